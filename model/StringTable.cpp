@@ -1,0 +1,7 @@
+#include "model/StringTable.h"
+
+QString LoadResString(int id)
+{
+    Q_UNUSED(id);
+    return QString();
+}
