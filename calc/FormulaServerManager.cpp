@@ -209,7 +209,8 @@ bool CFormulaServerManager::InitializeServer(int index, const QString& accountId
 
 bool CFormulaServerManager::IsLedgerServer(const QString& description) const
 {
-    const QString& ledger = m_texts.ledgerServerName;
+    // Both sides in upper case: the shipped name is written in mixed case.
+    const QString ledger = m_texts.ledgerServerName.toUpper();
     return !ledger.isEmpty() && description.left(ledger.size()).toUpper() == ledger;
 }
 
