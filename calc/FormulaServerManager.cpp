@@ -78,12 +78,7 @@ CFormulaServerManager::~CFormulaServerManager() = default;
 
 void CFormulaServerManager::LoadServers(const QStringList& serviceNames, IFormulaServerFactory& factory)
 {
-    m_functions.clear();
-    m_sortKeys.clear();
-    m_functionServices.clear();
-    m_servers.clear();
-    m_reportedInitFailures.clear();
-    m_lastInitialization.clear();
+    ForgetServers();
     m_serviceNames = serviceNames;
 
     for (qsizetype position = 0; position < serviceNames.size(); ++position) {
@@ -138,10 +133,13 @@ QString CFormulaServerManager::ParseItemForm(const QString& form, QString& other
 
 void CFormulaServerManager::ReleaseFormulaServers()
 {
-    for (size_t index = 0; index < m_servers.size(); ++index) {
-        if (index == kServerWithEnd)
-            m_servers[index].server->End();
-    }
+    if (m_servers.size() > kServerWithEnd)
+        m_servers[kServerWithEnd].server->End();
+    ForgetServers();
+}
+
+void CFormulaServerManager::ForgetServers()
+{
     m_functions.clear();
     m_sortKeys.clear();
     m_functionServices.clear();

@@ -74,6 +74,7 @@ private:
         qint32 serviceNumber = 0;
     };
 
+    void ForgetServers();
     void LoadFunctionsOf(const ServerEntry& entry, const QString& serviceName);
     void InsertFunction(const FormulaServerCallArgs& record, const QString& serviceName);
     bool InitializeServer(int index, const QString& accountId, const QDateTime& loginDate,
