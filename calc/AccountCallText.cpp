@@ -15,6 +15,20 @@ CAccountCallText::CAccountCallText(const FormulaServerCallArgs& function)
 {
 }
 
+CAccountCallText CAccountCallText::FromArguments(const FormulaServerCallArgs& function, const QStringList& arguments,
+                                                const QString& displayText)
+{
+    CAccountCallText call(function);
+    for (qsizetype index = 0; index < arguments.size(); ++index) {
+        if (index > 0)
+            call.AddSeparator(QString());
+        call.AddToken(QString(), arguments[index]);
+    }
+    call.Finish();
+    call.m_strDisplayText = displayText;
+    return call;
+}
+
 void CAccountCallText::AddSeparator(const QString& tokenText)
 {
     m_strDisplayText += tokenText;

@@ -5,6 +5,7 @@
 #include "calc/FormulaServerCallArgs.h"
 
 #include <QString>
+#include <QStringList>
 
 class CAccountCallText
 {
@@ -12,6 +13,12 @@ public:
     // `function` is the server function being called; names of other server functions met among the
     // arguments are plain argument text and never replace it.
     explicit CAccountCallText(const FormulaServerCallArgs& function);
+
+    // The texts of a call whose arguments were already collected, one text per argument (a call without
+    // arguments has one empty argument), with the display text as typed. Throws CAccountCallError(17) when
+    // an argument holds a line break.
+    static CAccountCallText FromArguments(const FormulaServerCallArgs& function, const QStringList& arguments,
+                                          const QString& displayText);
 
     // A "," or "(" token (also the full-width forms): the next argument begins.
     void AddSeparator(const QString& tokenText);

@@ -111,6 +111,19 @@ TEST(AccountCallTextTest, CallAndDisplayTextsOfTheTokens)
     EXPECT_EQ(CAccountCallText::IntegerText(1e15 + 0.5), u"1000000000000000"_qs);
 }
 
+TEST(AccountCallTextTest, TextsOfCollectedArguments)
+{
+    FormulaServerCallArgs function;
+    function.name = u"QM"_qs;
+    const CAccountCallText call =
+        CAccountCallText::FromArguments(function, {u"月"_qs, QString(), u"1001"_qs}, u"QM(\"月\",,&code)"_qs);
+    EXPECT_EQ(call.CallText(), Lines({u"QM"_qs, u"月"_qs, QString(), u"1001"_qs}));
+    EXPECT_EQ(call.DisplayText(), u"QM(\"月\",,&code)"_qs);
+    EXPECT_EQ(CAccountCallText::FromArguments(function, {QString()}, u"QM()"_qs).CallText(), u"QM\r\n\r\n"_qs);
+    EXPECT_EQ(ErrorCodeOf([&] { CAccountCallText::FromArguments(function, {u"1\n2"_qs}, u"QM(&v)"_qs); }),
+              CAccountCallError::kBadArgument);
+}
+
 TEST(AccountCallTextTest, LineBreaksInValuesAreRefused)
 {
     CAccountCallText call{FormulaServerCallArgs()};
