@@ -144,7 +144,7 @@ bool RestoreModificationTime(const QString& path, const struct stat& before)
 
 } // namespace
 
-int CReportFileService::LockReportFile(const QString& path) const
+int CReportFileService::WriteLockMark(const QString& path, char inUse, int failureText) const
 {
     const QString resolved = ReportPath::ResolveExisting(path);
     struct stat before{};
@@ -153,36 +153,28 @@ int CReportFileService::LockReportFile(const QString& path) const
     LockAccess access;
     if (!OpenForLock(resolved, access))
         return 0;
+    // Unlocking leaves the last locker's name in the file.
     const QByteArray nameField = ComputerNameField(ComputerName());
-    const bool written = !access.storage->IsReadOnly() && WriteLockFields(*access.storage, *access.stream, 1, &nameField);
+    const bool written = !access.storage->IsReadOnly() &&
+                         WriteLockFields(*access.storage, *access.stream, inUse, inUse ? &nameField : nullptr);
     access.stream.reset();
     ReleaseStorage(access.storage);
     if (!written) {
-        ShowStatus(kLockFailedText);
+        ShowStatus(failureText);
         return 0;
     }
     RestoreModificationTime(resolved, before);
     return 1;
 }
 
+int CReportFileService::LockReportFile(const QString& path) const
+{
+    return WriteLockMark(path, 1, kLockFailedText);
+}
+
 int CReportFileService::UnlockReportFile(const QString& path) const
 {
-    const QString resolved = ReportPath::ResolveExisting(path);
-    struct stat before{};
-    if (::stat(QFile::encodeName(resolved).constData(), &before) != 0)
-        return 0;
-    LockAccess access;
-    if (!OpenForLock(resolved, access))
-        return 0;
-    const bool written = !access.storage->IsReadOnly() && WriteLockFields(*access.storage, *access.stream, 0, nullptr);
-    access.stream.reset();
-    ReleaseStorage(access.storage);
-    if (!written) {
-        ShowStatus(kUnlockFailedText);
-        return 0;
-    }
-    RestoreModificationTime(resolved, before);
-    return 1;
+    return WriteLockMark(path, 0, kUnlockFailedText);
 }
 
 int CReportFileService::QueryReportFileLock(const QString& path, QString& name) const

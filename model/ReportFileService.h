@@ -67,5 +67,6 @@ public:
 private:
     struct LockAccess;
     bool OpenForLock(const QString& path, LockAccess& access) const;
+    int WriteLockMark(const QString& path, char inUse, int failureText) const;
     void ShowStatus(int stringId) const;
 };
