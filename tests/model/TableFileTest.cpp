@@ -5,7 +5,11 @@
 #include <QFile>
 #include <QtEndian>
 
+#include <csignal>
 #include <cstring>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -234,6 +238,28 @@ TEST_F(TableFileTest, PageCountGrowsAndShrinks)
     StoreAndClose();
     ASSERT_EQ(OpenTable(path), TableStatus::kOk);
     EXPECT_EQ(m_File->GetPageCount(), 1u);
+}
+
+TEST_F(TableFileTest, FullDiskIsReportedAndTheReportKept)
+{
+    const QString path = MakeReport(QStringLiteral("full.rep"));
+    const QByteArray before = FileBytes(path);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        std::signal(SIGXFSZ, SIG_IGN);
+        const auto room = rlim_t(before.size() + 4096);
+        const rlimit limit{room, room};
+        ::setrlimit(RLIMIT_FSIZE, &limit);
+        if (OpenTable(path) != TableStatus::kOk)
+            ::_exit(2);
+        const int grown = m_File->SetPageCount(100);
+        ::_exit(grown == TableStatus::kOk && m_File->CommitStorage() == TableStatus::kDiskFull ? 0 : 1);
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_EQ(FileBytes(path), before);
 }
 
 TEST_F(TableFileTest, PagesMoveWhenTheFormatGrowsIntoThem)
