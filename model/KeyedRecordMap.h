@@ -56,6 +56,14 @@ public:
     }
     bool Remove(quint32 key) { return m_Entries.erase(key) != 0; }
 
+    // Visits every record, in no particular order.
+    template <typename Visit>
+    void ForEach(Visit visit) const
+    {
+        for (const auto& [key, entry] : m_Entries)
+            visit(key, entry.record);
+    }
+
     // Keys in the order of the file.
     std::vector<quint32> KeysInFileOrder() const
     {

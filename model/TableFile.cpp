@@ -815,13 +815,19 @@ qint64 CTableFile::TextBlockUnits() const
     return units;
 }
 
+qint64 CTableFile::FormulaBlockSize() const
+{
+    qint64 bytes = 0;
+    m_Formulas.ForEach([&bytes](quint32, const CellFormulaRecord& formula) {
+        bytes += Format::kFormulaRecordFixedSize + 2 * formula.text.size();
+    });
+    return bytes;
+}
+
 qint64 CTableFile::GetFormatAreaSize() const
 {
-    qint64 formulaBytes = 0;
-    for (const quint32 key : m_Formulas.KeysInFileOrder())
-        formulaBytes += Format::kFormulaRecordFixedSize + 2 * m_Formulas.Find(key)->text.size();
     return FormatAreaSize(GetRowCount(), GetColumnCount(), TextBlockUnits(), qint64(m_DiagonalLines.size()),
-                          qint64(m_TableStyleTexts.Size()) * Format::kTableStyleEntrySize, formulaBytes);
+                          qint64(m_TableStyleTexts.Size()) * Format::kTableStyleEntrySize, FormulaBlockSize());
 }
 
 quint32 CTableFile::GetTableStyleBytes() const
@@ -865,11 +871,8 @@ void CTableFile::RecomputeLayout()
     SetHeaderValue<qint32>(Header::kVarLineSize, lineSize);
     SetHeaderValue<quint32>(Header::kPageStride, quint32(offset + PageSlot::kStrideOverhead));
 
-    qint64 formulaBytes = 0;
-    for (const quint32 key : m_Formulas.KeysInFileOrder())
-        formulaBytes += Format::kFormulaRecordFixedSize + 2 * m_Formulas.Find(key)->text.size();
     SetHeaderValue<quint32>(Header::kTableStyleLength, quint32(m_TableStyleTexts.Size() * Format::kTableStyleEntrySize));
-    SetHeaderValue<quint32>(Header::kFormulaBlockLength, quint32(formulaBytes));
+    SetHeaderValue<quint32>(Header::kFormulaBlockLength, quint32(FormulaBlockSize()));
     m_bFormulaBlockChanged = 0;
 
     // The pages never start inside the format; when it has grown into them they move along.

@@ -268,6 +268,7 @@ private:
     int GetAttribute(int row, int col, ReportLayout::CellFields::BitField field, int unmarkedDefault);
     void SetAttribute(int row, int col, ReportLayout::CellFields::BitField field, int value);
     qint64 TextBlockUnits() const;
+    qint64 FormulaBlockSize() const;
 
     std::array<qint16, ReportLayout::KeywordKind::kCount> m_KeywordOffset{};
     std::array<qint16, ReportLayout::KeywordKind::kCount> m_KeywordRow{};
