@@ -19,7 +19,9 @@ namespace {
 
 const int kWriteFailedMessage = 62016; // "写入失败,请检查磁盘空间"
 // DTDs and entity declarations are skipped, so an outside file cannot make the parser load anything else.
-const unsigned kParseOptions = pugi::parse_default | pugi::parse_declaration;
+// Whitespace and line breaks are kept as they stand, so a document loaded and saved again keeps its layout.
+const unsigned kParseOptions = (pugi::parse_default & ~pugi::parse_eol) | pugi::parse_declaration
+                             | pugi::parse_comments | pugi::parse_pi | pugi::parse_ws_pcdata;
 
 QByteArray ToUtf8(const QString& text)
 {

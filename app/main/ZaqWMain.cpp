@@ -1,4 +1,6 @@
 // Entry point of the ZaqW program.
+#include "model/GlobalServices.h"
+
 #include <QCoreApplication>
 #include <QTextStream>
 
@@ -8,5 +10,7 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("ZaqW"));
     QCoreApplication::setApplicationVersion(QStringLiteral("8.61"));
     QTextStream(stderr) << QStringLiteral("ZaqW 8.61\n");
+    // The services write their profiles and say their last words while the application still exists.
+    GlobalServices().Shutdown();
     return 0;
 }
