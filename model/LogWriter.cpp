@@ -52,15 +52,15 @@ void CLogWriter::WriteErrorLog(const QString& message)
 {
     if (!m_bErrorEnabled)
         return;
-    QString entry = message;
-    if (!m_bRunHeaderWritten) {
-        entry.prepend(RunHeader());
-        m_bRunHeaderWritten = 1;
-    }
+    const QString entry = m_bRunHeaderWritten ? message : RunHeader() + message;
     if (entry.isEmpty())
         return;
-    if (!AppendEntry(ErrorLogPath(), entry))
+    if (!AppendEntry(ErrorLogPath(), entry)) {
         ShowMessageBox(LoadResString(kErrorLogFailedText));
+        return;
+    }
+    // A header lost with a failed entry is written with the next one.
+    m_bRunHeaderWritten = 1;
 }
 
 void CLogWriter::WriteDebugLog(const QString& message)
