@@ -86,3 +86,14 @@ TEST_F(LogWriterTest, FailedWriteIsShownAndLosesOnlyThatEntry)
     run->WriteErrorLog(QStringLiteral("kept"));
     EXPECT_EQ(ReadFile(run->ErrorLogPath()), QByteArray("\xFF\xFE") + kHeader + Utf16(QStringLiteral("kept")));
 }
+
+TEST_F(LogWriterTest, BuiltInRunHeaderReadsAsTheProgramWritesIt)
+{
+    UseBuiltInStringTable();
+    if (LoadResString(62071).isEmpty())
+        GTEST_SKIP() << "the built-in string table holds no run header yet";
+    auto run = NewRun();
+    run->WriteErrorLog(QStringLiteral("x"));
+    EXPECT_EQ(ReadFile(run->ErrorLogPath()),
+              QByteArray("\xFF\xFE") + Utf16(QStringLiteral("\r\n2026年3月7日 9时5分 开始运行日志......\r\nx")));
+}
