@@ -33,6 +33,25 @@ bool DecodePairAsGb18030(const QByteArray& bytes, qsizetype at, QByteArray& utf1
     return true;
 }
 
+// Runs `codec` over the whole of `input`. At each sequence it cannot convert, `substitute` (given the input
+// position) appends a replacement to `output` and returns how many input bytes that replacement stands for.
+// False when the conversion itself failed.
+bool ConvertAll(CIconvCodec& codec, const QByteArray& input, QByteArray& output,
+                const std::function<qsizetype(qsizetype)>& substitute)
+{
+    qsizetype position = 0;
+    while (position < input.size()) {
+        const CIconvCodec::Result result = codec.Convert(input, position, output);
+        position += result.consumed;
+        if (result.stop == CIconvCodec::Stop::Done)
+            return true;
+        if (result.stop == CIconvCodec::Stop::Failed)
+            return false;
+        position += substitute(position);
+    }
+    return true;
+}
+
 } // namespace
 
 QString CCodePageConverter::AnsiToWide(const QByteArray& bytes, qsizetype length, qsizetype capacity)
@@ -46,19 +65,14 @@ QString CCodePageConverter::AnsiToWide(const QByteArray& bytes, qsizetype length
 
     CIconvCodec codec(kCodePage936, kUtf16);
     QByteArray utf16;
-    qsizetype position = 0;
-    while (position < text.size()) {
-        const CIconvCodec::Result result = codec.Convert(text, position, utf16);
-        position += result.consumed;
-        if (result.stop == CIconvCodec::Stop::Done)
-            break;
-        if (DecodePairAsGb18030(text, position, utf16)) {
-            position += 2;
-        } else {
-            utf16.append(ToUtf16Bytes(QString(QLatin1Char(kReplacement))));
-            position += 1;
-        }
-    }
+    const bool converted = ConvertAll(codec, text, utf16, [&text, &utf16](qsizetype position) -> qsizetype {
+        if (DecodePairAsGb18030(text, position, utf16))
+            return 2;
+        utf16.append(ToUtf16Bytes(QString(QLatin1Char(kReplacement))));
+        return 1;
+    });
+    if (!converted)
+        return QString();
     QString wide = FromUtf16Bytes(utf16);
     if (capacity > 1 && wide.size() >= capacity)
         wide.truncate(capacity - 1);
@@ -78,25 +92,14 @@ QByteArray CCodePageConverter::WideToAnsi(const QString& text, const std::functi
     if (text.isEmpty())
         return QByteArray();
     CIconvCodec codec(kUtf16, kCodePage936);
-    if (!codec.IsValid())
-        return QByteArray();
-    const QByteArray utf16 = ToUtf16Bytes(text);
     QByteArray ansi;
-    qsizetype position = 0;
-    while (position < utf16.size()) {
-        const CIconvCodec::Result result = codec.Convert(utf16, position, ansi);
-        position += result.consumed;
-        if (result.stop == CIconvCodec::Stop::Done)
-            break;
-        if (result.stop == CIconvCodec::Stop::Failed)
-            return QByteArray();
+    const bool converted = ConvertAll(codec, ToUtf16Bytes(text), ansi, [&text, &ansi, &substitute](qsizetype position) -> qsizetype {
         // A character outside the code page; a surrogate pair counts as one character.
         const qsizetype unitIndex = position / 2;
         const QChar unit = text[unitIndex];
         const bool pair = unit.isHighSurrogate() && unitIndex + 1 < text.size() && text[unitIndex + 1].isLowSurrogate();
-        const char32_t character = pair ? QChar::surrogateToUcs4(unit, text[unitIndex + 1]) : unit.unicode();
-        ansi.append(substitute(character));
-        position += pair ? 4 : 2;
-    }
-    return ansi;
+        ansi.append(substitute(pair ? QChar::surrogateToUcs4(unit, text[unitIndex + 1]) : unit.unicode()));
+        return pair ? 4 : 2;
+    });
+    return converted ? ansi : QByteArray();
 }

@@ -172,26 +172,29 @@ QVariant CXmlDoc::GetAttributeValue(Element element, const QString& name) const
     return FromUtf8(attribute.value());
 }
 
-int CXmlDoc::GetAttributeInt(Element element, const QString& name) const
+std::optional<double> CXmlDoc::RoundedAttribute(Element element, const QString& name, double lowest, double highest) const
 {
     const QVariant value = GetAttributeValue(element, name);
     if (value.typeId() != QMetaType::QString)
-        return m_nDefault;
+        return std::nullopt;
     const std::optional<double> number = RoundedNumber(value.toString());
-    if (!number || *number < std::numeric_limits<qint16>::min() || *number > std::numeric_limits<qint16>::max())
-        throw CXmlError("attribute " + name.toStdString() + " is not a 16-bit integer");
-    return static_cast<int>(*number);
+    if (!number || *number < lowest || *number > highest)
+        throw CXmlError("attribute " + name.toStdString() + " is not a number in range");
+    return number;
+}
+
+int CXmlDoc::GetAttributeInt(Element element, const QString& name) const
+{
+    const std::optional<double> number = RoundedAttribute(element, name, std::numeric_limits<qint16>::min(),
+                                                          std::numeric_limits<qint16>::max());
+    return number ? static_cast<int>(*number) : m_nDefault;
 }
 
 double CXmlDoc::GetAttributeFloat(Element element, const QString& name) const
 {
-    const QVariant value = GetAttributeValue(element, name);
-    if (value.typeId() != QMetaType::QString)
-        return m_nDefault;
-    const std::optional<double> number = RoundedNumber(value.toString());
-    if (!number || *number < std::numeric_limits<qint32>::min() || *number > std::numeric_limits<qint32>::max())
-        throw CXmlError("attribute " + name.toStdString() + " is not a 32-bit integer");
-    return *number;
+    const std::optional<double> number = RoundedAttribute(element, name, std::numeric_limits<qint32>::min(),
+                                                          std::numeric_limits<qint32>::max());
+    return number ? *number : m_nDefault;
 }
 
 QString CXmlDoc::GetAttributeText(Element element, const QString& name) const

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QVariant>
 #include <memory>
+#include <optional>
 #include <pugixml.hpp>
 #include <stdexcept>
 
@@ -83,6 +84,9 @@ private:
     void CreateWithEncoding(const QString& path, const char* encoding);
     int Indentation(Element parent) const;
     static Element RequireElement(Element element, const char* operation);
+    // The attribute as a number rounded half to even; none when missing. A text that is no number within
+    // [lowest, highest] raises CXmlError.
+    std::optional<double> RoundedAttribute(Element element, const QString& name, double lowest, double highest) const;
 
     std::unique_ptr<pugi::xml_document> m_document;
     Element m_root;
