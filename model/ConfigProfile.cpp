@@ -17,6 +17,11 @@ const QString kNameAttribute = QStringLiteral("Name");
 const QString kValueAttribute = QStringLiteral("Value");
 const QString kNoteAttribute = QStringLiteral("Note");
 
+// Status texts of a profile that could not be read (%1 the profile, %2 the copy of a damaged one).
+const QString kMissingNotice = QStringLiteral("配置文件%1不存在，已使用默认设置");
+const QString kDamagedNotice = QStringLiteral("配置文件%1已损坏，已改用默认设置");
+const QString kDamagedCopiedNotice = QStringLiteral("配置文件%1已损坏，已改用默认设置；原文件另存为%2");
+
 std::vector<CXmlDoc::Element> ChildElements(CXmlDoc::Element parent)
 {
     std::vector<CXmlDoc::Element> children;
@@ -62,8 +67,10 @@ QString CConfigProfile::DamagedCopyPath() const
 
 int CConfigProfile::Load()
 {
-    if (!QFileInfo::exists(m_strPath))
+    if (!QFileInfo::exists(m_strPath)) {
+        ShowStatusText(kMissingNotice.arg(m_strPath));
         return 0;
+    }
     if (!ReadDocument()) {
         m_sections.clear();
         KeepDamagedCopy();
@@ -106,10 +113,7 @@ void CConfigProfile::KeepDamagedCopy()
     const QString copyPath = DamagedCopyPath();
     QFile::remove(copyPath);
     const bool copied = QFile::copy(m_strPath, copyPath);
-    const QString notice = copied
-        ? QStringLiteral("配置文件%1已损坏，已改用默认设置；原文件另存为%2").arg(m_strPath, copyPath)
-        : QStringLiteral("配置文件%1已损坏，已改用默认设置").arg(m_strPath);
-    ShowStatusText(notice);
+    ShowStatusText(copied ? kDamagedCopiedNotice.arg(m_strPath, copyPath) : kDamagedNotice.arg(m_strPath));
 }
 
 bool CConfigProfile::Save()

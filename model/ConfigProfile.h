@@ -29,9 +29,9 @@ public:
     explicit CConfigProfile(const QString& path);
     virtual ~CConfigProfile();
 
-    // Reads the file into memory: 0 when it does not exist (the profile is left as it is), else 1. A file that
-    // does not parse as a profile leaves the profile empty, is copied to DamagedCopyPath() and is reported in
-    // the status bar.
+    // Reads the file into memory: 0 when it does not exist (the profile is left as it is and the status bar
+    // says so), else 1. A file that does not parse as a profile leaves the profile empty, is copied to
+    // DamagedCopyPath() and is reported in the status bar.
     int Load();
     // Writes the whole profile through a temporary file and a rename, then empties the profile. A file that is
     // not writable (protected by its owner) is left alone and the profile stays as it is. True when written.

@@ -7,6 +7,8 @@
 
 class CTable;
 class CZaqsDoc;
+struct AreaDescriptor;
+struct CompiledExpr;
 
 class IShlInterpreter
 {
@@ -46,6 +48,13 @@ public:
     virtual int SwitchWindowToDataState(CTable* table) = 0;
     virtual void UpdateTableWindow(CTable* table, bool markModified) = 0;
 
+    // Turns relative, last-row, last-column and variable-area coordinates of `area` into absolute 0-based cells
+    // of `table`, in place; 0 done, -1 when it cannot be resolved.
+    virtual int ResolveAreaReference(CTable* table, AreaDescriptor& area) = 0;
+    // Replace the aggregate calls of `expression` by their values; 0, or -1 on failure after its message.
+    virtual int EvaluateAreaAggregates(CompiledExpr& expression) = 0;
+    virtual int EvaluateAggregateCalls(CompiledExpr& expression) = 0;
+
     // Runs the statement in the command buffer; -1 when it failed.
     virtual int ExecuteCommandText() = 0;
 
@@ -80,6 +89,9 @@ public:
     int SwitchWindowToDataState(CTable*) override { return 0; }
     void UpdateTableWindow(CTable*, bool) override {}
 
+    int ResolveAreaReference(CTable*, AreaDescriptor&) override { return -1; }
+    int EvaluateAreaAggregates(CompiledExpr&) override { return -1; }
+    int EvaluateAggregateCalls(CompiledExpr&) override { return -1; }
     int ExecuteCommandText() override { return -1; }
 
 protected:

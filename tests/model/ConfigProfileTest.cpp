@@ -19,7 +19,8 @@ TEST_F(ConfigProfileTest, MissingFileGivesDefaultsAndGettersCreateNothing)
     EXPECT_EQ(profile.GetProfileParameter(QStringLiteral("S"), QStringLiteral("E"), 0), QString());
     EXPECT_EQ(profile.GetProfileParameterCount(QStringLiteral("S"), QStringLiteral("E")), 0);
     EXPECT_TRUE(profile.m_sections.empty());
-    EXPECT_TRUE(m_pHost->m_statusTexts.isEmpty());
+    ASSERT_EQ(m_pHost->m_statusTexts.size(), 1);
+    EXPECT_TRUE(m_pHost->m_statusTexts.first().contains(Path()));
 }
 
 TEST_F(ConfigProfileTest, IntegersReadTheLeadingNumber)
