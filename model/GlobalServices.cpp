@@ -55,6 +55,15 @@ CGlobalServices::CGlobalServices()
     , m_uiHost(std::make_unique<CHeadlessUiHost>())
 {
     SetScreenMetrics(kDefaultDpi, kDefaultDpi, kDefaultScrollBar, kDefaultScrollBar);
+    m_fileService.m_Settings.showStatusText = [this](const QString& text) { ShowStatusText(text); };
+}
+
+TableFileSettings CGlobalServices::GetTableFileSettings() const
+{
+    TableFileSettings settings;
+    settings.rowUnit = m_nDpiUnitX;
+    settings.columnUnit = m_nDpiUnitY;
+    return settings;
 }
 
 CGlobalServices::~CGlobalServices()

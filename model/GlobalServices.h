@@ -16,6 +16,7 @@
 #include "model/LazyService.h"
 #include "model/LogWriter.h"
 #include "model/ReportFileService.h"
+#include "model/TableFile.h"
 #include "model/UiFontHelper.h"
 #include "model/UiHost.h"
 #include "model/UserOptions.h"
@@ -85,6 +86,8 @@ public:
     void InitFontTable();
     // Screen units from the screen's pixels per logical inch and the system scroll-bar sizes.
     void SetScreenMetrics(int dpiX, int dpiY, int verticalScrollBarWidth, int horizontalScrollBarHeight);
+    // What a new table file takes from the program: the screen units of its default sizes.
+    TableFileSettings GetTableFileSettings() const;
 
     CReportFileService m_fileService;
     QString m_szPathScratch;
