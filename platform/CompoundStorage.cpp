@@ -1,0 +1,138 @@
+#include "platform/CompoundStorage.h"
+
+CCompoundStorage::CCompoundStorage(std::shared_ptr<CCompoundFile> file, CCompoundFile::Node* node, bool readOnly)
+    : m_pFile(std::move(file)), m_pNode(node), m_bReadOnly(readOnly)
+{
+    ++m_pNode->openCount;
+}
+
+CCompoundStorage::~CCompoundStorage()
+{
+    --m_pNode->openCount;
+    if (IsRoot())
+        Release();
+}
+
+bool CCompoundStorage::IsCompoundFile(const QString& path)
+{
+    return CCompoundFile::IsCompoundFile(path);
+}
+
+std::unique_ptr<CCompoundStorage> CCompoundStorage::OpenFile(const QString& path, OpenMode mode, CompoundError* error)
+{
+    std::shared_ptr<CCompoundFile> file = CCompoundFile::Open(path, mode, error);
+    if (!file)
+        return nullptr;
+    CCompoundFile::Node* root = file->Root();
+    const bool readOnly = file->IsReadOnly();
+    return std::unique_ptr<CCompoundStorage>(new CCompoundStorage(std::move(file), root, readOnly));
+}
+
+std::unique_ptr<CCompoundStorage> CCompoundStorage::CreateFile(const QString& path, CompoundError* error)
+{
+    std::shared_ptr<CCompoundFile> file = CCompoundFile::Create(path, error);
+    if (!file)
+        return nullptr;
+    CCompoundFile::Node* root = file->Root();
+    return std::unique_ptr<CCompoundStorage>(new CCompoundStorage(std::move(file), root, false));
+}
+
+QString CCompoundStorage::Name() const
+{
+    return IsRoot() ? m_pFile->Path() : m_pNode->name;
+}
+
+bool CCompoundStorage::CanChange() const
+{
+    return !m_bReadOnly && m_pFile->IsOpen();
+}
+
+std::unique_ptr<CCompoundStream> CCompoundStorage::OpenStream(const QString& name, StorageAccess access)
+{
+    const bool readOnly = access == StorageAccess::ReadOnly;
+    if (!m_pFile->IsOpen() || (!readOnly && m_bReadOnly))
+        return nullptr;
+    CCompoundFile::Node* node = CCompoundFile::FindChild(m_pNode, name);
+    if (!node || node->isStorage || node->openCount > 0)
+        return nullptr;
+    return std::unique_ptr<CCompoundStream>(new CCompoundStream(m_pFile, node, readOnly));
+}
+
+std::unique_ptr<CCompoundStream> CCompoundStorage::CreateStream(const QString& name)
+{
+    if (!CanChange() || name.isEmpty())
+        return nullptr;
+    CCompoundFile::Node* existing = CCompoundFile::FindChild(m_pNode, name);
+    if (existing && !m_pFile->RemoveChild(m_pNode, name))
+        return nullptr;
+    CCompoundFile::Node* node = m_pFile->AddChild(m_pNode, name, false);
+    m_pFile->MarkStructureChanged();
+    return std::unique_ptr<CCompoundStream>(new CCompoundStream(m_pFile, node, false));
+}
+
+std::unique_ptr<CCompoundStorage> CCompoundStorage::OpenStorage(const QString& name, StorageAccess access)
+{
+    const bool readOnly = access == StorageAccess::ReadOnly;
+    if (!m_pFile->IsOpen() || (!readOnly && m_bReadOnly))
+        return nullptr;
+    CCompoundFile::Node* node = CCompoundFile::FindChild(m_pNode, name);
+    if (!node || !node->isStorage || node->openCount > 0)
+        return nullptr;
+    return std::unique_ptr<CCompoundStorage>(new CCompoundStorage(m_pFile, node, readOnly));
+}
+
+std::unique_ptr<CCompoundStorage> CCompoundStorage::CreateStorage(const QString& name)
+{
+    if (!CanChange() || name.isEmpty())
+        return nullptr;
+    CCompoundFile::Node* existing = CCompoundFile::FindChild(m_pNode, name);
+    if (existing && !m_pFile->RemoveChild(m_pNode, name))
+        return nullptr;
+    CCompoundFile::Node* node = m_pFile->AddChild(m_pNode, name, true);
+    m_pFile->MarkStructureChanged();
+    return std::unique_ptr<CCompoundStorage>(new CCompoundStorage(m_pFile, node, false));
+}
+
+bool CCompoundStorage::HasElement(const QString& name) const
+{
+    return CCompoundFile::FindChild(m_pNode, name) != nullptr;
+}
+
+bool CCompoundStorage::IsStreamElement(const QString& name) const
+{
+    const CCompoundFile::Node* node = CCompoundFile::FindChild(m_pNode, name);
+    return node && !node->isStorage;
+}
+
+QStringList CCompoundStorage::ElementNames() const
+{
+    QStringList names;
+    for (const auto& child : m_pNode->children)
+        names << child->name;
+    return names;
+}
+
+bool CCompoundStorage::DestroyElement(const QString& name)
+{
+    return CanChange() && m_pFile->RemoveChild(m_pNode, name);
+}
+
+bool CCompoundStorage::RenameElement(const QString& oldName, const QString& newName)
+{
+    return CanChange() && !newName.isEmpty() && m_pFile->RenameChild(m_pNode, oldName, newName);
+}
+
+bool CCompoundStorage::Commit(CompoundError* error)
+{
+    return m_pFile->Commit(error);
+}
+
+bool CCompoundStorage::Release(CompoundError* error)
+{
+    if (!IsRoot() || !m_pFile->IsOpen()) {
+        if (error)
+            *error = CompoundError::None;
+        return true;
+    }
+    return m_pFile->Close(error);
+}
