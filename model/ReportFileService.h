@@ -1,6 +1,26 @@
 #pragma once
 // Holder of the report-file container operations and of a few file helpers.
+#include "platform/CompoundStorage.h"
+#include "platform/SequentialFile.h"
+
 #include <QString>
+
+#include <functional>
+#include <memory>
+
+// What the container operations need to know of the program around them; the program-wide
+// services fill it in at start-up.
+struct ReportFileSettings
+{
+    // The name this computer writes into the reports it locks; empty: the host name.
+    QString computerName;
+    // The user chose to open files without write access: queries of the lock open nothing.
+    bool openingWithoutWriteAccess = false;
+    // On while the application starts up: then a lock left by this same computer counts.
+    bool startingUp = false;
+    // Shows a notice in the status bar (nothing when not set).
+    std::function<void(const QString&)> showStatusText;
+};
 
 class CReportFileService
 {
@@ -12,4 +32,41 @@ public:
     qint32 m_nUnused = 0;
     qint32 m_bAppClosing = 0;
     qint32 m_bCockpitMode = 0;
+
+    ReportFileSettings m_Settings;
+
+    // Opens an existing compound file read-write share-exclusive, else read-only, or creates a
+    // missing one. 1 with `storage` set, or 0 with nothing open.
+    int OpenReportStorage(const QString& path, std::unique_ptr<CCompoundStorage>& storage) const;
+    // Lets a storage of OpenReportStorage go, writing its changes.
+    void ReleaseStorage(std::unique_ptr<CCompoundStorage>& storage) const;
+
+    // The cooperative lock in "ZAQ~REP": in-use byte and the locking computer's name.
+    int LockReportFile(const QString& path) const;
+    int UnlockReportFile(const QString& path) const;
+    // 1 when another computer holds the file, with its name in `name`.
+    int QueryReportFileLock(const QString& path, QString& name) const;
+
+    // Transfers in pieces of at most 65,535 bytes at the file's current position; 1, or 0 when
+    // the file fails.
+    static int WriteStreamChunked(ISequentialFile& file, const char* buffer, qint64 length);
+    static int ReadStreamChunked(ISequentialFile& file, char* buffer, qint64 length);
+    // 1 when no file is at `path` afterwards.
+    static int DeleteFileIfExists(const QString& path);
+
+    // Column letters of a 1-based column: 1 "A" ... 26 "Z", 27 "AA" ... 255 "IU"; 0 or less "A".
+    static QString ColumnLetters(int column);
+    // Cuts the file name's extension off in place; the length that remains.
+    static int CutExtension(QString& path);
+    // Free bytes of the file system that holds `path`; 0 when it cannot be asked.
+    static double FreeDiskSpace(const QString& path);
+
+    // The name this computer locks reports under (at most 15 characters).
+    QString ComputerName() const;
+
+private:
+    struct LockAccess;
+    bool OpenForLock(const QString& path, LockAccess& access) const;
+    int WriteLockMark(const QString& path, char inUse, int failureText) const;
+    void ShowStatus(int stringId) const;
 };

@@ -171,7 +171,9 @@ std::shared_ptr<CCompoundFile> CCompoundFile::Open(const QString& path, OpenMode
 {
     InitGsfOnce();
     std::shared_ptr<CCompoundFile> file(new CCompoundFile);
-    file->m_strPath = QFileInfo(path).absoluteFilePath();
+    // The real file behind any symbolic link: a commit renames the new file over it, not over the link.
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    file->m_strPath = canonical.isEmpty() ? QFileInfo(path).absoluteFilePath() : canonical;
     const QByteArray name = QFile::encodeName(file->m_strPath);
 
     int fd = mode == OpenMode::ReadOnly ? -1 : ::open(name.constData(), O_RDWR | O_CLOEXEC);

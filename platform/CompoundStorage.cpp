@@ -47,49 +47,55 @@ bool CCompoundStorage::CanChange() const
     return !m_bReadOnly && m_pFile->IsOpen();
 }
 
-std::unique_ptr<CCompoundStream> CCompoundStorage::OpenStream(const QString& name, StorageAccess access)
+CCompoundFile::Node* CCompoundStorage::FindForOpening(const QString& name, StorageAccess access, bool isStorage) const
 {
-    const bool readOnly = access == StorageAccess::ReadOnly;
-    if (!m_pFile->IsOpen() || (!readOnly && m_bReadOnly))
+    if (!m_pFile->IsOpen() || (access == StorageAccess::ReadWrite && m_bReadOnly))
         return nullptr;
     CCompoundFile::Node* node = CCompoundFile::FindChild(m_pNode, name);
-    if (!node || node->isStorage || node->openCount > 0)
+    if (!node || node->isStorage != isStorage || node->openCount > 0)
         return nullptr;
-    return std::unique_ptr<CCompoundStream>(new CCompoundStream(m_pFile, node, readOnly));
+    return node;
+}
+
+CCompoundFile::Node* CCompoundStorage::MakeElement(const QString& name, bool isStorage)
+{
+    if (!CanChange() || name.isEmpty())
+        return nullptr;
+    if (CCompoundFile::FindChild(m_pNode, name) && !m_pFile->RemoveChild(m_pNode, name))
+        return nullptr;
+    m_pFile->MarkStructureChanged();
+    return m_pFile->AddChild(m_pNode, name, isStorage);
+}
+
+std::unique_ptr<CCompoundStream> CCompoundStorage::OpenStream(const QString& name, StorageAccess access)
+{
+    CCompoundFile::Node* node = FindForOpening(name, access, false);
+    if (!node)
+        return nullptr;
+    return std::unique_ptr<CCompoundStream>(new CCompoundStream(m_pFile, node, access == StorageAccess::ReadOnly));
 }
 
 std::unique_ptr<CCompoundStream> CCompoundStorage::CreateStream(const QString& name)
 {
-    if (!CanChange() || name.isEmpty())
+    CCompoundFile::Node* node = MakeElement(name, false);
+    if (!node)
         return nullptr;
-    CCompoundFile::Node* existing = CCompoundFile::FindChild(m_pNode, name);
-    if (existing && !m_pFile->RemoveChild(m_pNode, name))
-        return nullptr;
-    CCompoundFile::Node* node = m_pFile->AddChild(m_pNode, name, false);
-    m_pFile->MarkStructureChanged();
     return std::unique_ptr<CCompoundStream>(new CCompoundStream(m_pFile, node, false));
 }
 
 std::unique_ptr<CCompoundStorage> CCompoundStorage::OpenStorage(const QString& name, StorageAccess access)
 {
-    const bool readOnly = access == StorageAccess::ReadOnly;
-    if (!m_pFile->IsOpen() || (!readOnly && m_bReadOnly))
+    CCompoundFile::Node* node = FindForOpening(name, access, true);
+    if (!node)
         return nullptr;
-    CCompoundFile::Node* node = CCompoundFile::FindChild(m_pNode, name);
-    if (!node || !node->isStorage || node->openCount > 0)
-        return nullptr;
-    return std::unique_ptr<CCompoundStorage>(new CCompoundStorage(m_pFile, node, readOnly));
+    return std::unique_ptr<CCompoundStorage>(new CCompoundStorage(m_pFile, node, access == StorageAccess::ReadOnly));
 }
 
 std::unique_ptr<CCompoundStorage> CCompoundStorage::CreateStorage(const QString& name)
 {
-    if (!CanChange() || name.isEmpty())
+    CCompoundFile::Node* node = MakeElement(name, true);
+    if (!node)
         return nullptr;
-    CCompoundFile::Node* existing = CCompoundFile::FindChild(m_pNode, name);
-    if (existing && !m_pFile->RemoveChild(m_pNode, name))
-        return nullptr;
-    CCompoundFile::Node* node = m_pFile->AddChild(m_pNode, name, true);
-    m_pFile->MarkStructureChanged();
     return std::unique_ptr<CCompoundStorage>(new CCompoundStorage(m_pFile, node, false));
 }
 

@@ -61,6 +61,10 @@ private:
     CCompoundStorage(std::shared_ptr<CCompoundFile> file, CCompoundFile::Node* node, bool readOnly);
     bool IsRoot() const { return m_pNode == m_pFile->Root(); }
     bool CanChange() const;
+    // The element to open: null when missing, of the other kind, open already, or not writable.
+    CCompoundFile::Node* FindForOpening(const QString& name, StorageAccess access, bool isStorage) const;
+    // A new element in place of any closed one of that name.
+    CCompoundFile::Node* MakeElement(const QString& name, bool isStorage);
 
     std::shared_ptr<CCompoundFile> m_pFile;
     CCompoundFile::Node* m_pNode;

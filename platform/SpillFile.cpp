@@ -36,11 +36,14 @@ qint64 CSpillFile::Allocate(qint64 size)
     return offset;
 }
 
-bool CSpillFile::ReadAt(qint64 offset, char* buffer, qint64 size) const
+namespace {
+// Repeats a positioned transfer until all bytes are moved; false on failure or end of file.
+template <typename Transfer, typename Buffer>
+bool TransferAll(Transfer transfer, int fd, Buffer buffer, qint64 offset, qint64 size)
 {
     qint64 done = 0;
     while (done < size) {
-        const ssize_t n = ::pread(m_fd, buffer + done, size_t(size - done), off_t(offset + done));
+        const ssize_t n = transfer(fd, buffer + done, size_t(size - done), off_t(offset + done));
         if (n < 0 && errno == EINTR)
             continue;
         if (n <= 0)
@@ -49,19 +52,16 @@ bool CSpillFile::ReadAt(qint64 offset, char* buffer, qint64 size) const
     }
     return true;
 }
+} // namespace
+
+bool CSpillFile::ReadAt(qint64 offset, char* buffer, qint64 size) const
+{
+    return TransferAll(::pread, m_fd, buffer, offset, size);
+}
 
 bool CSpillFile::WriteAt(qint64 offset, const char* buffer, qint64 size)
 {
-    qint64 done = 0;
-    while (done < size) {
-        const ssize_t n = ::pwrite(m_fd, buffer + done, size_t(size - done), off_t(offset + done));
-        if (n < 0 && errno == EINTR)
-            continue;
-        if (n <= 0)
-            return false;
-        done += n;
-    }
-    return true;
+    return TransferAll(::pwrite, m_fd, buffer, offset, size);
 }
 
 void CSpillFile::Clear()

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <csignal>
@@ -209,6 +210,24 @@ TEST_F(CompoundStorageTest, SecondOpenerIsRefusedInThisAndOtherProcesses)
     ASSERT_TRUE(WIFEXITED(status));
     EXPECT_EQ(WEXITSTATUS(status), 0);
     EXPECT_TRUE(CCompoundStorage::OpenFile(path, OpenMode::ReadWriteElseReadOnly));
+}
+
+TEST_F(CompoundStorageTest, CommitThroughALinkReplacesTheFileBehindIt)
+{
+    const QString target = MakeFile(QStringLiteral("target.rep"), "old");
+    const QString link = PathOf(QStringLiteral("link.rep"));
+    ASSERT_TRUE(QFile::link(target, link));
+    auto storage = CCompoundStorage::OpenFile(link, OpenMode::ReadWrite);
+    ASSERT_TRUE(storage);
+    EXPECT_FALSE(CCompoundStorage::OpenFile(target, OpenMode::ReadWrite)); // the same file
+    auto stream = storage->OpenStream(QStringLiteral("Data"), StorageAccess::ReadWrite);
+    ASSERT_TRUE(stream->WriteAt(0, "new", 3));
+    stream.reset();
+    ASSERT_TRUE(storage->Release());
+    EXPECT_TRUE(QFileInfo(link).isSymLink());
+    auto reopened = CCompoundStorage::OpenFile(target, OpenMode::ReadOnly);
+    auto data = reopened->OpenStream(QStringLiteral("Data"), StorageAccess::ReadOnly);
+    EXPECT_EQ(ReadAll(*data), QByteArray("new"));
 }
 
 TEST_F(CompoundStorageTest, ReadOnlyOpenWritesNothing)

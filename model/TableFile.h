@@ -1,0 +1,308 @@
+#pragma once
+// The storage object of one report file: binds the compound file, opens its three streams,
+// holds the header and the whole table format in memory, reads and writes them in the layout
+// of ReportFileLayout.h, keeps the page count and page placement, and maps cell coordinates
+// between the expanded table (the variable area repeated to its capacity) and the stored format.
+#include "model/CellRange.h"
+#include "model/CellRecord.h"
+#include "model/KeyedRecordMap.h"
+#include "model/ReportFileLayout.h"
+#include "platform/CompoundStorage.h"
+
+#include <QByteArray>
+#include <QString>
+
+#include <array>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+// What a table file takes from the program around it.
+struct TableFileSettings
+{
+    // Screen units of the display (at 96 dpi: 15 and 30); new rows and columns are sized by them.
+    int rowUnit = 15;    // horizontal resolution x 0.164, truncated
+    int columnUnit = 30; // vertical resolution x 0.32, truncated
+    // The interface language is "EN-US": new cells take the English font face.
+    bool englishInterface = false;
+    // New files of the audit library carry the older version text "ZAQ8.00".
+    bool auditLibrary = false;
+};
+
+struct RowRecord
+{
+    qint32 height = 0;
+    qint8 edgeLine = 0;
+    qint32 dataOffset = 0;
+    qint32 dataSize = 0;
+};
+
+struct ColumnRecord
+{
+    qint32 width = 0;
+    quint8 textWidth = ReportLayout::ColumnFields::kDefaultTextWidth;
+    qint8 edgeLine = 0;
+    qint32 varDataSize = 0;
+};
+
+struct DiagonalLine
+{
+    CellRange area;
+    qint32 style = 0;
+    qint32 direction = 0;
+};
+
+struct CellFormulaRecord
+{
+    CellRange area;
+    qint32 flags = 0;
+    QString text; // at most 6000 units
+};
+
+class CTableFile
+{
+public:
+    using TableStyleText = std::array<char16_t, ReportLayout::TableStyleFields::kStoredSize / 2>;
+    // Writes new, empty page `pageNo` while the page count grows (the page record does it once
+    // the table is built; until then an empty slot is written directly).
+    using NewPageWriter = std::function<int(CTableFile& file, quint32 pageNo)>;
+
+    explicit CTableFile(const TableFileSettings& settings = {});
+    ~CTableFile();
+    CTableFile(const CTableFile&) = delete;
+    CTableFile& operator=(const CTableFile&) = delete;
+
+    // --- storage and streams
+    void AttachStorage(CCompoundStorage* storage);
+    CCompoundStorage* Storage() const { return m_pStorage; }
+    QString Path() const { return m_szPath; }
+    int OpenTableStreams(const QString& repName, const QString& vepName, const QString& pageExName);
+    int CloseStreams();
+    bool IsStreamOpen() const { return m_RepStream != nullptr; }
+    CCompoundStream* RepStream() const { return m_RepStream.get(); }
+    CCompoundStream* VepStream() const { return m_VepStream.get(); }
+    CCompoundStream* PageExStream() const { return m_PageExStream.get(); }
+    bool IsReadOnly() const { return m_bReadOnly != 0; }
+    // Writes all changes of the storage to disk: 0, 1090 when the disk is full, 1035 otherwise.
+    int CommitStorage();
+
+    // --- header state
+    // Mode 0 loads the header (or builds the default one for a new stream), mode 1 stores it.
+    int Sync(int mode);
+    void MarkHeader() { m_bHeaderSync = 1; }
+    bool IsHeaderMarked() const { return m_bHeaderSync != 0; }
+    void ClearHeaderMark() { m_bHeaderSync = 0; }
+    bool InitNewTableHeader();
+    int ReadTableHeader();
+    bool WriteTableHeader();
+    bool CheckTableVersion(QByteArray& buffer);
+    bool CheckHeaderValid();
+    bool WriteHeaderToStreams(const QString& repName, const QString& vepName, const QString& pageExName);
+    bool IsOldVersion() const { return m_bOldVersion; }
+    QByteArray VersionText() const;
+    const char* HeaderImage() const { return m_Header.data(); }
+
+    // --- pages
+    int SetPageCount(quint32 count);
+    void SetPageCountField(quint32 count);
+    quint32 GetPageCount() const;
+    quint32 GetPageDataStart() const;
+    quint32 GetPageStride() const;
+    qint64 GetPageOffset(quint32 page) const;
+    // Pages still to be appended while the page count grows (the page writer sizes "ZAQ~VEP" by it).
+    quint32 GetPagesToCome() const { return m_nPagesToCome; }
+    bool IsAppendingPages() const { return m_bAppendingPages != 0; }
+    void SetNewPageWriter(NewPageWriter writer) { m_NewPageWriter = std::move(writer); }
+    // Writes page `pageNo` as an empty page: 0x75 data, empty keywords; 0 or 1035.
+    int WriteEmptyPage(quint32 pageNo);
+
+    // --- layout
+    void RecomputeLayout();
+    qint64 GetFormatAreaSize() const;
+    quint32 GetTableStyleBytes() const;
+    quint32 GetFormulaBlockBytes();
+    int GetRowCount() const;
+    int GetColumnCount() const;
+    // Value bytes of a cell in the page data: 8 for types 0 and 1, 2 x text width for 2, 0 for 3.
+    int CellValueSize(int row, int col) const;
+
+    // --- variable area
+    int GetVarAreaKind() const;
+    int GetVarAreaStart() const;
+    int GetVarAreaCapacity() const;
+    qint32 GetVarLineSize() const;
+    // Sets the variable area as stored (kind, first row or column, capacity); marks the header.
+    void SetVarArea(int kind, int start, int capacity);
+
+    // --- coordinate mapping between the expanded table and the stored format
+    int MapToStoredCell(int row, int col, int& storedRow, int& storedCol) const;
+    int MapToStoredRange(const CellRange& range, CellRange& stored) const;
+    void MapToDisplayCell(int row, int col, int& displayRow, int& displayCol) const;
+    int MapToDisplayRange(const CellRange& range, CellRange& display) const;
+    static bool RangeContainsCell(int row, int col, const CellRange& range);
+
+    // --- table-style texts (stored coordinates; only cells of type 3)
+    void SetTableStyleText(int row, int col, const QString& text);
+    void RemoveTableStyleText(int row, int col);
+    void GetTableStyleText(int row, int col, TableStyleText& text) const;
+    QString TableStyleTextOf(int row, int col) const;
+
+    // --- keywords
+    void SetKeywordOffset(int kind, int offset);
+    int GetKeywordOffset(int kind) const;
+    // Cell of a keyword kind (0-8, 7 taken as 6); row and column 0 when not placed.
+    void SetKeywordCell(int kind, int row, int col);
+    int GetKeywordRow(int kind) const;
+    int GetKeywordCol(int kind) const;
+    QString GetCustomKeywordName() const;
+    void SetCustomKeywordName(const QString& name);
+    bool IsCustomKeywordNumeric() const { return m_bCustomKeywordNumeric != 0; }
+    void SetCustomKeywordNumeric(bool numeric);
+
+    // --- page setup and view state
+    void SetPageSetup(const std::array<qint32, 12>& values);
+    void GetPageSetup(std::array<qint32, 12>& values) const;
+    void SetViewState(const std::array<quint32, 4>& values);
+    void GetViewState(std::array<quint32, 4>& values) const;
+
+    // --- records of a new format
+    void MakeDefaultCell(CellRecord& cell) const;
+    void MakeDefaultRowRecord(RowRecord& row) const;
+    void MakeDefaultColumnRecord(ColumnRecord& column) const;
+
+    // --- cell attributes (stored coordinates, 1-based; the caller checks the bounds)
+    // 0 when set; 1 (refused) when a cell of a formula area would become a table-style cell.
+    int SetCellType(int row, int col, int type);
+    void GetCellType(int row, int col, int& value) const;
+    void SetHAlign(int row, int col, int value);
+    void GetHAlign(int row, int col, int& value) const;
+    void SetVAlign(int row, int col, int value);
+    void GetVAlign(int row, int col, int& value) const;
+    void SetDecimals(int row, int col, int value);
+    void GetDecimals(int row, int col, int& value);
+    void SetPercent(int row, int col, int value);
+    void GetPercent(int row, int col, int& value);
+    void SetThousands(int row, int col, int value);
+    void GetThousands(int row, int col, int& value);
+    void SetCurrency(int row, int col, int value);
+    void GetCurrency(int row, int col, int& value);
+    void SetBackColor(int row, int col, int value);
+    void GetBackColor(int row, int col, int& value);
+    void SetForeColor(int row, int col, int value);
+    void GetForeColor(int row, int col, int& value);
+    void SetPattern(int row, int col, int value);
+    void GetPattern(int row, int col, int& value);
+    void SetFontFace(int row, int col, int value);
+    void GetFontFace(int row, int col, int& value);
+    void SetFontStyle(int row, int col, int value);
+    void GetFontStyle(int row, int col, int& value);
+    void SetFontSize(int row, int col, int value);
+    void GetFontSize(int row, int col, int& value);
+    void SetRightLine(int row, int col, int value);
+    void GetRightLine(int row, int col, int& value);
+    void SetBottomLine(int row, int col, int value);
+    void GetBottomLine(int row, int col, int& value);
+    void SetWrap(int row, int col, int value);
+    void GetWrap(int row, int col, int& value);
+    CellRecord& Cell(int row, int col) { return m_CellRows[size_t(row)][size_t(col)]; }
+    const CellRecord& Cell(int row, int col) const { return m_CellRows[size_t(row)][size_t(col)]; }
+
+    // --- row and column records
+    void SetRowHeight(int row, qint32 height);
+    void GetRowHeight(int row, qint16& height) const;
+    void SetColumnWidth(int col, qint32 width);
+    void GetColumnWidth(int col, qint16& width) const;
+    void SetRowEdgeLine(int row, int style);
+    void GetRowEdgeLine(int row, int& style) const;
+    void SetColumnEdgeLine(int col, int style);
+    void GetColumnEdgeLine(int col, int& style) const;
+    int GetTextWidth(int col);
+    void SetTextWidth(int col, int width);
+    qint32 GetRowDataOffset(int row) const;
+    qint32 GetRowDataSize(int row) const;
+    qint32 GetColumnDataSize(int col) const;
+    const RowRecord& Row(int row) const { return m_RowRecords[size_t(row - 1)]; }
+    const ColumnRecord& Column(int col) const { return m_ColumnRecords[size_t(col - 1)]; }
+
+    // --- diagonal lines
+    int SetDiagonalLine(const CellRange& area, int style, int direction);
+    int FindDiagonalLine(const CellRange& area, int direction, int& style) const;
+    void RemoveDiagonalLines(const CellRange& area);
+    bool GetDiagonalLine(CellRange& range, int n) const;
+    int GetDiagonalLineCount() const;
+
+    // --- password slots: 110 bytes each, only kept here
+    void SetPasswordSlot(int slot, const QByteArray* data);
+    std::optional<QByteArray> GetPasswordSlot(int slot) const;
+
+    // --- the other blocks of the format
+    CKeyedRecordMap<CellFormulaRecord>& Formulas() { return m_Formulas; }
+    const CKeyedRecordMap<CellFormulaRecord>& Formulas() const { return m_Formulas; }
+    void MarkFormulaBlockChanged() { m_bFormulaBlockChanged = 1; MarkHeader(); }
+    // Text blocks 1-3: rounding-balance formulas, a third formula text, audit formulas.
+    QString GetTextBlock(int block) const;
+    void SetTextBlock(int block, const QString& text);
+    std::vector<QByteArray>& Charts() { return m_Charts; }
+    const std::vector<QByteArray>& Charts() const { return m_Charts; }
+
+private:
+    using CellRow = std::vector<CellRecord>;
+
+    template <typename T>
+    T HeaderValue(int offset) const;
+    template <typename T>
+    void SetHeaderValue(int offset, T value);
+
+    void ResetFormat();
+    int ReadFormatArea();
+    void ReadFormulaBlock(const QByteArray& block);
+    bool ValidateHeaderFields() const;
+    bool ValidateRowRecords() const;
+    bool MovePages(quint32 newStart);
+    QByteArray BuildFormatArea() const;
+    QByteArray HeaderForWriting() const;
+    bool WriteHeaderAndFormat(CCompoundStream& stream, const QByteArray& header);
+    void CopyKeywordsFromHeader();
+    void CopyKeywordsToHeader();
+    int GetAttribute(int row, int col, ReportLayout::CellFields::BitField field, int unmarkedDefault);
+    void SetAttribute(int row, int col, ReportLayout::CellFields::BitField field, int value);
+    qint64 TextBlockUnits() const;
+    qint64 FormulaBlockSize() const;
+
+    std::array<qint16, ReportLayout::KeywordKind::kCount> m_KeywordOffset{};
+    std::array<qint16, ReportLayout::KeywordKind::kCount> m_KeywordRow{};
+    std::array<qint16, ReportLayout::KeywordKind::kCount> m_KeywordCol{};
+    std::array<char, ReportLayout::Header::kSize> m_Header{};
+    qint32 m_bCustomKeywordNumeric = 1;
+    std::unique_ptr<CCompoundStream> m_RepStream;
+    std::unique_ptr<CCompoundStream> m_VepStream;
+    std::unique_ptr<CCompoundStream> m_PageExStream;
+    QString m_szRepName;
+    QString m_szVepName;
+    QString m_szPageExName;
+    qint32 m_bHeaderSync = 1;
+    qint32 m_bReadOnly = 0;
+    qint32 m_bAppendingPages = 0;
+    qint32 m_bNewStream = 0;
+    qint32 m_bFormulaBlockChanged = 0;
+    CellRecord m_DefaultCell;
+    CKeyedRecordMap<TableStyleText> m_TableStyleTexts;
+    std::vector<QByteArray> m_Charts;
+    CKeyedRecordMap<CellFormulaRecord> m_Formulas;
+    std::vector<CellRow> m_CellRows; // R + 1 rows of C + 1 cells; slot 0 of each is no cell
+    std::vector<RowRecord> m_RowRecords;
+    std::vector<ColumnRecord> m_ColumnRecords;
+    std::array<QString, 3> m_TextBlocks;
+    std::vector<DiagonalLine> m_DiagonalLines;
+    CCompoundStorage* m_pStorage = nullptr;
+    QString m_szPath;
+
+    TableFileSettings m_Settings;
+    bool m_bOldVersion = false;
+    quint32 m_nPagesToCome = 0;
+    NewPageWriter m_NewPageWriter;
+    // Where the pages lie in the stream now, so that a moved page-data start takes them along.
+    quint32 m_nStoredPageDataStart = 0;
+    quint32 m_nStoredStride = 0;
+};
