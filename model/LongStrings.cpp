@@ -1,5 +1,6 @@
 #include "model/LongStrings.h"
 
+#include "model/ReportFileLayout.h"
 #include "platform/CompoundStorage.h"
 
 #include <QtEndian>
@@ -7,7 +8,6 @@
 
 namespace {
 
-constexpr char16_t kStringExStream[] = u"STRINGEX";
 // A second list of this many entries or more is taken as damage and not read.
 constexpr quint32 kIndexedStringLimit = 20000;
 
@@ -73,7 +73,7 @@ void CLongStrings::Load(CCompoundStorage& storage)
     m_OwnerPages.clear();
     m_IndexedStrings.clear();
     m_bChanged = false;
-    std::unique_ptr<CCompoundStream> stream = storage.OpenStream(QString::fromUtf16(kStringExStream),
+    std::unique_ptr<CCompoundStream> stream = storage.OpenStream(QString::fromUtf16(ReportLayout::kStringExStream),
                                                                  StorageAccess::ReadOnly);
     if (!stream)
         return;
@@ -129,7 +129,7 @@ bool CLongStrings::Save(CCompoundStorage& storage)
     for (const QString& text : m_IndexedStrings)
         AppendText(image, text);
 
-    const QString name = QString::fromUtf16(kStringExStream);
+    const QString name = QString::fromUtf16(ReportLayout::kStringExStream);
     std::unique_ptr<CCompoundStream> stream = storage.OpenStream(name, StorageAccess::ReadWrite);
     if (!stream)
         stream = storage.CreateStream(name);

@@ -1,15 +1,10 @@
 #include "model/VarAreaMap.h"
 
+#include "model/ReportFileLayout.h"
+
 #include <new>
 
-namespace {
-// Variable-area kinds as the report header numbers them.
-namespace VarArea {
-constexpr int kNone = 0;
-constexpr int kRows = 1;
-constexpr int kColumns = 2;
-} // namespace VarArea
-} // namespace
+namespace VarArea = ReportLayout::VarArea;
 
 CVarAreaMap::CVarAreaMap(int rows, int columns, int kind, int start, int size)
     : m_nKind(kind), m_nStart(start), m_nSize(size)
