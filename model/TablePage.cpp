@@ -125,6 +125,23 @@ bool WriteU32(CCompoundStream& stream, qint64 offset, quint32 value)
 }
 
 // Whether a directory entry's block can be used: it lies after the directory and inside the stream.
+// Puts stream `fresh` in the place of stream `name`; the old stream goes only once the new one
+// stands in its place, and is put back when that fails.
+bool SwapInStream(CCompoundStorage& storage, const QString& fresh, const QString& name)
+{
+    const QString previous = name + QStringLiteral(".old");
+    storage.DestroyElement(previous);
+    if (!storage.RenameElement(name, previous))
+        return false;
+    if (!storage.RenameElement(fresh, name))
+    {
+        storage.RenameElement(previous, name);
+        return false;
+    }
+    storage.DestroyElement(previous);
+    return true;
+}
+
 bool HasUsableBlock(const VepEntry& entry, qint64 directoryEnd, qint64 lineSize, qint64 streamSize)
 {
     return entry.offset != 0 && qint64(entry.offset) >= directoryEnd && qint64(entry.offset) + lineSize <= streamSize;
@@ -594,7 +611,9 @@ int CTablePage::RebuildVepStream(quint32 newCount)
     }
     const QString vepName = QString::fromUtf16(Layout::kVepStream);
     m_pTableFile->CloseStreams();
-    const bool swapped = storage->DestroyElement(vepName) && storage->RenameElement(tempName, vepName);
+    const bool swapped = SwapInStream(*storage, tempName, vepName);
+    if (!swapped)
+        storage->DestroyElement(tempName);
     const int reopened = m_pTableFile->OpenTableStreams(QString::fromUtf16(Layout::kRepStream), vepName,
                                                         QString::fromUtf16(Layout::kPageExStream));
     if (!swapped || reopened != TableStatus::kOk)
