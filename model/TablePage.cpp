@@ -884,36 +884,30 @@ QByteArray CTablePage::NewLine() const
     return line;
 }
 
-bool CTablePage::InsertVarAreaLines(int position, int count)
-{
-    const int used = GetUsedVarAreaLines();
-    if (m_pTableFile->GetVarAreaKind() == Layout::VarArea::kNone || count < 1 || position < 1 || position > used ||
-        used + count > m_pTableFile->GetVarAreaCapacity())
-        return false;
-    const QByteArray line = NewLine();
-    QByteArray inserted;
-    for (int i = 0; i < count; ++i)
-        inserted += line;
-    m_VarPart.insert(qsizetype(position - 1) * LineSize(), inserted);
-    SetUsedLines(used + count);
-    m_bChanged = true;
-    return true;
-}
-
-bool CTablePage::AppendVarAreaLines(int count)
+bool CTablePage::AddLines(int before, int count)
 {
     const int used = GetUsedVarAreaLines();
     if (m_pTableFile->GetVarAreaKind() == Layout::VarArea::kNone || count < 1 ||
         used + count > m_pTableFile->GetVarAreaCapacity())
         return false;
     const QByteArray line = NewLine();
-    QByteArray appended;
+    QByteArray added;
     for (int i = 0; i < count; ++i)
-        appended += line;
-    m_VarPart.insert(qsizetype(used) * LineSize(), appended);
+        added += line;
+    m_VarPart.insert(qsizetype(before - 1) * LineSize(), added);
     SetUsedLines(used + count);
     m_bChanged = true;
     return true;
+}
+
+bool CTablePage::InsertVarAreaLines(int position, int count)
+{
+    return position >= 1 && position <= GetUsedVarAreaLines() && AddLines(position, count);
+}
+
+bool CTablePage::AppendVarAreaLines(int count)
+{
+    return AddLines(GetUsedVarAreaLines() + 1, count);
 }
 
 bool CTablePage::DeleteVarAreaLines(int position, int count)

@@ -117,6 +117,8 @@ private:
     qint32 LineSize() const;
     void SetUsedLines(int count);
     QByteArray NewLine() const;
+    // Adds `count` new lines before line `before` (used + 1: after the last).
+    bool AddLines(int before, int count);
     char* CellBytes(int row, int col, int& size);
     const char* CellBytes(int row, int col, int& size) const;
 
