@@ -201,6 +201,30 @@ TEST_F(TableTest, LongTextsShareAndFreeTheirEntries)
     EXPECT_EQ(value.text, QStringLiteral("short"));
 }
 
+TEST_F(TableTest, CopiedPageGetsItsOwnLongStrings)
+{
+    const QString longText(33, u'q');
+    auto source = NewReport(QStringLiteral("source.rep"), 1);
+    ASSERT_EQ(source->SetCellValue(CellValue::OfText(QString(40, u'p')), 1, 2, 1), TableStatus::kOk);
+    ASSERT_EQ(source->SetCellValue(CellValue::OfText(longText), 2, 2, 1), TableStatus::kOk);
+    auto target = NewReport(QStringLiteral("target.rep"), 2);
+    ASSERT_EQ(target->SetCellValue(CellValue::OfText(QString(50, u't')), 1, 2, 1), TableStatus::kOk);
+    ASSERT_EQ(target->SetCellValue(CellValue::OfText(QString(50, u'u')), 2, 2, 1), TableStatus::kOk);
+    // The page as a copy brings it: the marker of the source's entry 2.
+    ASSERT_EQ(target->SetCurrentPage(2), TableStatus::kOk);
+    CellValue copied = CellValue::OfText(QStringLiteral("#ZAQver#2"));
+    ASSERT_EQ(target->AccessCurrentPageCell(1, 5, 2, copied), TableStatus::kOk);
+    target->CopyLongStringsOfPage(*source);
+    CellValue value;
+    target->GetCellValue(value, 5, 2, 2);
+    EXPECT_EQ(value.text, QStringLiteral("#ZAQver#3"));
+    target->ReadCellForCalc(4, 1, 2, value);
+    EXPECT_EQ(value.text, longText);
+    EXPECT_EQ(target->LongStrings().OwnerPage(3), 2);
+    target->ReadCellForCalc(0, 1, 1, value);
+    EXPECT_EQ(value.text, QString(50, u't')); // the entry already there is left alone
+}
+
 TEST_F(TableTest, CalculatedZeroBlanksTheCellUnlessZerosAreShown)
 {
     bool showZero = false;
