@@ -508,6 +508,37 @@ TEST_F(TableTest, TableOnAGivenStorageLeavesItToTheGiver)
     EXPECT_EQ(again.GetPageCount(), 1u);
 }
 
+TEST_F(TableTest, ReadOnlyReportReadsAndWritesNothing)
+{
+    {
+        auto table = NewReport(QStringLiteral("readonly.rep"), 1);
+        ASSERT_EQ(table->SetCellValue(CellValue::OfNumber(3), 1, 1, 1), TableStatus::kOk);
+        ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    }
+    const QString path = PathOf(QStringLiteral("readonly.rep"));
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    auto storage = CCompoundStorage::OpenFile(path, CCompoundStorage::OpenMode::ReadOnly);
+    ASSERT_TRUE(storage);
+    {
+        CTable table(storage.get());
+        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        CellValue value;
+        ASSERT_EQ(table.GetCellValue(value, 1, 1, 1), TableStatus::kOk);
+        EXPECT_EQ(value.number, 3);
+        ASSERT_EQ(table.SetCurrentPage(1), TableStatus::kOk);
+        table.SetCellValue(CellValue::OfText(QString(40, u'r')), 1, 2, 1);
+        table.SetPageKeyword(0, CellValue::OfText(QStringLiteral("x")), 1);
+        EXPECT_EQ(table.Flush(), TableStatus::kOk);
+    }
+    storage.reset();
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
+}
+
 TEST_F(TableTest, DestroyedTableIsReportedAndLeavesTheRegistry)
 {
     std::vector<CTable*> destroyed;
