@@ -1,12 +1,12 @@
 #include "model/Table.h"
 
+#include "model/LittleEndian.h"
 #include "model/ReportFileLayout.h"
 #include "model/ReportFileService.h"
 #include "model/ReportPath.h"
 #include "model/TableRegistry.h"
 #include "model/TableStatus.h"
 #include "model/VarAreaMap.h"
-#include "model/LittleEndian.h"
 
 #include <QDir>
 #include <QFileInfo>
