@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -506,6 +507,23 @@ TEST_F(TableTest, TableOnAGivenStorageLeavesItToTheGiver)
     CTable again(storage.get());
     ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
     EXPECT_EQ(again.GetPageCount(), 1u);
+}
+
+TEST_F(TableTest, StreamsCloseForACopyAndOpenAgain)
+{
+    auto table = NewReport(QStringLiteral("streams.rep"), 2);
+    EXPECT_EQ(QFileInfo(table->GetPathName()).fileName(), QStringLiteral("streams.rep"));
+    ASSERT_EQ(table->SetCellValue(CellValue::OfNumber(2), 1, 1, 2), TableStatus::kOk);
+    table->CloseStreams();
+    EXPECT_FALSE(table->File().IsStreamOpen());
+    table->CloseStreams(); // closing twice is harmless
+    ASSERT_EQ(table->ReopenStreams(), TableStatus::kOk);
+    ASSERT_EQ(table->ReopenStreams(), TableStatus::kOk);
+    CellValue value;
+    ASSERT_EQ(table->GetCellValue(value, 1, 1, 1), TableStatus::kOk); // page 1 read from the streams
+    EXPECT_TRUE(value.IsEmpty());
+    ASSERT_EQ(table->GetCellValue(value, 1, 1, 2), TableStatus::kOk); // and page 2 again
+    EXPECT_EQ(value.number, 2);
 }
 
 TEST_F(TableTest, ReadOnlyReportReadsAndWritesNothing)
