@@ -1,0 +1,33 @@
+#pragma once
+// The data-import service as the data-file functions reach it: one field value of an outside data file or of
+// the ERP database, and the records of getrecord. The data-exchange layer implements it.
+#include <QString>
+#include <QVariant>
+
+// The arguments of one indb or indbsql call.
+struct DataFileRequest
+{
+    QString sourcePath;   // file path, or the data-source text of an ERP query, extension upper-cased
+    QString tableName;    // none for dBASE and text files
+    QString fieldName;
+    qint32 recordNumber = 1; // from 1
+    QString condition;    // at most 255 characters; may be empty
+};
+
+class IDataImportService
+{
+public:
+    virtual ~IDataImportService() = default;
+
+    // Each gives true and the field value (empty, null, a text or a number) on success, false on failure.
+    virtual bool GetDbfFieldValue(QVariant& value, const DataFileRequest& request) = 0;
+    virtual bool GetTextFieldValue(QVariant& value, const DataFileRequest& request) = 0;
+    virtual bool GetLotusFieldValue(QVariant& value, const DataFileRequest& request) = 0;
+    virtual bool GetExcelFieldValue(QVariant& value, const DataFileRequest& request) = 0;
+    virtual bool GetMdbFieldValue(QVariant& value, const DataFileRequest& request) = 0;
+    virtual bool QueryErpValue(QVariant& value, const DataFileRequest& request) = 0;
+
+    // Fetches the records of a getrecord call and keeps them for the table (direction "1" rows, "0" columns).
+    virtual void QueryErpRecordsAsXml(const QString& source, const QString& area, int count,
+                                      const QString& direction, int page) = 0;
+};
