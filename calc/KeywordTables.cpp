@@ -90,10 +90,12 @@ constexpr KeywordSpec kKeywords[] = {
     {"view", TK_VIEW},         {"wei", TK_WEI},             {"with", TK_WITH},
 };
 
-// Abbreviations that the look-up refuses although the word is a prefix of the entry.
+// Abbreviations that the look-up refuses although the word is a prefix of the entry: these words are names
+// of their own. The keyword `pagerecalc` is refused as well as the command `pagerecal`, so that the keyword
+// `page` is found as itself.
 bool IsRefusedAbbreviation(const QString& word, const QString& entryName)
 {
-    if (entryName == QLatin1String("pagerecal"))
+    if (entryName == QLatin1String("pagerecal") || entryName == QLatin1String("pagerecalc"))
         return word == QLatin1String("page");
     if (entryName == QLatin1String("opencal"))
         return word == QLatin1String("open");
