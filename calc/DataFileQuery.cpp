@@ -20,6 +20,11 @@ bool HasNoTableArgument(const QString& extension)
     return extension == QLatin1String("DBF") || extension == QLatin1String("TXT");
 }
 
+bool IsFileType(const QString& extension)
+{
+    return HasNoTableArgument(extension) || FileTypesOfIndb().contains(extension);
+}
+
 } // namespace
 
 CDataFileQuery::CDataFileQuery(CCmdCompiler& compiler, bool isSql) : m_compiler(compiler), m_isSql(isSql) {}
@@ -43,14 +48,17 @@ QString CDataFileQuery::TextOperand()
     ThrowRunError(ERR_BAD_ARGUMENT);
 }
 
-// The type of a source: the text after its last ".", or its first three characters; upper-cased in the source.
+// The type of a source: the text after its last ".", or its first three characters, upper-cased. A data
+// source of the ERP database is passed on with its type upper-cased; a file keeps its name as it is, since
+// file names differ by case here.
 QString CDataFileQuery::TakeExtension(QString& source) const
 {
     const qsizetype dot = source.lastIndexOf(u'.');
     const qsizetype from = dot >= 0 ? dot + 1 : 0;
     const qsizetype length = dot >= 0 ? source.size() - from : qMin<qsizetype>(3, source.size());
     const QString extension = source.mid(from, length).toUpper();
-    source.replace(from, length, extension);
+    if (!IsFileType(extension))
+        source.replace(from, length, extension);
     return extension;
 }
 
@@ -193,8 +201,7 @@ bool CDataFileQuery::Query(const DataFileRequest& request, const QString& extens
     IDataImportService* service = m_compiler.Environment().ImportService();
     if (service == nullptr)
         return false;
-    const bool isFile = HasNoTableArgument(extension) || FileTypesOfIndb().contains(extension);
-    if (!isFile)
+    if (!IsFileType(extension))
         return service->QueryErpValue(field, request);
     DataFileRequest fileRequest = request;
     fileRequest.sourcePath.replace(u'\\', u'/');

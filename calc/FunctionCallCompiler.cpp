@@ -41,13 +41,6 @@ bool TakesTextLiteral(qint32 number)
     return number == FN_LEN || number == FN_VAL || number == FN_UPPER || number == FN_LOWER || number == FN_TRIM;
 }
 
-// The system date's two-digit year read as a four-digit one.
-int FourDigitYear(int year)
-{
-    const int twoDigits = year % 100;
-    return twoDigits > 50 ? 1900 + twoDigits : 2000 + twoDigits;
-}
-
 // Forgets the pending server function however the call's compiling ends.
 class PendingFunctionReset
 {
@@ -198,7 +191,7 @@ int CFunctionCallCompiler::CompileClock(const FunctionEntry& function)
     case FN_MONTH: value = date.month(); break;
     case FN_SEASON: value = (date.month() - 1) / 3 + 1; break;
     case FN_SECOND: value = time.second(); break;
-    case FN_YEAR: value = FourDigitYear(date.year()); break;
+    case FN_YEAR: value = date.year(); break;
     default: ThrowRunError(ERR_INTERNAL);
     }
     m_compiler.EmitNumber(value);
