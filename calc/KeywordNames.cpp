@@ -24,7 +24,7 @@ QString NormalizePhrase(QString text)
     return text;
 }
 
-bool BeginsWithAnyPhrase(const QString& text, std::initializer_list<const char*> phrases)
+bool BeginsWithAnyPhrase(QStringView text, std::initializer_list<const char*> phrases)
 {
     for (const char* phrase : phrases)
         if (CKeywordNames::BeginsWithPhrase(QString::fromLatin1(phrase), text))
@@ -42,7 +42,7 @@ QString CKeywordNames::Text(int id, const char16_t* builtIn) const
     return text.isEmpty() ? QString::fromUtf16(builtIn) : text;
 }
 
-bool CKeywordNames::BeginsWithAnyText(const QString& text,
+bool CKeywordNames::BeginsWithAnyText(QStringView text,
                                       std::initializer_list<std::pair<int, const char16_t*>> ids) const
 {
     for (const auto& [id, builtIn] : ids)
@@ -51,21 +51,21 @@ bool CKeywordNames::BeginsWithAnyText(const QString& text,
     return false;
 }
 
-bool CKeywordNames::BeginsWithPhrase(const QString& phrase, const QString& text)
+bool CKeywordNames::BeginsWithPhrase(const QString& phrase, QStringView text)
 {
     const QString normalizedPhrase = NormalizePhrase(phrase);
     const qsizetype length = normalizedPhrase.size();
     if (length == 0 || text.size() < length)
         return false;
-    return NormalizePhrase(text.left(length)) == normalizedPhrase;
+    return NormalizePhrase(text.left(length).toString()) == normalizedPhrase;
 }
 
-bool CKeywordNames::EqualTrimmedNoCase(const QString& a, const QString& b)
+bool CKeywordNames::EqualTrimmedNoCase(QStringView a, QStringView b)
 {
-    return a.toLower().trimmed() == b.toLower().trimmed();
+    return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
-bool CKeywordNames::IsKeywordName(const QString& text, bool allowCustom) const
+bool CKeywordNames::IsKeywordName(QStringView text, bool allowCustom) const
 {
     if (text.isEmpty())
         return false;

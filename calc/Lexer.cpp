@@ -107,7 +107,7 @@ int CLexer::NextToken(int flag)
         return m_token.kind;
     }
     const QChar c = m_source.at(m_position);
-    if (c.unicode() > 0x07FF || m_keywordNames.IsKeywordName(m_source.mid(m_position), true))
+    if (c.unicode() > 0x07FF || m_keywordNames.IsKeywordName(QStringView(m_source).mid(m_position), true))
         ReadWord(flag);
     else if (c == u'_')
         ReadUnderscoreName();
