@@ -258,36 +258,42 @@ int CAreaParser::VariableOffset()
     return int(value);
 }
 
-// The row after "#": 1 to 9999, a second "#" for the last row, or a variable form.
-int CAreaParser::RowAfterHash()
+// An integer from 1 to `maximum` at the current token, made 0-based; the token after it is scanned.
+int CAreaParser::NumberedIndex(int maximum)
+{
+    const Token& token = m_compiler.CurrentToken();
+    if (token.kind != TK_INTEGER || token.integer == 0 || token.integer > quint32(maximum))
+        ThrowRunError(ERR_BAD_AREA);
+    const int index = int(token.integer) - 1;
+    Next();
+    return index;
+}
+
+// After "#" or "!": a number from 1 to `maximum`, the same mark again for the last row or column, or a
+// variable form.
+int CAreaParser::IndexAfterMark(int markKind, int maximum)
 {
     Next();
-    const Token& token = m_compiler.CurrentToken();
-    if (token.kind == TK_INTEGER) {
-        if (token.integer == 0 || token.integer > quint32(kMaxRow))
-            ThrowRunError(ERR_BAD_AREA);
-        const int row = int(token.integer) - 1;
-        Next();
-        return row;
-    }
-    if (token.kind == TK_HASH) {
+    if (m_compiler.TokenKind() == TK_INTEGER)
+        return NumberedIndex(maximum);
+    if (m_compiler.TokenKind() == markKind) {
         Next();
         return AreaDescriptor::kLast;
     }
     return VariableOffset();
 }
 
+int CAreaParser::RowAfterHash()
+{
+    return IndexAfterMark(TK_HASH, kMaxRow);
+}
+
 // A row written directly after a column: a number from 1 to 9999, or "#" and the row rule.
 int CAreaParser::RecordRow()
 {
-    const Token& token = m_compiler.CurrentToken();
-    if (token.kind == TK_HASH)
+    if (m_compiler.TokenKind() == TK_HASH)
         return RowAfterHash();
-    if (token.kind != TK_INTEGER || token.integer == 0 || token.integer > quint32(kMaxRow))
-        ThrowRunError(ERR_BAD_AREA);
-    const int row = int(token.integer) - 1;
-    Next();
-    return row;
+    return NumberedIndex(kMaxRow);
 }
 
 // Column letters of an identifier (one or two; the scan goes on right behind them) or "!" and a number from 1 to
@@ -295,22 +301,8 @@ int CAreaParser::RecordRow()
 int CAreaParser::Column()
 {
     const Token token = m_compiler.CurrentToken();
-    if (token.kind == TK_EXCLAMATION) {
-        Next();
-        const Token& number = m_compiler.CurrentToken();
-        if (number.kind == TK_INTEGER) {
-            if (number.integer == 0 || number.integer > quint32(kMaxColumn))
-                ThrowRunError(ERR_BAD_AREA);
-            const int column = int(number.integer) - 1;
-            Next();
-            return column;
-        }
-        if (number.kind == TK_EXCLAMATION) {
-            Next();
-            return AreaDescriptor::kLast;
-        }
-        return VariableOffset();
-    }
+    if (token.kind == TK_EXCLAMATION)
+        return IndexAfterMark(TK_EXCLAMATION, kMaxColumn);
     if (token.kind != TK_IDENTIFIER || token.text.isEmpty() || !IsColumnLetter(token.text.at(0)))
         ThrowRunError(ERR_BAD_AREA);
     const QString& text = token.text;

@@ -26,6 +26,8 @@ private:
     void ParseColumnsOrCells(AreaDescriptor& area);
     void ParsePageSuffix(AreaDescriptor& area);
 
+    int NumberedIndex(int maximum);
+    int IndexAfterMark(int markKind, int maximum);
     int RowAfterHash();
     int RecordRow();
     int Column();

@@ -104,25 +104,18 @@ void CCmdCompiler::AdvanceAndExpect(int kind)
 
 int CCmdCompiler::ReadIntOperand(int defaultValue)
 {
-    NextToken();
-    if (TokenKind() == TK_INTEGER) {
-        const int value = int(CurrentToken().integer);
-        NextToken();
-        return value;
-    }
-    if (TokenKind() == TK_VARIABLE) {
-        const EvalValue* variable = m_environment.FindVariable(CurrentToken().text);
-        if (variable == nullptr || variable->isText)
-            ThrowRunError(ERR_BAD_INTEGER);
-        NextToken();
-        return int(std::trunc(variable->number));
-    }
-    if (defaultValue < 0)
-        ThrowRunError(ERR_BAD_INTEGER);
-    return defaultValue;
+    return ReadInteger(defaultValue, false);
 }
 
 int CCmdCompiler::ReadIntOperandAlt(int defaultValue)
+{
+    return ReadInteger(defaultValue, true);
+}
+
+// The next token as an integer: an integer literal or a number variable (truncated); any other token gives the
+// default when it is 0 or more and stays the current token. A text variable is an error unless
+// `textVariableGivesDefault`.
+int CCmdCompiler::ReadInteger(int defaultValue, bool textVariableGivesDefault)
 {
     NextToken();
     if (TokenKind() == TK_INTEGER) {
@@ -136,6 +129,8 @@ int CCmdCompiler::ReadIntOperandAlt(int defaultValue)
             NextToken();
             return int(std::trunc(variable->number));
         }
+        if (!textVariableGivesDefault)
+            ThrowRunError(ERR_BAD_INTEGER);
     }
     if (defaultValue < 0)
         ThrowRunError(ERR_BAD_INTEGER);
@@ -394,16 +389,19 @@ CCmdCompiler::NestingGuard::~NestingGuard()
     --m_compiler.m_nesting;
 }
 
-CCmdCompiler::ErrorContextGuard::ErrorContextGuard(CCmdCompiler& compiler, int context)
-    : m_compiler(compiler),
-      m_previous(compiler.Environment().ErrorState().context),
+CCmdCompiler::ErrorContextGuard::ErrorContextGuard(CCmdCompiler& compiler, int context,
+                                                    const FunctionEntry* function)
+    : m_state(compiler.Environment().ErrorState()),
+      m_previous(m_state),
       m_exceptions(std::uncaught_exceptions())
 {
-    compiler.Environment().ErrorState().context = context;
+    m_state.context = context;
+    if (function != nullptr)
+        m_state.function = function;
 }
 
 CCmdCompiler::ErrorContextGuard::~ErrorContextGuard()
 {
     if (std::uncaught_exceptions() == m_exceptions)
-        m_compiler.Environment().ErrorState().context = m_previous;
+        m_state = m_previous;
 }

@@ -3,6 +3,7 @@
 // Compiled records live in the compiler's memory until FreeAllTracked.
 #include "calc/ArgumentBlocks.h"
 #include "calc/CompileArena.h"
+#include "calc/CompileEnvironment.h"
 #include "calc/CompiledExpr.h"
 #include "calc/KeywordTables.h"
 #include "calc/Lexer.h"
@@ -10,7 +11,6 @@
 #include <functional>
 #include <vector>
 
-class ICompileEnvironment;
 class CExpressionParser;
 class CAreaParser;
 class CFunctionCallCompiler;
@@ -112,19 +112,20 @@ public:
         CCmdCompiler& m_compiler;
     };
 
-    // Sets the run context's error context for the guard's life; on a normal exit the previous context comes
-    // back, while an error in flight leaves the context in which it arose for the message.
+    // Sets the run context's error context (and, when given, its current function) for the guard's life; on a
+    // normal exit the previous state comes back, while an error in flight leaves the state in which it arose
+    // for the message.
     class ErrorContextGuard
     {
     public:
-        ErrorContextGuard(CCmdCompiler& compiler, int context);
+        ErrorContextGuard(CCmdCompiler& compiler, int context, const FunctionEntry* function = nullptr);
         ~ErrorContextGuard();
         ErrorContextGuard(const ErrorContextGuard&) = delete;
         ErrorContextGuard& operator=(const ErrorContextGuard&) = delete;
 
     private:
-        CCmdCompiler& m_compiler;
-        int m_previous;
+        CompileErrorState& m_state;
+        CompileErrorState m_previous;
         int m_exceptions;
     };
 
@@ -135,6 +136,8 @@ public:
 
 private:
     friend class NestingGuard;
+
+    int ReadInteger(int defaultValue, bool textVariableGivesDefault);
 
     ICompileEnvironment& m_environment;
     CKeywordTables m_tables;

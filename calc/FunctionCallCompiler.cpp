@@ -58,32 +58,6 @@ private:
     IServerFunctionHook* m_servers;
 };
 
-// Saves the run context's error context and current function, and puts them back on a normal exit.
-class FunctionContext
-{
-public:
-    FunctionContext(CCmdCompiler& compiler, const FunctionEntry& function)
-        : m_state(compiler.Environment().ErrorState()),
-          m_saved(m_state),
-          m_exceptions(std::uncaught_exceptions())
-    {
-        m_state.context = CTX_FUNCTION_CALL;
-        m_state.function = &function;
-    }
-    ~FunctionContext()
-    {
-        if (std::uncaught_exceptions() == m_exceptions)
-            m_state = m_saved;
-    }
-    FunctionContext(const FunctionContext&) = delete;
-    FunctionContext& operator=(const FunctionContext&) = delete;
-
-private:
-    CompileErrorState& m_state;
-    CompileErrorState m_saved;
-    int m_exceptions;
-};
-
 const QRegularExpression& A1AreaPattern()
 {
     static const QRegularExpression pattern(QStringLiteral("^([A-Za-z]{1,2})([0-9]{1,4})(?::([A-Za-z]{1,2})([0-9]{1,4}))?$"));
@@ -135,7 +109,7 @@ int CFunctionCallCompiler::Compile()
     const FunctionEntry& function = *m_compiler.CurrentToken().function;
     const QString callName = m_compiler.CurrentToken().text;
     CCmdCompiler::NestingGuard nesting(m_compiler);
-    FunctionContext context(m_compiler, function);
+    CCmdCompiler::ErrorContextGuard context(m_compiler, CTX_FUNCTION_CALL, &function);
     m_compiler.AdvanceAndRequire(TK_LPAREN);
     const bool externalNamesAllowed =
         function.functionClass == FC_ONE_ARGUMENT || function.functionClass == FC_IFF;
