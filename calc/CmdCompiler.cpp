@@ -362,7 +362,19 @@ void CCmdCompiler::EmitVariable(const QString& name)
 
 void CCmdCompiler::CompileBlock(CompiledExpr& expression, const std::function<int()>& body)
 {
+    // The outer array comes back however the block ends, so that a caller that goes on after an error
+    // emits into the right array.
+    struct OuterArray
+    {
+        CCmdCompiler& compiler;
+        ~OuterArray()
+        {
+            compiler.m_code = compiler.m_codeBlocks.back();
+            compiler.m_codeBlocks.pop_back();
+        }
+    };
     m_codeBlocks.push_back(m_code);
+    OuterArray restore{*this};
     m_code = AllocTracked<std::vector<CodeItem>>();
     const int mark = body();
     expression.items = m_code->empty() ? nullptr : m_code->data();
@@ -370,8 +382,6 @@ void CCmdCompiler::CompileBlock(CompiledExpr& expression, const std::function<in
     expression.resultKind = mark == 2   ? CompiledExpr::kTextLiteral
                             : mark == 0 ? CompiledExpr::kNotSingle
                                         : CompiledExpr::kPlainValues;
-    m_code = m_codeBlocks.back();
-    m_codeBlocks.pop_back();
 }
 
 // ---- guards ----
