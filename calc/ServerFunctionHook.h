@@ -36,4 +36,17 @@ public:
     // is thrown as CRunError (ERR_SERVER_CALL, or ERR_CALC_STOPPED when the user stops it).
     virtual ServerCallResult CompileServerCall(const QStringList& arguments, const QString& displayText,
                                                bool syntaxCheckOnly) = 0;
+
+    // The accounting-year and accounting-period arguments of an account call's text.
+    virtual void ExtractYearPeriodArguments(const QString& callText, QString& year, QString& period) = 0;
 };
+
+// The year and period arguments of an account call, for the drill-down from a cell to the ledger; both stay
+// empty without formula servers.
+inline void ParseAccountCall(IServerFunctionHook* servers, const QString& callText, QString& year, QString& period)
+{
+    year.clear();
+    period.clear();
+    if (servers != nullptr)
+        servers->ExtractYearPeriodArguments(callText, year, period);
+}

@@ -61,6 +61,11 @@ public:
         syntaxCheckOnly = checkOnly;
         return result;
     }
+    void ExtractYearPeriodArguments(const QString& callText, QString& year, QString& period) override
+    {
+        year = callText.section(u',', 0, 0);
+        period = callText.section(u',', 1, 1);
+    }
 };
 
 class FunctionCallTest : public ::testing::Test, public CompilerFixture
@@ -237,6 +242,17 @@ TEST_F(FunctionCallTest, AccountFunctionSyntaxCheckAndErrors)
     compiler.CompileFunctionCall();
     EXPECT_EQ(servers.arguments, QStringList({QStringLiteral("a"), QStringLiteral("b")}));
     EXPECT_EQ(compiler.TokenKind(), TK_COMMA);
+}
+
+TEST_F(FunctionCallTest, AccountCallArgumentsForTheDrillDown)
+{
+    QString year = QStringLiteral("old");
+    QString period = QStringLiteral("old");
+    ParseAccountCall(&servers, QStringLiteral("2008,3"), year, period);
+    EXPECT_EQ(year, QStringLiteral("2008"));
+    EXPECT_EQ(period, QStringLiteral("3"));
+    ParseAccountCall(nullptr, QStringLiteral("2008,3"), year, period);
+    EXPECT_TRUE(year.isEmpty() && period.isEmpty());
 }
 
 TEST_F(FunctionCallTest, GetRecordQueriesOnlyWhileStatementsRun)

@@ -134,6 +134,7 @@ public:
     }
     void ClearPendingFunction() override {}
     ServerCallResult CompileServerCall(const QStringList&, const QString&, bool) override { return {}; }
+    void ExtractYearPeriodArguments(const QString&, QString&, QString&) override {}
 };
 
 TEST_F(LexerTest, NamesOfServerFunctions)
