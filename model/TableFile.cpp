@@ -55,18 +55,6 @@ qint64 TextBlockLength(const QString& text)
 
 } // namespace
 
-template <typename T>
-T CTableFile::HeaderValue(int offset) const
-{
-    return LittleEndian::Get<T>(m_Header.data(), offset);
-}
-
-template <typename T>
-void CTableFile::SetHeaderValue(int offset, T value)
-{
-    LittleEndian::Put<T>(m_Header.data(), offset, value);
-}
-
 CTableFile::CTableFile(const TableFileSettings& settings) : m_Settings(settings)
 {
     MakeDefaultCell(m_DefaultCell);

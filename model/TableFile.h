@@ -6,6 +6,7 @@
 #include "model/CellRange.h"
 #include "model/CellRecord.h"
 #include "model/KeyedRecordMap.h"
+#include "model/LittleEndian.h"
 #include "model/ReportFileLayout.h"
 #include "platform/CompoundStorage.h"
 
@@ -250,9 +251,9 @@ private:
     using CellRow = std::vector<CellRecord>;
 
     template <typename T>
-    T HeaderValue(int offset) const;
+    T HeaderValue(int offset) const { return LittleEndian::Get<T>(m_Header.data(), offset); }
     template <typename T>
-    void SetHeaderValue(int offset, T value);
+    void SetHeaderValue(int offset, T value) { LittleEndian::Put<T>(m_Header.data(), offset, value); }
 
     void ResetFormat();
     int ReadFormatArea();

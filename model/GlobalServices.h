@@ -1,0 +1,140 @@
+#pragma once
+// The one program-wide services object. It lives for the whole run (GlobalServices()), and `main` shuts it
+// down explicitly (Shutdown) while the interface still exists; the static destructor only finishes what an
+// early exit left.
+//
+// Services of higher libraries (interpreter, run context, login, data import) are reached through interfaces
+// declared here; those libraries install their implementation at start-up (SetInterpreter, Set...Factory).
+// Until they do, each accessor hands out the least working default.
+#include "model/CodePageConverter.h"
+#include "model/CommandBuffer.h"
+#include "model/ConfigProfile.h"
+#include "model/IDataImportService.h"
+#include "model/ILoginService.h"
+#include "model/IRunContext.h"
+#include "model/IShlInterpreter.h"
+#include "model/LazyService.h"
+#include "model/LogWriter.h"
+#include "model/ReportFileService.h"
+#include "model/TableFile.h"
+#include "model/UiFontHelper.h"
+#include "model/UiHost.h"
+#include "model/UserOptions.h"
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <QUuid>
+#include <memory>
+
+class CRegistrySettings;
+
+class CGlobalServices
+{
+public:
+    static const QString kSystemProfileName;
+    static const QString kPersonalProfileName;
+
+    CGlobalServices();
+    virtual ~CGlobalServices();
+    CGlobalServices(const CGlobalServices&) = delete;
+    CGlobalServices& operator=(const CGlobalServices&) = delete;
+
+    // Frees the services in their order and writes the profiles: the options are made first when they never
+    // were, so that the personal profile always holds every option. Later calls do nothing.
+    void Shutdown();
+
+    // Services made on first use and kept to the end of the run.
+    IRunContext* GetRunContext();
+    IShlInterpreter* GetInterpreter() { return m_interpreter.get(); }
+    CCommandBuffer* GetCommandBuffer() { return m_pCommandBuffer.Get(); }
+    ILoginService* GetLoginService() { return m_pLoginService.Get(); }
+    IDataImportService* GetImportService() { return m_pImportService.Get(); }
+    CUiFontHelper* GetUiFontHelper() { return &m_uiFont; }
+    CLogWriter* GetLogWriter() { return m_pLogWriter.Get(); }
+    CCodePageConverter* GetCodePageConverter() { return m_pCodePageConverter.Get(); }
+    CConfigProfile* GetSystemProfile();
+    CConfigProfile* GetPersonalProfile();
+    CUserOptions* GetUserOptions();
+
+    // Installing the services of higher libraries (at start-up, before their first use).
+    void SetInterpreter(std::unique_ptr<IShlInterpreter> interpreter);
+    void SetRunContextFactory(CLazyService<IRunContext>::Factory factory);
+    void SetLoginServiceFactory(CLazyService<ILoginService>::Factory factory);
+    void SetImportServiceFactory(CLazyService<IDataImportService>::Factory factory);
+    // Puts `service` in place of the kept login service and hands the old one back, unfreed, to the caller.
+    std::unique_ptr<ILoginService> SetLoginService(std::unique_ptr<ILoginService> service);
+
+    // The interface seam; CHeadlessUiHost until the application installs its own.
+    IUiHost* GetUiHost() { return m_uiHost.get(); }
+    void SetUiHost(std::unique_ptr<IUiHost> host);
+
+    // Shows a notice in pane 0 of the status bar; an empty text puts back the text shown before the last
+    // notice.
+    void ShowStatusText(const QString& text);
+
+    QString GetInstallDir();
+    QString GetWorkDir();
+    QString GetConfigDir();
+    QString GetImportPath();
+    QString GetConversionToolDir();
+    QString GetSysInfoProgramPath();
+    // Reads the list of application services once; the number the settings give.
+    int LoadAppServices();
+    // The login object's "SysPassword"; handed on, never stored or logged here.
+    QString GetErpSysPassword();
+    void InitFontTable();
+    // Screen units from the screen's pixels per logical inch and the system scroll-bar sizes.
+    void SetScreenMetrics(int dpiX, int dpiY, int verticalScrollBarWidth, int horizontalScrollBarHeight);
+    // What a new table file takes from the program: the screen units of its default sizes.
+    TableFileSettings GetTableFileSettings() const;
+
+    CReportFileService m_fileService;
+    QString m_szPathScratch;
+    QString m_strInstallDir;
+    QString m_strConfigDir;
+    qint32 m_nPendingPages = 0;
+    qint32 m_cxScrollBar = 0;
+    qint32 m_cyScrollBar = 0;
+    QString m_strLastDialogFolder;
+    qint32 m_bAutoCalc = 1;
+    qint32 m_bExplicitRecalc = 1;
+    qint32 m_nDeferredRecalcPage = -1;
+    qint32 m_bDeferRecalc = 0;
+    qint32 m_bScriptDocCommand = 0;
+    qint32 m_nDpiUnitY = 0;
+    qint32 m_nDpiUnitX = 0;
+    QString m_strImportPath;
+    QStringList m_saServiceProgIds;
+    QList<QUuid> m_aServiceClsIds;
+    QString m_szSysInfoPath;
+    qint32 m_nServiceCount = -1;
+    QString m_strConversionToolDir;
+
+private:
+    static CRegistrySettings Registry();
+
+    std::unique_ptr<CConfigProfile> m_pSystemProfile;
+    std::unique_ptr<CConfigProfile> m_pPersonalProfile;
+    CLazyService<CCommandBuffer> m_pCommandBuffer;
+    CLazyService<CLogWriter> m_pLogWriter;
+    CLazyService<IRunContext> m_pRunContext;
+    CLazyService<CCodePageConverter> m_pCodePageConverter;
+    CLazyService<ILoginService> m_pLoginService;
+    CLazyService<IDataImportService> m_pImportService;
+    std::unique_ptr<CUserOptions> m_pUserOptions;
+    CUiFontHelper m_uiFont;
+    std::unique_ptr<IShlInterpreter> m_interpreter;
+    std::unique_ptr<IUiHost> m_uiHost;
+    QString m_strRememberedStatusText;
+    bool m_bShutDown = false;
+};
+
+// The program's services object.
+CGlobalServices& GlobalServices();
+
+// Shortcuts to the program's interface seam.
+void ShowStatusText(const QString& text);
+void ShowMessageBox(const QString& text);
+IUiHost::Answer AskYesNo(const QString& text, IUiHost::Answer unattendedAnswer);
+bool PollEscape();

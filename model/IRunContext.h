@@ -1,0 +1,30 @@
+#pragma once
+// The run context of commands as the core sees it: it shows run texts and keeps the reports that commands
+// opened by name until a run ends. The calculation library installs the real one (a factory given to
+// CGlobalServices); until then CBasicRunContext opens nothing.
+#include <QString>
+
+class CTable;
+
+class IRunContext
+{
+public:
+    virtual ~IRunContext() = default;
+
+    // Shows a ready text in pane 0 of the status bar.
+    virtual void ShowRunText(const QString& text) = 0;
+    // The open table of a report path (opened when needed), or none.
+    virtual CTable* OpenCommandFile(QString& path, int windowFlag) = 0;
+    virtual int CloseCommandFile(CTable* table, int keep) = 0;
+    // Ends a command run: closes or hands back the reports that commands opened.
+    virtual void ReleaseCommandFiles() = 0;
+};
+
+class CBasicRunContext : public IRunContext
+{
+public:
+    void ShowRunText(const QString& text) override;
+    CTable* OpenCommandFile(QString&, int) override { return nullptr; }
+    int CloseCommandFile(CTable*, int) override { return 0; }
+    void ReleaseCommandFiles() override {}
+};

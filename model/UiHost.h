@@ -1,0 +1,42 @@
+#pragma once
+// The seam through which the core reaches the user interface: status-bar notices, message boxes, yes/no
+// questions and polling for Esc. The application installs its own host into CGlobalServices; until then,
+// and in headless runs, CHeadlessUiHost writes to stderr.
+#include <QString>
+
+class IUiHost
+{
+public:
+    enum class Answer { Yes, No };
+
+    virtual ~IUiHost() = default;
+
+    // False when there is no main window to show notices in (notices are then dropped).
+    virtual bool HasMainWindow() const = 0;
+    // The text pane 0 of the status bar shows now.
+    virtual QString GetStatusText() const = 0;
+    // Shows `text` in pane 0 of the status bar and repaints it at once.
+    virtual void SetStatusText(const QString& text) = 0;
+    // A modal message box with `text`.
+    virtual void ShowMessage(const QString& text) = 0;
+    // A yes/no question; a host that cannot ask anybody returns `unattendedAnswer`.
+    virtual Answer AskYesNo(const QString& text, Answer unattendedAnswer) = 0;
+    // True when the user pressed Esc since the last poll.
+    virtual bool PollEscape() = 0;
+};
+
+// The host of runs without a window: notices and messages go to stderr as UTF-8 lines, questions get the
+// unattended answer and Esc is never pressed.
+class CHeadlessUiHost : public IUiHost
+{
+public:
+    bool HasMainWindow() const override { return true; }
+    QString GetStatusText() const override { return m_strStatusText; }
+    void SetStatusText(const QString& text) override;
+    void ShowMessage(const QString& text) override;
+    Answer AskYesNo(const QString& text, Answer unattendedAnswer) override;
+    bool PollEscape() override { return false; }
+
+private:
+    QString m_strStatusText;
+};
