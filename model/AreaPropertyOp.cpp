@@ -199,7 +199,8 @@ int AreaPropertyOp(CTable& table, int mode, quint32 type, int& value, const Cell
         if ((kind == ReportLayout::VarArea::kRows && stored.first.row <= start && start <= stored.last.row) ||
             (kind == ReportLayout::VarArea::kColumns && stored.first.col <= start && start <= stored.last.col))
             return TableStatus::kCutsVariableArea;
-    } else {
+    } else if (formatState) {
+        // The fixed texts belong to the format: clearing values in data state keeps them.
         const int code = ForEachStoredCell(stored, [&](int row, int col) {
             if (file.Cell(row, col).Type() != Cells::kTypeTableStyle)
                 return TableStatus::kOk;
