@@ -75,7 +75,7 @@ int CTable::SetAreaFormula(const CellRange& area, const QString& text)
         for (int col = stored.first.col; col <= stored.last.col; ++col) {
             if (m_File.Cell(row, col).Type() == ReportLayout::CellFields::kTypeTableStyle)
                 return kOnTableStyle;
-            if (m_File.GetCombineCode(row, col) != CombinedCellCode::kNone) {
+            if (!singleCell && m_File.GetCombineCode(row, col) != CombinedCellCode::kNone) {
                 const CellRange block = CombinedRangeOf(row, col);
                 if (!CTableFile::RangeContainsCell(block.first.row, block.first.col, stored) ||
                     !CTableFile::RangeContainsCell(block.last.row, block.last.col, stored))
