@@ -16,6 +16,26 @@
 
 #include <memory>
 
+// The program's own services object comes to life when a service of a test's own services object reports
+// through it (a profile that is not there yet). It must not write into the user's folders at exit: it is shut
+// down at the end of the test program with every folder in a temporary directory.
+class AccountHookProgramServices : public ::testing::Environment
+{
+public:
+    void TearDown() override
+    {
+        for (const char* name : {"ZAQ_INSTALL_DIR", "ZAQ_WORK_DIR", "ZAQ_CONFIG_DIR", "ZAQ_REGISTRY_FILE"})
+            qputenv(name, m_folder.filePath(QString::fromLatin1(name)).toLocal8Bit());
+        GlobalServices().Shutdown();
+    }
+
+private:
+    QTemporaryDir m_folder;
+};
+
+inline ::testing::Environment* const g_accountHookProgramServices =
+    ::testing::AddGlobalTestEnvironment(new AccountHookProgramServices);
+
 class CFakeLoginService : public ILoginService
 {
 public:
