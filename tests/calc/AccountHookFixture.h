@@ -45,6 +45,20 @@ public:
     QString GetLoginProperty(const QString& name) override { return properties.value(name); }
 };
 
+// Hands the servers of a factory that the test keeps to the account-set login.
+class ForwardingFactory : public IFormulaServerFactory
+{
+public:
+    explicit ForwardingFactory(IFormulaServerFactory& factory) : m_factory(factory) {}
+    std::unique_ptr<IFormulaServer> CreateServer(const QString& serviceName) override
+    {
+        return m_factory.CreateServer(serviceName);
+    }
+
+private:
+    IFormulaServerFactory& m_factory;
+};
+
 // Program-wide services that touch nothing outside a temporary folder.
 class AccountHookServices
 {

@@ -10,19 +10,6 @@
 
 namespace {
 
-class ForwardingFactory : public IFormulaServerFactory
-{
-public:
-    explicit ForwardingFactory(CScriptedFactory& factory) : m_factory(factory) {}
-    std::unique_ptr<IFormulaServer> CreateServer(const QString& serviceName) override
-    {
-        return m_factory.CreateServer(serviceName);
-    }
-
-private:
-    CScriptedFactory& m_factory;
-};
-
 class AccountSetLoginTest : public ::testing::Test
 {
 protected:

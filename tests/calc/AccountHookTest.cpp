@@ -9,20 +9,6 @@ namespace {
 
 const QString kPlaceholder = QStringLiteral("15204139679.8502");
 
-// Hands the servers of a test's scripted factory to the account-set login.
-class ForwardingFactory : public IFormulaServerFactory
-{
-public:
-    explicit ForwardingFactory(IFormulaServerFactory& factory) : m_factory(factory) {}
-    std::unique_ptr<IFormulaServer> CreateServer(const QString& serviceName) override
-    {
-        return m_factory.CreateServer(serviceName);
-    }
-
-private:
-    IFormulaServerFactory& m_factory;
-};
-
 QStringList Matching(const QStringList& journal, const QString& prefix)
 {
     QStringList lines;
