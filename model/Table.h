@@ -324,6 +324,9 @@ private:
 
     // Format state: the stored page layout when it began, and the whole-file rewrite.
     bool PagesNeedRewrite() const;
+    // Flush in format state: leaves it (pages rewritten as needed) and enters it again, keeping
+    // what format state has recorded as changed.
+    int FlushFormatState();
     int RewritePagesInNewLayout();
     int CopyPageIntoNewLayout(CTableFile& oldFile, quint32 page);
     // The combined cell of a stored cell as a stored range.

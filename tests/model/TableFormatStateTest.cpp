@@ -116,6 +116,29 @@ TEST_F(TableFormatStateTest, AFormatThatGrowsIntoThePagesMovesThemAlong)
     EXPECT_EQ(formula.text, longFormula);
 }
 
+TEST_F(TableFormatStateTest, FlushingInFormatStateWritesTheFormatWithItsPages)
+{
+    int recalculations = 0;
+    TableServices services;
+    services.recalcTable = [&recalculations](CTable&) { ++recalculations; };
+    CTable::SetServices(services);
+    auto table = NewReport(2);
+    FillPages(*table, 2);
+    ASSERT_EQ(table->EnterFormatState(), TableStatus::kOk);
+    ASSERT_EQ(table->File().InsertRows(1, 1), TableStatus::kOk);
+    table->VarAreaMap()->ShiftRowsOnInsert(1, 1);
+    table->MarkStructureChanged();
+    ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    EXPECT_TRUE(table->IsInFormatState());
+    EXPECT_TRUE(table->IsStructureChanged()); // leaving later still recalculates
+    EXPECT_EQ(recalculations, 0);
+    table.reset(); // closing in format state drops only what came after the flush
+
+    table = Open();
+    EXPECT_EQ(table->File().GetRowCount(), 11);
+    ExpectPageValues(*table, 2, 1, 0);
+}
+
 TEST_F(TableFormatStateTest, DiscardingFormatChangesKeepsTheFileAsItWas)
 {
     auto table = NewReport(1);
