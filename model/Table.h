@@ -297,8 +297,13 @@ public:
     // or the code of a failed read or write.
     int CopyPagesFrom(quint32 sourcePage, CTable& source, quint32 targetPage, quint32 count);
     // Appends every page of the report at `path` when it has the same format. 1 when done, 0
-    // when refused: AppendRefusal() says why (1 password, 2 no report of this format).
+    // otherwise; AppendRefusal() then says why it was refused (1 password, 2 no report that can
+    // be read), or is 0 when the report only has another format.
     int AppendFromReport(const QString& path);
+    // Appends one new page per page of the report at `path` whatever its format: its value cells
+    // in reading order go into this table's cells in reading order (a number into any cell but a
+    // fixed text, a text into a character cell). 1 when done, 0 otherwise (AppendRefusal()).
+    int ForceAppendFromReport(const QString& path);
     int AppendRefusal() const { return m_nAppendRefusal; }
 
     // --- sorting (data state; stable: equal keys keep their order)
@@ -337,6 +342,10 @@ private:
     // A key's value on a page, for sorting.
     CellValue SortValueOfPage(const SortKey& key, quint32 page);
     int CopyOnePage(CTable& source, quint32 sourcePage, quint32 targetPage);
+    int ForceCopyPage(CTable& source, quint32 sourcePage, quint32 targetPage);
+    // The readable table of another report (an open one, or `opened`), its password checked;
+    // null with the refusal marked.
+    CTable* OpenOtherReport(const QString& path, std::unique_ptr<CTable>& opened);
     // Exchanges two pages other than the current one, with their long strings.
     int SwapPages(quint32 a, quint32 b);
 
