@@ -1,0 +1,507 @@
+#include "model/Table.h"
+
+#include "model/TableRegistry.h"
+#include "model/TableStatus.h"
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtEndian>
+
+#include <cmath>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+constexpr int kNumeric = 1;
+constexpr int kCharacter = 2;
+
+// Builds a table the way every creator does: construct, then turn a pending error into a code.
+std::unique_ptr<CTable> OpenTable(const QString& path, int& status)
+{
+    auto table = std::make_unique<CTable>(path);
+    try
+    {
+        CTable::ThrowPendingTableError();
+        status = TableStatus::kOk;
+        return table;
+    }
+    catch (int code)
+    {
+        status = code;
+        return nullptr;
+    }
+}
+
+class TableTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { CTable::SetServices({}); }
+    void TearDown() override { CTable::SetServices({}); }
+
+    QString PathOf(const QString& name) const { return m_Dir.filePath(name); }
+
+    std::unique_ptr<CTable> Open(const QString& name)
+    {
+        int status = -1;
+        auto table = OpenTable(PathOf(name), status);
+        EXPECT_EQ(status, TableStatus::kOk) << name.toStdString();
+        return table;
+    }
+
+    // A new report: column 1 numeric, column 2 of characters, then `pages` pages.
+    std::unique_ptr<CTable> NewReport(const QString& name, quint32 pages)
+    {
+        auto table = Open(name);
+        for (int row = 1; row <= table->File().GetRowCount(); ++row)
+        {
+            table->File().SetCellType(row, 1, kNumeric);
+            table->File().SetCellType(row, 2, kCharacter);
+        }
+        table->File().RecomputeLayout();
+        EXPECT_EQ(table->File().SetPageCount(pages), TableStatus::kOk);
+        return table;
+    }
+
+    QTemporaryDir m_Dir;
+};
+
+TEST_F(TableTest, ReportReadsBackIdenticallyAfterFlushCloseAndReopen)
+{
+    const QString longText = QStringLiteral("这是一个超过三十二个字符的很长的单元格文本，要放在长字符串里保存");
+    ASSERT_GE(longText.size(), 32);
+    {
+        auto table = NewReport(QStringLiteral("report.rep"), 3);
+        int row = 1, col = 5;
+        ASSERT_EQ(table->AccessKeywordCell(1, 2, row, col), TableStatus::kOk); // year placed at E1
+        for (quint32 page = 1; page <= 3; ++page)
+        {
+            ASSERT_EQ(table->SetCurrentPage(page), TableStatus::kOk);
+            CellValue value = CellValue::OfNumber(100.0 * page + 0.25);
+            ASSERT_EQ(table->AccessCurrentPageCell(1, 2, 1, value), TableStatus::kOk);
+            ASSERT_EQ(table->SetCellValue(CellValue::OfText(QStringLiteral("短文本%1").arg(page)), 3, 2, page),
+                      TableStatus::kOk);
+            ASSERT_EQ(table->SetPageKeyword(2, CellValue::OfNumber(2020 + page), page), TableStatus::kOk);
+            ASSERT_EQ(table->SetPageKeyword(0, CellValue::OfText(QStringLiteral("单位%1").arg(page)), page),
+                      TableStatus::kOk);
+        }
+        ASSERT_EQ(table->SetCellValue(CellValue::OfText(longText), 4, 2, 2), TableStatus::kOk);
+        // A number into a new, empty cell makes it numeric.
+        ASSERT_EQ(table->SetCellValue(CellValue::OfNumber(7), 9, 3, 1), TableStatus::kOk);
+        ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    }
+    auto table = Open(QStringLiteral("report.rep"));
+    EXPECT_EQ(table->GetPageCount(), 3u);
+    EXPECT_EQ(table->GetCurrentPage(), 0u);
+    for (quint32 page = 1; page <= 3; ++page)
+    {
+        CellValue value;
+        ASSERT_EQ(table->GetCellValue(value, 2, 1, page), TableStatus::kOk);
+        EXPECT_EQ(value.number, 100.0 * page + 0.25);
+        table->GetCellValue(value, 3, 2, page);
+        EXPECT_EQ(value.text, QStringLiteral("短文本%1").arg(page));
+        table->GetPageKeyword(2, value, page);
+        EXPECT_EQ(value.number, 2020 + page);
+        table->GetPageKeyword(0, value, page);
+        EXPECT_EQ(value.text, QStringLiteral("单位%1").arg(page));
+    }
+    CellValue value;
+    table->GetCellValue(value, 4, 2, 2);
+    EXPECT_EQ(value.text, QStringLiteral("#ZAQver#1")); // the cell keeps the marker
+    ASSERT_EQ(table->ReadCellForCalc(3, 1, 2, value), TableStatus::kOk);
+    EXPECT_EQ(value.text, longText);
+    EXPECT_EQ(table->LongStrings().OwnerPage(1), 2);
+    table->GetCellValue(value, 9, 3, 1);
+    EXPECT_EQ(value.number, 7);
+    int row = 0, col = 0;
+    table->AccessKeywordCell(0, 2, row, col);
+    EXPECT_EQ(row, 1);
+    EXPECT_EQ(col, 5);
+}
+
+TEST_F(TableTest, ChangesThatWereNotFlushedAreDropped)
+{
+    {
+        auto table = NewReport(QStringLiteral("drop.rep"), 1);
+        ASSERT_EQ(table->Flush(), TableStatus::kOk);
+        ASSERT_EQ(table->SetCurrentPage(1), TableStatus::kOk);
+        ASSERT_EQ(table->SetCellValue(CellValue::OfNumber(5), 1, 1, 1), TableStatus::kOk);
+    }
+    auto table = Open(QStringLiteral("drop.rep"));
+    CellValue value;
+    table->GetCellValue(value, 1, 1, 1);
+    EXPECT_TRUE(value.IsEmpty());
+}
+
+TEST_F(TableTest, NumbersReadRoundedAndUnsetOrHugeNumbersReadEmpty)
+{
+    TableServices services;
+    services.roundToDecimals = [](double value, int decimals) {
+        return std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
+    };
+    CTable::SetServices(services);
+    auto table = NewReport(QStringLiteral("numbers.rep"), 1);
+    table->File().SetDecimals(1, 1, 1);
+    ASSERT_EQ(table->SetCurrentPage(1), TableStatus::kOk);
+    struct Case
+    {
+        double stored;
+        bool empty;
+        double read;
+    } cases[] = {{3.14159, false, 3.1}, {1e17, false, 1e17}, {1.5e17, true, 0}, {-2.26, false, -2.3}};
+    for (const Case& c : cases)
+    {
+        table->SetCellValue(CellValue::OfNumber(c.stored), 1, 1, 1);
+        CellValue value;
+        ASSERT_EQ(table->GetCellValue(value, 1, 1, 1), TableStatus::kOk);
+        EXPECT_EQ(value.IsEmpty(), c.empty) << c.stored;
+        EXPECT_DOUBLE_EQ(value.number, c.read) << c.stored;
+        EXPECT_EQ(value.decimals, 1);
+    }
+    CellValue never;
+    table->GetCellValue(never, 2, 1, 1);
+    EXPECT_TRUE(never.IsEmpty());
+    // An empty value clears a cell again.
+    table->SetCellValue(CellValue(), 1, 1, 1);
+    table->GetCellValue(never, 1, 1, 1);
+    EXPECT_TRUE(never.IsEmpty());
+}
+
+TEST_F(TableTest, CellAccessChecksTheTableAndTheState)
+{
+    auto table = NewReport(QStringLiteral("bounds.rep"), 2);
+    CellValue value = CellValue::OfNumber(1);
+    EXPECT_EQ(table->AccessCurrentPageCell(1, 1, 1, value), TableStatus::kRefused); // no current page
+    ASSERT_EQ(table->SetCurrentPage(2), TableStatus::kOk);
+    EXPECT_EQ(table->AccessCurrentPageCell(1, 51, 1, value), TableStatus::kOutsideTable);
+    EXPECT_EQ(table->AccessCurrentPageCell(0, 1, 8, value), TableStatus::kOutsideTable);
+    EXPECT_EQ(table->SetCellValue(value, 1, 1, 3), TableStatus::kRefused); // past the pages
+    EXPECT_EQ(table->SetCellValue(CellValue::OfText(QStringLiteral("x")), 1, 1, 1), TableStatus::kRefused);
+    CellValue style;
+    style.type = CellValue::TableStyle;
+    EXPECT_EQ(table->SetCellValue(style, 1, 1, 1), TableStatus::kRefused); // only in format state
+}
+
+TEST_F(TableTest, LongTextsShareAndFreeTheirEntries)
+{
+    auto table = NewReport(QStringLiteral("long.rep"), 1);
+    const QString first(40, u'a'), second(35, u'b');
+    ASSERT_EQ(table->SetCellValue(CellValue::OfText(first), 1, 2, 1), TableStatus::kOk);
+    ASSERT_EQ(table->SetCellValue(CellValue::OfText(second), 1, 2, 1), TableStatus::kOk);
+    EXPECT_EQ(table->LongStrings().Count(), 2); // overwritten in place
+    ASSERT_EQ(table->SetCellValue(CellValue::OfText(QStringLiteral("short")), 1, 2, 1), TableStatus::kOk);
+    EXPECT_EQ(table->LongStrings().Text(1), QString());
+    EXPECT_EQ(table->LongStrings().OwnerPage(1), CLongStrings::kFreeOwner);
+    CellValue value;
+    table->ReadCellForCalc(0, 1, 1, value);
+    EXPECT_EQ(value.text, QStringLiteral("short"));
+}
+
+TEST_F(TableTest, CalculatedZeroBlanksTheCellUnlessZerosAreShown)
+{
+    bool showZero = false;
+    TableServices services;
+    services.showZeroResult = [&showZero] { return showZero; };
+    CTable::SetServices(services);
+    auto table = NewReport(QStringLiteral("zero.rep"), 1);
+    for (bool shown : {false, true})
+    {
+        showZero = shown;
+        ASSERT_EQ(table->StoreCalcResult(0, 0, 1, CellValue::OfNumber(4e-8)), TableStatus::kOk);
+        CellValue value;
+        table->ReadCellForCalc(0, 0, 1, value);
+        EXPECT_EQ(value.IsEmpty(), !shown);
+    }
+    ASSERT_EQ(table->StoreCalcResult(0, 0, 1, CellValue::OfNumber(1e-7)), TableStatus::kOk);
+    CellValue value;
+    table->ReadCellForCalc(0, 0, 1, value);
+    EXPECT_FALSE(value.IsEmpty());
+}
+
+TEST_F(TableTest, WritingRecalculatesDependentsExceptWhileResultsAreWritten)
+{
+    std::vector<int> recalculated;
+    TableServices services;
+    services.recalcDependents = [&](CTable&, int row, int col, quint32) { recalculated.push_back(row * 100 + col); };
+    CTable::SetServices(services);
+    auto table = NewReport(QStringLiteral("recalc.rep"), 1);
+    table->SetCellValue(CellValue::OfNumber(1), 3, 1, 1);
+    table->SetCellValue(CellValue::OfNumber(1), 4, 1, 1, false);
+    table->SetWritingResults(true);
+    table->StoreCalcResult(4, 0, 1, CellValue::OfNumber(2));
+    table->SetWritingResults(false);
+    EXPECT_EQ(recalculated, std::vector<int>{301});
+}
+
+TEST_F(TableTest, CurrentPageMovesAndWritesThePageItLeaves)
+{
+    auto table = Open(QStringLiteral("pages.rep"));
+    EXPECT_EQ(table->GetCurrentPage(), 0u);
+    EXPECT_EQ(table->GoToPage(0), TableStatus::kOk);
+    EXPECT_EQ(table->GetPageCount(), 0u);
+    ASSERT_EQ(table->SetCurrentPage(4), TableStatus::kOk); // a table without pages gets one
+    EXPECT_EQ(table->GetPageCount(), 1u);
+    EXPECT_EQ(table->GetCurrentPage(), 1u);
+    ASSERT_EQ(table->File().SetPageCount(3), TableStatus::kOk);
+    ASSERT_EQ(table->GoToPage(3), TableStatus::kOk);
+    EXPECT_EQ(table->GetCurrentPage(), 3u);
+    table->File().SetCellType(1, 1, kNumeric);
+    CellValue value = CellValue::OfNumber(42);
+    ASSERT_EQ(table->AccessCurrentPageCell(1, 1, 1, value), TableStatus::kOk);
+    ASSERT_EQ(table->SetCurrentPage(9), TableStatus::kOk); // past the count: page 1
+    EXPECT_EQ(table->GetCurrentPage(), 1u);
+    ASSERT_EQ(table->GetCellValue(value, 1, 1, 3), TableStatus::kOk);
+    EXPECT_EQ(value.number, 42);
+}
+
+TEST_F(TableTest, PageCalculatedMarkIsKeptWithThePage)
+{
+    {
+        auto table = NewReport(QStringLiteral("calc.rep"), 2);
+        EXPECT_EQ(table->SetPageCalculated(0), TableStatus::kRefused); // no current page
+        EXPECT_EQ(table->IsCurrentPageCalculated(), 0);
+        ASSERT_EQ(table->SetCurrentPage(2), TableStatus::kOk);
+        EXPECT_EQ(table->IsCurrentPageCalculated(), 1);
+        ASSERT_EQ(table->SetPageCalculated(0), TableStatus::kOk);
+        EXPECT_EQ(table->IsCurrentPageCalculated(), 0);
+        ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    }
+    auto table = Open(QStringLiteral("calc.rep"));
+    EXPECT_EQ(table->IsPageCalculated(1), 1);
+    EXPECT_EQ(table->IsPageCalculated(2), 0);
+    EXPECT_EQ(table->IsPageCalculated(3), 0);
+    ASSERT_EQ(table->SetCurrentPage(2), TableStatus::kOk);
+    ASSERT_EQ(table->SetPageCalculated(1), TableStatus::kOk);
+    EXPECT_EQ(table->IsCurrentPageCalculated(), 1);
+}
+
+TEST_F(TableTest, KeywordCellsAndValues)
+{
+    auto table = NewReport(QStringLiteral("keywords.rep"), 2);
+    int row = 1, col = 1;
+    EXPECT_EQ(table->AccessKeywordCell(1, 9, row, col), TableStatus::kRefused);
+    row = 60;
+    EXPECT_EQ(table->AccessKeywordCell(1, 4, row, col), TableStatus::kOutsideTable);
+    row = 2, col = 6;
+    ASSERT_EQ(table->AccessKeywordCell(1, 7, row, col), TableStatus::kOk); // kind 7 is placed as 6
+    row = col = -1;
+    table->AccessKeywordCell(0, 6, row, col);
+    EXPECT_EQ(row, 2);
+    EXPECT_EQ(col, 6);
+
+    // A numeric custom keyword keeps a number; a text-type one a text, whichever kind is named.
+    ASSERT_EQ(table->SetPageKeyword(6, CellValue::OfNumber(12), 1), TableStatus::kOk);
+    CellValue value;
+    table->GetPageKeyword(7, value, 1);
+    EXPECT_EQ(value.number, 12);
+    table->File().SetCustomKeywordNumeric(false);
+    ASSERT_EQ(table->SetPageKeyword(6, CellValue::OfText(QStringLiteral("一部")), 2), TableStatus::kOk);
+    table->GetPageKeyword(6, value, 2);
+    EXPECT_EQ(value.text, QStringLiteral("一部"));
+
+    EXPECT_EQ(table->SetPageKeyword(4, CellValue::OfNumber(70000), 1), TableStatus::kRefused);
+    EXPECT_EQ(table->GetPageKeyword(-1, value, 1), TableStatus::kRefused);
+
+    row = col = 0;
+    ASSERT_EQ(table->AccessKeywordCell(1, 6, row, col), TableStatus::kOk); // removed
+    table->AccessKeywordCell(0, 6, row, col);
+    EXPECT_EQ(row, 0);
+    table->GetPageKeyword(6, value, 2);
+    EXPECT_TRUE(value.text.isEmpty()); // not placed: no value
+
+    ASSERT_EQ(table->SetCurrentPage(1), TableStatus::kOk);
+    CellValue unit = CellValue::OfText(QStringLiteral("总公司"));
+    ASSERT_EQ(table->AccessCurrentPageKeyword(1, 0, unit), TableStatus::kOk);
+    ASSERT_EQ(table->AccessCurrentPageKeyword(0, 0, value), TableStatus::kOk);
+    EXPECT_EQ(value.text, QStringLiteral("总公司"));
+}
+
+TEST_F(TableTest, PageSetupAndViewStateAreKeptInTheHeader)
+{
+    const std::array<qint32, 12> setup = {1, 0, 1, 2, 3, 4, 5, 20, 21, 22, 23, 0x3f800000};
+    const std::array<quint32, 4> view = {0x0015001e, 0x808080, 1, 0x3fb33333};
+    {
+        auto table = Open(QStringLiteral("setup.rep"));
+        std::array<qint32, 12> fresh{};
+        table->GetPageSetup(fresh);
+        EXPECT_EQ(fresh[7], 25); // margins of a new file
+        EXPECT_EQ(fresh[8], 30);
+        table->SetPageSetup(setup);
+        table->SetViewState(view);
+        ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    }
+    auto table = Open(QStringLiteral("setup.rep"));
+    std::array<qint32, 12> readSetup{};
+    std::array<quint32, 4> readView{};
+    table->GetPageSetup(readSetup);
+    table->GetViewState(readView);
+    EXPECT_EQ(readSetup, setup);
+    EXPECT_EQ(readView, view);
+}
+
+TEST_F(TableTest, PageCountOfAFileThatIsNotOpen)
+{
+    {
+        auto table = NewReport(QStringLiteral("count.rep"), 4);
+        EXPECT_EQ(CTable::ReadPageCountOfFile(PathOf(QStringLiteral("count.rep"))), 4u); // open: asked of it
+        ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    }
+    EXPECT_EQ(CTable::ReadPageCountOfFile(PathOf(QStringLiteral("count.rep"))), 4u);
+    EXPECT_EQ(CTable::ReadPageCountOfFile(PathOf(QStringLiteral("missing.rep"))), 0u);
+    QFile plain(PathOf(QStringLiteral("plain.rep")));
+    ASSERT_TRUE(plain.open(QIODevice::WriteOnly));
+    plain.write("not a report");
+    plain.close();
+    EXPECT_EQ(CTable::ReadPageCountOfFile(plain.fileName()), 0u);
+}
+
+TEST_F(TableTest, PageCountAbove99999ReadsAsZero)
+{
+    {
+        auto table = NewReport(QStringLiteral("big.rep"), 1);
+        ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    }
+    auto storage = CCompoundStorage::OpenFile(PathOf(QStringLiteral("big.rep")), CCompoundStorage::OpenMode::ReadWrite);
+    ASSERT_TRUE(storage);
+    auto rep = storage->OpenStream(QStringLiteral("ZAQ~REP"), StorageAccess::ReadWrite);
+    char count[4];
+    qToLittleEndian<quint32>(100000, count);
+    ASSERT_TRUE(rep->WriteAt(44, count, 4));
+    rep.reset();
+    ASSERT_TRUE(storage->Release());
+    EXPECT_EQ(CTable::ReadPageCountOfFile(PathOf(QStringLiteral("big.rep"))), 0u);
+}
+
+// --- construction, registry and lifetime
+
+TEST_F(TableTest, OpeningAnOpenFileAgainIsRefused)
+{
+    auto table = NewReport(QStringLiteral("Shared.rep"), 1);
+    ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    const QString variants[] = {
+        QStringLiteral("Shared.rep"), QStringLiteral("SHARED.REP"), QStringLiteral("shared.txt"),
+        QStringLiteral("Shared"),
+    };
+    for (const QString& name : variants)
+    {
+        int status = -1;
+        EXPECT_FALSE(OpenTable(PathOf(name), status)) << name.toStdString();
+        EXPECT_EQ(status, TableStatus::kAlreadyOpen) << name.toStdString();
+    }
+    EXPECT_EQ(CTable::FindOpenTable(PathOf(QStringLiteral("shared.REP"))), table.get());
+    EXPECT_EQ(CTable::FindOpenTable(PathOf(QStringLiteral("other.rep"))), nullptr);
+}
+
+TEST_F(TableTest, ExtensionIsReplacedButADotInAFolderIsNoExtension)
+{
+    ASSERT_TRUE(QDir(m_Dir.path()).mkdir(QStringLiteral("year.2026")));
+    int status = -1;
+    auto table = OpenTable(PathOf(QStringLiteral("year.2026/report")), status);
+    ASSERT_EQ(status, TableStatus::kOk);
+    EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("year.2026/report.rep"))));
+    auto other = OpenTable(PathOf(QStringLiteral("year.2026/other.xls")), status);
+    ASSERT_EQ(status, TableStatus::kOk);
+    EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("year.2026/other.rep"))));
+}
+
+TEST_F(TableTest, TableWithAUserPathIsFoundByIt)
+{
+    auto copy = Open(QStringLiteral("working-copy.rep"));
+    QFile user(PathOf(QStringLiteral("user.rep")));
+    ASSERT_TRUE(user.open(QIODevice::WriteOnly));
+    user.close();
+    copy->SetOriginalPath(user.fileName());
+    copy->SetOriginalPath(QString()); // an empty path changes nothing
+    EXPECT_EQ(CTable::FindOpenTable(user.fileName()), copy.get());
+    EXPECT_EQ(CTable::FindOpenTable(PathOf(QStringLiteral("working-copy.rep"))), nullptr);
+    int status = -1;
+    EXPECT_FALSE(OpenTable(user.fileName(), status));
+    EXPECT_EQ(status, TableStatus::kAlreadyOpen);
+}
+
+TEST_F(TableTest, At999OpenTablesTheNextIsRefusedUntilOneCloses)
+{
+    std::vector<std::unique_ptr<CTable>> tables;
+    const int already = CTableRegistry::Count();
+    for (int i = already; i < CTableRegistry::kMaxTables; ++i)
+        tables.push_back(Open(QStringLiteral("t%1.rep").arg(i)));
+    ASSERT_EQ(CTableRegistry::Count(), CTableRegistry::kMaxTables);
+    int status = -1;
+    EXPECT_FALSE(OpenTable(PathOf(QStringLiteral("one-more.rep")), status));
+    EXPECT_EQ(status, TableStatus::kTooManyTables);
+    EXPECT_FALSE(QFile::exists(PathOf(QStringLiteral("one-more.rep")))); // nothing changed
+    EXPECT_EQ(CTableRegistry::Count(), CTableRegistry::kMaxTables);
+    tables.pop_back();
+    EXPECT_TRUE(OpenTable(PathOf(QStringLiteral("one-more.rep")), status));
+    EXPECT_EQ(status, TableStatus::kOk);
+}
+
+TEST_F(TableTest, FailedConstructionLeavesNoRegisteredTable)
+{
+    QFile damaged(PathOf(QStringLiteral("damaged.rep")));
+    ASSERT_TRUE(damaged.open(QIODevice::WriteOnly));
+    damaged.write(QByteArray(4096, 'x'));
+    damaged.close();
+    const int before = CTableRegistry::Count();
+    int status = -1;
+    EXPECT_FALSE(OpenTable(damaged.fileName(), status));
+    EXPECT_EQ(status, TableStatus::kNotOpened);
+    EXPECT_EQ(CTableRegistry::Count(), before);
+    EXPECT_THROW(CTable::ThrowPendingTableError(), int); // the code stays until the next construction
+
+    // A compound file whose header is damaged is refused by the table file.
+    {
+        auto storage = CCompoundStorage::CreateFile(PathOf(QStringLiteral("badheader.rep")));
+        auto rep = storage->CreateStream(QStringLiteral("ZAQ~REP"));
+        const QByteArray junk(5000, 'j');
+        ASSERT_TRUE(rep->WriteAt(0, junk.constData(), junk.size()));
+        rep.reset();
+        ASSERT_TRUE(storage->Release());
+    }
+    EXPECT_FALSE(OpenTable(PathOf(QStringLiteral("badheader.rep")), status));
+    EXPECT_EQ(status, TableStatus::kHeaderInvalid);
+    EXPECT_EQ(CTableRegistry::Count(), before);
+    EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("badheader.rep")))); // the file is left as it was
+}
+
+TEST_F(TableTest, TableOnAGivenStorageLeavesItToTheGiver)
+{
+    auto storage = CCompoundStorage::CreateFile(PathOf(QStringLiteral("embedded.rep")));
+    ASSERT_TRUE(storage);
+    {
+        CTable table(storage.get());
+        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        ASSERT_EQ(table.SetCurrentPage(1), TableStatus::kOk);
+        ASSERT_EQ(table.Flush(), TableStatus::kOk);
+    }
+    EXPECT_TRUE(storage->IsOpen()); // not released by the table
+    CTable again(storage.get());
+    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    EXPECT_EQ(again.GetPageCount(), 1u);
+}
+
+TEST_F(TableTest, DestroyedTableIsReportedAndLeavesTheRegistry)
+{
+    std::vector<CTable*> destroyed;
+    TableServices services;
+    services.tableDestroyed = [&destroyed](CTable* table) { destroyed.push_back(table); };
+    CTable::SetServices(services);
+    const int before = CTableRegistry::Count();
+    auto first = Open(QStringLiteral("a.rep"));
+    auto second = Open(QStringLiteral("b.rep"));
+    ASSERT_EQ(CTableRegistry::Count(), before + 2);
+    EXPECT_EQ(CTableRegistry::Tables().front(), second.get()); // newest first
+    CTable* gone = first.get();
+    first.reset();
+    EXPECT_EQ(destroyed, std::vector<CTable*>{gone});
+    EXPECT_EQ(CTableRegistry::Count(), before + 1);
+    EXPECT_EQ(CTable::FindOpenTable(PathOf(QStringLiteral("a.rep"))), nullptr);
+    // Its file is free again.
+    EXPECT_TRUE(Open(QStringLiteral("a.rep")));
+}
+
+} // namespace
