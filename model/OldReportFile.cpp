@@ -84,26 +84,34 @@ bool OpensAsCurrentTable(const QString& path)
 class CConversionScope
 {
 public:
-    explicit CConversionScope(CTable& table) : m_pInterpreter(GlobalServices().GetInterpreter())
+    CConversionScope(CTable& table, const std::function<void(const QString&)>& showStatusText)
+        : m_pInterpreter(GlobalServices().GetInterpreter()), m_ShowStatusText(showStatusText)
     {
-        ShowStatusText(kConvertingNotice);
         if (m_pInterpreter)
         {
             m_pPrevious = m_pInterpreter->GetCurrentTable();
             m_pInterpreter->SetCurrentTable(&table);
         }
+        Show(kConvertingNotice);
     }
     ~CConversionScope()
     {
         if (m_pInterpreter)
             m_pInterpreter->SetCurrentTable(m_pPrevious);
-        ShowStatusText(QString());
+        Show(QString());
     }
     CConversionScope(const CConversionScope&) = delete;
     CConversionScope& operator=(const CConversionScope&) = delete;
 
 private:
+    void Show(const QString& text) const
+    {
+        if (m_ShowStatusText)
+            m_ShowStatusText(text);
+    }
+
     IShlInterpreter* m_pInterpreter;
+    const std::function<void(const QString&)>& m_ShowStatusText;
     CTable* m_pPrevious = nullptr;
 };
 
@@ -184,7 +192,7 @@ int CReportFileService::ConvertOldVersionFile(const QString& path) const
         CTable table(storage.get());
         if (PendingTableStatus() == TableStatus::kOk)
         {
-            CConversionScope scope(table);
+            CConversionScope scope(table, m_Settings.showStatusText);
             table.SetFilePassword(scrambled);
             COldReportConverter converter(table);
             converted = converter.Convert() && table.Flush() == TableStatus::kOk &&

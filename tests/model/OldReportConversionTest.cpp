@@ -2,6 +2,7 @@
 
 #include "model/CellValue.h"
 #include "model/GlobalServices.h"
+#include "model/IShlInterpreter.h"
 #include "model/LittleEndian.h"
 #include "model/LongStrings.h"
 #include "model/OthersStream.h"
@@ -173,7 +174,16 @@ TEST_F(OldReportConversionTest, BuildingRefusesTheSameFileAndAMissingSource)
 TEST_F(OldReportConversionTest, AConvertedReportOpensWithItsPagesInUtf16)
 {
     const QString path = CompoundOldReport(QStringLiteral("old.rep"), SampleSpec());
+    // While it runs, the notice is shown and formulas compile against the converted table.
+    IShlInterpreter& interpreter = *GlobalServices().GetInterpreter();
+    interpreter.SetCurrentTable(nullptr);
+    QStringList notices;
+    m_Service.m_Settings.showStatusText = [&](const QString& text) {
+        notices.append(text + (interpreter.GetCurrentTable() ? QStringLiteral("+table") : QString()));
+    };
     ASSERT_EQ(m_Service.ConvertOldVersionFile(path), 1);
+    EXPECT_EQ(notices, (QStringList{QStringLiteral("正在进行版本转换+table"), QString()}));
+    EXPECT_EQ(interpreter.GetCurrentTable(), nullptr);
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".converting")));
 
     auto table = OpenTable(path);
