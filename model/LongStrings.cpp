@@ -116,7 +116,8 @@ void CLongStrings::Load(CCompoundStorage& storage)
 
 bool CLongStrings::Save(CCompoundStorage& storage)
 {
-    if (!m_bChanged)
+    // A report opened read-only is never written; that is no failure.
+    if (!m_bChanged || storage.IsReadOnly())
         return true;
     QByteArray image;
     AppendU32(image, static_cast<quint32>(m_Texts.size()));

@@ -1,12 +1,12 @@
 #include "model/Table.h"
 
+#include "model/LittleEndian.h"
 #include "model/ReportFileLayout.h"
 #include "model/ReportFileService.h"
 #include "model/ReportPath.h"
 #include "model/TableRegistry.h"
 #include "model/TableStatus.h"
 #include "model/VarAreaMap.h"
-#include "model/LittleEndian.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -259,6 +259,30 @@ int CTable::DiscardFormatChanges(int closing)
     }
     m_File.MarkHeader();
     return m_File.Sync(0);
+}
+
+void CTable::CopyLongStringsOfPage(const CTable& source)
+{
+    if (!m_pCurrentPage)
+        return;
+    const int kind = m_File.GetVarAreaKind();
+    const int repeats = kind == Layout::VarArea::kNone ? 0 : m_File.GetVarAreaCapacity() - 1;
+    const int rows = m_File.GetRowCount() + (kind == Layout::VarArea::kRows ? repeats : 0);
+    const int columns = m_File.GetColumnCount() + (kind == Layout::VarArea::kColumns ? repeats : 0);
+    for (int row = 1; row <= rows; ++row)
+        for (int col = 1; col <= columns; ++col)
+        {
+            CellValue stored;
+            m_pCurrentPage->GetCellValue(stored, row, col);
+            if (stored.type != CellValue::Text || !CLongStrings::HasMarker(stored.text))
+                continue;
+            const QString text = source.StripVersionMarker(stored.text);
+            if (text.size() < CLongStrings::kLongTextLength)
+                continue;
+            QString cellText = QStringLiteral("-1"); // no reference yet: a slot of its own
+            InsertVersionMarker(text, cellText);
+            m_pCurrentPage->SetCellValue(CellValue::OfText(cellText), row, col);
+        }
 }
 
 int CTable::SaveLongStrings()

@@ -150,6 +150,9 @@ public:
     bool HasLongString(qint32 page) const { return m_LongStrings.HasLongString(page); }
     void SetIndexedString(const QString& text, int index) { m_LongStrings.SetIndexedString(text, index); }
     QString GetIndexedString(int index) const { return m_LongStrings.GetIndexedString(index); }
+    // After the current page was copied from a page of `source`: every long text the page
+    // refers to in `source` gets an entry of its own in this table.
+    void CopyLongStringsOfPage(const CTable& source);
     // 0, or 1035 when "STRINGEX" could not be written.
     int SaveLongStrings();
     const CLongStrings& LongStrings() const { return m_LongStrings; }

@@ -5,7 +5,6 @@
 #include "model/TableFile.h"
 #include "model/TableStatus.h"
 
-#include <QtEndian>
 
 #include <algorithm>
 #include <cmath>

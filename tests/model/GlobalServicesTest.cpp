@@ -153,7 +153,10 @@ TEST_F(GlobalServicesTest, AccessorsHandOutDefaultsUntilAHigherLibraryInstallsIt
     EXPECT_EQ(m_services.GetLoginService()->InitSession(), 0);
     EXPECT_EQ(m_services.GetErpSysPassword(), QString());
     QVariant value;
-    EXPECT_EQ(m_services.GetImportService()->GetDbfFieldValue(value, QStringLiteral("a.dbf"), QStringLiteral("f"), QString(), 1), 0);
+    DataFileRequest request;
+    request.sourcePath = QStringLiteral("a.dbf");
+    request.fieldName = QStringLiteral("f");
+    EXPECT_FALSE(m_services.GetImportService()->GetDbfFieldValue(value, request));
     EXPECT_EQ(m_services.GetInterpreter()->ExecuteCommandText(), -1);
     EXPECT_EQ(m_services.GetCodePageConverter(), m_services.GetCodePageConverter());
     EXPECT_EQ(m_services.GetLogWriter(), m_services.GetLogWriter());

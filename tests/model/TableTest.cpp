@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QtEndian>
 
@@ -199,6 +200,30 @@ TEST_F(TableTest, LongTextsShareAndFreeTheirEntries)
     CellValue value;
     table->ReadCellForCalc(0, 1, 1, value);
     EXPECT_EQ(value.text, QStringLiteral("short"));
+}
+
+TEST_F(TableTest, CopiedPageGetsItsOwnLongStrings)
+{
+    const QString longText(33, u'q');
+    auto source = NewReport(QStringLiteral("source.rep"), 1);
+    ASSERT_EQ(source->SetCellValue(CellValue::OfText(QString(40, u'p')), 1, 2, 1), TableStatus::kOk);
+    ASSERT_EQ(source->SetCellValue(CellValue::OfText(longText), 2, 2, 1), TableStatus::kOk);
+    auto target = NewReport(QStringLiteral("target.rep"), 2);
+    ASSERT_EQ(target->SetCellValue(CellValue::OfText(QString(50, u't')), 1, 2, 1), TableStatus::kOk);
+    ASSERT_EQ(target->SetCellValue(CellValue::OfText(QString(50, u'u')), 2, 2, 1), TableStatus::kOk);
+    // The page as a copy brings it: the marker of the source's entry 2.
+    ASSERT_EQ(target->SetCurrentPage(2), TableStatus::kOk);
+    CellValue copied = CellValue::OfText(QStringLiteral("#ZAQver#2"));
+    ASSERT_EQ(target->AccessCurrentPageCell(1, 5, 2, copied), TableStatus::kOk);
+    target->CopyLongStringsOfPage(*source);
+    CellValue value;
+    target->GetCellValue(value, 5, 2, 2);
+    EXPECT_EQ(value.text, QStringLiteral("#ZAQver#3"));
+    target->ReadCellForCalc(4, 1, 2, value);
+    EXPECT_EQ(value.text, longText);
+    EXPECT_EQ(target->LongStrings().OwnerPage(3), 2);
+    target->ReadCellForCalc(0, 1, 1, value);
+    EXPECT_EQ(value.text, QString(50, u't')); // the entry already there is left alone
 }
 
 TEST_F(TableTest, CalculatedZeroBlanksTheCellUnlessZerosAreShown)
@@ -482,6 +507,54 @@ TEST_F(TableTest, TableOnAGivenStorageLeavesItToTheGiver)
     CTable again(storage.get());
     ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
     EXPECT_EQ(again.GetPageCount(), 1u);
+}
+
+TEST_F(TableTest, StreamsCloseForACopyAndOpenAgain)
+{
+    auto table = NewReport(QStringLiteral("streams.rep"), 2);
+    EXPECT_EQ(QFileInfo(table->GetPathName()).fileName(), QStringLiteral("streams.rep"));
+    ASSERT_EQ(table->SetCellValue(CellValue::OfNumber(2), 1, 1, 2), TableStatus::kOk);
+    table->CloseStreams();
+    EXPECT_FALSE(table->File().IsStreamOpen());
+    table->CloseStreams(); // closing twice is harmless
+    ASSERT_EQ(table->ReopenStreams(), TableStatus::kOk);
+    ASSERT_EQ(table->ReopenStreams(), TableStatus::kOk);
+    CellValue value;
+    ASSERT_EQ(table->GetCellValue(value, 1, 1, 1), TableStatus::kOk); // page 1 read from the streams
+    EXPECT_TRUE(value.IsEmpty());
+    ASSERT_EQ(table->GetCellValue(value, 1, 1, 2), TableStatus::kOk); // and page 2 again
+    EXPECT_EQ(value.number, 2);
+}
+
+TEST_F(TableTest, ReadOnlyReportReadsAndWritesNothing)
+{
+    {
+        auto table = NewReport(QStringLiteral("readonly.rep"), 1);
+        ASSERT_EQ(table->SetCellValue(CellValue::OfNumber(3), 1, 1, 1), TableStatus::kOk);
+        ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    }
+    const QString path = PathOf(QStringLiteral("readonly.rep"));
+    QFile before(path);
+    ASSERT_TRUE(before.open(QIODevice::ReadOnly));
+    const QByteArray bytes = before.readAll();
+    before.close();
+    auto storage = CCompoundStorage::OpenFile(path, CCompoundStorage::OpenMode::ReadOnly);
+    ASSERT_TRUE(storage);
+    {
+        CTable table(storage.get());
+        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        CellValue value;
+        ASSERT_EQ(table.GetCellValue(value, 1, 1, 1), TableStatus::kOk);
+        EXPECT_EQ(value.number, 3);
+        ASSERT_EQ(table.SetCurrentPage(1), TableStatus::kOk);
+        table.SetCellValue(CellValue::OfText(QString(40, u'r')), 1, 2, 1);
+        table.SetPageKeyword(0, CellValue::OfText(QStringLiteral("x")), 1);
+        EXPECT_EQ(table.Flush(), TableStatus::kOk);
+    }
+    storage.reset();
+    QFile after(path);
+    ASSERT_TRUE(after.open(QIODevice::ReadOnly));
+    EXPECT_EQ(after.readAll(), bytes);
 }
 
 TEST_F(TableTest, DestroyedTableIsReportedAndLeavesTheRegistry)

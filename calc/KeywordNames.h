@@ -1,0 +1,35 @@
+#pragma once
+// Recognition of the words users type for the page keywords (unit name, year, month ... and their simplified,
+// traditional and English forms) and of the custom keyword's caption.
+#include <QString>
+#include <QStringView>
+
+#include <initializer_list>
+#include <utility>
+
+class ICompileEnvironment;
+
+class CKeywordNames
+{
+public:
+    explicit CKeywordNames(const ICompileEnvironment& environment);
+
+    // True when `text` begins with a keyword name; with `allowCustom` the whole text may also be the current
+    // table's custom keyword caption.
+    bool IsKeywordName(QStringView text, bool allowCustom) const;
+
+    // The keyword kind (1-6 of AreaDescriptor) that a keyword word names; 0 when it names none of them.
+    int KeywordReferenceKind(const QString& word) const;
+
+    // True when the text begins with the phrase, compared in lower case with double blanks and the blanks
+    // beside "(" taken out.
+    static bool BeginsWithPhrase(const QString& phrase, QStringView text);
+    // The two texts are equal in lower case once trimmed of blanks at both ends.
+    static bool EqualTrimmedNoCase(QStringView a, QStringView b);
+
+private:
+    QString Text(int id, const char16_t* builtIn) const;
+    bool BeginsWithAnyText(QStringView text, std::initializer_list<std::pair<int, const char16_t*>> ids) const;
+
+    const ICompileEnvironment& m_environment;
+};

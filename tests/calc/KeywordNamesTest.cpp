@@ -1,0 +1,71 @@
+#include "CompileTestEnvironment.h"
+
+#include "calc/KeywordNames.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class KeywordNamesTest : public ::testing::Test
+{
+protected:
+    CompileTestEnvironment environment;
+    CKeywordNames names{environment};
+};
+
+TEST_F(KeywordNamesTest, WordsThatBeginWithAKeywordName)
+{
+    const std::pair<const char16_t*, bool> cases[] = {
+        {u"", false},           {u"日期", true},         {u"Year/Month/Day", true}, {u"year()", false},
+        {u"Month()", false},  {u"day()", false},      {u"单位编号", true},        {u"全年", true},
+        {u"年度", true},        {u"周", true},          {u"旬", true},             {u"部门", true},
+        {u"供应商", true},      {u"單位名稱X", true},   {u"部門", true},           {u"項目X", false},
+        {u"Entity No 5", true},  {u"entity", false},     {u"Whole year", true},     {u"QUARTER", true},
+        {u"items", true},       {u"vendor", true},      {u"individual", true},     {u"ten days", true},
+        {u"total", false},      {u"收入", false},       {u"A1", false},            {u"Yea", false},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(names.IsKeywordName(QStringView(text), true), expected) << QString::fromUtf16(text).toStdString();
+}
+
+TEST_F(KeywordNamesTest, CustomKeywordCaptionMustBeTheWholeText)
+{
+    environment.table = CurrentTableFacts{QStringLiteral(" Region "), 1, 1};
+    EXPECT_TRUE(names.IsKeywordName(u"REGION ", true));
+    EXPECT_FALSE(names.IsKeywordName(u"REGION ", false));
+    EXPECT_FALSE(names.IsKeywordName(u"region+1", true));
+    environment.table = CurrentTableFacts{QStringLiteral("R"), 1, 1};
+    EXPECT_FALSE(names.IsKeywordName(u"r", true));
+}
+
+TEST_F(KeywordNamesTest, StringTableTextsRenameTheSimplifiedWords)
+{
+    environment.texts.insert(62039, QStringLiteral("Monat"));
+    EXPECT_TRUE(names.IsKeywordName(u"Monat", true));
+    EXPECT_EQ(names.KeywordReferenceKind(QStringLiteral("Monat")), 5);
+    EXPECT_EQ(names.KeywordReferenceKind(QStringLiteral("month")), 5);
+}
+
+TEST_F(KeywordNamesTest, KeywordReferenceKinds)
+{
+    const std::pair<const char16_t*, int> cases[] = {
+        {u"单位编号", 2}, {u"單位編號", 2}, {u"Entity No", 2}, {u"单位名称", 1}, {u"entity name", 1},
+        {u"年", 3},       {u"YEAR", 3},     {u"季", 4},        {u"quarter", 4},  {u"月", 5},
+        {u"日", 6},       {u"day", 6},      {u"部门", 0},      {u"全年", 0},
+    };
+    for (const auto& [word, kind] : cases)
+        EXPECT_EQ(names.KeywordReferenceKind(QString::fromUtf16(word)), kind) << QString::fromUtf16(word).toStdString();
+}
+
+TEST(KeywordPhraseTest, BeginsWithPhraseNormalisesBlanks)
+{
+    EXPECT_TRUE(CKeywordNames::BeginsWithPhrase(QStringLiteral("Entity   No"), u"entity no 5"));
+    EXPECT_TRUE(CKeywordNames::BeginsWithPhrase(QStringLiteral("Year ( )"), u"YEAR()"));
+    // Only as many characters of the text as the phrase has are compared.
+    EXPECT_FALSE(CKeywordNames::BeginsWithPhrase(QStringLiteral("Entity No"), u"entity  no"));
+    EXPECT_FALSE(CKeywordNames::BeginsWithPhrase(QStringLiteral("Entity No"), u"entity"));
+    EXPECT_TRUE(CKeywordNames::EqualTrimmedNoCase(u"  Abc ", u"aBC"));
+    EXPECT_FALSE(CKeywordNames::EqualTrimmedNoCase(u"a b", u"ab"));
+}
+
+} // namespace
