@@ -13,6 +13,7 @@
 #include "model/TableStatus.h"
 #include "platform/CompoundStorage.h"
 #include "tests/model/OldReportFixture.h"
+#include "tests/model/TableFileFixture.h"
 
 #include <gtest/gtest.h>
 
@@ -34,19 +35,6 @@ QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-QByteArray StreamBytes(const QString& path, const QString& name)
-{
-    auto storage = CCompoundStorage::OpenFile(path, CCompoundStorage::OpenMode::ReadOnly);
-    if (!storage)
-        return {};
-    auto stream = storage->OpenStream(name, StorageAccess::ReadOnly);
-    if (!stream)
-        return {};
-    QByteArray bytes(stream->Size(), '\0');
-    stream->ReadAt(0, bytes.data(), bytes.size());
-    return bytes;
 }
 
 // A small report of an older version: texts, numbers, two pages, a format password.
@@ -83,7 +71,7 @@ OldReportSpec SampleSpec()
     return spec;
 }
 
-std::unique_ptr<CTable> OpenTable(const QString& path)
+std::unique_ptr<CTable> OpenReportTable(const QString& path)
 {
     auto table = std::make_unique<CTable>(path);
     try
@@ -98,11 +86,10 @@ std::unique_ptr<CTable> OpenTable(const QString& path)
     return table;
 }
 
-class OldReportConversionTest : public ::testing::Test
+class OldReportConversionTest : public TableFileFixture
 {
 protected:
     void SetUp() override { CTable::SetServices({}); }
-    QString PathOf(const QString& name) const { return m_Dir.filePath(name); }
 
     // A flat report turned into a compound one, not yet converted.
     QString CompoundOldReport(const QString& name, const OldReportSpec& spec)
@@ -113,7 +100,6 @@ protected:
         return path;
     }
 
-    QTemporaryDir m_Dir;
     CReportFileService m_Service;
 };
 
@@ -186,7 +172,7 @@ TEST_F(OldReportConversionTest, AConvertedReportOpensWithItsPagesInUtf16)
     EXPECT_EQ(interpreter.GetCurrentTable(), nullptr);
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".converting")));
 
-    auto table = OpenTable(path);
+    auto table = OpenReportTable(path);
     ASSERT_TRUE(table);
     EXPECT_FALSE(table->File().IsOldVersion());
     EXPECT_EQ(table->File().VersionText(), QByteArray("ZAQ8.61"));
@@ -266,7 +252,7 @@ TEST_F(OldReportConversionTest, TheFilePasswordOfAnOldReportStillOpensIt)
     ASSERT_EQ(m_Service.ReadFileHeaderAndPassword(path, after, version), 1);
     EXPECT_EQ(version, QByteArray("ZAQ8.61"));
     EXPECT_EQ(after, QStringLiteral("口令"));
-    auto table = OpenTable(path);
+    auto table = OpenReportTable(path);
     ASSERT_TRUE(table);
     QString stored = table->GetFilePassword();
     EXPECT_TRUE(stored.isEmpty()); // the document reads it from "OTHERS"
@@ -330,7 +316,7 @@ TEST_F(FormulaAreaTest, TheFirstRangeOfAFormulaGivesItsArea)
     spec.cells[{10, 4}] = {kNumeric, {}, QStringLiteral("B2:D5")};
     spec.pages.resize(1);
     const QString path = CompoundOldReport(QStringLiteral("areas.rep"), spec);
-    auto table = OpenTable(path);
+    auto table = OpenReportTable(path);
     ASSERT_TRUE(table);
     COldReportConverter converter(*table);
 
@@ -372,7 +358,7 @@ TEST_F(FormulaAreaTest, CopiesOfAnAreaFormulaBecomeOneFormula)
     const QString path = CompoundOldReport(QStringLiteral("copies.rep"), spec);
     ASSERT_EQ(m_Service.ConvertOldVersionFile(path), 1);
 
-    auto table = OpenTable(path);
+    auto table = OpenReportTable(path);
     ASSERT_TRUE(table);
     const CTableFile& file = table->File();
     EXPECT_EQ(file.Formulas().Size(), 2);
