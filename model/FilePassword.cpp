@@ -136,7 +136,8 @@ int CReportFileService::CheckFilePasswordWithParent(const QString& path, QString
         QString entered;
         if (!host.AskFilePassword(path, entered, parent))
             return 0;
-        if (entered == password)
+        // Exact comparison of what the file would hold for the entered text.
+        if (CPasswordScrambler::AsStored(entered) == password)
             return 1;
         if (!host.AskRetry(LoadResString(kWrongPasswordText)))
             return 0;

@@ -115,6 +115,14 @@ void CPasswordScrambler::ScrambleFilePassword(QString& text, int direction)
     text = CCodePageConverter::AnsiToWide(bytes);
 }
 
+QString CPasswordScrambler::AsStored(const QString& text)
+{
+    QString stored = text;
+    ScrambleFilePassword(stored, 1);
+    ScrambleFilePassword(stored, 0);
+    return stored;
+}
+
 QByteArray CPasswordScrambler::FilePasswordField(const QString& scrambled)
 {
     QByteArray field(2 * kFilePasswordUnits, '\0');

@@ -48,6 +48,9 @@ public:
     // The same for a UTF-16 password of at most 50 characters: the scrambled form holds one
     // scrambled byte of the password's multibyte text per character.
     static void ScrambleFilePassword(QString& text, int direction);
+    // `text` as the stored form gives it back: characters the code page lacks become "?", and
+    // the text is cut to what the field holds. Identical for every short text of the code page.
+    static QString AsStored(const QString& text);
     // The scrambled form as the 100-byte field of "OTHERS" holds it, and back. Files of older
     // versions hold the scrambled bytes themselves (`multibyte`).
     static QByteArray FilePasswordField(const QString& scrambled);

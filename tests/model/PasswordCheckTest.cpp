@@ -131,7 +131,8 @@ TEST_F(PasswordCheckTest, OnlyTheExactPasswordIsAccepted)
 
 TEST_F(PasswordCheckTest, APasswordSetIsAPasswordThatVerifies)
 {
-    const QString passwords[] = {QStringLiteral("口令123"), QStringLiteral("一"), QString(49, QLatin1Char('z'))};
+    const QString passwords[] = {QStringLiteral("口令123"), QStringLiteral("一"), QString(49, QLatin1Char('z')),
+                                 QStringLiteral("pass😀"), QString(30, QChar(0x53E3))}; // beyond the code page; 60 bytes
     int n = 0;
     for (const QString& password : passwords)
     {
@@ -139,7 +140,7 @@ TEST_F(PasswordCheckTest, APasswordSetIsAPasswordThatVerifies)
         QString read;
         QByteArray version;
         ASSERT_EQ(m_Service.ReadFileHeaderAndPassword(path, read, version), 1);
-        EXPECT_EQ(read, password);
+        EXPECT_EQ(read, CPasswordScrambler::AsStored(password));
         m_pHost->typed = {password};
         EXPECT_EQ(m_Service.CheckFilePassword(path), 1);
     }

@@ -169,3 +169,20 @@ TEST_F(TablePasswordTest, ReadOnlyPasswordIsSwappedWithSlotZeroOnlyWhenFlagged)
 }
 
 } // namespace
+
+namespace {
+
+TEST(PasswordScramblerTest, TheStoredFormKeepsWhatTheFieldHolds)
+{
+    const struct { QString typed; QString stored; } cases[] = {
+        {QStringLiteral("abc"), QStringLiteral("abc")},
+        {QStringLiteral("口令"), QStringLiteral("口令")},
+        {QStringLiteral("a😀"), QStringLiteral("a?")},
+        {QString(60, QLatin1Char('a')), QString(50, QLatin1Char('a'))},
+        {QString(), QString()},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CPasswordScrambler::AsStored(c.typed), c.stored) << c.typed.toStdString();
+}
+
+} // namespace
