@@ -258,6 +258,25 @@ TEST_F(OldReportConversionTest, TheFilePasswordOfAnOldReportStillOpensIt)
     EXPECT_TRUE(stored.isEmpty()); // the document reads it from "OTHERS"
 }
 
+TEST_F(OldReportConversionTest, PagesFollowAFormatThatGrowsIntoThem)
+{
+    // 13,000 bytes of audit formulas take 26,000 in UTF-16: more than the room before the pages.
+    OldReportSpec spec = SampleSpec();
+    spec.auditFormulas = QString(13000, QLatin1Char('a'));
+    const QString path = CompoundOldReport(QStringLiteral("grown.rep"), spec);
+    ASSERT_EQ(m_Service.ConvertOldVersionFile(path), 1);
+    auto table = OpenReportTable(path);
+    ASSERT_TRUE(table);
+    EXPECT_EQ(table->File().GetTextBlock(3), spec.auditFormulas);
+    CellValue value;
+    ASSERT_EQ(table->GetCellValue(value, 2, 1, 1), TableStatus::kOk);
+    EXPECT_EQ(value.text, QStringLiteral("货币资金"));
+    ASSERT_EQ(table->GetCellValue(value, 2, 2, 1), TableStatus::kOk);
+    EXPECT_EQ(value.number, 12.5);
+    ASSERT_EQ(table->GetPageKeyword(0, value, 2), TableStatus::kOk);
+    EXPECT_EQ(value.text, QStringLiteral("单位乙"));
+}
+
 TEST_F(OldReportConversionTest, ASecondConversionChangesNothing)
 {
     const QString path = CompoundOldReport(QStringLiteral("twice.rep"), SampleSpec());
