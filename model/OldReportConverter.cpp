@@ -125,11 +125,11 @@ bool COldReportConverter::Convert()
 
 void COldReportConverter::ConvertPasswordSlots()
 {
+    // A slot of the older scheme left as it is would read as a password of the current one.
     for (int slot = 0; slot <= 1; ++slot)
     {
         const QString password = m_Table.GetOldSchemePassword(slot);
-        if (!password.isEmpty())
-            m_Table.SetPassword(slot, &password);
+        m_Table.SetPassword(slot, password.isEmpty() ? nullptr : &password);
     }
 }
 

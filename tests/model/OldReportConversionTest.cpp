@@ -54,6 +54,7 @@ OldReportSpec SampleSpec()
     spec.customKeywordName = QStringLiteral("周");
     spec.auditFormulas = QStringLiteral("B3=B2*2");
     spec.oldSlotPassword[0] = QStringLiteral("旧口令");
+    spec.oldSlotPassword[1] = QString(); // present, but empty
     spec.keywordCells[2] = {4, 1}; // year
     spec.keywordCells[4] = {4, 2}; // month
     OldReportPage first;
@@ -179,6 +180,7 @@ TEST_F(OldReportConversionTest, AConvertedReportOpensWithItsPagesInUtf16)
     EXPECT_EQ(table->File().GetCustomKeywordName(), QStringLiteral("周"));
     EXPECT_EQ(table->File().GetTextBlock(3), QStringLiteral("B3=B2*2"));
     EXPECT_EQ(table->GetPassword(0), QStringLiteral("旧口令"));
+    EXPECT_FALSE(table->File().GetPasswordSlot(1).has_value());
 
     // Table-style texts: a short one stays in its cell, one of 32 characters goes to the long strings.
     EXPECT_EQ(table->File().TableStyleTextOf(1, 1), QStringLiteral("资产负债表"));
