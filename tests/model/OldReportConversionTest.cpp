@@ -139,7 +139,7 @@ TEST_F(OldReportConversionTest, AFlatReportBecomesACompoundFileWithItsSideFile)
         storage.reset();
         if (withVep)
         {
-            EXPECT_EQ(StreamBytes(path, QStringLiteral("ZAQ~VEP")), BuildOldVep());
+            EXPECT_EQ(StreamBytes(path, QStringLiteral("ZAQ~VEP")), BuildOldVep(spec));
         }
         EXPECT_FALSE(QFile::exists(vep));
         EXPECT_FALSE(QFile::exists(path + QStringLiteral(".building")));
@@ -277,6 +277,38 @@ TEST_F(OldReportConversionTest, PagesFollowAFormatThatGrowsIntoThem)
     EXPECT_EQ(value.number, 12.5);
     ASSERT_EQ(table->GetPageKeyword(0, value, 2), TableStatus::kOk);
     EXPECT_EQ(value.text, QStringLiteral("单位乙"));
+}
+
+TEST_F(OldReportConversionTest, TextsOfVariableLinesAreConvertedToo)
+{
+    OldReportSpec spec;
+    spec.rows = 4;
+    spec.columns = 2;
+    spec.cells[{3, 1}] = {kCharacter, {}, {}};
+    spec.cells[{4, 1}] = {kCharacter, {}, {}};
+    spec.varAreaRow = 3;
+    spec.varAreaCapacity = 3;
+    OldReportPage page;
+    page.unitName = QStringLiteral("单位");
+    page.usedVarLines = 2;
+    page.varTexts[{1, 1}] = QStringLiteral("第一行");
+    page.varTexts[{2, 1}] = QStringLiteral("第二行");
+    page.texts[{4, 1}] = QStringLiteral("合计");
+    spec.pages = {page};
+    const QString path = CompoundOldReport(QStringLiteral("var.rep"), spec);
+    ASSERT_EQ(m_Service.ConvertOldVersionFile(path), 1);
+
+    auto table = OpenReportTable(path);
+    ASSERT_TRUE(table);
+    // Rows 3 to 5 are the variable lines; the stored row 4 comes after them as row 6.
+    const struct { int row; QString text; } cases[] = {
+        {3, QStringLiteral("第一行")}, {4, QStringLiteral("第二行")}, {6, QStringLiteral("合计")}};
+    for (const auto& c : cases)
+    {
+        CellValue value;
+        ASSERT_EQ(table->GetCellValue(value, c.row, 1, 1), TableStatus::kOk);
+        EXPECT_EQ(value.text, c.text) << c.row;
+    }
 }
 
 TEST_F(OldReportConversionTest, ASecondConversionChangesNothing)

@@ -112,6 +112,32 @@ Blocks BuildBlocks(const OldReportSpec& spec, std::map<std::pair<int, int>, quin
     return blocks;
 }
 
+qint32 RowBytes(const OldReportSpec& spec, int row)
+{
+    qint32 bytes = 0;
+    for (int col = 1; col <= spec.columns; ++col)
+        bytes += CellBytes(spec, row, col);
+    return bytes;
+}
+
+// The values of one row: numbers unset, texts in the code page.
+QByteArray RowData(const OldReportSpec& spec, int row, const std::map<int, QString>& texts)
+{
+    QByteArray data(RowBytes(spec, row), char(PageSlot::kUnsetByte));
+    qsizetype at = 0;
+    for (int col = 1; col <= spec.columns; ++col)
+    {
+        const int size = CellBytes(spec, row, col);
+        if (const auto text = texts.find(col); text != texts.end())
+        {
+            std::memset(data.data() + at, 0, size_t(size));
+            PutAnsi(data, at, size, text->second);
+        }
+        at += size;
+    }
+    return data;
+}
+
 QByteArray BuildPage(const OldReportSpec& spec, const OldReportPage& page, quint32 stride)
 {
     QByteArray slot(qsizetype(stride), char(PageSlot::kUnsetByte));
@@ -121,6 +147,12 @@ QByteArray BuildPage(const OldReportSpec& spec, const OldReportPage& page, quint
     LittleEndian::Put<qint16>(slot.data(), PageHeader::kYear, page.year);
     LittleEndian::Put<qint16>(slot.data(), PageHeader::kMonth, page.month);
     LittleEndian::Put<quint32>(slot.data(), PageHeader::kDataSize, stride - PageSlot::kHeaderSize);
+    if (spec.varAreaRow != 0)
+    {
+        LittleEndian::Put<quint16>(slot.data(), PageHeader::kUsedVarLines, quint16(page.usedVarLines));
+        LittleEndian::Put<quint32>(slot.data(), PageHeader::kVarPartSize,
+                                   quint32(page.usedVarLines * RowBytes(spec, spec.varAreaRow) + PageSlot::kSpareSize));
+    }
     qsizetype at = PageSlot::kHeaderSize;
     for (int row = 1; row <= spec.rows; ++row)
     {
@@ -209,6 +241,13 @@ QByteArray BuildOldReport(const OldReportSpec& spec)
         LittleEndian::Put<qint16>(header.data(), Header::kKeywordRows + 2 * kind, qint16(cell.first));
         LittleEndian::Put<qint16>(header.data(), Header::kKeywordCols + 2 * kind, qint16(cell.second));
     }
+    if (spec.varAreaRow != 0)
+    {
+        LittleEndian::Put<qint32>(header.data(), Header::kVarAreaKind, VarArea::kRows);
+        LittleEndian::Put<qint32>(header.data(), Header::kVarLineSize, RowBytes(spec, spec.varAreaRow));
+        LittleEndian::Put<qint16>(header.data(), Header::kVarAreaStart, qint16(spec.varAreaRow));
+        LittleEndian::Put<qint16>(header.data(), Header::kVarAreaCapacity, qint16(spec.varAreaCapacity));
+    }
     LittleEndian::Put<qint16>(header.data(), Header::kRowCount, qint16(spec.rows));
     LittleEndian::Put<qint16>(header.data(), Header::kColumnCount, qint16(spec.columns));
     LittleEndian::Put<quint32>(header.data(), Header::kTextBlock3Length, quint32(blocks.audit.size()));
@@ -226,10 +265,29 @@ QByteArray BuildOldReport(const OldReportSpec& spec)
     return file.leftJustified(kMinimumRepStreamSize, '\0');
 }
 
-QByteArray BuildOldVep()
+QByteArray BuildOldVep(const OldReportSpec& spec)
 {
-    // Without a variable area the stream is only a zero page count.
-    return QByteArray(4, '\0');
+    if (spec.varAreaRow == 0)
+        return QByteArray(4, '\0');
+    const qint64 capacity = spec.varAreaCapacity;
+    const qint64 pages = qint64(spec.pages.size());
+    QByteArray vep(VepStream::kDirectory + VepStream::kEntrySize * capacity * pages, '\0');
+    LittleEndian::Put<quint32>(vep.data(), VepStream::kCount, quint32(pages));
+    for (qint64 page = 0; page < pages; ++page)
+    {
+        const OldReportPage& described = spec.pages[size_t(page)];
+        for (int line = 1; line <= described.usedVarLines; ++line)
+        {
+            std::map<int, QString> texts;
+            for (const auto& [at, text] : described.varTexts)
+                if (at.first == line)
+                    texts[at.second] = text;
+            const qint64 entry = VepStream::kDirectory + VepStream::kEntrySize * (capacity * page + line - 1);
+            LittleEndian::Put<quint32>(vep.data(), entry, quint32(vep.size()));
+            vep += RowData(spec, spec.varAreaRow, texts);
+        }
+    }
+    return vep;
 }
 
 void WriteFlatReport(const QString& path, const OldReportSpec& spec, bool withVep)
@@ -243,5 +301,5 @@ void WriteFlatReport(const QString& path, const OldReportSpec& spec, bool withVe
     vepPath.replace(vepPath.lastIndexOf(QLatin1Char('.')), 4, QStringLiteral(".vep"));
     QFile vep(vepPath);
     if (vep.open(QIODevice::WriteOnly))
-        vep.write(BuildOldVep());
+        vep.write(BuildOldVep(spec));
 }

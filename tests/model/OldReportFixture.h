@@ -23,8 +23,10 @@ struct OldReportPage
     QString unitNumber;
     qint16 year = 0;
     qint16 month = 0;
-    std::map<std::pair<int, int>, double> numbers;  // (row, column), 1-based
+    std::map<std::pair<int, int>, double> numbers;  // (stored row, column), 1-based
     std::map<std::pair<int, int>, QString> texts;
+    int usedVarLines = 1;                            // with a variable area
+    std::map<std::pair<int, int>, QString> varTexts; // (line 1.., column) of the variable area
 };
 
 struct OldReportSpec
@@ -36,6 +38,8 @@ struct OldReportSpec
     std::map<std::pair<int, int>, OldReportCell> cells;
     std::map<int, std::pair<int, int>> keywordCells;  // keyword kind 0-6 -> (row, column)
     QString customKeywordName;
+    int varAreaRow = 0;                               // a row variable area at this row; 0 none
+    int varAreaCapacity = 0;
     QString auditFormulas;
     std::optional<QString> oldSlotPassword[2];        // header slots in the older scheme
     std::vector<OldReportPage> pages;
@@ -43,7 +47,8 @@ struct OldReportSpec
 
 // The bytes of the flat report.
 QByteArray BuildOldReport(const OldReportSpec& spec);
-// The ".vep" side file of a report without a variable area.
-QByteArray BuildOldVep();
+// The ".vep" side file: the directory and line blocks of the variable area (a zero count
+// without one).
+QByteArray BuildOldVep(const OldReportSpec& spec);
 // Writes both files (the ".vep" beside `path` when `withVep`).
 void WriteFlatReport(const QString& path, const OldReportSpec& spec, bool withVep);
