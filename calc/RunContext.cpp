@@ -57,9 +57,11 @@ const std::map<int, int>& ContextTable()
     return table;
 }
 
+// The text with its placeholder (%s, or %d for a number) filled in.
 QString WithArgument(QString text, const QString& argument)
 {
-    return text.contains(QStringLiteral("%s")) ? text.replace(QStringLiteral("%s"), argument) : text;
+    text.replace(QStringLiteral("%s"), argument);
+    return text.replace(QStringLiteral("%d"), argument);
 }
 
 bool EndsWithRep(const QString& path)
