@@ -53,8 +53,6 @@ struct TableServices
     // 1 stored, 0 it does not compile or would close a circular reference, 1075 outside the
     // table). None: the table stores the formula after its own checks (StoreAreaFormula).
     std::function<int(CTable& table, const CellRange& area, QString& text)> compileAndStoreFormula;
-    // Whether the read-only protection refuses an operation kind at a cell (1-based); none: never.
-    std::function<bool(const CReadOnlyOperations& protection, int kind, int row, int col)> isOperationLocked;
     // Recalculates the whole table after format state changed its structure or formulas.
     std::function<void(CTable& table)> recalcTable;
     // Asks for and checks the file password of another report before its pages are appended;
@@ -210,23 +208,6 @@ public:
     void SetPageSetup(const std::array<qint32, 12>& values) { m_File.SetPageSetup(values); }
     void GetViewState(std::array<quint32, 4>& values) const { m_File.GetViewState(values); }
     void SetViewState(const std::array<quint32, 4>& values) { m_File.SetViewState(values); }
-
-    // --- read-only protection: kinds of operation it may refuse
-    enum LockedOperation
-    {
-        kEditCell = 0,
-        kChangeAttributes = 1,
-        kEditKeyword = 2,
-        kAddRows = 3,
-        kDeleteRows = 4,
-        kAddColumns = 5,
-        kDeleteColumns = 6,
-    };
-    // 1 when the protection refuses the operation at the cell (1-based); 0 without protection.
-    int IsOperationLocked(int kind, int row, int col) const;
-    // Installs the protection object (whoever makes one gives its deleter with it).
-    void SetReadOnlyOperations(ReadOnlyOpsPtr protection) { m_pReadOnlyOps = std::move(protection); }
-    CReadOnlyOperations* ReadOnlyOperations() const { return m_pReadOnlyOps.get(); }
 
     // --- format state
     // Data state to format state: the current page is written and let go. 0, 1 when already in

@@ -148,7 +148,8 @@ TEST_F(TableFormatStateTest, ARewriteThatCannotWriteKeepsFormatState)
         ASSERT_EQ(table->Flush(), TableStatus::kOk);
     }
     // A report opened for reading only: nothing of the rewrite can be written.
-    auto storage = CCompoundStorage::OpenFile(PathOf(QStringLiteral("report.rep")), CCompoundStorage::OpenMode::ReadOnly);
+    auto storage =
+        CCompoundStorage::OpenFile(PathOf(QStringLiteral("report.rep")), CCompoundStorage::OpenMode::ReadOnly);
     ASSERT_NE(storage, nullptr);
     auto table = std::make_unique<CTable>(storage.get());
     ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
