@@ -205,10 +205,10 @@ qint16 CRecalculation::RecalcAllPages(CTable& table)
 
 qint16 CRecalculation::RecalcPage(CTable& table, quint32 page)
 {
-    if (page >= 1 && page <= table.GetPageCount() && table.IsPageCalculated(page) == 0)
-        return 0;
     if (table.IsInFormatState())
         return 1;
+    if (page >= 1 && page <= table.GetPageCount() && table.IsPageCalculated(page) == 0)
+        return 0;
     if (IsRecalcSuppressed() || table.GetPageCount() == 0)
         return 0;
     const std::vector<CellRange> areas = AreasInOrder(table);

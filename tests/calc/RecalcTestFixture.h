@@ -2,6 +2,7 @@
 // A report table in a temporary folder with the calculation installed into the table's seam, the
 // test interpreter as the program's interpreter and a user interface that records what it is shown
 // and answers as the test says.
+#include "CompileTestEnvironment.h"
 #include "RecalcTestInterpreter.h"
 
 #include "calc/Recalc.h"
