@@ -18,6 +18,7 @@ struct FormulaMove
     qint32 count = 0;
     qint32 operation = Delete;
 
+    bool operator==(const FormulaMove&) const = default;
     bool MovesRows() const { return rowPosition > 0; }
     qint32 Position() const { return MovesRows() ? rowPosition : colPosition; }
 
