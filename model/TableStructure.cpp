@@ -9,6 +9,7 @@
 #include "model/VarAreaMap.h"
 
 #include <algorithm>
+#include <initializer_list>
 #include <new>
 
 namespace VarArea = ReportLayout::VarArea;
@@ -127,6 +128,31 @@ bool FormulaAreaReachesBeyondLine(const CTableFile& file, const LineAxis& axis, 
     ForFormulaAreas(file, axis,
                     [&](int low, int high) { beyond = beyond || (low <= line && line <= high && low != high); });
     return beyond;
+}
+
+// 1080 or 1230 when an edit would cut a combined cell or a formula area at one of the gaps (the gap
+// after a stored line), else 0.
+int CutAtGaps(const CTableFile& file, const LineAxis& axis, std::initializer_list<int> gaps)
+{
+    for (const int gap : gaps)
+        if (CombinedCellCrossesGap(file, axis, gap))
+            return kCutsCombinedCell;
+    for (const int gap : gaps)
+        if (FormulaAreaCrossesGap(file, axis, gap))
+            return kCutsFormulaArea;
+    return TableStatus::kOk;
+}
+
+// The same for an edit that moves stored lines alone.
+int CutAtLines(const CTableFile& file, const LineAxis& axis, std::initializer_list<int> lines)
+{
+    for (const int line : lines)
+        if (CombinedCellReachesBeyondLine(file, axis, line))
+            return kCutsCombinedCell;
+    for (const int line : lines)
+        if (FormulaAreaReachesBeyondLine(file, axis, line))
+            return kCutsFormulaArea;
+    return TableStatus::kOk;
 }
 
 // Runs a change of the format that allocates; a failed allocation is 1040.
@@ -257,10 +283,8 @@ int CTable::ResizeFormatLines(bool rows, int count)
     if (count <= 0 || count + axis.Repeats(m_File) > axis.limit)
         return kCountOutOfRange;
     const bool shrinking = count < old;
-    if (shrinking && CombinedCellCrossesGap(m_File, axis, count))
-        return kCutsCombinedCell;
-    if (shrinking && FormulaAreaCrossesGap(m_File, axis, count))
-        return kCutsFormulaArea;
+    if (const int cut = shrinking ? CutAtGaps(m_File, axis, {count}) : 0; cut != TableStatus::kOk)
+        return cut;
 
     const int oldDisplay = axis.DisplayCount(m_File);
     return Allocating([&] {
@@ -294,10 +318,8 @@ int CTable::InsertFormatLines(bool rows, int position, int& count)
         count = 0;
         return TableStatus::kOk;
     }
-    if (CombinedCellCrossesGap(m_File, axis, stored - 1))
-        return kCutsCombinedCell;
-    if (FormulaAreaCrossesGap(m_File, axis, stored - 1))
-        return kCutsFormulaArea;
+    if (const int cut = CutAtGaps(m_File, axis, {stored - 1}); cut != TableStatus::kOk)
+        return cut;
     // A position inside the variable area inserts before the area.
     const int display = axis.ToDisplay(m_File, stored);
     const int code = rows ? m_File.InsertRows(stored, count) : m_File.InsertColumns(stored, count);
@@ -326,11 +348,8 @@ int CTable::DeleteFormatLines(bool rows, int position, int count)
         if (position <= end && position + count - 1 >= start)
             return kTouchesVarArea;
     }
-    const int last = stored + count - 1;
-    if (CombinedCellCrossesGap(m_File, axis, stored - 1) || CombinedCellCrossesGap(m_File, axis, last))
-        return kCutsCombinedCell;
-    if (FormulaAreaCrossesGap(m_File, axis, stored - 1) || FormulaAreaCrossesGap(m_File, axis, last))
-        return kCutsFormulaArea;
+    if (const int cut = CutAtGaps(m_File, axis, {stored - 1, stored + count - 1}); cut != TableStatus::kOk)
+        return cut;
     const int code = rows ? m_File.DeleteRows(stored, count) : m_File.DeleteColumns(stored, count);
     if (code != TableStatus::kOk)
         return code;
@@ -350,12 +369,8 @@ int CTable::SwapFormatLines(bool rows, int a, int b)
     if (m_File.GetVarAreaKind() == axis.varAreaKind &&
         (storedA == m_File.GetVarAreaStart() || storedB == m_File.GetVarAreaStart()))
         return TableStatus::kOutsideTable;
-    for (const int line : {storedA, storedB})
-        if (CombinedCellReachesBeyondLine(m_File, axis, line))
-            return kCutsCombinedCell;
-    for (const int line : {storedA, storedB})
-        if (FormulaAreaReachesBeyondLine(m_File, axis, line))
-            return kCutsFormulaArea;
+    if (const int cut = CutAtLines(m_File, axis, {storedA, storedB}); cut != TableStatus::kOk)
+        return cut;
     if (a == b)
         return TableStatus::kOk;
     const int code = rows ? m_File.SwapRows(storedA, storedB) : m_File.SwapColumns(storedA, storedB);
