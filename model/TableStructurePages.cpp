@@ -1,5 +1,7 @@
 // Structure operations of data state: lines of the current page's variable area, and whole
-// table pages, which move in the file with their long strings.
+// table pages, which move in the file with their long strings. The formula set resolves areas on
+// the lines a page uses, so every change but appending pages drops it; the next recalculation
+// builds it again.
 #include "model/TableStructure.h"
 
 #include "model/GlobalServices.h"
@@ -50,8 +52,10 @@ int CTable::InsertVarAreaLines(bool rows, int position, int& count)
         count = 0;
         return TableStatus::kOk;
     }
-    return m_pCurrentPage->InsertVarAreaLines(position - start + 1, count) ? TableStatus::kOk
-                                                                            : TableStatus::kOutsideTable;
+    if (!m_pCurrentPage->InsertVarAreaLines(position - start + 1, count))
+        return TableStatus::kOutsideTable;
+    m_pFormulaSet.reset();
+    return TableStatus::kOk;
 }
 
 int CTable::DeleteVarAreaLines(bool rows, int position, int count)
@@ -65,6 +69,7 @@ int CTable::DeleteVarAreaLines(bool rows, int position, int count)
         return TableStatus::kOutsideTable;
     if (!m_pCurrentPage->DeleteVarAreaLines(line, count))
         return TableStatus::kOutsideTable;
+    m_pFormulaSet.reset();
     // The totals of the page follow the lines that went.
     if (Services().recalcPage) {
         const CRecalcFlagScope flag;
@@ -82,7 +87,10 @@ int CTable::SwapVarAreaLines(bool rows, int a, int b)
     const int lineB = b - start + 1;
     if (!m_pCurrentPage->IsInUsedVarArea(lineA) || !m_pCurrentPage->IsInUsedVarArea(lineB))
         return TableStatus::kOutsideTable;
-    return m_pCurrentPage->SwapVarAreaLines(lineA, lineB) ? TableStatus::kOk : TableStatus::kNoMemory;
+    if (!m_pCurrentPage->SwapVarAreaLines(lineA, lineB))
+        return TableStatus::kNoMemory;
+    m_pFormulaSet.reset();
+    return TableStatus::kOk;
 }
 
 int CTable::AppendVarAreaLines(bool rows, int count)
@@ -92,7 +100,10 @@ int CTable::AppendVarAreaLines(bool rows, int count)
     count = std::min(count, m_File.GetVarAreaCapacity() - m_pCurrentPage->GetUsedVarAreaLines());
     if (count <= 0)
         return TableStatus::kOk;
-    return m_pCurrentPage->AppendVarAreaLines(count) ? TableStatus::kOk : kCountOutOfRange;
+    if (!m_pCurrentPage->AppendVarAreaLines(count))
+        return kCountOutOfRange;
+    m_pFormulaSet.reset();
+    return TableStatus::kOk;
 }
 
 // --- pages ---------------------------------------------------------------------------------------------
@@ -132,6 +143,7 @@ int CTable::InsertPages(int position, int& count)
     if (count == 0)
         return TableStatus::kOk;
     const quint32 current = GetCurrentPage();
+    m_pFormulaSet.reset();
     int code = ReleaseCurrentPage();
     if (code == TableStatus::kOk)
         code = m_File.SetPageCount(pages + quint32(count));
@@ -154,6 +166,7 @@ int CTable::DeletePages(int position, int count)
         return TableStatus::kRefused;
     const quint32 current = GetCurrentPage();
     const bool currentDeleted = current >= first && current < end;
+    m_pFormulaSet.reset();
     // A deleted current page is dropped unwritten; any other is written before pages move.
     int code = TableStatus::kOk;
     if (currentDeleted) {
@@ -194,6 +207,7 @@ int CTable::ExchangePages(int a, int b)
     if (a == b)
         return TableStatus::kOk;
     const quint32 current = GetCurrentPage();
+    m_pFormulaSet.reset();
     // The current page is written first: its unsaved edits go with it.
     int code = ReleaseCurrentPage();
     if (code == TableStatus::kOk)

@@ -157,4 +157,19 @@ TEST_F(FormulaRewriteTableTest, PastingShiftsTheFormulaAndARefusalKeepsTheOldOne
     EXPECT_EQ(FormulasOf(*table), (Formulas{{"B1", "7"}, {"A2", "?B1"}, {"D3", "?B3+B1"}}));
 }
 
+TEST_F(FormulaRewriteTableTest, DataStateMovesDropTheFormulaSetButAppendingPagesKeepsIt)
+{
+    auto table = NewFormat(10, 4);
+    SetFormulas(*table, {{"C1", "?A1*2"}});
+    ToDataState(*table, 2);
+    ASSERT_EQ(CRecalculation::RecalcAllPages(*table), 0);
+    ASSERT_NE(table->FormulaSet(), nullptr);
+    EXPECT_EQ(table->AppendRowsColsPages(1, kPages), TableStatus::kOk);
+    EXPECT_NE(table->FormulaSet(), nullptr);
+    EXPECT_EQ(table->SwapRowsColsPages(1, 3, kPages), TableStatus::kOk);
+    EXPECT_EQ(table->FormulaSet(), nullptr);
+    ASSERT_EQ(CRecalculation::RecalcAllPages(*table), 0);
+    EXPECT_NE(table->FormulaSet(), nullptr);
+}
+
 } // namespace
