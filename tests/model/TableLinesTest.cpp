@@ -4,19 +4,11 @@ namespace {
 
 namespace Cells = ReportLayout::CellFields;
 
-class TableLinesTest : public TableOpsFixture
+class TableLinesTest : public FormatStateFixture
 {
 protected:
-    void SetUp() override
-    {
-        TableOpsFixture::SetUp();
-        m_Table = NewReport(1);
-        ASSERT_EQ(m_Table->EnterFormatState(), TableStatus::kOk);
-    }
     int Right(int row, int col) const { return m_Table->File().Cell(row, col).Get(Cells::kRightLine); }
     int Bottom(int row, int col) const { return m_Table->File().Cell(row, col).Get(Cells::kBottomLine); }
-
-    std::unique_ptr<CTable> m_Table;
 };
 
 TEST_F(TableLinesTest, EachKindDrawsItsSides)
