@@ -30,8 +30,10 @@ public:
     QStringList formulasSet;
     QStringList errorLog;
     int assignments = 0;
-    std::vector<std::vector<StatementItem>> assignedItems;
+    std::vector<QStringList> assignedItems; // each assignment's items as "left = right" in code words
     int assignmentResult = 0;
+    bool lastHadPageCondition = false;
+    bool lastHadRecordCondition = false;
     std::set<int> pagesHolding;      // pages where a non-empty page condition holds
     int pageCount = 1;
     std::vector<std::pair<CTable*, int>> recalculatedPages;
@@ -75,7 +77,12 @@ public:
     int ExecuteAssignment(StatementRecord& statement) override
     {
         ++assignments;
-        assignedItems.push_back(statement.items);
+        QStringList items;
+        for (const StatementItem& item : statement.items)
+            items << DescribeItems(item.left) + QStringLiteral(" = ") + DescribeItems(item.right);
+        assignedItems.push_back(items);
+        lastHadPageCondition = !statement.filter.pageCondition.IsEmpty();
+        lastHadRecordCondition = !statement.filter.recordCondition.IsEmpty();
         return assignmentResult;
     }
     int RecalcPage(CTable* table, int page) override
