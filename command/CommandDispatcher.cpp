@@ -115,7 +115,7 @@ int CCommandDispatcher::DispatchCommand(const CommandEntry& entry)
     auto releaseOpenedReports = [this] {
         if (m_interpreter.TestInterpreterMode(CShlInterpreter::kModeInteractive) &&
             m_interpreter.m_bReleasePending && m_interpreter.m_nDispatchDepth == 0) {
-            GlobalServices().GetRunContext()->ReleaseCommandFiles();
+            m_interpreter.Engine().ReleaseCommandFiles();
             m_interpreter.m_bReleasePending = 0;
         }
     };

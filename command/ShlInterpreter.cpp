@@ -39,9 +39,9 @@ void MakeNumberItem(CodeItem& item, double value)
 } // namespace
 
 CShlInterpreter::CShlInterpreter(std::unique_ptr<IStatementEngine> engine, IShellHost* shell)
-    : m_pEngine(std::move(engine)), m_pShell(shell),
-      m_pCompiler(std::make_unique<CCmdCompiler>(m_pEngine->CompileEnvironment()))
+    : m_pEngine(std::move(engine)), m_pShell(shell)
 {
+    m_compilers.push_back(std::make_unique<CCmdCompiler>(m_pEngine->CompileEnvironment()));
     m_pDispatcher = std::make_unique<CCommandDispatcher>(*this);
 }
 
@@ -49,6 +49,11 @@ CShlInterpreter::~CShlInterpreter()
 {
     if (m_hRoundFile != -1)
         ::close(m_hRoundFile);
+}
+
+CShlInterpreter* GetShlInterpreter()
+{
+    return dynamic_cast<CShlInterpreter*>(GlobalServices().GetInterpreter());
 }
 
 // --- mode word
@@ -204,44 +209,54 @@ int CShlInterpreter::RefreshTableWindow(CTable* table, bool redraw)
 
 int CShlInterpreter::ExecuteCommandText()
 {
-    // A nested run (a recalculation started by a command) must leave the outer statement's copy as it was.
+    // A nested run (a statement that a command starts) keeps the outer statement's copy and compiled records.
     const QString outerStatement = m_strRunningStatement;
+    const size_t outerLevel = m_nCompilerLevel;
+    if (m_nDispatchDepth > 0) {
+        m_nCompilerLevel = size_t(m_nDispatchDepth);
+        while (m_compilers.size() <= m_nCompilerLevel)
+            m_compilers.push_back(std::make_unique<CCmdCompiler>(m_pEngine->CompileEnvironment()));
+    }
     m_strRunningStatement = GlobalServices().GetCommandBuffer()->CommandText();
-    const int result = RunAtCommandBoundary(*m_pEngine, *m_pCompiler, [this] {
-        if (m_pCurrentTable && !TestInterpreterMode(kModeAnalysis) && !m_pCurrentTable->IsInFormatState()) {
-            if (const int status = m_pCurrentTable->Flush(); status != 0)
-                throw status;
-        }
-        quint32 rememberedPage = 0;
-        if (TestInterpreterMode(kModeRecalculation) && m_pCurrentTable && m_nCalcPage > 0) {
-            if (m_pCurrentTable->IsPageCalculated(quint32(m_nCalcPage)) == 0)
-                return 1;
-            rememberedPage = m_pCurrentTable->GetCurrentPage();
-            if (rememberedPage == 0)
-                m_pCurrentTable->GoToPage(quint32(m_nCalcPage));
-        }
-        if (TestInterpreterMode(kModeInteractive))
-            ShowStatusText(InterpreterTexts::kReady);
-
-        const int lineResult = m_pDispatcher->ExecuteCommandLine(0);
-
-        CGlobalServices& services = GlobalServices();
-        if (services.m_bDeferRecalc && services.m_nDeferredRecalcPage > 0) {
-            services.m_bDeferRecalc = 0;
-            const int page = services.m_nDeferredRecalcPage;
-            services.m_nDeferredRecalcPage = -1;
-            if (m_pCurrentTable)
-                m_pEngine->RecalcPage(m_pCurrentTable, page);
-        }
-        if (m_pCurrentTable && rememberedPage > 0)
-            m_pCurrentTable->GoToPage(rememberedPage);
-        if (m_pCurrentDocument && m_pCurrentTable && !TestInterpreterMode(kModeRecalculation | kModeAnalysis) &&
-            !IsTableOfCurrentDocument())
-            UseDocumentTable();
-        return lineResult;
-    });
+    const int result = RunAtCommandBoundary(*m_pEngine, Compiler(), [this] { return RunStatementText(); });
+    m_nCompilerLevel = outerLevel;
     m_strRunningStatement = outerStatement;
     return result;
+}
+
+int CShlInterpreter::RunStatementText()
+{
+    if (m_pCurrentTable && !TestInterpreterMode(kModeAnalysis) && !m_pCurrentTable->IsInFormatState()) {
+        if (const int status = m_pCurrentTable->Flush(); status != 0)
+            throw status;
+    }
+    quint32 rememberedPage = 0;
+    if (TestInterpreterMode(kModeRecalculation) && m_pCurrentTable && m_nCalcPage > 0) {
+        if (m_pCurrentTable->IsPageCalculated(quint32(m_nCalcPage)) == 0)
+            return 1;
+        rememberedPage = m_pCurrentTable->GetCurrentPage();
+        if (rememberedPage == 0)
+            m_pCurrentTable->GoToPage(quint32(m_nCalcPage));
+    }
+    if (TestInterpreterMode(kModeInteractive))
+        ShowStatusText(InterpreterTexts::kReady);
+
+    const int lineResult = m_pDispatcher->ExecuteCommandLine(0);
+
+    CGlobalServices& services = GlobalServices();
+    if (services.m_bDeferRecalc && services.m_nDeferredRecalcPage > 0) {
+        services.m_bDeferRecalc = 0;
+        const int page = services.m_nDeferredRecalcPage;
+        services.m_nDeferredRecalcPage = -1;
+        if (m_pCurrentTable)
+            m_pEngine->RecalcPage(m_pCurrentTable, page);
+    }
+    if (m_pCurrentTable && rememberedPage > 0)
+        m_pCurrentTable->GoToPage(rememberedPage);
+    if (m_pCurrentDocument && m_pCurrentTable && !TestInterpreterMode(kModeRecalculation | kModeAnalysis) &&
+        !IsTableOfCurrentDocument())
+        UseDocumentTable();
+    return lineResult;
 }
 
 int CShlInterpreter::ExecuteCommandLine(int keep)
@@ -273,10 +288,10 @@ int CShlInterpreter::ResolveAreaReference(CTable* table, AreaDescriptor& area)
 void CShlInterpreter::ParseForClause(FilterExprs& filter)
 {
     filter = FilterExprs();
-    if (m_pCompiler->TokenKind() != TK_FOR)
+    if (Compiler().TokenKind() != TK_FOR)
         return;
-    m_pCompiler->NextToken();
-    m_pCompiler->CompileFilter(filter);
+    Compiler().NextToken();
+    Compiler().CompileFilter(filter);
 }
 
 int CShlInterpreter::CheckRecordConditionAreas(const CompiledExpr& recordCondition)
@@ -310,8 +325,7 @@ CTable* CShlInterpreter::TableOfArea(const AreaDescriptor& area, bool& opened)
     opened = false;
     if (!area.NamesOtherReport())
         return m_pCurrentTable;
-    QString path = area.reportPath;
-    CTable* table = GlobalServices().GetRunContext()->OpenCommandFile(path, 0);
+    CTable* table = m_pEngine->OpenCommandFile(area.reportPath);
     opened = table != nullptr;
     return table;
 }
@@ -375,7 +389,7 @@ double CShlInterpreter::EvaluateAggregateCall(const FunctionCallPayload& call)
                                               : AggregateOverGroup(kind, sheet, RectOf(area), page, compareWith);
     }
     if (opened)
-        GlobalServices().GetRunContext()->CloseCommandFile(table, 0);
+        m_pEngine->CloseCommandFile(table);
     return result;
 }
 
@@ -406,7 +420,7 @@ bool CShlInterpreter::ReplaceIff(CodeItem& item)
     if (EvaluateAreaAggregates(branch) < 0 || EvaluateAggregateCalls(branch) < 0)
         return false;
     item.kind = CodeKind::Value;
-    item.payload.value = m_pCompiler->AllocTracked<EvalValue>(m_pEngine->EvaluateExpression(branch));
+    item.payload.value = Compiler().AllocTracked<EvalValue>(m_pEngine->EvaluateExpression(branch));
     item.list = nullptr;
     return true;
 }

@@ -10,6 +10,7 @@
 #include "model/IShlInterpreter.h"
 
 #include <memory>
+#include <vector>
 
 class CCmdCompiler;
 class CCommandDispatcher;
@@ -37,7 +38,9 @@ public:
     void SetShellHost(IShellHost* shell) { m_pShell = shell; }
     IShellHost* Shell() const { return m_pShell; }
     IStatementEngine& Engine() { return *m_pEngine; }
-    CCmdCompiler& Compiler() { return *m_pCompiler; }
+    // The compiler of the statement running now. A statement run inside a command (a recalculation that the
+    // command starts) gets a compiler of its own, so that its end frees nothing the command still uses.
+    CCmdCompiler& Compiler() { return *m_compilers[m_nCompilerLevel]; }
 
     // --- mode word
     void SetInterpreterMode(quint8 clearBits, quint8 setBits) override;
@@ -97,6 +100,14 @@ public:
     // What area resolution takes from the interpreter now.
     ResolveContext MakeResolveContext() const;
 
+    // The dialog switch of `set switch`: 1 asks no questions. The messages switch that the run context reads is
+    // the same switch seen from the other side and follows it.
+    void SetDialogSwitch(int off)
+    {
+        SwitchOff = off ? 1 : 0;
+        m_bMessagesOn = SwitchOff ? 0 : 1;
+    }
+
     // --- fields
     int m_bCalculating = 0;      // set by the recalculation drivers while they run statements
     int m_bReleasePending = 0;   // commands left reports opened by commands behind
@@ -115,12 +126,14 @@ private:
     CTable* TableOfArea(const AreaDescriptor& area, bool& opened);
     double EvaluateAggregateCall(const FunctionCallPayload& call);
     bool ReplaceIff(CodeItem& item);
+    int RunStatementText();
     // The page a page or group aggregate works on.
     int PageOfAggregate(const AreaDescriptor& area, const IReportSheet& sheet) const;
 
     std::unique_ptr<IStatementEngine> m_pEngine;
     IShellHost* m_pShell = nullptr;
-    std::unique_ptr<CCmdCompiler> m_pCompiler;
+    std::vector<std::unique_ptr<CCmdCompiler>> m_compilers; // one per level of statements running inside commands
+    size_t m_nCompilerLevel = 0;
     std::unique_ptr<CCommandDispatcher> m_pDispatcher;
     CZaqsDoc* m_pCurrentDocument = nullptr;
     CTable* m_pCurrentTable = nullptr;
@@ -128,3 +141,6 @@ private:
     int m_nCalcPage = 0;
     QString m_strRunningStatement;
 };
+
+// The program's interpreter when the command library installed it; none before.
+CShlInterpreter* GetShlInterpreter();
