@@ -1,5 +1,7 @@
 #include "command/CheckRunner.h"
 
+#include "command/AuditTextRunner.h"
+
 #include "calc/CmdCompiler.h"
 #include "command/CommandBoundary.h"
 #include "command/CommandErrors.h"
@@ -213,65 +215,12 @@ int CCheckRunner::RunBlockStatements(const QString& line, const LineReader& read
     return result;
 }
 
-int CCheckRunner::RunBlockFromCurrentToken()
-{
-    CCmdCompiler& compiler = m_interpreter.Compiler();
-    if (compiler.NextToken() != TK_BEGIN)
-        ThrowRunError(ERR_CHECK_BLOCK);
-    compiler.NextToken();
-    int failed = 0;
-    for (;;) {
-        if (IsCommandWord(compiler, "check")) {
-            if (compiler.NextToken() != TK_END)
-                ThrowRunError(ERR_CHECK_BLOCK);
-            return failed;
-        }
-        if (compiler.TokenKind() == TK_END_TEXT)
-            ThrowRunError(ERR_CHECK_BLOCK);
-        StatementRecord statement;
-        CStatementCompiler(m_interpreter).CompileCheckStatement(statement, false);
-        if (EvaluateCheckStatement(statement) != 1)
-            ++failed;
-    }
-}
-
 int CCheckRunner::RunCheckBlockText(const QString& text, int lineCounter)
 {
     Q_UNUSED(lineCounter);
-    CCmdCompiler& compiler = m_interpreter.Compiler();
     if (CTable* table = m_interpreter.GetCurrentTable())
         ShowStatusText(InterpreterTexts::kCheckingFile.arg(table->GetPathName()));
-    const QStringList lines = text.split(u'\n');
-    qsizetype index = 0;
-    while (index < lines.size()) {
-        compiler.Reset();
-        compiler.SetSourceText(lines[index], 0);
-        const int first = compiler.NextToken();
-        if (first == TK_END_STATEMENT) {
-            ++index;
-            continue;
-        }
-        if (first == TK_END)
-            return 0;
-        if (IsCommandWord(compiler, "check")) {
-            // The block may run over several lines: compile it from the rest of the text.
-            const QString rest = lines.mid(index).join(u'\n');
-            compiler.SetSourceText(rest, CLexer::kMultiLine);
-            compiler.NextToken();
-            const int failed = RunBlockFromCurrentToken();
-            index += rest.left(compiler.Lexer().Position()).count(u'\n') + 1;
-            GlobalServices().GetCommandBuffer()->SetCommandText(QString());
-            ShowStatusText(failed == 0 ? InterpreterTexts::kAllCorrect : InterpreterTexts::kCheckError);
-            if (failed > 0)
-                return kBlockFailed;
-            continue;
-        }
-        StatementRecord statement;
-        CStatementCompiler(m_interpreter).CompileCheckStatement(statement);
-        EvaluateCheckStatement(statement);
-        ++index;
-    }
-    return kTextEnded;
+    return CAuditTextRunner(m_interpreter, *this, text).Run();
 }
 
 int CCheckRunner::RecheckTable(const QString& auditFormulas)
