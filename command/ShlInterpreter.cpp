@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kDataTypeErrorTextId = 61900; // "数据类型错误！"
+constexpr int kBadAreaTextId = 61944;      // "指定的区域无效！"
 
 // True for a page condition that takes every page: none, or the single word `all`.
 bool TakesEveryPage(const CompiledExpr& condition)
@@ -54,6 +55,14 @@ CShlInterpreter::~CShlInterpreter()
 CShlInterpreter* GetShlInterpreter()
 {
     return dynamic_cast<CShlInterpreter*>(GlobalServices().GetInterpreter());
+}
+
+QString GetQuotedCommandArgument()
+{
+    const QString& text = GlobalServices().GetCommandBuffer()->CommandText();
+    const qsizetype first = text.indexOf(u'"');
+    const qsizetype second = first < 0 ? -1 : text.indexOf(u'"', first + 1);
+    return second < 0 ? QString() : text.mid(first + 1, second - first - 1);
 }
 
 // --- mode word
@@ -217,7 +226,6 @@ int CShlInterpreter::ExecuteCommandText()
         while (m_compilers.size() <= m_nCompilerLevel)
             m_compilers.push_back(std::make_unique<CCmdCompiler>(m_pEngine->CompileEnvironment()));
     }
-    m_strRunningStatement = GlobalServices().GetCommandBuffer()->CommandText();
     const int result = RunAtCommandBoundary(*m_pEngine, Compiler(), [this] { return RunStatementText(); });
     m_nCompilerLevel = outerLevel;
     m_strRunningStatement = outerStatement;
@@ -283,6 +291,16 @@ int CShlInterpreter::ResolveAreaReference(CTable* table, AreaDescriptor& area)
         return -1;
     const CTableSheet sheet(*table);
     return CAreaResolver(sheet, MakeResolveContext()).Resolve(area);
+}
+
+int CShlInterpreter::CheckAreaOperand(CTable* table, const AreaDescriptor& area)
+{
+    AreaDescriptor resolved = area;
+    const bool pageInside =
+        !table || !area.HasPage() || area.page < 1 || quint32(area.page) <= table->GetPageCount();
+    if (table && pageInside && ResolveAreaReference(table, resolved) == 0)
+        return 0;
+    return m_pEngine->ShowRunErrorById(kBadAreaTextId);
 }
 
 void CShlInterpreter::ParseForClause(FilterExprs& filter)

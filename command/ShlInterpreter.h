@@ -80,7 +80,8 @@ public:
     // Runs the statement of the command buffer; the handler's result, 1 for a statement skipped on a page
     // that is not calculated, -1 on failure. Nothing is thrown out of it.
     int ExecuteCommandText() override;
-    // Runs one statement of the statement copy; `keep` 1 when the caller has prepared the compiler already.
+    // Runs the statement of the command buffer (a copy of it, made first); `keep` 1 when the caller (the batch
+    // runner) has reset the compiler and set the error context already.
     int ExecuteCommandLine(int keep);
     // The copy of the statement being run (made before it runs, so that no status text composed into the
     // command buffer can overwrite it).
@@ -95,6 +96,8 @@ public:
     double EvaluateRoundCall(RoundSubstrArgs& arguments);
     // The current token `for`: advances and compiles the filter after it; otherwise both conditions empty.
     void ParseForClause(FilterExprs& filter);
+    // 0 when the area's page, rows and columns lie inside `table`; otherwise "指定的区域无效！" as a run error and -1.
+    int CheckAreaOperand(CTable* table, const AreaDescriptor& area);
     // 1 empty or fitting the variable area, 0 the table has no variable area, -1 an operand does not fit.
     int CheckRecordConditionAreas(const CompiledExpr& recordCondition);
     // What area resolution takes from the interpreter now.
@@ -144,3 +147,6 @@ private:
 
 // The program's interpreter when the command library installed it; none before.
 CShlInterpreter* GetShlInterpreter();
+
+// The text between the first and the second double quote of the command buffer's text; empty without both.
+QString GetQuotedCommandArgument();

@@ -8,17 +8,6 @@ namespace {
 class InterpreterAggregatesTest : public InterpreterTest
 {
 protected:
-    // Compiles `text` as an expression with the interpreter's compiler.
-    CompiledExpr Compile(const QString& text)
-    {
-        CCmdCompiler& compiler = m_pInterpreter->Compiler();
-        compiler.Reset();
-        compiler.SetSourceText(text, 0);
-        compiler.NextToken();
-        CompiledExpr expression;
-        compiler.CompileExpression(expression);
-        return expression;
-    }
     // A report of three pages: A1 holds the page number, A2 ten times it, B1 a text.
     CTable* ThreePageReport()
     {
@@ -29,11 +18,6 @@ protected:
         }
         EXPECT_EQ(table->SetCurrentPage(2), 0);
         return table;
-    }
-    void TearDown() override
-    {
-        m_pInterpreter->Compiler().FreeAllTracked();
-        InterpreterTest::TearDown();
     }
 };
 

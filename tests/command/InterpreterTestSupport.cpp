@@ -1,5 +1,7 @@
 #include "tests/command/InterpreterTestSupport.h"
 
+#include "calc/CmdCompiler.h"
+
 #include <cmath>
 
 namespace {
@@ -89,8 +91,23 @@ void InterpreterTest::SetUp()
     m_pInterpreter = std::make_unique<CShlInterpreter>(std::move(engine), &m_shell);
 }
 
+CompiledExpr InterpreterTest::Compile(const QString& text, bool recordCondition)
+{
+    CCmdCompiler& compiler = m_pInterpreter->Compiler();
+    compiler.Reset();
+    compiler.SetSourceText(text, 0);
+    compiler.NextToken();
+    CompiledExpr expression;
+    if (recordCondition)
+        compiler.CompileRecordCondition(expression);
+    else
+        compiler.CompileExpression(expression);
+    return expression;
+}
+
 void InterpreterTest::TearDown()
 {
+    m_pInterpreter->Compiler().FreeAllTracked();
     m_pInterpreter.reset();
     m_tables.clear();
     GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());

@@ -156,6 +156,8 @@ protected:
     int Run(const QString& text, quint8 modeBit);
     // A new report of `pages` pages in data state, made current (and shown in the shell's window).
     CTable* OpenReport(quint32 pages);
+    // Compiles `text` with the interpreter's compiler: an expression, or a record condition.
+    CompiledExpr Compile(const QString& text, bool recordCondition = false);
     QStringList StatusTexts() const { return m_pHost->m_statusTexts; }
     bool StatusShown(const QString& text) const { return m_pHost->m_statusTexts.contains(text); }
 
