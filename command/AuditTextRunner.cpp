@@ -33,7 +33,7 @@ CAuditTextRunner::Word CAuditTextRunner::FirstWord(qsizetype line)
         return Word::Blank;
     if (kind == TK_END)
         return Word::End;
-    if (kind == TK_COMMAND && compiler.CurrentToken().command->name == QLatin1String("check"))
+    if (CStatementCompiler::IsCommandWord(compiler, "check"))
         return Word::CheckBlock;
     if (kind != TK_IDENTIFIER)
         return Word::Statement;
@@ -95,7 +95,7 @@ int CAuditTextRunner::RunCheckBlock(qsizetype line, qsizetype& next)
     compiler.NextToken();
     int failed = 0;
     for (;;) {
-        if (compiler.TokenKind() == TK_COMMAND && compiler.CurrentToken().command->name == QLatin1String("check")) {
+        if (CStatementCompiler::IsCommandWord(compiler, "check")) {
             if (compiler.NextToken() != TK_END)
                 ThrowRunError(ERR_CHECK_BLOCK);
             break;

@@ -12,7 +12,6 @@
 #include "model/GlobalServices.h"
 #include "model/Table.h"
 
-#include <exception>
 
 namespace {
 
@@ -20,41 +19,11 @@ constexpr int kNoActiveTableTextId = 61891; // "没有活动的报表"
 constexpr double kCheckTolerance = 0.001;
 constexpr int kAuditErrorContext = 1;
 
-bool IsCommandWord(const CCmdCompiler& compiler, const char* word)
-{
-    return compiler.TokenKind() == TK_COMMAND && compiler.CurrentToken().command->name == QLatin1String(word);
-}
-
 // The signed difference of a check as it is printed with six decimals and read back.
 double PrintedDifference(double difference)
 {
     return QString::asprintf("%15.6f", difference).trimmed().toDouble();
 }
-
-// Sets the error context of the run context and puts the previous one back on a normal exit; an error in
-// flight keeps the context it arose in for its message.
-class ErrorContextKeeper
-{
-public:
-    ErrorContextKeeper(IStatementEngine& engine, int context)
-        : m_state(engine.CompileEnvironment().ErrorState()), m_previous(m_state.context),
-          m_exceptions(std::uncaught_exceptions())
-    {
-        m_state.context = context;
-    }
-    ~ErrorContextKeeper()
-    {
-        if (std::uncaught_exceptions() == m_exceptions)
-            m_state.context = m_previous;
-    }
-    ErrorContextKeeper(const ErrorContextKeeper&) = delete;
-    ErrorContextKeeper& operator=(const ErrorContextKeeper&) = delete;
-
-private:
-    CompileErrorState& m_state;
-    int m_previous;
-    int m_exceptions;
-};
 
 // Puts back the low byte of the mode word that was in force when it was made.
 class ModeKeeper
@@ -170,13 +139,12 @@ int CCheckRunner::EvaluateCheckStatement(StatementRecord& statement)
 
 int CCheckRunner::RunBlockStatements(const QString& line, const LineReader& readLine, int& lineCounter)
 {
-    IStatementEngine& engine = m_interpreter.Engine();
     CCmdCompiler& compiler = m_interpreter.Compiler();
-    ErrorContextKeeper context(engine, 0);
+    CCmdCompiler::ErrorContextGuard context(compiler, 0);
     compiler.Reset();
     compiler.SetSourceText(line, 0);
     compiler.NextToken();
-    if (!IsCommandWord(compiler, "check") || compiler.NextToken() != TK_BEGIN)
+    if (!CStatementCompiler::IsCommandWord(compiler, "check") || compiler.NextToken() != TK_BEGIN)
         return 0;
 
     QStringList gathered;
@@ -187,7 +155,7 @@ int CCheckRunner::RunBlockStatements(const QString& line, const LineReader& read
         ++lineCounter;
         compiler.SetSourceText(next, 0);
         compiler.NextToken();
-        if (IsCommandWord(compiler, "check") && compiler.NextToken() == TK_END &&
+        if (CStatementCompiler::IsCommandWord(compiler, "check") && compiler.NextToken() == TK_END &&
             compiler.NextToken() == TK_END_STATEMENT)
             break;
         gathered << next;

@@ -162,30 +162,28 @@ void CShlInterpreter::CloseTableWindow(CTable* table)
     UseDocumentTable();
 }
 
-int CShlInterpreter::SwitchWindowToFormatState(CTable* table)
+int CShlInterpreter::SwitchWindowState(CTable* table, bool toFormatState)
 {
     CZaqsDoc* document = FindDocumentOfTable(table);
     if (!document)
         return 0;
+    // The state switch makes the window's document and table current; the command's own come back.
     CZaqsDoc* keptDocument = m_pCurrentDocument;
     CTable* keptTable = m_pCurrentTable;
-    m_pShell->SwitchDocumentState(document, true);
+    m_pShell->SwitchDocumentState(document, toFormatState);
     m_pCurrentDocument = keptDocument;
     m_pCurrentTable = keptTable;
     return 1;
 }
 
+int CShlInterpreter::SwitchWindowToFormatState(CTable* table)
+{
+    return SwitchWindowState(table, true);
+}
+
 int CShlInterpreter::SwitchWindowToDataState(CTable* table)
 {
-    CZaqsDoc* document = FindDocumentOfTable(table);
-    if (!document)
-        return 0;
-    CZaqsDoc* keptDocument = m_pCurrentDocument;
-    CTable* keptTable = m_pCurrentTable;
-    m_pShell->SwitchDocumentState(document, false);
-    m_pCurrentDocument = keptDocument;
-    m_pCurrentTable = keptTable;
-    return 1;
+    return SwitchWindowState(table, false);
 }
 
 int CShlInterpreter::MarkTableModified(CTable* table)

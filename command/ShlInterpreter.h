@@ -129,6 +129,7 @@ private:
     CTable* TableOfArea(const AreaDescriptor& area, bool& opened);
     double EvaluateAggregateCall(const FunctionCallPayload& call);
     bool ReplaceIff(CodeItem& item);
+    int SwitchWindowState(CTable* table, bool toFormatState);
     int RunStatementText();
     // The page a page or group aggregate works on.
     int PageOfAggregate(const AreaDescriptor& area, const IReportSheet& sheet) const;
