@@ -112,7 +112,7 @@ public:
     }
 
     // --- fields
-    int m_bCalculating = 0;      // set by the recalculation drivers while they run statements
+    // The calculation flag of the recalculation drivers is m_bCalcStatement of IShlInterpreter.
     int m_bReleasePending = 0;   // commands left reports opened by commands behind
     int m_bReportRequired = 1;   // cleared by the dispatcher when a statement runs without a report
     StatementRecord m_keptStatement; // the last `let` compiled in analysis mode
