@@ -1,4 +1,6 @@
 #include "model/GlobalServices.h"
+#include "model/StringTable.h"
+#include "model/Table.h"
 
 #include "model/ServiceHelpers.h"
 #include "platform/RegistrySettings.h"
@@ -56,6 +58,23 @@ CGlobalServices::CGlobalServices()
 {
     SetScreenMetrics(kDefaultDpi, kDefaultDpi, kDefaultScrollBar, kDefaultScrollBar);
     m_fileService.m_Settings.showStatusText = [this](const QString& text) { ShowStatusText(text); };
+    InstallTableServices();
+}
+
+void CGlobalServices::InstallTableServices()
+{
+    TableServices services = CTable::Services();
+    services.fileService = &m_fileService;
+    services.fileSettings = GetTableFileSettings();
+    services.roundToDecimals = [](double value, int decimals) {
+        RoundToDecimals(value, decimals);
+        return value;
+    };
+    services.showZeroResult = [this] {
+        return GetPersonalProfile()->GetProfileInt(QStringLiteral("ResultSetting"), QStringLiteral("ShowZeroResult"), 0) == 1;
+    };
+    services.showNotice = [this](int stringId) { ShowStatusText(LoadResString(stringId)); };
+    CTable::SetServices(std::move(services));
 }
 
 TableFileSettings CGlobalServices::GetTableFileSettings() const
@@ -76,6 +95,9 @@ void CGlobalServices::Shutdown()
     if (m_bShutDown)
         return;
     m_bShutDown = true;
+    // The tables must not reach services that are going away.
+    if (CTable::Services().fileService == &m_fileService)
+        CTable::SetServices(TableServices());
     m_pCommandBuffer.Free();
     m_pImportService.Free();
     m_pLoginService.Free();
@@ -290,6 +312,8 @@ void CGlobalServices::SetScreenMetrics(int dpiX, int dpiY, int verticalScrollBar
     m_nDpiUnitY = static_cast<qint32>(dpiY * 0.32);
     m_cxScrollBar = verticalScrollBarWidth + 1;
     m_cyScrollBar = horizontalScrollBarHeight + 1;
+    if (CTable::Services().fileService == &m_fileService)
+        InstallTableServices();
 }
 
 CGlobalServices& GlobalServices()

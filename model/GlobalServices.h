@@ -88,6 +88,9 @@ public:
     void SetScreenMetrics(int dpiX, int dpiY, int verticalScrollBarWidth, int horizontalScrollBarHeight);
     // What a new table file takes from the program: the screen units of its default sizes.
     TableFileSettings GetTableFileSettings() const;
+    // Gives the report tables what they take from the services (files, screen units, rounding, options,
+    // notices); the calculation and command layers add their own hooks on top.
+    void InstallTableServices();
 
     CReportFileService m_fileService;
     QString m_szPathScratch;
