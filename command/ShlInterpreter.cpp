@@ -46,6 +46,13 @@ CShlInterpreter::CShlInterpreter(std::unique_ptr<IStatementEngine> engine, IShel
     m_pDispatcher = std::make_unique<CCommandDispatcher>(*this);
 }
 
+CShlInterpreter::CShlInterpreter(const EngineFactory& makeEngine, IShellHost* shell) : m_pShell(shell)
+{
+    m_pEngine = makeEngine(*this);
+    m_compilers.push_back(std::make_unique<CCmdCompiler>(m_pEngine->CompileEnvironment()));
+    m_pDispatcher = std::make_unique<CCommandDispatcher>(*this);
+}
+
 CShlInterpreter::~CShlInterpreter()
 {
     if (m_hRoundFile != -1)

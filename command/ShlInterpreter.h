@@ -9,6 +9,7 @@
 #include "command/StatementRecord.h"
 #include "model/IShlInterpreter.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,11 @@ public:
     static constexpr quint8 kModeAnalysis = 0x08;
     static constexpr quint8 kModeRecalculationPage = 0x20; // set together with 0x04
 
+    // Makes the engine of an interpreter that exists already (the engine reaches it back).
+    using EngineFactory = std::function<std::unique_ptr<IStatementEngine>(CShlInterpreter& interpreter)>;
+
     explicit CShlInterpreter(std::unique_ptr<IStatementEngine> engine, IShellHost* shell = nullptr);
+    explicit CShlInterpreter(const EngineFactory& makeEngine, IShellHost* shell = nullptr);
     ~CShlInterpreter() override;
     CShlInterpreter(const CShlInterpreter&) = delete;
     CShlInterpreter& operator=(const CShlInterpreter&) = delete;
