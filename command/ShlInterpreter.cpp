@@ -64,9 +64,9 @@ CShlInterpreter* GetShlInterpreter()
     return dynamic_cast<CShlInterpreter*>(GlobalServices().GetInterpreter());
 }
 
-QString GetQuotedCommandArgument()
+QString CShlInterpreter::GetQuotedCommandArgument() const
 {
-    const QString& text = GlobalServices().GetCommandBuffer()->CommandText();
+    const QString& text = m_strRunningStatement;
     const qsizetype first = text.indexOf(u'"');
     const qsizetype second = first < 0 ? -1 : text.indexOf(u'"', first + 1);
     return second < 0 ? QString() : text.mid(first + 1, second - first - 1);
@@ -226,14 +226,16 @@ int CShlInterpreter::ExecuteCommandText()
     // A nested run (a statement that a command starts) keeps the outer statement's copy and compiled records.
     const QString outerStatement = m_strRunningStatement;
     const size_t outerLevel = m_nCompilerLevel;
-    if (m_nDispatchDepth > 0) {
+    const bool nested = m_nDispatchDepth > 0;
+    if (nested) {
         m_nCompilerLevel = size_t(m_nDispatchDepth);
         while (m_compilers.size() <= m_nCompilerLevel)
             m_compilers.push_back(std::make_unique<CCmdCompiler>(m_pEngine->CompileEnvironment()));
     }
     const int result = RunAtCommandBoundary(*m_pEngine, Compiler(), [this] { return RunStatementText(); });
     m_nCompilerLevel = outerLevel;
-    m_strRunningStatement = outerStatement;
+    if (nested)
+        m_strRunningStatement = outerStatement; // the last statement run stays for whoever asks about it
     return result;
 }
 

@@ -92,6 +92,9 @@ public:
     // command buffer can overwrite it).
     const QString& RunningStatement() const { return m_strRunningStatement; }
     void SetRunningStatement(const QString& statement) { m_strRunningStatement = statement; }
+    // The text between the first and the second double quote of the statement copy (the batch runner's
+    // question after a failing line); empty without both.
+    QString GetQuotedCommandArgument() const;
 
     // --- shared operations of statements
     int ResolveAreaReference(CTable* table, AreaDescriptor& area) override;
@@ -153,6 +156,3 @@ private:
 
 // The program's interpreter when the command library installed it; none before.
 CShlInterpreter* GetShlInterpreter();
-
-// The text between the first and the second double quote of the command buffer's text; empty without both.
-QString GetQuotedCommandArgument();

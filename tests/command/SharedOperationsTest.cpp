@@ -50,7 +50,7 @@ TEST_F(InterpreterTest, AreaOperandCheckNamesTheBadArea)
     EXPECT_EQ(m_pEngine->shownTextIds, (std::vector<int>{61944, 61944}));
 }
 
-TEST_F(InterpreterTest, QuotedArgumentOfCommandText)
+TEST_F(InterpreterTest, QuotedArgumentOfTheStatementRun)
 {
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("do \"报表.shl\" 1 2"), QStringLiteral("报表.shl")},
@@ -59,8 +59,10 @@ TEST_F(InterpreterTest, QuotedArgumentOfCommandText)
         {QStringLiteral("sort"), QString()},
     };
     for (const auto& [text, expected] : cases) {
-        GlobalServices().GetCommandBuffer()->SetCommandText(text);
-        EXPECT_EQ(GetQuotedCommandArgument(), expected) << text.toStdString();
+        Run(text, CShlInterpreter::kModeBatch);
+        // A status text composed into the command buffer afterwards does not change the statement asked about.
+        GlobalServices().GetCommandBuffer()->SetCommandText(QStringLiteral("\"正在执行\""));
+        EXPECT_EQ(m_pInterpreter->GetQuotedCommandArgument(), expected) << text.toStdString();
     }
 }
 
