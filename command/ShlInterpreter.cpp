@@ -310,6 +310,16 @@ int CShlInterpreter::CheckAreaOperand(CTable* table, const AreaDescriptor& area)
     return m_pEngine->ShowRunErrorById(kBadAreaTextId);
 }
 
+int CShlInterpreter::GetOperandSize(CTable* table, const AreaDescriptor& area, int& rows, int& columns)
+{
+    AreaDescriptor resolved = area;
+    if (ResolveAreaReference(table, resolved) != 0)
+        return -1;
+    rows = resolved.lastRow - resolved.firstRow + 1;
+    columns = resolved.lastColumn - resolved.firstColumn + 1;
+    return 0;
+}
+
 void CShlInterpreter::ParseForClause(FilterExprs& filter)
 {
     filter = FilterExprs();

@@ -98,6 +98,9 @@ public:
 
     // --- shared operations of statements
     int ResolveAreaReference(CTable* table, AreaDescriptor& area) override;
+    // The rows and columns of `area` resolved on `table` (a single cell is 1 x 1); 0, or -1 when it does not
+    // lie inside the table.
+    int GetOperandSize(CTable* table, const AreaDescriptor& area, int& rows, int& columns);
     int EvaluateAreaAggregates(CompiledExpr& expression) override;
     int EvaluateAggregateCalls(CompiledExpr& expression) override;
     // The argument of round evaluated and rounded; "数据类型错误！" and 0 when it does not give a number.
