@@ -110,6 +110,30 @@ TEST_F(CalcStatementEngineTest, AggregatesFeedAssignmentsAndChecks)
     EXPECT_EQ(m_host->messages, QStringList{QStringLiteral("合计不符")});
 }
 
+TEST_F(CalcStatementEngineTest, CheckComparesAreasCellByCell)
+{
+    NewReport(1);
+    ASSERT_GE(Run(QStringLiteral("let a1:a3 = 4, b1:b3 = a1:a3")), 0);
+    ASSERT_GE(Run(QStringLiteral("let b3 = 5")), 0);
+    struct Case
+    {
+        const char* check;
+        bool passes;
+    };
+    const Case cases[] = {
+        {"check a1:a3 = 4", true},
+        {"check a1:a2 = b1:b2", true},
+        {"check a1:a3 = b1:b3", false}, // the third pair differs
+        {"check b1:b3 <= 5", true},
+        {"check b1:b3 < 5", false},
+    };
+    for (const Case& c : cases) {
+        m_host->messages.clear();
+        EXPECT_EQ(Run(QString::fromUtf8(c.check)), 0) << c.check;
+        EXPECT_EQ(m_host->messages.isEmpty(), c.passes) << c.check;
+    }
+}
+
 TEST_F(CalcStatementEngineTest, ErrorsComeBackAsRunContextTexts)
 {
     NewReport(1);
