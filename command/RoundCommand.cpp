@@ -87,6 +87,10 @@ int CRoundCommand::Run()
     if (written != kWritten)
         return -1;
     CRoundingBalancePass(m_interpreter, *m_pSource, *m_pTarget).Run(record);
+    // The reports that commands opened are let go without writing: the rounded figures go to the file now,
+    // and a failure is the command's.
+    if (const int code = m_pTarget->Flush(); code != 0)
+        throw code;
     return 1;
 }
 
@@ -146,7 +150,8 @@ int CRoundCommand::WriteRoundedFile(const RoundCommandRecord& record, bool targe
     m_interpreter.SetCurrentTable(m_pTarget);
     m_interpreter.m_bReleasePending = 1;
 
-    const quint32 rememberedPage = m_pTarget->IsInFormatState() ? 1 : qMax(1u, m_pTarget->GetCurrentPage());
+    // The copy shows the page the source shows: outside the command window that is the page balanced.
+    const quint32 rememberedPage = qMax(1u, m_pSource->GetCurrentPage());
     if (ClearTargetFormulas() != 0)
         return kFailed;
     m_pTarget->SetCurrentPage(rememberedPage);
