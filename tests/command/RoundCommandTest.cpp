@@ -49,6 +49,20 @@ private:
     std::deque<CExpressionCopy> m_copies;
 };
 
+// Answers every question with `answer` and keeps what it was asked.
+class AnsweringHost : public CRecordingUiHost
+{
+public:
+    Answer answer = Answer::Yes;
+    QStringList questions;
+
+    Answer AskYesNo(const QString& text, Answer) override
+    {
+        questions << text;
+        return answer;
+    }
+};
+
 constexpr int kRows = 6;
 constexpr int kColumns = 3;
 
@@ -64,6 +78,10 @@ protected:
         m_pEngine = engine.get();
         m_pInterpreter = std::make_unique<CShlInterpreter>(std::move(engine), &m_shell);
         m_pCells->interpreter = m_pInterpreter.get();
+        auto host = std::make_unique<AnsweringHost>();
+        m_pAnswers = host.get();
+        m_pHost = host.get();
+        GlobalServices().SetUiHost(std::move(host));
     }
     void TearDown() override
     {
@@ -73,9 +91,9 @@ protected:
         InterpreterTest::TearDown();
     }
 
-    // A report of `pages` pages with numeric cells of `decimals` decimals in rows 1-6 and columns A-C, made
-    // the current table, with `rounding` as its rounding text.
-    CTable* Source(quint32 pages, const QString& rounding, int decimals = 2)
+    // A report of `pages` pages with numeric cells of `decimals` decimals in rows 1-6 and columns A-C (A1 a
+    // text cell when asked), made the current table, with `rounding` as its rounding text.
+    CTable* Source(quint32 pages, const QString& rounding, int decimals = 2, bool textInA1 = false)
     {
         const QString path = m_dir.filePath(QStringLiteral("source.rep"));
         auto table = std::make_unique<CTable>(path);
@@ -87,6 +105,8 @@ protected:
                 file.SetDecimals(row, column, decimals);
             }
         }
+        if (textInA1)
+            file.SetCellType(1, 1, 2);
         file.RecomputeLayout();
         EXPECT_EQ(file.SetPageCount(pages), 0);
         table->SetCurrentPage(1);
@@ -122,7 +142,17 @@ protected:
     }
     int Round() { return Run(QStringLiteral("round"), CShlInterpreter::kModeInteractive); }
 
+    // Items 3333.33, 3333.33, 3333.34 in rows 1-3 and their total 10000 in row 4 of columns A-C.
+    static void PutItemsAndTotals(CTable* table, quint32 page = 1)
+    {
+        const double figures[] = {3333.33, 3333.33, 3333.34, 10000.00};
+        for (int column = 1; column <= kColumns; ++column)
+            for (int row = 1; row <= 4; ++row)
+                Put(table, row, column, figures[row - 1], page);
+    }
+
     CellEngine* m_pCells = nullptr;
+    AnsweringHost* m_pAnswers = nullptr;
     std::unique_ptr<CTable> m_pTarget;
 };
 
@@ -252,6 +282,88 @@ TEST_F(RoundCommandTest, BadTextsAreRefusedWithTheirMessagesAndNothingIsWritten)
         EXPECT_EQ(m_pInterpreter->GetCurrentTable(), source);
         EXPECT_DOUBLE_EQ(At(source, 1, 1), 1234.0);
         EXPECT_EQ(m_pInterpreter->SkipNextTableRecalc, 0);
+    }
+}
+
+TEST_F(RoundCommandTest, FormulasOverAreasAreBalancedCellByCell)
+{
+    CTable* source = Source(1, QStringLiteral("report \"target\" range A1:C4 wei 3 "
+                                              "formula A4:C4 = A1:C1 + A2:C2 + A3:C3"));
+    PutItemsAndTotals(source);
+    Put(source, 2, 2, 3333.35); // column B: the second item has the largest figure
+    Put(source, 4, 2, 10000.02);
+    EXPECT_EQ(Round(), 1);
+    CTable* target = Target();
+    ASSERT_NE(target, nullptr);
+    const double expected[3][3] = {{3.33, 3.33, 3.34}, {3.33, 3.34, 3.33}, {3.33, 3.33, 3.34}};
+    for (int column = 1; column <= kColumns; ++column) {
+        SCOPED_TRACE(column);
+        for (int row = 1; row <= 3; ++row)
+            EXPECT_DOUBLE_EQ(At(target, row, column), expected[column - 1][row - 1]);
+        EXPECT_DOUBLE_EQ(At(target, 4, column), 10.00);
+    }
+}
+
+TEST_F(RoundCommandTest, TextCellsAndFormulasWithoutCellsAreLeftAlone)
+{
+    CTable* source = Source(1, QStringLiteral("report \"target\" range A1:A4 wei 3 "
+                                              "formula A4 = 1 + 2, A4 = A1 + A2 + A3"),
+                            2, true);
+    for (int row = 2; row <= 3; ++row)
+        Put(source, row, 1, 3333.33);
+    Put(source, 4, 1, 10000.00);
+    ASSERT_EQ(source->SetCellValue(CellValue::OfText(QStringLiteral("备注")), 1, 1, 1, false), 0);
+    EXPECT_EQ(Round(), 1);
+    CTable* target = Target();
+    ASSERT_NE(target, nullptr);
+    CellValue text;
+    target->GetCellValue(text, 1, 1, 1);
+    EXPECT_EQ(text.text, QStringLiteral("备注"));
+    // A side that gives no number leaves its equation alone.
+    EXPECT_DOUBLE_EQ(At(target, 2, 1), 3.33);
+    EXPECT_DOUBLE_EQ(At(target, 3, 1), 3.33);
+    EXPECT_DOUBLE_EQ(At(target, 4, 1), 10.00);
+}
+
+TEST_F(RoundCommandTest, AnExistingTargetIsOverwrittenOnlyAfterYesOrWithTheDialogSwitchOff)
+{
+    const struct
+    {
+        IUiHost::Answer answer;
+        int switchOff;
+        int questions;
+        bool written;
+    } cases[] = {
+        {IUiHost::Answer::No, 0, 1, false},
+        {IUiHost::Answer::Yes, 0, 1, true},
+        {IUiHost::Answer::No, 1, 0, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.switchOff);
+        m_pTarget.reset();
+        RunContext()->CloseOtherCommandFiles();
+        m_tables.clear();
+        QFile::remove(TargetPath());
+        {
+            CTable existing(TargetPath());
+            ASSERT_EQ(existing.File().SetPageCount(1), 0);
+            ASSERT_EQ(existing.Flush(), 0);
+        }
+        CTable* source = Source(1, QStringLiteral("report \"target\" range A1:A4 wei 3"));
+        PutItemsAndTotals(source);
+        m_pAnswers->answer = c.answer;
+        m_pAnswers->questions.clear();
+        m_pInterpreter->SwitchOff = c.switchOff;
+
+        EXPECT_EQ(Round(), 1);
+        EXPECT_EQ(m_pAnswers->questions.size(), c.questions);
+        if (c.questions > 0) {
+            EXPECT_EQ(m_pAnswers->questions.value(0),
+                      QStringLiteral("目标文件已存在或已打开；其内容将被改为与当前文件的相同，是否继续？"));
+        }
+        CTable* target = Target();
+        ASSERT_NE(target, nullptr);
+        EXPECT_DOUBLE_EQ(At(target, 4, 1), c.written ? 10.00 : 0.0);
     }
 }
 
