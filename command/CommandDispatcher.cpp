@@ -41,7 +41,7 @@ CCommandDispatcher::CCommandDispatcher(CShlInterpreter& interpreter)
     m_handlers.insert(QStringLiteral("recheck"), [this] { return m_checks.CmdRecheck(); });
     m_handlers.insert(QStringLiteral("opencal"), [this] { return SetAutoCalc(1); });
     m_handlers.insert(QStringLiteral("closecal"), [this] { return SetAutoCalc(0); });
-    m_handlers.insert(QStringLiteral("round"), [this] { return CRoundCommand(m_interpreter).Run(); });
+    m_handlers.insert(QStringLiteral("round"), [this] { return CRoundCommand(m_interpreter).RunRoundCommand(); });
 }
 
 int CCommandDispatcher::ExecuteCommandLine(int keep)

@@ -62,7 +62,7 @@ bool ResolveOnPage(CShlInterpreter& interpreter, CTable* table, const AreaDescri
 
 CRoundCommand::CRoundCommand(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
 
-int CRoundCommand::Run()
+int CRoundCommand::RunRoundCommand()
 {
     m_interpreter.Compiler().AdvanceAndRequire(TK_END_STATEMENT);
     m_pSource = m_interpreter.GetCurrentTable();
@@ -86,7 +86,7 @@ int CRoundCommand::Run()
         return 1;
     if (written != kWritten)
         return -1;
-    CRoundingBalancePass(m_interpreter, *m_pSource, *m_pTarget).Run(record);
+    CRoundingBalancePass(m_interpreter, *m_pSource, *m_pTarget).BalanceRoundedPages(record);
     // The reports that commands opened are let go without writing: the rounded figures go to the file now,
     // and a failure is the command's.
     if (const int code = m_pTarget->Flush(); code != 0)

@@ -16,7 +16,7 @@ public:
 
     // The handler of `round`: 1 when the rounded report was written or the user declined or the target was
     // refused, -1 on failure (after its message). Syntax errors of the text are thrown as run-error codes.
-    int Run();
+    int RunRoundCommand();
 
 private:
     // Results of WriteRoundedFile.

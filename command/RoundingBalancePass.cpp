@@ -75,7 +75,7 @@ CRoundingBalancePass::CRoundingBalancePass(CShlInterpreter& interpreter, CTable&
 {
 }
 
-void CRoundingBalancePass::Run(const RoundCommandRecord& record)
+void CRoundingBalancePass::BalanceRoundedPages(const RoundCommandRecord& record)
 {
     try {
         IStatementEngine& engine = m_interpreter.Engine();

@@ -18,7 +18,7 @@ public:
 
     // Balances the chosen pages and, at the end, removes the rounding text from the target and shows
     // "舍位平衡完毕！". A failure ends the pass early; the command's result does not depend on it.
-    void Run(const RoundCommandRecord& record);
+    void BalanceRoundedPages(const RoundCommandRecord& record);
 
 private:
     // The pages to balance: where the page condition holds, or without one every page in the command

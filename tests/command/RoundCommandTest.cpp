@@ -3,6 +3,7 @@
 #include "calc/OperandBinding.h"
 #include "calc/RunContext.h"
 #include "model/CommandBuffer.h"
+#include "model/ReportFileLayout.h"
 #include "tests/command/InterpreterTestSupport.h"
 
 #include <QFileInfo>
@@ -302,6 +303,34 @@ TEST_F(RoundCommandTest, FormulasOverAreasAreBalancedCellByCell)
             EXPECT_DOUBLE_EQ(At(target, row, column), expected[column - 1][row - 1]);
         EXPECT_DOUBLE_EQ(At(target, 4, column), 10.00);
     }
+}
+
+TEST_F(RoundCommandTest, AVariableAreaColumnIsRoundedForTheRecordsInUseOnEachPage)
+{
+    CTable* source = Source(2, QStringLiteral("report \"target\" range V_A wei 3"));
+    ASSERT_EQ(source->EnterFormatState(), 0);
+    int kind = ReportLayout::VarArea::kRows, start = 2, capacity = 3;
+    ASSERT_EQ(source->AccessVarArea(1, kind, start, capacity), 0);
+    ASSERT_EQ(source->LeaveFormatState(0), 0);
+    const int usedOnPage[] = {2, 1};
+    for (quint32 page = 1; page <= 2; ++page) {
+        ASSERT_EQ(source->SetCurrentPage(page), 0);
+        int used = usedOnPage[page - 1];
+        ASSERT_EQ(source->AccessVarAreaUsed(1, used), 0);
+    }
+    Put(source, 2, 1, 1234.5, 1);
+    Put(source, 3, 1, 5678.9, 1);
+    Put(source, 5, 1, 4321.0, 1); // the first line after the area
+    Put(source, 2, 1, 999.99, 2);
+    source->SetCurrentPage(1);
+
+    EXPECT_EQ(Round(), 1);
+    CTable* target = Target();
+    ASSERT_NE(target, nullptr);
+    EXPECT_DOUBLE_EQ(At(target, 2, 1, 1), 1.23);
+    EXPECT_DOUBLE_EQ(At(target, 3, 1, 1), 5.68);
+    EXPECT_DOUBLE_EQ(At(target, 5, 1, 1), 4321.0);
+    EXPECT_DOUBLE_EQ(At(target, 2, 1, 2), 1.00);
 }
 
 TEST_F(RoundCommandTest, TextCellsAndFormulasWithoutCellsAreLeftAlone)
