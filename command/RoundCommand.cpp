@@ -140,6 +140,8 @@ int CRoundCommand::WriteRoundedFile(const RoundCommandRecord& record, bool targe
     if (confirmed != kWritten)
         return confirmed;
     if (!CopySourceOver(targetPath)) {
+        if (!targetExisted)
+            QFile::remove(targetPath); // the empty report the look-up made
         ShowStatusText(kInvalidCommand);
         return kFailed;
     }
