@@ -2,4 +2,6 @@
 # Runs the main job on the bundled sample.
 set -euo pipefail
 build=${1:-build}
-"$build/app/ZaqW"
+out="$build/sample"
+mkdir -p "$out"
+"$build/tests/tools/zaq_make_sample" "$out/sample.rep"

@@ -1,0 +1,116 @@
+// Builds the bundled sample report: a small table with keyword cells and three monthly pages of
+// figures, then reads it back and prints every page.
+#include "model/GlobalServices.h"
+#include "model/ReportFileLayout.h"
+#include "model/Table.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <memory>
+
+namespace {
+
+constexpr int kItems = 4;
+constexpr int kMonths = 3;
+
+struct MonthFigures
+{
+    int month;
+    double items[kItems];
+};
+
+constexpr MonthFigures kFigures[kMonths] = {
+    {1, {1200.50, 830.25, 415.00, 99.99}},
+    {2, {1310.75, 790.00, 402.50, 120.10}},
+    {3, {1295.00, 845.60, 433.25, 101.01}},
+};
+
+int Fail(const QString& what, int code)
+{
+    QTextStream(stderr) << what << QStringLiteral(": ") << code << Qt::endl;
+    return 1;
+}
+
+std::unique_ptr<CTable> OpenTable(const QString& path, int& code)
+{
+    auto table = std::make_unique<CTable>(path);
+    try {
+        CTable::ThrowPendingTableError();
+        code = 0;
+    } catch (int error) {
+        code = error;
+        table.reset();
+    }
+    return table;
+}
+
+int WriteSample(const QString& path)
+{
+    int code = 0;
+    auto table = OpenTable(path, code);
+    if (!table)
+        return Fail(QStringLiteral("cannot create the sample report"), code);
+    int yearRow = 1, yearCol = 1, monthRow = 1, monthCol = 2;
+    table->AccessKeywordCell(1, ReportLayout::KeywordKind::kYear, yearRow, yearCol);
+    table->AccessKeywordCell(1, ReportLayout::KeywordKind::kMonth, monthRow, monthCol);
+    if ((code = table->File().SetPageCount(kMonths)) != 0)
+        return Fail(QStringLiteral("cannot add the pages"), code);
+    for (quint32 page = 1; page <= kMonths; ++page) {
+        if ((code = table->SetCurrentPage(page)) != 0)
+            return Fail(QStringLiteral("cannot make page current"), code);
+        const MonthFigures& figures = kFigures[page - 1];
+        table->SetPageKeyword(ReportLayout::KeywordKind::kYear, CellValue::OfNumber(2026), 0, false);
+        table->SetPageKeyword(ReportLayout::KeywordKind::kMonth, CellValue::OfNumber(figures.month), 0, false);
+        for (int item = 0; item < kItems; ++item)
+            table->SetCellValue(CellValue::OfNumber(figures.items[item]), 3 + item, 2, 0, false);
+    }
+    if ((code = table->Flush()) != 0)
+        return Fail(QStringLiteral("cannot save the sample report"), code);
+    return 0;
+}
+
+int PrintSample(const QString& path)
+{
+    int code = 0;
+    auto table = OpenTable(path, code);
+    if (!table)
+        return Fail(QStringLiteral("cannot open the sample report"), code);
+    QTextStream out(stdout);
+    out << QFileInfo(path).fileName() << QStringLiteral(": ") << table->GetPageCount() << QStringLiteral(" pages\n");
+    for (quint32 page = 1; page <= table->GetPageCount(); ++page) {
+        CellValue year, month;
+        table->GetPageKeyword(ReportLayout::KeywordKind::kYear, year, page);
+        table->GetPageKeyword(ReportLayout::KeywordKind::kMonth, month, page);
+        out << QStringLiteral("  %1年%2月:").arg(year.number).arg(month.number);
+        for (int item = 0; item < kItems; ++item) {
+            CellValue value;
+            table->GetCellValue(value, 3 + item, 2, page);
+            out << QLatin1Char(' ') << QString::number(value.number, 'f', 2);
+        }
+        out << QLatin1Char('\n');
+    }
+    return 0;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    const QStringList arguments = QCoreApplication::arguments();
+    if (arguments.size() != 2) {
+        QTextStream(stderr) << QStringLiteral("usage: zaq_make_sample <report.rep>") << Qt::endl;
+        return 2;
+    }
+    const QString path = QFileInfo(arguments.at(1)).absoluteFilePath();
+    QDir().mkpath(QFileInfo(path).absolutePath());
+    QFile::remove(path);
+    int result = WriteSample(path);
+    if (result == 0)
+        result = PrintSample(path);
+    GlobalServices().Shutdown();
+    return result;
+}
