@@ -1,5 +1,6 @@
 // Format state: entering it, leaving it, and rewriting every page when the format no longer
 // fits the layout the pages are stored in.
+#include "model/PageCopy.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
 #include "model/VarAreaMap.h"
@@ -15,8 +16,8 @@ QString Name(const char16_t* name)
     return QString::fromUtf16(name);
 }
 
-// The streams of the report, the streams the new layout is built in, and the names the old
-// streams carry while the new ones take their place.
+// The streams of the report, and the temporary names its streams carry while the pages are
+// rewritten.
 struct StreamNames
 {
     QString rep;
@@ -32,11 +33,6 @@ StreamNames LiveStreams()
 StreamNames RewriteStreams()
 {
     return {Name(Layout::kRepRewriteStream), Name(Layout::kVepRewriteStream), Name(Layout::kPageExRewriteStream)};
-}
-
-StreamNames SetAsideStreams()
-{
-    return {QStringLiteral("$ZAQ~OLDREP"), QStringLiteral("$ZAQ~OLDVEP"), QStringLiteral("$OldPageEx")};
 }
 
 void DestroyStreams(CCompoundStorage& storage, const StreamNames& names)
@@ -182,6 +178,27 @@ int CTable::LeaveFormatState(int recalc)
     return TableStatus::kOk;
 }
 
+int CTable::FlushFormatState()
+{
+    int code = SaveLongStrings();
+    if (code != TableStatus::kOk)
+        return code;
+    const qint32 structureChanged = m_bStructureChanged;
+    const qint32 formulasChanged = m_bFormulasChanged;
+    const qint32 varAreaRemoved = m_bVarAreaRemoved;
+    const quint32 changedKeywordKinds = m_nChangedKeywordKinds;
+    code = LeaveFormatState(0);
+    if (code == TableStatus::kOk)
+        code = EnterFormatState();
+    if (code != TableStatus::kOk)
+        return code;
+    m_bStructureChanged = structureChanged;
+    m_bFormulasChanged = formulasChanged;
+    m_bVarAreaRemoved = varAreaRemoved;
+    m_nChangedKeywordKinds = changedKeywordKinds;
+    return m_OwnedStorage ? m_File.CommitStorage() : TableStatus::kOk;
+}
+
 int CTable::RewritePagesInNewLayout()
 {
     if (!m_pStorage || m_File.IsReadOnly())
@@ -189,30 +206,35 @@ int CTable::RewritePagesInNewLayout()
     const quint32 pages = GetPageCount();
     CCompoundStorage& storage = *m_pStorage;
 
-    // The streams on disk still hold the format the pages were written in: a second table file
-    // reads them in that layout while this one builds the new layout beside them.
+    // The streams of the old layout step aside under the temporary names, where a second table
+    // file reads the pages in the layout they were written in; the new layout is built under
+    // the report's own names (the page records extend and rebuild those). Only when every page
+    // is copied do the old streams go; until then a failure puts them back.
     m_File.CloseStreams();
+    DestroyStreams(storage, RewriteStreams()); // left over from an earlier attempt
+    if (!RenameStreams(storage, LiveStreams(), RewriteStreams())) {
+        const int reopened = OpenStreams(m_File, LiveStreams());
+        return reopened != TableStatus::kOk ? reopened : TableStatus::kWriteFailure;
+    }
     CTableFile oldFile(Services().fileSettings);
     oldFile.AttachStorage(m_pStorage);
     auto giveUp = [&](int code) {
         oldFile.CloseStreams();
         m_File.CloseStreams();
-        DestroyStreams(storage, RewriteStreams());
+        DestroyStreams(storage, LiveStreams());
+        RenameStreams(storage, RewriteStreams(), LiveStreams());
         m_File.SetPageCountField(pages);
         const int reopened = OpenStreams(m_File, LiveStreams());
         return reopened != TableStatus::kOk ? reopened : code;
     };
 
-    int code = OpenStreams(oldFile, LiveStreams());
+    int code = OpenStreams(oldFile, RewriteStreams());
     if (code == TableStatus::kOk) {
         oldFile.MarkHeader();
         code = oldFile.Sync(0);
     }
-    if (code != TableStatus::kOk)
-        return giveUp(code);
-
-    DestroyStreams(storage, RewriteStreams()); // left over from an earlier attempt
-    code = OpenStreams(m_File, RewriteStreams());
+    if (code == TableStatus::kOk)
+        code = OpenStreams(m_File, LiveStreams());
     if (code != TableStatus::kOk)
         return giveUp(code);
     m_File.SetPageCountField(0);
@@ -226,22 +248,9 @@ int CTable::RewritePagesInNewLayout()
         return giveUp(code);
 
     oldFile.CloseStreams();
-    m_File.CloseStreams();
-    DestroyStreams(storage, SetAsideStreams());
-    if (!RenameStreams(storage, LiveStreams(), SetAsideStreams()))
-        return giveUp(TableStatus::kWriteFailure);
-    if (!RenameStreams(storage, RewriteStreams(), LiveStreams())) {
-        RenameStreams(storage, SetAsideStreams(), LiveStreams());
-        return giveUp(TableStatus::kWriteFailure);
-    }
-    DestroyStreams(storage, SetAsideStreams());
-
-    code = OpenStreams(m_File, LiveStreams());
-    if (code == TableStatus::kOk) {
-        m_File.MarkHeader();
-        code = m_File.Sync(0);
-    }
-    return code;
+    DestroyStreams(storage, RewriteStreams());
+    m_File.MarkHeader();
+    return m_File.Sync(0);
 }
 
 int CTable::CopyPageIntoNewLayout(CTableFile& oldFile, quint32 page)
@@ -254,13 +263,7 @@ int CTable::CopyPageIntoNewLayout(CTableFile& oldFile, quint32 page)
     if (!to)
         return status;
 
-    for (int kind = 0; kind < Layout::KeywordKind::kCount; ++kind) {
-        CellValue keyword;
-        from->GetKeywordValue(kind, keyword);
-        if (!keyword.IsEmpty())
-            to->SetKeywordValue(kind, keyword);
-    }
-    to->SetNoCalcMark(from->GetNoCalcMark());
+    PageCopy::CopyHeaderFields(*from, oldFile, *to);
     if (oldFile.GetVarAreaKind() != Layout::VarArea::kNone &&
         oldFile.GetVarAreaKind() == m_File.GetVarAreaKind())
         to->SetUsedVarAreaLines(std::min(from->GetUsedVarAreaLines(), m_File.GetVarAreaCapacity()));
