@@ -63,7 +63,7 @@ public:
             return -1;
         if (!BuildLetStatement(m_Table, area, record.text))
             return -1;
-        m_Context.m_strCurrentFormula = m_Buffer.CommandText();
+        m_Context.SetCurrentFormula(m_Buffer.CommandText());
         const quint8 savedModes = m_Interpreter.TestInterpreterMode(0xFF);
         if (calcStatementFlag)
             m_Interpreter.m_bCalcStatement = 1;
@@ -77,22 +77,22 @@ public:
     // After a statement of a page or whole-table run: true when the user stops the calculation.
     bool UserStops(bool pollKeyboard)
     {
-        if (m_Context.m_nLastErrorCode == kEscapeCode) {
-            m_Context.m_nLastErrorCode = 0;
+        if (m_Context.GetLastErrorCode() == kEscapeCode) {
+            m_Context.SetLastErrorCode(0);
             return true;
         }
         if (!pollKeyboard || !PollEscape())
             return false;
         if (AskYesNo(RecalcText::Format(RecalcText::kAskStop, {}), IUiHost::Answer::No) != IUiHost::Answer::Yes)
             return false;
-        m_Context.m_nLastErrorCode = 0;
+        m_Context.SetLastErrorCode(0);
         ShowStatusText(RecalcText::Format(RecalcText::kCheckStopped, {}));
         return true;
     }
 
     void Finish()
     {
-        m_Context.m_strCurrentFormula.clear();
+        m_Context.SetCurrentFormula(QString());
         m_Context.ReleaseCommandFiles();
         ShowStatusText(RecalcText::Format(RecalcText::kCalcDone, {}));
     }

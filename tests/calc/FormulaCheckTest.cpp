@@ -131,7 +131,7 @@ TEST_F(FormulaCheckTest, EscStopsTheCheckPassWithoutASet)
     EXPECT_EQ(CFormulaCheck::Check(*table, 1), 1);
     EXPECT_EQ(table->FormulaSet(), nullptr);
     EXPECT_EQ(ui->statusTexts.last(), QStringLiteral("公式检查被终止！"));
-    EXPECT_EQ(GlobalServices().GetRunContext()->m_nLastErrorCode, 0);
+    EXPECT_EQ(GlobalServices().GetRunContext()->GetLastErrorCode(), 0);
 }
 
 TEST_F(FormulaCheckTest, OnlyCheckBeforeCalculateLeavesTheOrderToTheRecalculation)

@@ -98,7 +98,7 @@ protected:
         CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
         buffer->m_bSuppressRecalc = 0;
         buffer->m_nCalcKind = CCommandBuffer::kCalcNone;
-        GlobalServices().GetRunContext()->m_nLastErrorCode = 0;
+        GlobalServices().GetRunContext()->SetLastErrorCode(0);
         GlobalServices().m_bAutoCalc = 1;
         GlobalServices().m_bExplicitRecalc = 1;
         GlobalServices().m_bDeferRecalc = 0;
