@@ -118,6 +118,21 @@ public:
             }
     }
 
+    // The formulas of one page in order, each after its progress step and followed by the stop test;
+    // false when the user stopped.
+    bool RunPage(const std::vector<CellRange>& areas, quint32 page, CRecalcProgress& progress, bool clearAreas)
+    {
+        for (size_t i = 0; i < areas.size(); ++i) {
+            const bool shown = progress.Step(int(page), int(i));
+            if (clearAreas)
+                ClearArea(areas[i], page);
+            RunFormula(areas[i], true, true);
+            if (UserStops(shown))
+                return false;
+        }
+        return true;
+    }
+
     IShlInterpreter& Interpreter() { return m_Interpreter; }
 
 private:
@@ -166,6 +181,28 @@ bool IsRecalcSuppressed()
     return GlobalServices().GetCommandBuffer()->m_bSuppressRecalc == 1;
 }
 
+// The switches and the question of a page recalculation: false when the page is not to be
+// recalculated now. "SET SWITCH OFF" skips them all.
+bool PageRecalcWanted(quint32 page)
+{
+    CGlobalServices& services = GlobalServices();
+    if (services.GetInterpreter()->SwitchOff != 0)
+        return true;
+    if (services.m_bAutoCalc == 0 && services.m_bExplicitRecalc == 0)
+        return false;
+    if (services.m_bDeferRecalc != 0) {
+        services.m_nDeferredRecalcPage = qint32(page);
+        return false;
+    }
+    if (!HookSays(Hooks().pdfBatchPending) &&
+        AskYesNo(RecalcText::Format(RecalcText::kAskRecalcPage, {QString::number(page)}), IUiHost::Answer::Yes) !=
+            IUiHost::Answer::Yes)
+        return false;
+    if (HookSays(Hooks().askAccountSetWhenCalculating) && Hooks().renewErpLogin)
+        Hooks().renewErpLogin();
+    return true;
+}
+
 } // namespace
 
 void CRecalculation::SetHooks(RecalcHooks hooks)
@@ -189,15 +226,9 @@ qint16 CRecalculation::RecalcAllPages(CTable& table)
         run.Interpreter().SetCalcPage(int(page));
         if (table.GetCurrentPage() != page)
             table.SetCurrentPage(page);
-        const bool calculated = table.IsCurrentPageCalculated() != 0;
-        for (size_t i = 0; i < areas.size(); ++i) {
-            const bool shown = progress.Step(int(page), int(i));
-            if (calculated)
-                run.ClearArea(areas[i], page);
-            run.RunFormula(areas[i], true, true);
-            if (run.UserStops(shown))
-                return 1;
-        }
+        // A page with the no-calculation mark keeps its values; the interpreter skips its statements.
+        if (!run.RunPage(areas, page, progress, table.IsCurrentPageCalculated() != 0))
+            return 1;
     }
     run.Finish();
     return 0;
@@ -214,31 +245,13 @@ qint16 CRecalculation::RecalcPage(CTable& table, quint32 page)
     const std::vector<CellRange> areas = AreasInOrder(table);
     if (areas.empty())
         return 1;
-    CGlobalServices& services = GlobalServices();
-    if (services.GetInterpreter()->SwitchOff == 0) {
-        if (services.m_bAutoCalc == 0 && services.m_bExplicitRecalc == 0)
-            return 0;
-        if (services.m_bDeferRecalc != 0) {
-            services.m_nDeferredRecalcPage = qint32(page);
-            return 0;
-        }
-        if (!HookSays(Hooks().pdfBatchPending) &&
-            AskYesNo(RecalcText::Format(RecalcText::kAskRecalcPage, {QString::number(page)}), IUiHost::Answer::Yes) !=
-                IUiHost::Answer::Yes)
-            return 0;
-        if (HookSays(Hooks().askAccountSetWhenCalculating) && Hooks().renewErpLogin)
-            Hooks().renewErpLogin();
-    }
+    if (!PageRecalcWanted(page))
+        return 0;
     Run run(table, CCommandBuffer::kCalcPage);
     run.Interpreter().SetCalcPage(int(page));
     CRecalcProgress progress = CRecalcProgress::ForPage(int(page), int(areas.size()));
-    for (size_t i = 0; i < areas.size(); ++i) {
-        const bool shown = progress.Step(int(page), int(i));
-        run.ClearArea(areas[i], page);
-        run.RunFormula(areas[i], true, true);
-        if (run.UserStops(shown))
-            return 1;
-    }
+    if (!run.RunPage(areas, page, progress, true))
+        return 1;
     run.Finish();
     return 0;
 }
