@@ -2,7 +2,9 @@
 
 #include "calc/CalcAreaList.h"
 #include "calc/FormulaCheck.h"
+#include "calc/RecalcCompiledFormulas.h"
 #include "calc/RecalcProgress.h"
+#include "calc/RunContext.h"
 #include "calc/RecalcStatement.h"
 #include "calc/RecalcTexts.h"
 #include "model/AreaPropertyOp.h"
@@ -26,6 +28,17 @@ RecalcHooks& Hooks()
     return hooks;
 }
 
+bool& CompileOnceFlag()
+{
+    static bool compileOnce = true;
+    return compileOnce;
+}
+
+bool CompileOnce()
+{
+    return CompileOnceFlag();
+}
+
 bool HookSays(const std::function<bool()>& hook)
 {
     return hook && hook();
@@ -45,6 +58,11 @@ public:
         m_Buffer.m_nCalcKind = kind;
         m_Table.SetWritingResults(true);
         m_Interpreter.SetCurrentTable(&m_Table);
+        // With the calculation library's run context, the formulas of a page or whole-table run are
+        // compiled once and evaluated on every page.
+        if (kind != CCommandBuffer::kCalcDependents)
+            if (auto* context = dynamic_cast<CRunContext*>(&m_Context))
+                m_pCompiled = std::make_unique<CRecalcCompiledFormulas>(m_Interpreter, *context, CompileOnce());
     }
     ~Run()
     {
@@ -55,8 +73,9 @@ public:
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
-    // Reads the formula of `area`, builds its statement and runs it; the interpreter's result.
-    int RunFormula(const CellRange& area, bool fromStoredCell, bool calcStatementFlag)
+    // Reads the formula of `area` (the `index`th of the run), builds its statement and runs it; the
+    // result as the interpreter gives it.
+    int RunFormula(const CellRange& area, size_t index, bool fromStoredCell, bool calcStatementFlag)
     {
         CellFormulaRecord record;
         if (!ReadFormula(area, fromStoredCell, record))
@@ -68,7 +87,8 @@ public:
         if (calcStatementFlag)
             m_Interpreter.m_bCalcStatement = 1;
         m_Interpreter.SetInterpreterMode(0, kStatementModes);
-        const int result = m_Interpreter.ExecuteCommandText();
+        const int result =
+            m_pCompiled ? m_pCompiled->Run(index, m_Buffer.CommandText()) : m_Interpreter.ExecuteCommandText();
         m_Interpreter.SetInterpreterMode(m_Interpreter.TestInterpreterMode(0xFF), savedModes);
         m_Interpreter.m_bCalcStatement = 0;
         return result;
@@ -126,7 +146,7 @@ public:
             const bool shown = progress.Step(int(page), int(i));
             if (clearAreas)
                 ClearArea(areas[i], page);
-            RunFormula(areas[i], true, true);
+            RunFormula(areas[i], i, true, true);
             if (UserStops(shown))
                 return false;
         }
@@ -151,6 +171,7 @@ private:
     IShlInterpreter& m_Interpreter;
     IRunContext& m_Context;
     qint16 m_nSavedKind;
+    std::unique_ptr<CRecalcCompiledFormulas> m_pCompiled;
 };
 
 namespace {
@@ -208,6 +229,11 @@ bool PageRecalcWanted(quint32 page)
 void CRecalculation::SetHooks(RecalcHooks hooks)
 {
     Hooks() = std::move(hooks);
+}
+
+void CRecalculation::SetCompileOnce(bool on)
+{
+    CompileOnceFlag() = on;
 }
 
 qint16 CRecalculation::RecalcAllPages(CTable& table)
@@ -271,8 +297,8 @@ qint16 CRecalculation::RecalcDependents(CTable& table, int row, int col, quint32
     const std::vector<CellRange> areas = *found;
     Run run(table, CCommandBuffer::kCalcDependents);
     run.Interpreter().SetCalcPage(int(page == 0 ? table.GetCurrentPage() : page));
-    for (const CellRange& area : areas)
-        if (run.RunFormula(area, false, false) == -1)
+    for (size_t i = 0; i < areas.size(); ++i)
+        if (run.RunFormula(areas[i], i, false, false) == -1)
             return 1;
     return 0;
 }
