@@ -1,5 +1,5 @@
 #pragma once
-// A small command interpreter for the tests and benchmarks of the recalculation: it runs "let"
+// A small command interpreter for the tests of the recalculation: it runs "let"
 // statements whose expressions hold numbers, single cells, + - * / and total() over an area, on
 // the current table and the calculation page, and records what it was given.
 #include "calc/ArgumentBlocks.h"
