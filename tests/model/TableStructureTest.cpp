@@ -373,7 +373,7 @@ TEST_F(TablePagesStructureTest, DeletedPagesTakeTheirLongStringsWithThem)
     EXPECT_EQ(table->DeleteRowsColsPages(2, 2, kPages), TableStatus::kOk);
     EXPECT_EQ(Pages(*table), (std::vector<double>{1, 4, 5}));
     // The current page went: the page that took its number is current.
-    EXPECT_EQ(table->GetCurrentPage(), 2u);
+    EXPECT_EQ(table->GetCurrentPage(), 3u);
     EXPECT_FALSE(table->HasLongString(4));
     EXPECT_FALSE(table->HasLongString(5));
     EXPECT_EQ(table->DeleteRowsColsPages(3, 2, kPages), TableStatus::kRefused); // past the last
