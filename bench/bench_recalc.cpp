@@ -7,6 +7,7 @@
 #include "calc/OperandBinding.h"
 #include "calc/RunContext.h"
 #include "command/IStatementEngine.h"
+#include "command/CalcStatementEngine.h"
 #include "command/ShlInterpreter.h"
 
 #include "calc/Recalc.h"
@@ -32,54 +33,6 @@ public:
     void ShowMessage(const QString&) override {}
     Answer AskYesNo(const QString&, Answer unattendedAnswer) override { return unattendedAnswer; }
     bool PollEscape() override { return false; }
-};
-
-// What the interpreter's aggregates need of the evaluator: expressions evaluated over the run context.
-class CBenchStatementEngine : public IStatementEngine
-{
-public:
-    explicit CBenchStatementEngine(CRunContext& context) : m_Context(context) {}
-    void Attach(IShlInterpreter& interpreter)
-    {
-        m_pBinding = std::make_unique<COperandBinding>(interpreter, m_Context);
-        m_pEvaluator = std::make_unique<CEvaluator>(*m_pBinding);
-    }
-
-    ICompileEnvironment& CompileEnvironment() override { return m_Context; }
-    int ShowRunError(int code) override { return m_Context.ShowRunError(code); }
-    int ShowRunErrorById(int id) override
-    {
-        m_Context.ShowRunErrorById(id);
-        return -1;
-    }
-    void SetCurrentFormula(const QString& statement) override { m_Context.SetCurrentFormula(statement); }
-    void WriteErrorLog(const QString&) override {}
-    CTable* OpenCommandFile(const QString&) override { return nullptr; }
-    void CloseCommandFile(CTable*) override {}
-    void ReleaseCommandFiles() override { m_Context.ReleaseCommandFiles(); }
-    EvalValue* CreateVariable(const QString& name) override { return m_Context.FindVariable(name); }
-    CompiledExpr CopyExpression(const CompiledExpr& source) override { return source; }
-    EvalValue EvaluateExpression(const CompiledExpr& expression) override
-    {
-        return m_pEvaluator->EvaluateExpression(expression);
-    }
-    int TestPageCondition(CTable*, int, const CompiledExpr& condition) override { return condition.IsEmpty() ? 1 : 0; }
-    int CompareValues(const EvalValue& left, const EvalValue& right) override
-    {
-        return left.number < right.number ? -1 : left.number > right.number ? 1 : 0;
-    }
-    int ExecuteAssignment(StatementRecord&) override { return -1; }
-    int RecalcPage(CTable* table, int page) override { return CRecalculation::RecalcPage(*table, quint32(page)); }
-    int OpenStatementFiles(StatementRecord&) override { return 0; }
-    void FreeStatementFiles() override {}
-    int NextSelectedPage(const CompiledExpr&, int) override { return -1; }
-    int BindPageAndRecord(CompiledExpr&, int, int) override { return 1; }
-    std::vector<EvalValue> EvaluateCells(const CompiledExpr&, const CompiledExpr&) override { return {}; }
-
-private:
-    CRunContext& m_Context;
-    std::unique_ptr<COperandBinding> m_pBinding;
-    std::unique_ptr<CEvaluator> m_pEvaluator;
 };
 
 QTemporaryDir& BenchDir()
@@ -108,11 +61,7 @@ void PrepareServices()
 void UseRoad(int road)
 {
     auto* context = static_cast<CRunContext*>(GlobalServices().GetRunContext());
-    auto engine = std::make_unique<CBenchStatementEngine>(*context);
-    CBenchStatementEngine* attached = engine.get();
-    auto interpreter = std::make_unique<CShlInterpreter>(std::move(engine));
-    attached->Attach(*interpreter);
-    GlobalServices().SetInterpreter(std::move(interpreter));
+    GlobalServices().SetInterpreter(MakeShlInterpreter(*context));
     CRecalculation::SetCompileOnce(road == 2);
 }
 
