@@ -295,6 +295,24 @@ TEST_F(SortCommandTest, RecordsOfChosenPagesAreSortedAndTheCurrentPageStays)
         EXPECT_EQ(exchange.kind, CSortCommand::kRows);
 }
 
+TEST_F(SortCommandTest, RecordsOfAColumnAreaFollowTheirKeyRow)
+{
+    CTable* table = MakeReport(1, VarArea::kColumns);
+    UseRecords(*table, 1, 3);
+    const double keys[] = {3, 1, 2};
+    for (int i = 0; i < 3; ++i) {
+        SetNumber(*table, 1, kVarStart + i, 1, keys[i]);
+        SetNumber(*table, 2, kVarStart + i, 1, 10.0 * (i + 1)); // names the record
+    }
+    EXPECT_EQ(Run(QStringLiteral("gsort on v_1 -d"), kInteractive), 1);
+    std::vector<double> names;
+    for (int i = 0; i < 3; ++i)
+        names.push_back(ValueAt(*table, 2, kVarStart + i, 1).number);
+    EXPECT_EQ(names, (std::vector<double>{10, 30, 20}));
+    for (const Exchange& exchange : m_exchanges)
+        EXPECT_EQ(exchange.kind, CSortCommand::kColumns);
+}
+
 TEST_F(SortCommandTest, RecordSortsThatCannotRun)
 {
     struct Case
