@@ -40,9 +40,9 @@ SearchState& CFindCommand::Search()
     return context->m_search;
 }
 
-bool CFindCommand::IsInDataState(const CTable& table) const
+bool CFindCommand::IsInDataState(const CTable* table) const
 {
-    if (m_interpreter.HasRequiredTarget() && !table.IsInFormatState())
+    if (m_interpreter.HasRequiredTarget() && table && !table->IsInFormatState())
         return true;
     ShowStatusText(LoadResString(kUseDataState));
     return false;
@@ -50,16 +50,14 @@ bool CFindCommand::IsInDataState(const CTable& table) const
 
 int CFindCommand::CmdFind()
 {
-    CTable* table = m_interpreter.GetCurrentTable();
-    if (table && !IsInDataState(*table))
+    if (!IsInDataState(m_interpreter.GetCurrentTable()))
         return -1;
     return StartSearch(SearchState::kPageSearch);
 }
 
 int CFindCommand::CmdGFind()
 {
-    CTable* table = m_interpreter.GetCurrentTable();
-    if (table && !IsInDataState(*table))
+    if (!IsInDataState(m_interpreter.GetCurrentTable()))
         return -1;
     return StartSearch(SearchState::kRecordSearch);
 }
@@ -118,7 +116,7 @@ int CFindCommand::CmdContinue()
     CTable* table = m_interpreter.GetCurrentTable();
     if (!table)
         return m_interpreter.Engine().ShowRunErrorById(kNoActiveTable);
-    if (!IsInDataState(*table))
+    if (!IsInDataState(table))
         return -1;
     SearchState& search = Search();
     if (search.active == SearchState::kNoSearch) {
@@ -254,7 +252,7 @@ int CFindCommand::CmdSkip()
     CTable* table = m_interpreter.GetCurrentTable();
     if (!table)
         return m_interpreter.Engine().ShowRunError(ERR_NO_TABLE);
-    if (!IsInDataState(*table))
+    if (!IsInDataState(table))
         return -1;
     return SkipPages(ParseSkipCount());
 }

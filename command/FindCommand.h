@@ -37,7 +37,7 @@ public:
 private:
     static SearchState& Search();
     // False after "请到数据状态使用本命令！" when the run mode has no target or the table is in format state.
-    bool IsInDataState(const CTable& table) const;
+    bool IsInDataState(const CTable* table) const;
     // The search is bound to the current report; on another report it starts there again. False after the
     // message when its record condition does not fit that report.
     bool BindToCurrentReport();

@@ -155,6 +155,8 @@ TEST_F(FindCommandTest, FormatStateAndMissingReportAreRefused)
     EXPECT_EQ(m_pHost->m_statusTexts.count(LoadResString(62963)), 3);
 
     m_pInterpreter->SetCurrentTable(nullptr);
+    EXPECT_EQ(find.CmdGFind(), -1); // no target for the run mode
+    EXPECT_EQ(m_pHost->m_statusTexts.count(LoadResString(62963)), 4);
     EXPECT_EQ(find.CmdContinue(), -1);
     EXPECT_EQ(find.CmdSkip(), -1);
     EXPECT_EQ(m_pEngine->shownTextIds, std::vector<int>{61891});
