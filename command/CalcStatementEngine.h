@@ -31,6 +31,7 @@ public:
     int StoreVariable(const QString& name, const EvalValue& value) override;
     EvalValue EvaluateExpression(const CompiledExpr& expression) override;
     int TestPageCondition(CTable* table, int page, const CompiledExpr& condition) override;
+    int TestRecordCondition(CTable* table, int page, int record, const CompiledExpr& condition) override;
     int CompareValues(const EvalValue& left, const EvalValue& right) override;
     int ExecuteAssignment(StatementRecord& statement) override;
     int RecalcPage(CTable* table, int page) override;
