@@ -1,3 +1,4 @@
+#include "command/CalcStatementEngine.h"
 #include "command/FindCommand.h"
 #include "model/StringTable.h"
 #include "tests/command/SortFindTestSupport.h"
@@ -229,3 +230,83 @@ TEST_F(FindCommandTest, FoundPositionIsRememberedForTheReportOpenedByCommand)
 }
 
 } // namespace
+
+// The find commands over the calculation library: conditions as users type them, evaluated on the report.
+class FindOverCalculationTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        CTable::SetServices({});
+        InstallRunContext();
+        ASSERT_NE(RunContext(), nullptr) << "another run context was made before this test";
+        RunContext()->m_search = SearchState();
+        m_interpreter = MakeShlInterpreter(*RunContext(), &m_shell);
+        ASSERT_TRUE(m_dir.isValid());
+        m_table = std::make_unique<CTable>(m_dir.filePath(QStringLiteral("found.rep")));
+        CTable::ThrowPendingTableError();
+        ASSERT_EQ(m_table->EnterFormatState(), 0);
+        for (int row = 1; row <= m_table->File().GetRowCount(); ++row)
+            ASSERT_EQ(m_table->File().SetCellType(row, 1, CellValue::Number), 0);
+        int kind = ReportLayout::VarArea::kRows;
+        int start = 3;
+        int capacity = 4;
+        ASSERT_EQ(m_table->AccessVarArea(1, kind, start, capacity), 0);
+        ASSERT_EQ(m_table->LeaveFormatState(0), 0);
+        ASSERT_EQ(m_table->File().SetPageCount(4), 0);
+        ASSERT_EQ(m_table->SetCurrentPage(1), 0);
+        m_shell.table = m_table.get();
+        m_interpreter->SetCurrentDocument(m_shell.document);
+        m_interpreter->SetCurrentTable(m_table.get());
+    }
+    void TearDown() override
+    {
+        m_interpreter->Compiler().FreeAllTracked();
+        m_interpreter->SetCurrentTable(nullptr);
+        RunContext()->m_search = SearchState();
+        m_interpreter.reset();
+        m_table.reset();
+    }
+    int Run(const QString& text)
+    {
+        m_interpreter->SetInterpreterMode(0, CShlInterpreter::kModeBatch);
+        GlobalServices().GetCommandBuffer()->SetCommandText(text);
+        return m_interpreter->ExecuteCommandText();
+    }
+    void Set(int row, quint32 page, double value)
+    {
+        ASSERT_EQ(m_table->SetCellValue(CellValue::OfNumber(value), row, 1, page, false), 0);
+    }
+
+    QTemporaryDir m_dir;
+    FakeShellHost m_shell;
+    std::unique_ptr<CShlInterpreter> m_interpreter;
+    std::unique_ptr<CTable> m_table;
+};
+
+TEST_F(FindOverCalculationTest, PagesAndRecordsWhereTheWrittenConditionsHold)
+{
+    const double firstCells[] = {1, 7, 3, 9};
+    for (quint32 page = 1; page <= 4; ++page)
+        Set(1, page, firstCells[page - 1]);
+    EXPECT_EQ(Run(QStringLiteral("find for a1 > 5")), 1);
+    EXPECT_EQ(m_table->GetCurrentPage(), 2u);
+    EXPECT_EQ(Run(QStringLiteral("continue")), 1);
+    EXPECT_EQ(m_table->GetCurrentPage(), 4u);
+    EXPECT_EQ(Run(QStringLiteral("continue")), 0);
+
+    // Records of page 3 (its records 2 and 4 hold more than 10), reached through a page condition.
+    int used = 4;
+    ASSERT_EQ(m_table->SetCurrentPage(3), 0);
+    ASSERT_EQ(m_table->AccessVarAreaUsed(1, used), 0);
+    const double records[] = {5, 20, 8, 30};
+    for (int i = 0; i < 4; ++i)
+        Set(3 + i, 3, records[i]);
+    ASSERT_EQ(m_table->SetCurrentPage(1), 0);
+    m_shell.cursorPlacements.clear();
+    EXPECT_EQ(Run(QStringLiteral("gfind for a1 = 3; v_a > 10")), 1);
+    EXPECT_EQ(m_table->GetCurrentPage(), 3u);
+    EXPECT_EQ(Run(QStringLiteral("continue")), 1);
+    EXPECT_EQ(Run(QStringLiteral("continue")), 0);
+    EXPECT_EQ(m_shell.cursorPlacements, (std::vector<std::pair<int, int>>{{3, 0}, {5, 0}}));
+}
