@@ -4,6 +4,7 @@
 // of pages and variable-area lines that moves cell values and keywords, as the table's own exchange does.
 #include "calc/RunContext.h"
 #include "command/SortCommand.h"
+#include "model/AreaPropertyOp.h"
 #include "model/ReportFileLayout.h"
 #include "tests/command/InterpreterTestSupport.h"
 
@@ -19,6 +20,7 @@ protected:
     static constexpr int kTextColumn = 2;   // B
     static constexpr int kVarStart = 3;     // first line of a variable area
     static constexpr int kVarCapacity = 5;
+    static constexpr quint32 kDecimalsProperty = 3;
 
     struct Exchange
     {
@@ -68,6 +70,10 @@ protected:
             EXPECT_EQ(table->File().SetCellType(row, kNumberColumn, CellValue::Number), 0);
             EXPECT_EQ(table->File().SetCellType(row, kTextColumn, CellValue::Text), 0);
         }
+        // Four decimals, so that the numbers read back as written whatever rounding the program sets.
+        int decimals = 4;
+        const CellRange numberColumn{{0, 1, kNumberColumn}, {0, kRows, kNumberColumn}};
+        EXPECT_EQ(AreaPropertyOp(*table, 1, kDecimalsProperty, decimals, numberColumn), 0);
         if (varAreaKind != ReportLayout::VarArea::kNone) {
             int kind = varAreaKind;
             int start = kVarStart;
