@@ -22,13 +22,16 @@ protected:
         }
         return table;
     }
-    static QStringList Pages(std::initializer_list<int> originals)
+    // The names of pages ("p1" ...) or records ("r1" ...) by their original numbers.
+    static QStringList Names(QChar prefix, std::initializer_list<int> originals)
     {
         QStringList names;
         for (int original : originals)
-            names << QStringLiteral("p%1").arg(original);
+            names << prefix + QString::number(original);
         return names;
     }
+    static QStringList Pages(std::initializer_list<int> originals) { return Names(u'p', originals); }
+    static QStringList Records(std::initializer_list<int> originals) { return Names(u'r', originals); }
     // Records of the row variable area on `page`: column A holds `numbers`, column B "r1", "r2", ...
     static void FillRecords(CTable& table, quint32 page, const std::vector<double>& numbers)
     {
@@ -43,13 +46,6 @@ protected:
         QStringList names;
         for (int i = 0; i < count; ++i)
             names << ValueAt(table, kVarStart + i, kTextColumn, page).text;
-        return names;
-    }
-    static QStringList Records(std::initializer_list<int> originals)
-    {
-        QStringList names;
-        for (int original : originals)
-            names << QStringLiteral("r%1").arg(original);
         return names;
     }
 };
