@@ -18,19 +18,19 @@ namespace {
 
 // Texts of the sort commands (string ids).
 constexpr int kNoActiveTable = 61891;      // "没有活动的报表"
-constexpr int kUseDataState = 62963;      // "请到数据状态使用本命令！"
-constexpr int kBadKey = 61911;            // "指定的关键字错误！"
-constexpr int kOtherReport = 61895;       // "非它表操作！"
-constexpr int kKeywordNotPlaced = 62972;  // "未定义此关键字单元，不能排序！"
-constexpr int kNoVarArea = 61897;         // "表中没有可变区"
+constexpr int kUseDataState = 62963;       // "请到数据状态使用本命令！"
+constexpr int kBadKey = 61911;             // "指定的关键字错误！"
+constexpr int kOtherReport = 61895;        // "非它表操作！"
+constexpr int kKeywordNotPlaced = 62972;   // "未定义此关键字单元，不能排序！"
+constexpr int kNoVarArea = 61897;          // "表中没有可变区"
 constexpr int kBadRecordCondition = 61910; // "从记录错误！"
 constexpr int kCombinedCellInArea = 62653; // "区域内已存在组合单元！"
-constexpr int kPageSortFailed = 62678;    // "表页排序失败！"
-constexpr int kRecordSortFailed = 62681;  // "可变区排序失败！"
+constexpr int kPageSortFailed = 62678;     // "表页排序失败！"
+constexpr int kRecordSortFailed = 62681;   // "可变区排序失败！"
 
-constexpr int kKeyOutsideTable = 42;      // run error without a text of its own
-constexpr int kCutsCombinedCell = 1080;   // the table's code for an exchange that would cut a combined cell
-constexpr int kNoExchange = -1;           // no exchange operation has been set
+constexpr int kKeyOutsideTable = 42;    // run error without a text of its own
+constexpr int kCutsCombinedCell = 1080; // the table's code for an exchange that would cut a combined cell
+constexpr int kNoExchange = -1;         // no exchange operation has been set
 constexpr int kMaxPages = 99999;
 
 namespace Keyword = ReportLayout::KeywordKind;

@@ -105,7 +105,9 @@ TEST_F(SortCommandTest, FirstChosenPageDecidesWhetherCellsCompareAsTexts)
     };
     const Case cases[] = {
         // Code units: "B" before "a" before "b".
-        {QStringLiteral("sort on b2"), {QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a")}, Pages({2, 3, 1})},
+        {QStringLiteral("sort on b2"),
+         {QStringLiteral("b"), QStringLiteral("B"), QStringLiteral("a")},
+         Pages({2, 3, 1})},
         // An empty text cell on the first page still makes the keys texts.
         {QStringLiteral("sort on b2 -d"), {QString(), QStringLiteral("x"), QStringLiteral("y")}, Pages({3, 2, 1})},
     };

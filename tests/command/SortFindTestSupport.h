@@ -36,8 +36,9 @@ protected:
         InstallRunContext();
         ASSERT_NE(RunContext(), nullptr) << "another run context was made before this test";
         ResetRunContext();
-        CSortCommand::SetLineExchange(
-            [this](CTable& table, int first, int second, int kind) { return ExchangeByValues(table, first, second, kind); });
+        CSortCommand::SetLineExchange([this](CTable& table, int first, int second, int kind) {
+            return ExchangeByValues(table, first, second, kind);
+        });
     }
 
     void TearDown() override
