@@ -264,6 +264,8 @@ protected:
         m_interpreter->Compiler().FreeAllTracked();
         m_interpreter->SetCurrentTable(nullptr);
         RunContext()->m_search = SearchState();
+        const QString variable = QStringLiteral("&found");
+        RunContext()->DeleteVariable(&variable);
         m_interpreter.reset();
         m_table.reset();
     }
@@ -291,9 +293,13 @@ TEST_F(FindOverCalculationTest, PagesAndRecordsWhereTheWrittenConditionsHold)
         Set(1, page, firstCells[page - 1]);
     EXPECT_EQ(Run(QStringLiteral("find for a1 > 5")), 1);
     EXPECT_EQ(m_table->GetCurrentPage(), 2u);
+    ASSERT_GE(Run(QStringLiteral("let &found = state()")), 0); // the found flag, as statements read it
+    EXPECT_EQ(RunContext()->FindVariable(QStringLiteral("&found"))->number, 1);
     EXPECT_EQ(Run(QStringLiteral("continue")), 1);
     EXPECT_EQ(m_table->GetCurrentPage(), 4u);
     EXPECT_EQ(Run(QStringLiteral("continue")), 0);
+    ASSERT_GE(Run(QStringLiteral("let &found = state()")), 0);
+    EXPECT_EQ(RunContext()->FindVariable(QStringLiteral("&found"))->number, 0);
 
     // Records of page 3 (its records 2 and 4 hold more than 10), reached through a page condition.
     int used = 4;
