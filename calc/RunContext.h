@@ -4,6 +4,8 @@
 // made on first use by the services object and kept to the end (InstallRunContext).
 #include "calc/CompileEnvironment.h"
 #include "calc/EvalValue.h"
+#include "calc/SearchState.h"
+#include "calc/SortRecord.h"
 #include "model/IRunContext.h"
 
 #include <QString>
@@ -120,7 +122,7 @@ public:
     std::optional<CurrentTableFacts> CurrentTable() const override;
     void ApplyGetRecordResults(int page) override;
     CompileErrorState& ErrorState() override { return m_errorState; }
-    double StateValue() const override { return m_dStateValue; }
+    double StateValue() const override { return m_search.found; }
     QDateTime Now() const override;
     std::optional<QString> ActiveReportPath() const override;
     QString DriveLetterFolder(QChar driveLetter) const override;
@@ -128,7 +130,9 @@ public:
     IDataImportService* ImportService() override;
     IServerFunctionHook* ServerFunctions() override { return nullptr; }
 
-    double m_dStateValue = 0;
+    // State of the find and sort commands (find, gfind, continue, skip; sort, gsort).
+    SearchState m_search;
+    SortBuffer m_sortBuffer;
 
 private:
     struct Variable

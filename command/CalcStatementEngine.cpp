@@ -109,6 +109,15 @@ int CCalcStatementEngine::TestPageCondition(CTable* table, int page, const Compi
     return holds;
 }
 
+int CCalcStatementEngine::TestRecordCondition(CTable* table, int page, int record, const CompiledExpr& condition)
+{
+    CTable* current = m_interpreter.GetCurrentTable();
+    m_interpreter.SetCurrentTable(table);
+    const int holds = m_conditions.TestRecordCondition(page, record, condition);
+    m_interpreter.SetCurrentTable(current);
+    return holds;
+}
+
 int CCalcStatementEngine::CompareValues(const EvalValue& left, const EvalValue& right)
 {
     EvalValue first = left;

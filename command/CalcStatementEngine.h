@@ -34,6 +34,7 @@ public:
     void FreeWorkingCopies() override { m_workingCopies.clear(); }
     EvalValue EvaluateExpression(const CompiledExpr& expression) override;
     int TestPageCondition(CTable* table, int page, const CompiledExpr& condition) override;
+    int TestRecordCondition(CTable* table, int page, int record, const CompiledExpr& condition) override;
     int CompareValues(const EvalValue& left, const EvalValue& right) override;
     int ExecuteAssignment(StatementRecord& statement) override;
     int RecalcPage(CTable* table, int page) override;

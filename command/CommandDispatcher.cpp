@@ -4,9 +4,11 @@
 #include "calc/CompileEnvironment.h"
 #include "command/CommandBoundary.h"
 #include "command/CommandErrors.h"
+#include "command/FindCommand.h"
 #include "command/InterpreterTexts.h"
 #include "command/RoundCommand.h"
 #include "command/ShlInterpreter.h"
+#include "command/SortCommand.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
 #include "model/TableRegistry.h"
@@ -42,6 +44,12 @@ CCommandDispatcher::CCommandDispatcher(CShlInterpreter& interpreter)
     m_handlers.insert(QStringLiteral("opencal"), [this] { return SetAutoCalc(1); });
     m_handlers.insert(QStringLiteral("closecal"), [this] { return SetAutoCalc(0); });
     m_handlers.insert(QStringLiteral("round"), [this] { return CRoundCommand(m_interpreter).RunRoundCommand(); });
+    m_handlers.insert(QStringLiteral("sort"), [this] { return CSortCommand(m_interpreter).CmdSort(); });
+    m_handlers.insert(QStringLiteral("gsort"), [this] { return CSortCommand(m_interpreter).CmdGSort(); });
+    m_handlers.insert(QStringLiteral("find"), [this] { return CFindCommand(m_interpreter).CmdFind(); });
+    m_handlers.insert(QStringLiteral("gfind"), [this] { return CFindCommand(m_interpreter).CmdGFind(); });
+    m_handlers.insert(QStringLiteral("continue"), [this] { return CFindCommand(m_interpreter).CmdContinue(); });
+    m_handlers.insert(QStringLiteral("skip"), [this] { return CFindCommand(m_interpreter).CmdSkip(); });
 }
 
 int CCommandDispatcher::ExecuteCommandLine(int keep)
