@@ -1,0 +1,68 @@
+#pragma once
+// What the interpreter needs of the evaluator and the run context: showing run errors, variables, evaluating
+// compiled expressions and conditions, running an assignment, and binding the operands of a check statement to
+// pages and records. The calculation library implements it over its run context; the interpreter owns the one
+// it is given.
+#include "calc/CompiledExpr.h"
+#include "calc/EvalValue.h"
+
+#include <QString>
+#include <vector>
+
+class CTable;
+class ICompileEnvironment;
+struct StatementRecord;
+
+class IStatementEngine
+{
+public:
+    virtual ~IStatementEngine() = default;
+
+    // The compiler's view of the run context (variables, error state, texts).
+    virtual ICompileEnvironment& CompileEnvironment() = 0;
+
+    // Records `code` as the last error, shows its text in the status bar ("单元公式：" and the current formula
+    // first in recalculation mode) and returns -1.
+    virtual int ShowRunError(int code) = 0;
+    // Shows the text of string `id` as a run error (prefixed like ShowRunError); -1.
+    virtual int ShowRunErrorById(int id) = 0;
+    // The copy of the statement that errors name while a recalculation runs; an empty text frees it.
+    virtual void SetCurrentFormula(const QString& statement) = 0;
+    // Appends a line to the error log "zaqerr.log".
+    virtual void WriteErrorLog(const QString& line) = 0;
+
+    // The slot of the variable `name` ("&" included), made when it does not exist; none when the run context
+    // holds its 80 variables already.
+    virtual EvalValue* CreateVariable(const QString& name) = 0;
+
+    // A deep copy of `source`, whose records live until the compiler's FreeAllTracked; binding and the
+    // replacement of aggregates change the copy, never the compiled statement.
+    virtual CompiledExpr CopyExpression(const CompiledExpr& source) = 0;
+    // The value of an expression whose aggregates are replaced already; errors are thrown as run errors.
+    virtual EvalValue EvaluateExpression(const CompiledExpr& expression) = 0;
+    // 1 when the page condition holds on `page` of `table` (an empty condition holds everywhere).
+    virtual int TestPageCondition(CTable* table, int page, const CompiledExpr& condition) = 0;
+    // Three-way comparison: texts after trimming blanks, numbers within the decimals of the values.
+    virtual int CompareValues(const EvalValue& left, const EvalValue& right) = 0;
+
+    // Runs a calculate statement over the selected pages and records; 0 or more, or -1 after its message.
+    virtual int ExecuteAssignment(StatementRecord& statement) = 0;
+
+    // Recalculates `page` of `table` (a page recalculation that the command window deferred); 0 done.
+    virtual int RecalcPage(CTable* table, int page) = 0;
+
+    // Before and after a statement over several reports: list and open the other reports that the statement's
+    // expressions name. 0, or -1 when one cannot be opened.
+    virtual int OpenStatementFiles(StatementRecord& statement) = 0;
+    virtual void FreeStatementFiles() = 0;
+    // The page loop of a statement: the next page after `page` (0 to begin) chosen by the page condition; -1 at
+    // the end.
+    virtual int NextSelectedPage(const CompiledExpr& pageCondition, int page) = 0;
+    // Binds the references of `expression` to `page` and `record` and clamps its variable-area operands to the
+    // records in use: 1 bound, 0 an operand lies wholly beyond the used records (skip it here), -1 failed.
+    virtual int BindPageAndRecord(CompiledExpr& expression, int page, int record) = 0;
+    // The values of a bound expression, one for a plain expression and one per cell (row by row) for an
+    // expression over an area; `recordCondition`, when not empty, keeps only the cells where it holds.
+    virtual std::vector<EvalValue> EvaluateCells(const CompiledExpr& expression,
+                                                 const CompiledExpr& recordCondition) = 0;
+};
