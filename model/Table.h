@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CCalcAreaList;
 class CCompoundStorage;
@@ -48,6 +49,17 @@ struct TableServices
     std::function<void(CTable* table)> tableDestroyed;
     // Shows a notice of the given string id in the status bar; none: nothing is shown.
     std::function<void(int stringId)> showNotice;
+    // Compiles a formula and stores it for an area (the calculation layer's store of a formula:
+    // 1 stored, 0 it does not compile or would close a circular reference, 1075 outside the
+    // table). None: the table stores the formula after its own checks (StoreAreaFormula).
+    std::function<int(CTable& table, const CellRange& area, QString& text)> compileAndStoreFormula;
+    // Whether the read-only protection refuses an operation kind at a cell (1-based); none: never.
+    std::function<bool(const CReadOnlyOperations& protection, int kind, int row, int col)> isOperationLocked;
+    // Recalculates the whole table after format state changed its structure or formulas.
+    std::function<void(CTable& table)> recalcTable;
+    // Asks for and checks the file password of another report before its pages are appended;
+    // none: a protected report is refused.
+    std::function<bool(const QString& path)> checkFilePassword;
 };
 
 class CTable
@@ -179,7 +191,153 @@ public:
     void GetViewState(std::array<quint32, 4>& values) const { m_File.GetViewState(values); }
     void SetViewState(const std::array<quint32, 4>& values) { m_File.SetViewState(values); }
 
+    // --- read-only protection: kinds of operation it may refuse
+    enum LockedOperation
+    {
+        kEditCell = 0,
+        kChangeAttributes = 1,
+        kEditKeyword = 2,
+        kAddRows = 3,
+        kDeleteRows = 4,
+        kAddColumns = 5,
+        kDeleteColumns = 6,
+    };
+    // 1 when the protection refuses the operation at the cell (1-based); 0 without protection.
+    int IsOperationLocked(int kind, int row, int col) const;
+    // Installs the protection object (whoever makes one gives its deleter with it).
+    void SetReadOnlyOperations(ReadOnlyOpsPtr protection) { m_pReadOnlyOps = std::move(protection); }
+    CReadOnlyOperations* ReadOnlyOperations() const { return m_pReadOnlyOps.get(); }
+
+    // --- format state
+    // Data state to format state: the current page is written and let go. 0, 1 when already in
+    // format state, or the code of the page write.
+    int EnterFormatState();
+    // Back to data state. When the stored page layout no longer fits the format, every page is
+    // rewritten in the new layout first, all or nothing; a failure keeps format state and the
+    // file as it was. With `recalc` 1 and the structure or formulas changed, the whole table is
+    // recalculated (not while the document saves). 0, 1 when not in format state, or the code
+    // of the failure.
+    int LeaveFormatState(int recalc = 1);
+    bool IsStructureChanged() const { return m_bStructureChanged != 0; }
+    void MarkStructureChanged() { m_bStructureChanged = 1; }
+    bool AreFormulasChanged() const { return m_bFormulasChanged != 0; }
+    CVarAreaMap* VarAreaMap() const { return m_pVarAreaMap.get(); }
+    void DropFormulaSet() { m_pFormulaSet.reset(); }
+
+    // --- area properties (AreaPropertyOp.h holds the operation itself)
+    // AreaPropertyOp on a 0-based area.
+    int AreaPropertyOpZeroBased(int mode, quint32 type, int& value, const CellRange& area0);
+    // Mode 0 gets, 1 sets the height of a row (kind 0) or the width of a column (kind 1).
+    int AccessRowColSize(int mode, int kind, int index, qint16& value);
+    // The outer line type kept per row (left of column 1, kind 0) or per column (above row 1).
+    int AccessEdgeLineType(int mode, int kind, int index, int& value);
+
+    // --- combined cells (expanded coordinates)
+    // 0; 1 outside format state; 1007 refused by the protection; 1075 a bad range; 1110 a single
+    // cell; 1135 the range crosses the variable area's first line.
+    int CombineCells(const CellRange& range);
+    // Removes every combined cell that touches the range. 0, 1 outside format state, 1075.
+    int UncombineCells(const CellRange& range);
+    // 1 with the combined cell's area when the range lies inside one combined cell, else 0.
+    int GetCombinedArea(const CellRange& range, CellRange& area) const;
+
+    // --- cell formulas (expanded coordinates)
+    static constexpr int kMaxFormulaLength = 6000;
+    // Stores (non-empty text) or removes (empty text) the formula of an area, in format state.
+    // 0; 1 outside format state; 1007; 1075; 1200 a multi-cell area on the variable area; 1210 a
+    // table-style cell; 1220 the area cuts a combined cell; 1240 over 28000 formulas; 1250 a
+    // text over 6000 characters; 1260 it does not compile.
+    int SetAreaFormula(const CellRange& area, const QString& text);
+    // Stores a checked formula: removes every formula the area overlaps and stores this one at
+    // its first cell (the cells the protection keeps are left alone). 1 stored, 1075 outside.
+    int StoreAreaFormula(const CellRange& area, const QString& text);
+    // 1 with the record when the cell (through the variable area and to the first cell of its
+    // combined cell) has a formula, else 0.
+    int GetCellFormula(int row, int col, CellFormulaRecord& record) const;
+    int GetCellFormulaFlag(int row, int col) const;
+    // In format state removes every cell formula. 0, or 1 outside format state.
+    int ClearAllFormulas();
+    // The text blocks of the format: 0, or 1040 when the text cannot be stored.
+    int SetRoundingFormulas(const QString& text);
+    QString GetRoundingFormulas() const { return m_File.GetTextBlock(kRoundingBlock); }
+    int SetAuditFormulas(const QString& text);
+    QString GetAuditFormulas() const { return m_File.GetTextBlock(kAuditBlock); }
+    QString GetExtraFormulaText() const { return m_File.GetTextBlock(kExtraBlock); }
+
+    // --- variable area (expanded coordinates; kinds of ReportLayout::VarArea)
+    // Mode 0 gets kind, first line and capacity; mode 1 sets them in format state (kind 0 removes
+    // the area): 1 outside format state, 1140 an area exists, 1075 a start outside the table,
+    // 1070 a bad count, 1150 / 1175 / 1190 a table-style, combined or formula cell on the first line.
+    int AccessVarArea(int mode, int& kind, int& start, int& count);
+    int AccessVarAreaZeroBased(int mode, int& kind, int& start0, int& count);
+    // A new capacity in format state: 1 outside format state or without an area, 1070 when the
+    // table would pass its row or column limit.
+    int SetVarAreaSize(int count);
+    // Mode 0 gets, 1 sets the lines in use on the current page (1 without an area).
+    int AccessVarAreaUsed(int mode, int& count);
+    // The lines in use on a page; 0 in format state or for a page out of range.
+    int GetVarAreaCount(quint32 page);
+
+    // --- lines
+    // Kind 0 inner grid, 1 inner horizontal, 2 inner vertical, 3 outline, 4 and 5 the diagonals
+    // (at most 30 x 30 cells, else 1060), 6 to 9 the top, bottom, left and right edges; style
+    // 0 (none) to 7. 0; 1 a bad style or kind or outside format state; 1007; 1075.
+    int SetAreaLines(const CellRange& area, int style, int kind);
+    // The area of diagonal line n (1-based) in expanded coordinates; false when there is none.
+    bool GetDiagonalLineArea(int n, CellRange& area) const;
+    // Mode 0 gets, 1 sets the tick-line area of a page (0: the current page; an area with first
+    // row 0 removes it). 0; 1 in format state; 1050 over 30 rows or columns; 1075 outside.
+    int AccessPageTickLines(int mode, CellRange& area, quint32 page);
+
+    // --- pages of other tables (data state)
+    // 1 when the other format has the same rows, columns, variable area and every cell type.
+    int HasSameFormat(const CTableFile& other) const;
+    // Copies `count` pages of `source` from `sourcePage` on over this table's pages from
+    // `targetPage` on, adding pages as needed. 0; 1 refused; 1006 past the source's last page;
+    // or the code of a failed read or write.
+    int CopyPagesFrom(quint32 sourcePage, CTable& source, quint32 targetPage, quint32 count);
+    // Appends every page of the report at `path` when it has the same format. 1 when done, 0
+    // when refused: AppendRefusal() says why (1 password, 2 no report of this format).
+    int AppendFromReport(const QString& path);
+    int AppendRefusal() const { return m_nAppendRefusal; }
+
+    // --- sorting (data state; stable: equal keys keep their order)
+    struct SortKey
+    {
+        bool used = false;
+        int row = 0;          // the key cell (expanded coordinates), or
+        int col = 0;
+        int keyword = -1;     // a keyword kind 0-8 in place of a cell
+        bool ascending = true;
+    };
+    // Sorts the pages by up to three keys. 0, 1 in format state or without a used key, or the
+    // code of a failed read or write.
+    int SortPages(const std::array<SortKey, 3>& keys);
+    // Sorts the used variable-area lines of the current page by up to three key lines (columns
+    // of a row area, rows of a column area; 0 unused). 0, or 1 when refused.
+    int SortVarArea(const std::array<int, 3>& keyLines, const std::array<bool, 3>& ascending);
+
 private:
+    static constexpr int kRoundingBlock = 1;
+    static constexpr int kExtraBlock = 2;
+    static constexpr int kAuditBlock = 3;
+
+    // Format state: the stored page layout when it began, and the whole-file rewrite.
+    bool PagesNeedRewrite() const;
+    int RewritePagesInNewLayout();
+    int CopyPageIntoNewLayout(CTableFile& oldFile, quint32 page);
+    // The combined cell of a stored cell as a stored range.
+    CellRange CombinedRangeOf(int row, int col) const;
+    int SetCombinedCode(const CellRange& stored, bool combine);
+    int CheckVarAreaLine(int kind, int start) const;
+    int SetLineOnCell(int row, int col, int side, int style);
+    // A key's value on a page, for sorting.
+    CellValue SortValueOfPage(const SortKey& key, quint32 page);
+
+    quint32 m_nFormatStartStride = 0;
+    quint32 m_nFormatStartDataStart = 0;
+    std::vector<int> m_FormatStartTextWidths;
+
     static int& PendingStatus();
 
     void BuildMembers();

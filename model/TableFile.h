@@ -233,6 +233,46 @@ public:
     bool GetDiagonalLine(CellRange& range, int n) const;
     int GetDiagonalLineCount() const;
 
+    // --- structure edits of the format (stored coordinates, 1-based): 0, 1 refused (nothing
+    // changes), 1040 no memory. Keyword cells, the variable area's start, formula areas and
+    // diagonal lines follow the moved lines; what lay only on deleted lines goes with them. The
+    // page layout is not recomputed: pages are rewritten in the new layout when format state ends.
+    int SetRowCount(int count);
+    int SetColumnCount(int count);
+    int InsertRows(int start, int count);
+    int DeleteRows(int start, int count);
+    int InsertColumns(int start, int count);
+    int DeleteColumns(int start, int count);
+    int AppendRows(int count);
+    int AppendColumns(int count);
+    int SwapRows(int a, int b);
+    int SwapColumns(int a, int b);
+
+    // --- combined cells (codes of CombinedCellCode.h; stored coordinates)
+    int GetCombineCode(int row, int col) const;
+    void SetCombineCode(int row, int col, int code);
+    // The top-left and the bottom-right cell of the combined cell that holds (row, col); the cell
+    // itself when it is not combined or its codes are damaged.
+    void FindCombinedOrigin(int row, int col, int& originRow, int& originCol) const;
+    void FindCombinedEnd(int row, int col, int& endRow, int& endCol) const;
+    // The cell lies in the area of a cell formula (its formula mark).
+    bool HasCellFormula(int row, int col) const;
+
+    // --- the formula map by cell (stored coordinates). A formula is kept once, at the first
+    // cell of its area (the cell's id is its key); every cell of the area carries the mark.
+    static constexpr int kMaxFormulas = 28000;
+    // The cell holds a formula record of its own (mark and a key that names a record).
+    bool HasStoredFormula(int row, int col) const;
+    // The record of the formula whose area holds the cell; false when it has none.
+    bool GetCellFormula(int row, int col, CellFormulaRecord& record) const;
+    // Stores a formula for `displayArea` (expanded coordinates) on the cells of `storedRange`.
+    void AddCellFormula(const CellRange& storedRange, const CellRange& displayArea, const QString& text,
+                        qint32 flags);
+    // Removes the formula whose area holds the cell and clears the mark of every cell of it.
+    void RemoveCellFormula(int row, int col);
+    void SetFormulaFlag(int row, int col, qint32 flags);
+    int GetFormulaCount() const { return int(m_Formulas.Size()); }
+
     // --- password slots: 110 bytes each, only kept here
     void SetPasswordSlot(int slot, const QByteArray* data);
     std::optional<QByteArray> GetPasswordSlot(int slot) const;
@@ -254,6 +294,22 @@ private:
     T HeaderValue(int offset) const { return LittleEndian::Get<T>(m_Header.data(), offset); }
     template <typename T>
     void SetHeaderValue(int offset, T value) { LittleEndian::Put<T>(m_Header.data(), offset, value); }
+
+    // Where a line lies after a structure edit: `line` of the given part (a point such as a
+    // keyword cell, or the first or last corner of an area); 0 when it is gone.
+    enum class LinePart
+    {
+        Point,
+        First,
+        Last,
+    };
+    using LineMove = std::function<int(int line, LinePart part)>;
+    void FollowLineMove(bool rows, const LineMove& moved, int newCount);
+    void RemoveTableStyleTextsOfRows(int first, int last);
+    void RemoveTableStyleTextsOfColumns(int first, int last);
+    void SetLineCount(bool rows, int count);
+    // The key of the formula whose area holds the stored cell; 0 when none.
+    quint32 FormulaKeyOfCell(int row, int col) const;
 
     void ResetFormat();
     int ReadFormatArea();

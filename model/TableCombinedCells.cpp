@@ -1,0 +1,96 @@
+// Combined cells of the table format: one cell drawn over a block of cells, whose first cell
+// holds the value and the attributes.
+#include "model/CombinedCellCode.h"
+#include "model/Table.h"
+#include "model/TableStatus.h"
+
+namespace {
+
+constexpr int kSingleCell = 1110;
+constexpr int kCrossesVarArea = 1135;
+
+} // namespace
+
+CellRange CTable::CombinedRangeOf(int row, int col) const
+{
+    CellRange range;
+    int originRow = row, originCol = col, endRow = row, endCol = col;
+    m_File.FindCombinedOrigin(row, col, originRow, originCol);
+    m_File.FindCombinedEnd(row, col, endRow, endCol);
+    range.first = {0, qint16(originRow), qint16(originCol)};
+    range.last = {0, qint16(endRow), qint16(endCol)};
+    return range;
+}
+
+int CTable::SetCombinedCode(const CellRange& stored, bool combine)
+{
+    using namespace CombinedCellCode;
+    for (int row = stored.first.row; row <= stored.last.row; ++row)
+        for (int col = stored.first.col; col <= stored.last.col; ++col)
+            m_File.SetCombineCode(row, col,
+                                  combine ? CodeInBlock(row, col, stored.first.row, stored.first.col, stored.last.row,
+                                                        stored.last.col)
+                                          : kNone);
+    return TableStatus::kOk;
+}
+
+int CTable::UncombineCells(const CellRange& range)
+{
+    if (!IsInFormatState())
+        return TableStatus::kRefused;
+    CellRange stored;
+    if (!m_File.MapToStoredRange(range, stored))
+        return TableStatus::kOutsideTable;
+    // Every combined cell that touches the range goes whole; the cells visited are gathered
+    // first, so that clearing one block cannot hide the next.
+    std::vector<CellRange> blocks;
+    for (int row = stored.first.row; row <= stored.last.row; ++row)
+        for (int col = stored.first.col; col <= stored.last.col; ++col)
+            if (m_File.GetCombineCode(row, col) != CombinedCellCode::kNone)
+                blocks.push_back(CombinedRangeOf(row, col));
+    for (const CellRange& block : blocks)
+        SetCombinedCode(block, false);
+    return TableStatus::kOk;
+}
+
+int CTable::CombineCells(const CellRange& range)
+{
+    if (!IsInFormatState())
+        return TableStatus::kRefused;
+    CellRange stored;
+    if (!m_File.MapToStoredRange(range, stored))
+        return TableStatus::kOutsideTable;
+    if (stored.first.row == stored.last.row && stored.first.col == stored.last.col)
+        return kSingleCell;
+    // The variable area repeats its line: a combined cell reaching over that line would be cut
+    // into pieces by the repeats. One that lies on the line alone is repeated whole.
+    const int kind = m_File.GetVarAreaKind();
+    const int start = m_File.GetVarAreaStart();
+    auto crosses = [start](int first, int last) { return first <= start && start <= last && first != last; };
+    const bool rowsCross = kind == ReportLayout::VarArea::kRows && crosses(stored.first.row, stored.last.row);
+    const bool colsCross = kind == ReportLayout::VarArea::kColumns && crosses(stored.first.col, stored.last.col);
+    if (rowsCross || colsCross)
+        return kCrossesVarArea;
+    for (int row = stored.first.row; row <= stored.last.row; ++row)
+        for (int col = stored.first.col; col <= stored.last.col; ++col)
+            if (IsOperationLocked(kChangeAttributes, row, col))
+                return TableStatus::kAlreadyOpen;
+    const int code = UncombineCells(range);
+    if (code != TableStatus::kOk)
+        return code;
+    return SetCombinedCode(stored, true);
+}
+
+int CTable::GetCombinedArea(const CellRange& range, CellRange& area) const
+{
+    CellRange stored;
+    if (!m_File.MapToStoredRange(range, stored))
+        return 0;
+    if (m_File.GetCombineCode(stored.first.row, stored.first.col) == CombinedCellCode::kNone)
+        return 0;
+    const CellRange block = CombinedRangeOf(stored.first.row, stored.first.col);
+    if (!CTableFile::RangeContainsCell(stored.last.row, stored.last.col, block))
+        return 0;
+    m_File.MapToDisplayRange(block, area);
+    return 1;
+}

@@ -1,0 +1,279 @@
+// Format state: entering it, leaving it, and rewriting every page when the format no longer
+// fits the layout the pages are stored in.
+#include "model/Table.h"
+#include "model/TableStatus.h"
+#include "model/VarAreaMap.h"
+
+#include <algorithm>
+
+namespace Layout = ReportLayout;
+
+namespace {
+
+QString Name(const char16_t* name)
+{
+    return QString::fromUtf16(name);
+}
+
+// The streams of the report, and the temporary names its streams carry while the pages are
+// rewritten.
+struct StreamNames
+{
+    QString rep;
+    QString vep;
+    QString pageEx;
+};
+
+StreamNames LiveStreams()
+{
+    return {Name(Layout::kRepStream), Name(Layout::kVepStream), Name(Layout::kPageExStream)};
+}
+
+StreamNames RewriteStreams()
+{
+    return {Name(Layout::kRepRewriteStream), Name(Layout::kVepRewriteStream), Name(Layout::kPageExRewriteStream)};
+}
+
+void DestroyStreams(CCompoundStorage& storage, const StreamNames& names)
+{
+    for (const QString& name : {names.rep, names.vep, names.pageEx})
+        if (storage.HasElement(name))
+            storage.DestroyElement(name);
+}
+
+// Renames the three streams; on a failure the ones renamed already get their names back.
+bool RenameStreams(CCompoundStorage& storage, const StreamNames& from, const StreamNames& to)
+{
+    const QString sources[] = {from.rep, from.vep, from.pageEx};
+    const QString targets[] = {to.rep, to.vep, to.pageEx};
+    for (int i = 0; i < 3; ++i) {
+        if (!storage.RenameElement(sources[i], targets[i])) {
+            for (int back = i - 1; back >= 0; --back)
+                storage.RenameElement(targets[back], sources[back]);
+            return false;
+        }
+    }
+    return true;
+}
+
+int OpenStreams(CTableFile& file, const StreamNames& names)
+{
+    return file.OpenTableStreams(names.rep, names.vep, names.pageEx);
+}
+
+quint32 StrideOf(const CTableFile& file)
+{
+    qint64 bytes = Layout::PageSlot::kStrideOverhead;
+    for (int row = 1; row <= file.GetRowCount(); ++row)
+        for (int col = 1; col <= file.GetColumnCount(); ++col)
+            bytes += file.CellValueSize(row, col);
+    return quint32(bytes);
+}
+
+bool IsIdentity(const CVarAreaMap& map, int rows, int columns)
+{
+    if (map.Rows() != rows || map.Columns() != columns)
+        return false;
+    for (int row = 1; row <= rows; ++row)
+        for (int col = 1; col <= columns; ++col) {
+            const CVarAreaMap::Entry entry = map.At(row, col);
+            if (entry.row != row || entry.col != col)
+                return false;
+        }
+    return true;
+}
+
+// Rows and columns of the expanded table.
+void ExpandedSize(const CTableFile& file, int& rows, int& columns)
+{
+    rows = file.GetRowCount();
+    columns = file.GetColumnCount();
+    const int repeats = std::max(file.GetVarAreaCapacity() - 1, 0);
+    if (file.GetVarAreaKind() == Layout::VarArea::kRows)
+        rows += repeats;
+    else if (file.GetVarAreaKind() == Layout::VarArea::kColumns)
+        columns += repeats;
+}
+
+std::vector<int> TextWidths(CTableFile& file)
+{
+    std::vector<int> widths;
+    for (int col = 1; col <= file.GetColumnCount(); ++col)
+        widths.push_back(file.GetTextWidth(col));
+    return widths;
+}
+
+} // namespace
+
+int CTable::EnterFormatState()
+{
+    if (IsInFormatState())
+        return TableStatus::kRefused;
+    // The pages and the header as they stand go to the file first: leaving format state reads
+    // the pages back in this layout, and dropping the format's changes reads this header.
+    if (m_pCurrentPage) {
+        const int code = m_pCurrentPage->Sync(1);
+        if (code != TableStatus::kOk)
+            return code;
+    }
+    const int code = m_File.Sync(1);
+    if (code != TableStatus::kOk)
+        return code;
+    m_pCurrentPage.reset();
+    m_pWorkPage.reset();
+    m_pWorkPage2.reset();
+
+    m_nFormatStartStride = m_File.GetPageStride();
+    m_nFormatStartDataStart = m_File.GetPageDataStart();
+    m_FormatStartTextWidths = TextWidths(m_File);
+    m_pVarAreaMap = std::make_unique<CVarAreaMap>(m_File.GetRowCount(), m_File.GetColumnCount(),
+                                                  m_File.GetVarAreaKind(), m_File.GetVarAreaStart(),
+                                                  m_File.GetVarAreaCapacity());
+    m_bStructureChanged = 0;
+    m_bFormulasChanged = 0;
+    m_bVarAreaRemoved = 0;
+    m_nChangedKeywordKinds = 0;
+    m_bFormatState = 1;
+    return TableStatus::kOk;
+}
+
+bool CTable::PagesNeedRewrite() const
+{
+    if (GetPageCount() == 0)
+        return false;
+    if (m_bStructureChanged || m_bVarAreaRemoved)
+        return true;
+    int rows = 0, columns = 0;
+    ExpandedSize(m_File, rows, columns);
+    if (m_pVarAreaMap && !IsIdentity(*m_pVarAreaMap, rows, columns))
+        return true;
+    auto& file = const_cast<CTableFile&>(m_File);
+    return StrideOf(m_File) != m_nFormatStartStride || m_File.GetFormatAreaSize() > m_nFormatStartDataStart ||
+           TextWidths(file) != m_FormatStartTextWidths;
+}
+
+int CTable::LeaveFormatState(int recalc)
+{
+    if (!IsInFormatState())
+        return TableStatus::kRefused;
+    int code = TableStatus::kOk;
+    if (PagesNeedRewrite()) {
+        code = RewritePagesInNewLayout();
+    } else {
+        m_File.MarkHeader();
+        code = m_File.Sync(1);
+    }
+    if (code != TableStatus::kOk)
+        return code; // still in format state; the file holds what it held before
+
+    m_bFormatState = 0;
+    m_pVarAreaMap.reset();
+    m_nChangedKeywordKinds = 0;
+    const bool changed = m_bStructureChanged || m_bFormulasChanged;
+    if (changed)
+        m_pFormulaSet.reset();
+    if (recalc == 1 && changed && !m_bSaving && Services().recalcTable)
+        Services().recalcTable(*this);
+    return TableStatus::kOk;
+}
+
+int CTable::RewritePagesInNewLayout()
+{
+    if (!m_pStorage || m_File.IsReadOnly())
+        return TableStatus::kWriteFailure;
+    const quint32 pages = GetPageCount();
+    CCompoundStorage& storage = *m_pStorage;
+
+    // The streams of the old layout step aside under the temporary names, where a second table
+    // file reads the pages in the layout they were written in; the new layout is built under
+    // the report's own names (the page records extend and rebuild those). Only when every page
+    // is copied do the old streams go; until then a failure puts them back.
+    m_File.CloseStreams();
+    DestroyStreams(storage, RewriteStreams()); // left over from an earlier attempt
+    if (!RenameStreams(storage, LiveStreams(), RewriteStreams())) {
+        const int reopened = OpenStreams(m_File, LiveStreams());
+        return reopened != TableStatus::kOk ? reopened : TableStatus::kWriteFailure;
+    }
+    CTableFile oldFile(Services().fileSettings);
+    oldFile.AttachStorage(m_pStorage);
+    auto giveUp = [&](int code) {
+        oldFile.CloseStreams();
+        m_File.CloseStreams();
+        DestroyStreams(storage, LiveStreams());
+        RenameStreams(storage, RewriteStreams(), LiveStreams());
+        m_File.SetPageCountField(pages);
+        const int reopened = OpenStreams(m_File, LiveStreams());
+        return reopened != TableStatus::kOk ? reopened : code;
+    };
+
+    int code = OpenStreams(oldFile, RewriteStreams());
+    if (code == TableStatus::kOk) {
+        oldFile.MarkHeader();
+        code = oldFile.Sync(0);
+    }
+    if (code == TableStatus::kOk)
+        code = OpenStreams(m_File, LiveStreams());
+    if (code != TableStatus::kOk)
+        return giveUp(code);
+    m_File.SetPageCountField(0);
+    m_File.MarkHeader();
+    code = m_File.Sync(1);
+    if (code == TableStatus::kOk)
+        code = m_File.SetPageCount(pages);
+    for (quint32 page = 1; code == TableStatus::kOk && page <= pages; ++page)
+        code = CopyPageIntoNewLayout(oldFile, page);
+    if (code != TableStatus::kOk)
+        return giveUp(code);
+
+    oldFile.CloseStreams();
+    DestroyStreams(storage, RewriteStreams());
+    m_File.MarkHeader();
+    return m_File.Sync(0);
+}
+
+int CTable::CopyPageIntoNewLayout(CTableFile& oldFile, quint32 page)
+{
+    int status = TableStatus::kOk;
+    std::unique_ptr<CTablePage> from = CTablePage::Open(oldFile, page, status);
+    if (!from)
+        return status;
+    std::unique_ptr<CTablePage> to = CTablePage::Open(m_File, page, status);
+    if (!to)
+        return status;
+
+    for (int kind = 0; kind < Layout::KeywordKind::kCount; ++kind) {
+        CellValue keyword;
+        from->GetKeywordValue(kind, keyword);
+        if (!keyword.IsEmpty())
+            to->SetKeywordValue(kind, keyword);
+    }
+    to->SetNoCalcMark(from->GetNoCalcMark());
+    if (oldFile.GetVarAreaKind() != Layout::VarArea::kNone &&
+        oldFile.GetVarAreaKind() == m_File.GetVarAreaKind())
+        to->SetUsedVarAreaLines(std::min(from->GetUsedVarAreaLines(), m_File.GetVarAreaCapacity()));
+
+    const CVarAreaMap& map = *m_pVarAreaMap;
+    CellRange tick;
+    if (from->GetTickLineArea(tick) && tick.first.row != 0) {
+        const CVarAreaMap::Entry first = map.At(tick.first.row, tick.first.col);
+        const CVarAreaMap::Entry last = map.At(tick.last.row, tick.last.col);
+        if (first.row != 0 && first.col != 0 && last.row != 0 && last.col != 0)
+            to->SetTickLineArea({{0, qint16(first.row), qint16(first.col)}, {0, qint16(last.row), qint16(last.col)}});
+    }
+
+    // Every value moves from the cell's old place to the place the map gives; a value whose cell
+    // went, or whose cell can no longer hold it, is dropped.
+    for (int row = 1; row <= map.Rows(); ++row)
+        for (int col = 1; col <= map.Columns(); ++col) {
+            const CVarAreaMap::Entry moved = map.At(row, col);
+            if (moved.row == 0 || moved.col == 0 || !from->IsCellPresent(row, col) || from->IsCellUnset(row, col) ||
+                !to->IsCellPresent(moved.row, moved.col))
+                continue;
+            CellValue value;
+            from->GetCellValue(value, row, col);
+            if (value.type == CellValue::Number || value.type == CellValue::Text)
+                to->SetCellValue(value, moved.row, moved.col);
+        }
+    to->MarkChanged();
+    return to->Sync(1);
+}
