@@ -1,0 +1,349 @@
+#include "calc/Assignment.h"
+
+#include "calc/ArgumentBlocks.h"
+#include "calc/Evaluator.h"
+#include "calc/ExpressionCopy.h"
+#include "calc/ExpressionWalk.h"
+#include "calc/OperandBinding.h"
+#include "calc/RunContext.h"
+#include "model/GlobalServices.h"
+#include "model/IShlInterpreter.h"
+#include "model/Table.h"
+
+#include <cmath>
+#include <new>
+
+namespace {
+
+constexpr int kNoActiveReportText = 61891;  // "没有活动的报表"
+constexpr int kDataTypeText = 61900;        // "数据类型错误！"
+constexpr int kTargetInOtherReportText = 62420;
+
+// Puts a saved value back however the scope is left.
+template <class T>
+class RestoreOnExit
+{
+public:
+    RestoreOnExit(T& place, T value) : m_place(place), m_saved(place) { m_place = value; }
+    ~RestoreOnExit() { m_place = m_saved; }
+    RestoreOnExit(const RestoreOnExit&) = delete;
+    RestoreOnExit& operator=(const RestoreOnExit&) = delete;
+
+private:
+    T& m_place;
+    T m_saved;
+};
+
+bool CopyOrReport(CRunContext& context, CExpressionCopy& copy, const CompiledExpr& source)
+{
+    return context.AllocOrReport([&] {
+        if (!copy.CopyFrom(source))
+            throw std::bad_alloc();
+    });
+}
+
+bool HasCallsOfClass(CompiledExpr& expression, std::initializer_list<int> classes)
+{
+    bool found = false;
+    ExpressionWalk::ForEachItem(expression, [&](CodeItem& item) {
+        if (item.kind == CodeKind::FunctionCall
+            && std::find(classes.begin(), classes.end(), ExpressionWalk::ClassOf(item)) != classes.end())
+            found = true;
+    });
+    return found;
+}
+
+bool IsVariableTarget(const CompiledExpr& target)
+{
+    return target.count == 1 && target.items[0].kind == CodeKind::Variable;
+}
+
+const AreaDescriptor* TargetArea(const CompiledExpr& target)
+{
+    return target.count == 1 && target.items[0].kind == CodeKind::Reference ? target.items[0].payload.area : nullptr;
+}
+
+bool IsKeyword(const AreaDescriptor& area)
+{
+    return !area.IsVariableArea() && area.Kind() >= AreaDescriptor::KW_UNIT_NAME
+           && area.Kind() <= AreaDescriptor::KW_CUSTOM;
+}
+
+} // namespace
+
+CAssignment::CAssignment(COperandBinding& binding, CEvaluator& evaluator, CConditions& conditions)
+    : m_binding(binding), m_evaluator(evaluator), m_conditions(conditions)
+{
+}
+
+bool CAssignment::SkippedInMode(int mode)
+{
+    const bool calculating = (mode & IShlInterpreter::kModeCalculating) != 0;
+    const bool assigns = (mode & (IShlInterpreter::kModeAssignInCalculation | IShlInterpreter::kModeCalcPageOnly)) != 0;
+    return calculating && !assigns;
+}
+
+int CAssignment::ExecuteAssignment(const AssignmentStatement& statement)
+{
+    IShlInterpreter& interpreter = m_binding.Interpreter();
+    CRunContext& context = m_binding.Context();
+    CTable* table = interpreter.GetCurrentTable();
+    if (table == nullptr) {
+        context.ShowRunErrorById(kNoActiveReportText);
+        return -1;
+    }
+    if (SkippedInMode(interpreter.TestInterpreterMode(0xFF)))
+        return 0;
+    for (const AssignmentEntry& entry : statement.assignments) {
+        const AreaDescriptor* area = TargetArea(entry.target);
+        if (area && area->NamesOtherReport() && m_binding.NamesOtherFile(*area)) {
+            context.ShowRunErrorById(kTargetInOtherReportText);
+            return 0;
+        }
+    }
+
+    // The statement's own code stays as it was compiled: every change goes to copies.
+    std::vector<CExpressionCopy> sources(statement.assignments.size());
+    std::vector<CompiledExpr*> named;
+    for (size_t i = 0; i < sources.size(); ++i) {
+        if (!CopyOrReport(context, sources[i], statement.assignments[i].source))
+            return -1;
+        named.push_back(&sources[i].Expr());
+    }
+    CExpressionCopy pageCondition;
+    CExpressionCopy recordCondition;
+    if (!CopyOrReport(context, pageCondition, statement.pageCondition)
+        || !CopyOrReport(context, recordCondition, statement.recordCondition))
+        return -1;
+    named.push_back(&pageCondition.Expr());
+    named.push_back(&recordCondition.Expr());
+    if (m_binding.OpenReferencedFiles(named) != 0)
+        return -1;
+    for (CExpressionCopy& source : sources) {
+        if (HasCallsOfClass(source.Expr(), {FC_AREA}) && interpreter.EvaluateAreaAggregates(source.Expr()) != 0)
+            return -1;
+    }
+
+    StatementState state;
+    state.pageCondition = &statement.pageCondition;
+    state.recordCondition = &statement.recordCondition;
+    const bool calculating = interpreter.TestInterpreterMode(IShlInterpreter::kModeCalculating) != 0;
+    const bool calcPageOnly = interpreter.TestInterpreterMode(IShlInterpreter::kModeCalcPageOnly) != 0;
+    const bool firstIsVariable = !statement.assignments.empty() && IsVariableTarget(statement.assignments[0].target);
+    for (int page = m_conditions.NextSelectedPageOf(&statement.pageCondition, state.statementPage); page != -1;
+         page = m_conditions.NextSelectedPageOf(&statement.pageCondition, state.statementPage)) {
+        const bool pageWanted = !calculating || !calcPageOnly || page == interpreter.GetCalcPage();
+        const bool writable = !table->File().GetPasswordSlot(0).has_value() || firstIsVariable;
+        if (!pageWanted || !writable)
+            continue;
+        for (size_t i = 0; i < sources.size(); ++i) {
+            if (RunOnPage(statement.assignments[i], sources[i].Expr(), &recordCondition.Expr(), page) < 0)
+                return -1;
+        }
+    }
+    return 1;
+}
+
+int CAssignment::RunOnPage(const AssignmentEntry& entry, const CompiledExpr& source, const CompiledExpr* condition,
+                           int page)
+{
+    CRunContext& context = m_binding.Context();
+    CExpressionCopy target;
+    CExpressionCopy value;
+    if (!CopyOrReport(context, target, entry.target) || !CopyOrReport(context, value, source))
+        return -1;
+    m_binding.BindPageAndRecord(target.Expr(), QString(), page, 0, 1);
+    m_binding.BindPageAndRecord(value.Expr(), QString(), page, 0, 1);
+    if (m_binding.SetReferencePages(nullptr, value.Expr(), 0, page) != 0)
+        return -1;
+    const int clamped = m_binding.ClampOperandsToUsedRecords(target.Expr());
+    if (clamped < 0)
+        return -1;
+    if (clamped == 0)
+        return 0; // the target lies beyond the records in use on this page
+    if (m_binding.ClampOperandsToUsedRecords(value.Expr()) < 0)
+        return -1;
+    CExpressionCopy recordCondition;
+    const CompiledExpr* boundCondition = nullptr;
+    if (condition && !condition->IsEmpty()) {
+        if (!CopyOrReport(context, recordCondition, *condition))
+            return -1;
+        m_binding.BindPageAndRecord(recordCondition.Expr(), QString(), page, 0, 1);
+        if (m_binding.SetReferencePages(nullptr, recordCondition.Expr(), page, page) != 0
+            || m_binding.ClampOperandsToUsedRecords(recordCondition.Expr()) < 0)
+            return -1;
+        boundCondition = &recordCondition.Expr();
+    }
+    if (HasCallsOfClass(value.Expr(), {FC_PAGE, FC_GROUP, FC_IFF})
+        && m_binding.Interpreter().EvaluateAggregateCalls(value.Expr()) != 0)
+        return -1;
+    return AssignToTarget(entry, target, value, boundCondition) < 0 ? -1 : 0;
+}
+
+bool CAssignment::HasElementOperands(const CompiledExpr& source) const
+{
+    bool found = false;
+    CompiledExpr& walked = const_cast<CompiledExpr&>(source);
+    ExpressionWalk::ForEachItem(walked, [&](CodeItem& item) {
+        if (item.kind == CodeKind::ResolvedReference || item.kind == CodeKind::Array)
+            found = true;
+    });
+    return found;
+}
+
+EvalValue CAssignment::SingleValue(CExpressionCopy& source)
+{
+    if (source.Expr().resultKind == CompiledExpr::kTextLiteral && source.Expr().count == 1)
+        return EvalValue::Text(source.Expr().items[0].payload.text->left(kLiteralLimit));
+    if (!HasElementOperands(source.Expr()))
+        return m_evaluator.EvaluateCopy(source);
+    CExpressionCopy element;
+    if (!element.CopyFrom(source.Expr()))
+        throw std::bad_alloc();
+    BindNthElement(source.Expr(), element.Expr(), 0);
+    return m_evaluator.EvaluateCopy(element);
+}
+
+int CAssignment::AssignToTarget(const AssignmentEntry& entry, CExpressionCopy& target, CExpressionCopy& source,
+                                const CompiledExpr* condition)
+{
+    if (m_evaluator.ResolveOperands(source.Expr(), source) != 0)
+        return -1;
+    IShlInterpreter& interpreter = m_binding.Interpreter();
+    CTable* table = interpreter.GetCurrentTable();
+    if (table == nullptr)
+        return -1;
+    int result = kAssigned;
+    const bool written = m_binding.Context().AllocOrReport([&] {
+        if (IsVariableTarget(target.Expr())) {
+            EvalValue value = SingleValue(source);
+            if (m_conditions.TestConditionForCell(0, condition ? *condition : CompiledExpr()) == 1
+                && m_binding.Context().StoreVariableValue(entry.variableName, target.Expr().items[0].payload.value,
+                                                          value) < 0)
+                result = -1;
+            return;
+        }
+        const AreaDescriptor* targetArea = TargetArea(target.Expr());
+        if (targetArea == nullptr) {
+            result = -1;
+            return;
+        }
+        AreaDescriptor resolved = *targetArea;
+        COperandBinding::ResolveOperandArea(*table, resolved);
+        if (target.Expr().resultKind == CompiledExpr::kPlainValues || resolved.IsSingleValue()) {
+            EvalValue value = SingleValue(source);
+            if (m_conditions.TestConditionForCell(0, condition ? *condition : CompiledExpr()) != 1)
+                return;
+            m_conditions.CheckKeywordValue(resolved, value);
+            ValidateKeywordValue(resolved, 0, 0, value);
+            return;
+        }
+        result = AssignArea(resolved, source, condition);
+    });
+    if (!written)
+        return -1;
+    if (interpreter.GetInterpreterDocument() != nullptr)
+        interpreter.UpdateTableWindow(table, true);
+    return result;
+}
+
+int CAssignment::AssignArea(const AreaDescriptor& target, CExpressionCopy& source, const CompiledExpr* condition)
+{
+    const int rows = std::abs(target.lastRow - target.firstRow) + 1;
+    const int columns = std::abs(target.lastColumn - target.firstColumn) + 1;
+    AreaDescriptor area = target;
+    COperandBinding::NormalizeArea(area);
+    const CompiledExpr noCondition;
+    const CompiledExpr& cellCondition = condition ? *condition : noCondition;
+    // Sized by the target area, never by the table.
+    std::vector<EvalValue> values(size_t(rows) * size_t(columns));
+    if (HasElementOperands(source.Expr())) {
+        for (size_t n = 0; n < values.size(); ++n) {
+            if (m_conditions.TestConditionForCell(int(n), cellCondition) != 1) {
+                values[n].MarkSkipped();
+                continue;
+            }
+            CExpressionCopy element;
+            if (!element.CopyFrom(source.Expr()))
+                throw std::bad_alloc();
+            BindNthElement(source.Expr(), element.Expr(), int(n));
+            values[n] = m_evaluator.EvaluateCopy(element);
+        }
+    } else {
+        const EvalValue value = SingleValue(source);
+        for (size_t n = 0; n < values.size(); ++n) {
+            values[n] = value;
+            if (m_conditions.TestConditionForCell(int(n), cellCondition) != 1)
+                values[n].MarkSkipped();
+        }
+    }
+    CTable* table = m_binding.Interpreter().GetCurrentTable();
+    {
+        CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
+        int unused = 0;
+        RestoreOnExit<int> suppress(buffer ? buffer->m_bSuppressRecalc : unused, 1);
+        for (int n = 0; n < int(values.size()); ++n)
+            ValidateKeywordValue(area, n / columns, n % columns, values[size_t(n)]);
+    }
+    if (area.page >= 1 && CTable::Services().recalcPage)
+        CTable::Services().recalcPage(*table, quint32(area.page));
+    return kAssigned;
+}
+
+void CAssignment::BindNthElement(const CompiledExpr& source, CompiledExpr& copy, int n)
+{
+    for (int i = 0; i < source.count && i < copy.count; ++i) {
+        const CodeItem& from = source.items[i];
+        CodeItem& to = copy.items[i];
+        if (from.kind == CodeKind::ResolvedReference && to.kind == CodeKind::Value) {
+            AreaDescriptor cell = *from.payload.area;
+            const int width = std::max(cell.lastColumn - cell.firstColumn + 1, 1);
+            const int row = cell.firstRow + n / width;
+            if (row > cell.lastRow) {
+                cell.firstRow = cell.lastRow;
+                cell.firstColumn = cell.lastColumn;
+            } else {
+                cell.firstRow = row;
+                cell.firstColumn += n % width;
+            }
+            if (CTable* table = m_binding.TableOfOperand(cell))
+                m_binding.ReadReferenceValue(*table, cell, *to.payload.value);
+        } else if (from.kind == CodeKind::Array && from.list != nullptr && from.payload.elementCount > 0) {
+            const int index = std::min(n, from.payload.elementCount - 1);
+            to.kind = CodeKind::Value;
+            to.payload.value = from.list[index];
+        } else if (from.kind == CodeKind::FunctionCall && ExpressionWalk::ClassOf(from) == FC_ONE_ARGUMENT) {
+            const auto* fromArguments = dynamic_cast<const SingleExprArgs*>(from.payload.call.arguments);
+            auto* toArguments = dynamic_cast<SingleExprArgs*>(to.payload.call.arguments);
+            if (fromArguments && toArguments)
+                BindNthElement(fromArguments->argument, toArguments->argument, n);
+        }
+    }
+}
+
+int CAssignment::ValidateKeywordValue(const AreaDescriptor& target, int rowOffset, int columnOffset,
+                                      EvalValue& value)
+{
+    CTable* table = m_binding.Interpreter().GetCurrentTable();
+    if (table == nullptr || table->File().GetPasswordSlot(0).has_value())
+        return -1;
+    const int row = target.firstRow + rowOffset;
+    const int column = target.firstColumn + columnOffset;
+    const quint32 page = quint32(std::max(target.page, 0));
+    if (value.IsSkipped())
+        return -1;
+    if (!IsKeyword(target))
+        return table->StoreCalcResult(row, column, page, value.ToCellValue()) == 0 ? 0 : -1;
+    const int kind = target.Kind();
+    const bool wantsText = kind == AreaDescriptor::KW_UNIT_NAME || kind == AreaDescriptor::KW_UNIT_NUMBER;
+    if (value.IsText() != wantsText) {
+        m_binding.Context().ShowRunErrorById(kDataTypeText);
+        return -1;
+    }
+    if (!wantsText) {
+        value.number = std::trunc(value.number);
+        if (m_conditions.CheckKeywordValue(target, value) != 0 || value.IsSkipped())
+            return -1;
+    }
+    return table->SetPageKeyword(kind - 1, value.ToCellValue(), page, true) == 0 ? 0 : -1;
+}

@@ -1,0 +1,605 @@
+#include "calc/RunContext.h"
+
+#include "calc/ErrorCodes.h"
+#include "calc/KeywordTables.h"
+#include "model/GlobalServices.h"
+#include "model/StringTable.h"
+#include "model/Table.h"
+#include "platform/CompoundStorage.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include <algorithm>
+#include <map>
+#include <new>
+
+namespace {
+
+constexpr int kGenericText = 62875;        // "无效命令或错误参数！请查阅帮助。"
+constexpr int kFormulaPrefixText = 62874;  // "单元公式："
+constexpr int kNoMemoryText = 61901;       // "内存分配失败！"
+constexpr int kTooManyVariablesText = 61899;
+constexpr int kNotReportText = 62890;      // "不能打开非Rep文件！"
+constexpr int kOldVersionText = 62892;     // "%s版本错误,请使用8.0以上版本文件！"
+constexpr int kOpenReportText = 62893;     // "打开报表错！"
+constexpr int kManageReportText = 62894;   // "报表管理失败！"
+constexpr int kOpenFileText = 62889;       // "打开文件错"
+constexpr int kFunctionContextText = 62876; // "%s 函数语法错误！"
+constexpr int kCommandContextText = 62877;  // "%s 命令出错"
+
+// Codes with a message of their own: code -> string id.
+const std::map<int, int>& CodeTable()
+{
+    static const std::map<int, int> table = {
+        {3, 61916},   {4, 61936},   {5, 61901},   {6, 61923},   {7, 61932},   {8, 61927},   {9, 61929},
+        {10, 61928},  {17, 61930},  {19, 61917},  {20, 61918},  {36, 61919},  {71, 61919},  {46, 61920},
+        {49, 61931},  {58, 62010},  {63, 61925},  {94, 61921},  {99, 61924},  {100, 61922}, {101, 61926},
+        {102, 61937}, {103, 61997}, {104, 62012}, {105, 62000}, {106, 61913}, {107, 62011}, {108, 62009},
+        {ERR_EXPRESSION_TOO_COMPLEX, kExpressionTooComplexTextId},
+        // Codes whose entry names an id without a text: the generic message.
+        {40, kGenericText}, {45, kGenericText}, {52, kGenericText}, {51, kGenericText}, {53, kGenericText},
+        {54, kGenericText}, {55, kGenericText}, {56, kGenericText}, {57, kGenericText}, {73, kGenericText},
+        {96, kGenericText},
+    };
+    return table;
+}
+
+// Contexts with a message of their own: context -> string id.
+const std::map<int, int>& ContextTable()
+{
+    static const std::map<int, int> table = {
+        {0, 62885},  {1, 62885},  {2, 62884},  {5, 62878},  {11, 62879}, {12, 62880}, {13, 62881},
+        {14, 62887}, {15, 62888}, {16, 62883}, {17, 62882}, {19, 62886},
+    };
+    return table;
+}
+
+// The text with its placeholder (%s, or %d for a number) filled in.
+QString WithArgument(QString text, const QString& argument)
+{
+    text.replace(QStringLiteral("%s"), argument);
+    return text.replace(QStringLiteral("%d"), argument);
+}
+
+bool EndsWithRep(const QString& path)
+{
+    return path.endsWith(u".rep", Qt::CaseInsensitive);
+}
+
+// Steps 1 and 2 of opening: the report name of `path`, or none when it names a file of another type.
+std::optional<QString> ReportNameOf(QString path)
+{
+    path.replace(u'\\', u'/');
+    const qsizetype rep = path.indexOf(u".rep", 0, Qt::CaseInsensitive);
+    if (rep >= 0)
+        path.truncate(rep + 4);
+    const qsizetype nameStart = path.lastIndexOf(u'/') + 1;
+    const qsizetype dot = path.lastIndexOf(u'.');
+    if (dot < nameStart)
+        return path + QStringLiteral(".rep");
+    path.truncate(dot + 4);
+    if (!EndsWithRep(path))
+        return std::nullopt;
+    return path;
+}
+
+} // namespace
+
+CRunContext::CRunContext() = default;
+
+CRunContext::~CRunContext()
+{
+    FreeFileList();
+}
+
+IShlInterpreter* CRunContext::Interpreter() const
+{
+    return GlobalServices().GetInterpreter();
+}
+
+// ---- errors and messages ----
+
+int CRunContext::MessageIdOfCode(int code)
+{
+    const auto found = CodeTable().find(code);
+    return found == CodeTable().end() ? kNoTextOfItsOwn : found->second;
+}
+
+int CRunContext::ShowRunError(int code)
+{
+    m_nLastErrorCode = code;
+    const int id = MessageIdOfCode(code);
+    if (id != kNoTextOfItsOwn) {
+        ShowRunErrorById(id);
+        return -1;
+    }
+    const int context = m_errorState.context;
+    if (context == CTX_FUNCTION_CALL) {
+        const QString name = m_errorState.function ? m_errorState.function->name : QString();
+        ShowRunErrorById(kFunctionContextText, name);
+    } else if (context == 4) {
+        const CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
+        const QString name = buffer && buffer->m_pCurrentStatement ? *buffer->m_pCurrentStatement : QString();
+        ShowRunErrorById(kCommandContextText, name);
+    } else if (const auto found = ContextTable().find(context); found != ContextTable().end()) {
+        ShowRunErrorById(found->second);
+    } else {
+        // Contexts without a message of their own name the message by the code.
+        ShowRunErrorById(code);
+    }
+    return -1;
+}
+
+QString CRunContext::PrefixedWithFormula(const QString& text)
+{
+    IShlInterpreter* interpreter = Interpreter();
+    const bool calculating = interpreter && interpreter->TestInterpreterMode(IShlInterpreter::kModeCalculating);
+    if (!calculating || m_strFormulaText.isEmpty())
+        return text;
+    // The formula is held as its "let " statement.
+    const QString prefixed = LoadResString(kFormulaPrefixText) + m_strFormulaText.mid(4) + QStringLiteral("\n\n") + text;
+    m_strFormulaText.clear();
+    return prefixed;
+}
+
+void CRunContext::ShowRunErrorById(int stringId, const QString& argument)
+{
+    QString text = LoadResString(stringId);
+    if (text.isEmpty())
+        text = LoadResString(kGenericText);
+    ShowRunText(PrefixedWithFormula(WithArgument(text, argument)));
+}
+
+void CRunContext::ShowRunText(const QString& text)
+{
+    ShowStatusText(text);
+}
+
+bool CRunContext::AllocOrReport(const std::function<void()>& allocate)
+{
+    try {
+        allocate();
+        return true;
+    } catch (const std::bad_alloc&) {
+        ShowRunErrorById(kNoMemoryText);
+        return false;
+    }
+}
+
+// ---- variables ----
+
+EvalValue* CRunContext::FindVariable(const QString& name)
+{
+    for (const auto& variable : m_variables) {
+        if (variable->name.compare(name, Qt::CaseInsensitive) == 0)
+            return &variable->value;
+    }
+    return nullptr;
+}
+
+CRunContext::Variable* CRunContext::VariableOfSlot(const EvalValue* slot) const
+{
+    for (const auto& variable : m_variables) {
+        if (&variable->value == slot)
+            return variable.get();
+    }
+    return nullptr;
+}
+
+int CRunContext::StoreVariableValue(const QString& name, EvalValue* slot, const EvalValue& value)
+{
+    if (Variable* variable = VariableOfSlot(slot)) {
+        variable->value = value;
+        return 1;
+    }
+    if (EvalValue* existing = FindVariable(name)) {
+        *existing = value;
+        return 1;
+    }
+    if (name.size() > kMaxVariableName)
+        return ShowRunError(ERR_NAME_TOO_LONG);
+    if (VariableCount() >= kMaxVariables) {
+        ShowRunErrorById(kTooManyVariablesText);
+        return -1;
+    }
+    // A name that returns gets its old slot back, so that code compiled before it was deleted reads it.
+    auto retired = std::find_if(m_retired.begin(), m_retired.end(), [&](const auto& variable) {
+        return variable->name.compare(name, Qt::CaseInsensitive) == 0;
+    });
+    std::unique_ptr<Variable> variable;
+    if (retired != m_retired.end()) {
+        variable = std::move(*retired);
+        m_retired.erase(retired);
+    } else {
+        variable = std::make_unique<Variable>();
+    }
+    variable->name = name;
+    variable->value = value;
+    m_variables.push_back(std::move(variable));
+    return 1;
+}
+
+int CRunContext::DeleteVariable(const QString* name)
+{
+    if (name == nullptr) {
+        for (auto& variable : m_variables)
+            m_retired.push_back(std::move(variable));
+        m_variables.clear();
+        return 1;
+    }
+    auto found = std::find_if(m_variables.begin(), m_variables.end(), [&](const auto& variable) {
+        return variable->name.compare(*name, Qt::CaseInsensitive) == 0;
+    });
+    if (found == m_variables.end())
+        return 0;
+    m_retired.push_back(std::move(*found));
+    m_variables.erase(found);
+    return 1;
+}
+
+int CRunContext::ListVariables(int kind, QString& lines) const
+{
+    lines.clear();
+    int count = 0;
+    for (const auto& variable : m_variables) {
+        const bool listed = kind == 1 ? variable->value.IsNumber() : kind == 2 ? variable->value.IsText() : true;
+        if (!listed)
+            continue;
+        lines += QStringLiteral("    ") + variable->name + QStringLiteral("\r\n");
+        ++count;
+    }
+    return count;
+}
+
+// ---- reports opened by commands ----
+
+CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
+{
+    const std::optional<QString> reportName = ReportNameOf(path);
+    if (!reportName) {
+        ShowRunErrorById(kNotReportText);
+        return nullptr;
+    }
+    path = QFileInfo(*reportName).isAbsolute() ? *reportName : QDir::current().absoluteFilePath(*reportName);
+
+    // A report this run or a window already has open is used as it is, before anything is asked.
+    for (auto node = m_files.begin(); node != m_files.end(); ++node) {
+        if (node->table->GetPathName().compare(path, Qt::CaseInsensitive) != 0)
+            continue;
+        CTable* table = node->table;
+        if (node->windowFlag != kShowInWindow)
+            node->windowFlag = windowFlag;
+        if (windowFlag == kShowInWindow && node != m_files.begin())
+            m_files.splice(m_files.begin(), m_files, node);
+        return table;
+    }
+    if (CTable* open = CTable::FindOpenTable(path)) {
+        if (AddCommandFile(open, windowFlag, kOpenElsewhere) != 0)
+            return nullptr;
+        if (open->IsInFormatState() && Interpreter())
+            Interpreter()->SwitchWindowToDataState(open);
+        if (open->GetPageCount() == 0 || open->GetCurrentPage() == 0)
+            open->SetCurrentPage(1);
+        return open;
+    }
+
+    if (QFileInfo::exists(path) && !CCompoundStorage::IsCompoundFile(path)) {
+        IShlInterpreter* interpreter = Interpreter();
+        if (!interpreter || interpreter->m_bMessagesOn)
+            ShowMessageBox(WithArgument(LoadResString(kOldVersionText), path));
+        return nullptr;
+    }
+    if (QFileInfo::exists(path)) {
+        if (convertOldVersion && !convertOldVersion(path))
+            return nullptr;
+        if (checkFilePassword && !checkFilePassword(path))
+            return nullptr;
+    }
+
+    std::unique_ptr<CTable> table;
+    try {
+        table = std::make_unique<CTable>(path);
+        CTable::ThrowPendingTableError();
+    } catch (...) {
+        table.reset();
+        ShowMessageBox(LoadResString(kOpenReportText));
+        return nullptr;
+    }
+    if (AddCommandFile(table.get(), windowFlag, kOwnedHere) != 0) {
+        table.reset();
+        ShowMessageBox(LoadResString(kManageReportText));
+        return nullptr;
+    }
+    CTable* opened = table.release();
+    if (opened->IsInFormatState())
+        opened->DiscardFormatChanges(0);
+    if (opened->GetPageCount() == 0 || opened->GetCurrentPage() == 0)
+        opened->SetCurrentPage(1);
+    return opened;
+}
+
+int CRunContext::AddCommandFile(CTable* table, int windowFlag, int owner)
+{
+    try {
+        CommandFile node;
+        node.table = table;
+        node.windowFlag = windowFlag;
+        node.owner = owner;
+        m_files.push_front(node);
+    } catch (const std::bad_alloc&) {
+        return -1;
+    }
+    return 0;
+}
+
+void CRunContext::UnlockOwnLock(const QString& path) const
+{
+    const CReportFileService& service = GlobalServices().m_fileService;
+    QString lockedBy;
+    service.QueryReportFileLock(path, lockedBy);
+    // Another computer's lock stays: only the lock this computer took is ours to clear.
+    if (lockedBy.compare(service.ComputerName(), Qt::CaseInsensitive) == 0)
+        service.UnlockReportFile(path);
+}
+
+void CRunContext::CloseOwnedTable(CTable* table, bool flush)
+{
+    const QString path = table->GetPathName();
+    if (flush)
+        table->Flush();
+    delete table;
+    UnlockOwnLock(path);
+}
+
+int CRunContext::CloseCommandFile(CTable* table, int keep)
+{
+    if (table == nullptr || m_files.empty())
+        return 0;
+    const bool shown = std::any_of(m_files.begin(), m_files.end(), [&](const CommandFile& node) {
+        return node.table == table && node.windowFlag == kShowInWindow;
+    });
+    if (shown)
+        return 0;
+    bool first = true;
+    for (auto node = m_files.begin(); node != m_files.end();) {
+        if (node->table != table) {
+            ++node;
+            continue;
+        }
+        if (first && keep != 1 && node->owner == kOwnedHere)
+            CloseOwnedTable(table, true);
+        first = false;
+        node = m_files.erase(node);
+    }
+    return 0;
+}
+
+void CRunContext::CloseOtherCommandFiles()
+{
+    for (auto node = m_files.begin(); node != m_files.end();) {
+        if (node->windowFlag == kShowInWindow) {
+            ++node;
+            continue;
+        }
+        if (node->owner == kOwnedHere)
+            CloseOwnedTable(node->table, true);
+        node = m_files.erase(node);
+    }
+}
+
+int CRunContext::CloseCurrentFile(CTable*& next)
+{
+    next = nullptr;
+    auto current = std::find_if(m_files.begin(), m_files.end(),
+                                [](const CommandFile& node) { return node.windowFlag == kShowInWindow; });
+    if (current == m_files.end())
+        return kNoCurrentFile;
+    const CommandFile node = *current;
+    m_files.erase(current);
+    if (node.owner == kOwnedHere) {
+        // Unsaved changes are dropped.
+        node.table->DiscardFormatChanges(1);
+        delete node.table;
+    } else if (Interpreter()) {
+        Interpreter()->CloseTableWindow(node.table);
+    }
+    const auto following = std::find_if(m_files.begin(), m_files.end(),
+                                        [](const CommandFile& file) { return file.windowFlag == kShowInWindow; });
+    if (following != m_files.end())
+        next = following->table;
+    return 0;
+}
+
+void CRunContext::WriteBackWorkingCopy(const QString& workingPath, const QString& sourcePath)
+{
+    // The working copy goes only once its contents are safely in the source file.
+    if (ExportWorkingCopy(workingPath, sourcePath) == 1 && QFileInfo::exists(workingPath))
+        QFile::remove(workingPath);
+}
+
+void CRunContext::HandBackToWindow(const CommandFile& node)
+{
+    CTable* table = node.table;
+    const int currentPage = int(table->GetCurrentPage());
+    const QString path = table->GetPathName();
+    const QString source = table->GetOriginalPath();
+    table->Flush();
+    delete table;
+    const bool workingCopy = !source.isEmpty() && source.toUpper() != path.toUpper();
+    if (workingCopy)
+        WriteBackWorkingCopy(path, source);
+    UnlockOwnLock(path);
+    const QString shownPath = workingCopy ? source : path;
+    if (!openInWindow || !openInWindow(shownPath)) {
+        ShowRunErrorById(kOpenFileText);
+        return;
+    }
+    CTable* shown = CTable::FindOpenTable(shownPath);
+    IShlInterpreter* interpreter = Interpreter();
+    if (shown == nullptr || interpreter == nullptr)
+        return;
+    int page = currentPage;
+    if (node.positionSaved != 0 && node.page >= 1 && quint32(node.page) <= shown->GetPageCount())
+        page = node.page;
+    shown->SetCurrentPage(quint32(std::max(page, 1)));
+    if (node.positionSaved != 0 && node.recordSaved != 0 && node.record >= 1)
+        interpreter->MoveToVarAreaRecord(node.record);
+    interpreter->UpdateTableWindow(shown, true);
+}
+
+void CRunContext::ReleaseCommandFiles()
+{
+    // Handled in the order they were opened.
+    std::list<CommandFile> files;
+    files.swap(m_files);
+    files.reverse();
+    for (const CommandFile& node : files) {
+        if (node.owner != kOwnedHere)
+            continue;
+        if (node.windowFlag == kShowInWindow) {
+            HandBackToWindow(node);
+            continue;
+        }
+        const QString path = node.table->GetPathName();
+        const QString source = node.table->GetOriginalPath();
+        delete node.table;
+        if (!source.isEmpty() && source.toUpper() != path.toUpper())
+            WriteBackWorkingCopy(path, source);
+        UnlockOwnLock(path);
+    }
+    if (IShlInterpreter* interpreter = Interpreter())
+        interpreter->UseDocumentTable();
+}
+
+void CRunContext::FreeFileList()
+{
+    for (const CommandFile& node : m_files) {
+        if (node.owner == kOwnedHere)
+            delete node.table;
+    }
+    m_files.clear();
+}
+
+int CRunContext::ExportWorkingCopy(const QString& workingPath, const QString& sourcePath)
+{
+    QString extension = QFileInfo(sourcePath).suffix().toUpper();
+    if (extension.isEmpty())
+        extension = QStringLiteral("REP");
+    if (extension == u"REP")
+        return 0;
+    if (extension == u"XLS")
+        return 1;
+    if (extension == u"MDB")
+        return converters.reportToMdb && converters.reportToMdb(workingPath, sourcePath) ? 1 : 0;
+    std::function<bool(const QString&, const QString&)> fromMdb;
+    if (extension == u"TXT")
+        fromMdb = converters.mdbToText;
+    else if (extension == u"WK4")
+        fromMdb = converters.mdbToLotus;
+    else if (extension == u"DBF")
+        fromMdb = converters.mdbToDbf;
+    else
+        return 0;
+    // The intermediate database lives in a folder of this run only, and goes with it.
+    QTemporaryDir folder;
+    if (!folder.isValid() || !converters.reportToMdb || !fromMdb)
+        return 0;
+    const QString mdb = folder.filePath(QStringLiteral("zaq.Mdb"));
+    try {
+        return converters.reportToMdb(workingPath, mdb) && fromMdb(mdb, sourcePath) ? 1 : 0;
+    } catch (int) {
+        return 0;
+    }
+}
+
+// ---- what the compiler asks ----
+
+QString CRunContext::LoadText(int id) const
+{
+    return LoadResString(id);
+}
+
+int CRunContext::TestMode(int mask) const
+{
+    IShlInterpreter* interpreter = Interpreter();
+    return interpreter ? interpreter->TestInterpreterMode(quint8(mask)) : 0;
+}
+
+bool CRunContext::ExpectsAs() const
+{
+    IShlInterpreter* interpreter = Interpreter();
+    return interpreter && interpreter->m_bExpectAs != 0;
+}
+
+int CRunContext::CalcPage() const
+{
+    IShlInterpreter* interpreter = Interpreter();
+    return interpreter ? interpreter->GetCalcPage() : 0;
+}
+
+QString CRunContext::CommandText() const
+{
+    const CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
+    return buffer ? buffer->CommandText() : QString();
+}
+
+std::optional<CurrentTableFacts> CRunContext::CurrentTable() const
+{
+    IShlInterpreter* interpreter = Interpreter();
+    CTable* table = interpreter ? interpreter->GetCurrentTable() : nullptr;
+    if (table == nullptr)
+        return std::nullopt;
+    CurrentTableFacts facts;
+    facts.customKeywordCaption = interpreter->m_strCustomKeywordName;
+    facts.currentPage = int(table->GetCurrentPage());
+    facts.pageCount = int(table->GetPageCount());
+    return facts;
+}
+
+void CRunContext::ApplyGetRecordResults(int)
+{
+    // The table places getrecord results itself once its calculation layer is there.
+}
+
+QDateTime CRunContext::Now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+std::optional<QString> CRunContext::ActiveReportPath() const
+{
+    IShlInterpreter* interpreter = Interpreter();
+    if (CTable* table = interpreter ? interpreter->GetCurrentTable() : nullptr)
+        return table->GetPathName();
+    if (!m_files.empty())
+        return m_files.front().table->GetPathName();
+    return std::nullopt;
+}
+
+QString CRunContext::DriveLetterFolder(QChar) const
+{
+    return QString();
+}
+
+QStringList CRunContext::DataSourceTypes() const
+{
+    return {};
+}
+
+IDataImportService* CRunContext::ImportService()
+{
+    return GlobalServices().GetImportService();
+}
+
+void InstallRunContext()
+{
+    GlobalServices().SetRunContextFactory([] { return std::make_unique<CRunContext>(); });
+}
+
+CRunContext* RunContext()
+{
+    return dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+}

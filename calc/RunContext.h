@@ -1,0 +1,158 @@
+#pragma once
+// The run context of statements: the error state and the messages of run-time error codes, the user's
+// variables, and the reports that commands and formulas opened by name during a run. One for the program,
+// made on first use by the services object and kept to the end (InstallRunContext).
+#include "calc/CompileEnvironment.h"
+#include "calc/EvalValue.h"
+#include "model/IRunContext.h"
+
+#include <QString>
+
+#include <functional>
+#include <list>
+#include <memory>
+#include <vector>
+
+class CTable;
+class IShlInterpreter;
+
+// How a working copy of an imported report is written back into the file it came from. Each converter
+// returns true when it wrote its output; one left empty fails the write-back.
+struct WorkingCopyConverters
+{
+    std::function<bool(const QString& report, const QString& mdb)> reportToMdb;
+    std::function<bool(const QString& mdb, const QString& text)> mdbToText;
+    std::function<bool(const QString& mdb, const QString& lotus)> mdbToLotus;
+    std::function<bool(const QString& mdb, const QString& dbf)> mdbToDbf;
+};
+
+class CRunContext : public IRunContext, public ICompileEnvironment
+{
+public:
+    static constexpr int kMaxVariables = 80;
+    static constexpr int kMaxVariableName = 9;     // characters of a name, its "&" included
+    static constexpr int kMaxReferences = 100;     // references gathered from the expressions of one formula
+    static constexpr int kNoTextOfItsOwn = 0;
+
+    // Window flags and owners of a command-opened report.
+    static constexpr int kNoWindow = 0;
+    static constexpr int kShowInWindow = 1;
+    static constexpr int kOwnedHere = 2;
+    static constexpr int kOpenElsewhere = 3;
+    static constexpr int kNoCurrentFile = 0xFFFF;
+
+    struct CommandFile
+    {
+        CTable* table = nullptr;
+        int windowFlag = kNoWindow;
+        int owner = kOwnedHere;
+        int positionSaved = 0;
+        int recordSaved = 0;
+        int page = 1;
+        int record = 0;
+    };
+
+    CRunContext();
+    ~CRunContext() override;
+    CRunContext(const CRunContext&) = delete;
+    CRunContext& operator=(const CRunContext&) = delete;
+
+    // --- errors and messages
+    // Records the code as the last error, shows its message and returns -1.
+    int ShowRunError(int code);
+    // Shows the text of a string id (a %s in it filled with `argument`), after the formula being calculated;
+    // an id without a text shows the generic "invalid command" text.
+    void ShowRunErrorById(int stringId, const QString& argument = QString());
+    void ShowCommandError(int stringId, const QString& argument = QString()) { ShowRunErrorById(stringId, argument); }
+    void ShowRunText(const QString& text) override;
+    // The string id of a code's own message, kNoTextOfItsOwn when the error context speaks for it.
+    static int MessageIdOfCode(int code);
+    int LastErrorCode() const { return m_nLastErrorCode; }
+    // The "let" statement of the formula being calculated; the next error display uses it and clears it.
+    void SetFormulaText(const QString& text) { m_strFormulaText = text; }
+    const QString& FormulaText() const { return m_strFormulaText; }
+    // Runs `allocate`; false after showing the memory message when it ran out of memory.
+    bool AllocOrReport(const std::function<void()>& allocate);
+
+    // --- variables
+    // The value slot of a variable (without regard to case); none when it does not exist.
+    EvalValue* FindVariable(const QString& name) override;
+    // Stores a value: into `slot` when it is one of ours, else into the variable `name`, made when missing.
+    // 1, or -1 after its message: 61899 when 80 variables exist, 20 for a name longer than the limit.
+    int StoreVariableValue(const QString& name, EvalValue* slot, const EvalValue& value);
+    // Removes the named variable (1) or reports there is none (0); with no name removes all (1).
+    int DeleteVariable(const QString* name);
+    // The number of variables of a kind (1 numbers, 2 texts, else all) and one line for each.
+    int ListVariables(int kind, QString& lines) const;
+    int VariableCount() const { return int(m_variables.size()); }
+
+    // --- reports opened by commands
+    // The open table of a report path, which is completed in place; none after its message.
+    CTable* OpenCommandFile(QString& path, int windowFlag) override;
+    int AddCommandFile(CTable* table, int windowFlag, int owner);
+    int CloseCommandFile(CTable* table, int keep) override;
+    // The 'close' command: closes the first report shown in a window; kNoCurrentFile when there is none.
+    int CloseCurrentFile(CTable*& next);
+    void CloseOtherCommandFiles();
+    void ReleaseCommandFiles() override;
+    void FreeFileList();
+    // Writes a working copy back into the format of its source file: 1 written, 0 nothing to write or failed.
+    int ExportWorkingCopy(const QString& workingPath, const QString& sourcePath);
+    const std::list<CommandFile>& CommandFiles() const { return m_files; }
+    std::list<CommandFile>& CommandFiles() { return m_files; }
+    int CommandFileCount() const { return int(m_files.size()); }
+
+    // What the run context reaches of the program around it; empty ones fail the step that needs them.
+    std::function<bool(const QString& path)> openInWindow;       // open a report in a window
+    std::function<bool(const QString& path)> checkFilePassword;  // ask and test a report's password
+    std::function<bool(const QString& path)> convertOldVersion;  // convert a report of an older version
+    WorkingCopyConverters converters;
+
+    // --- what the compiler asks of the program around it
+    QString LoadText(int id) const override;
+    int TestMode(int mask) const override;
+    bool ExpectsAs() const override;
+    int CalcPage() const override;
+    QString CommandText() const override;
+    std::optional<CurrentTableFacts> CurrentTable() const override;
+    void ApplyGetRecordResults(int page) override;
+    CompileErrorState& ErrorState() override { return m_errorState; }
+    double StateValue() const override { return m_dStateValue; }
+    QDateTime Now() const override;
+    std::optional<QString> ActiveReportPath() const override;
+    QString DriveLetterFolder(QChar driveLetter) const override;
+    QStringList DataSourceTypes() const override;
+    IDataImportService* ImportService() override;
+    IServerFunctionHook* ServerFunctions() override { return nullptr; }
+
+    double m_dStateValue = 0;
+
+private:
+    struct Variable
+    {
+        QString name;
+        EvalValue value;
+    };
+
+    QString ContextMessage(int context) const;
+    QString PrefixedWithFormula(const QString& text);
+    void CloseOwnedTable(CTable* table, bool flush);
+    void HandBackToWindow(const CommandFile& node);
+    void WriteBackWorkingCopy(const QString& workingPath, const QString& sourcePath);
+    void UnlockOwnLock(const QString& path) const;
+    Variable* VariableOfSlot(const EvalValue* slot) const;
+    IShlInterpreter* Interpreter() const;
+
+    std::list<CommandFile> m_files; // newest first
+    CompileErrorState m_errorState;
+    int m_nLastErrorCode = 0;
+    QString m_strFormulaText;
+    std::vector<std::unique_ptr<Variable>> m_variables; // creation order
+    // Deleted variables: compiled code may still point at their slots, so they stay until the name returns.
+    std::vector<std::unique_ptr<Variable>> m_retired;
+};
+
+// Installs a CRunContext as the program's run context (made on first use).
+void InstallRunContext();
+// The program's run context when it is a CRunContext; none otherwise.
+CRunContext* RunContext();

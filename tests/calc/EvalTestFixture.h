@@ -1,0 +1,187 @@
+#pragma once
+// A calculation bench for the evaluator's tests: a report with numeric columns A to E and a text column F,
+// the run context as the compiler's environment, an interpreter that keeps its mode and current table, and an
+// interface host that records every notice and message box.
+#include "calc/Assignment.h"
+#include "calc/CmdCompiler.h"
+#include "calc/Conditions.h"
+#include "calc/Evaluator.h"
+#include "calc/OperandBinding.h"
+#include "calc/RunContext.h"
+#include "model/GlobalServices.h"
+#include "model/IShlInterpreter.h"
+#include "model/StringTable.h"
+#include "model/Table.h"
+
+#include <QDir>
+#include <QStringList>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+#include <memory>
+
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
+
+// Points every folder of the services at a temporary directory and shuts the services down while the
+// string table still exists.
+class EvalServicesEnvironment : public ::testing::Environment
+{
+public:
+    void SetUp() override
+    {
+        const QString root = m_root.path();
+        qputenv("XDG_DATA_HOME", QDir(root).filePath(QStringLiteral("data")).toLocal8Bit());
+        qputenv("XDG_CONFIG_HOME", QDir(root).filePath(QStringLiteral("xdgconfig")).toLocal8Bit());
+        qputenv("ZAQ_INSTALL_DIR", QDir(root).filePath(QStringLiteral("install")).toLocal8Bit());
+        qputenv("ZAQ_REGISTRY_FILE", QDir(root).filePath(QStringLiteral("registry.conf")).toLocal8Bit());
+        qunsetenv("ZAQ_WORK_DIR");
+        qunsetenv("ZAQ_CONFIG_DIR");
+    }
+    void TearDown() override { GlobalServices().Shutdown(); }
+
+private:
+    QTemporaryDir m_root;
+};
+
+inline ::testing::Environment* const g_evalServicesEnvironment =
+    ::testing::AddGlobalTestEnvironment(new EvalServicesEnvironment);
+
+class RecordingHost : public IUiHost
+{
+public:
+    bool HasMainWindow() const override { return true; }
+    QString GetStatusText() const override { return status.isEmpty() ? QString() : status.last(); }
+    void SetStatusText(const QString& text) override { status.append(text); }
+    void ShowMessage(const QString& text) override { messages.append(text); }
+    Answer AskYesNo(const QString&, Answer unattended) override { return unattended; }
+    bool PollEscape() override { return false; }
+
+    QStringList status;
+    QStringList messages;
+};
+
+class BenchInterpreter : public CBasicShlInterpreter
+{
+public:
+    // Aggregates belong to the command layer; these tests hold none.
+    int EvaluateAreaAggregates(CompiledExpr&) override { return 0; }
+    int EvaluateAggregateCalls(CompiledExpr&) override { return 0; }
+    void GetCurrentRow(int& row) const override { row = cursorRow; }
+    void GetCurrentColumn(int& column) const override { column = cursorColumn; }
+    void SetMode(quint16 mode) { m_nMode = mode; }
+
+    int cursorRow = 0;
+    int cursorColumn = 0;
+};
+
+class EvalBench : public ::testing::Test
+{
+protected:
+    static constexpr int kTextColumn = 6;
+
+    EvalBench()
+    {
+        auto host = std::make_unique<RecordingHost>();
+        m_host = host.get();
+        GlobalServices().SetUiHost(std::move(host));
+        auto interpreter = std::make_unique<BenchInterpreter>();
+        m_interpreter = interpreter.get();
+        GlobalServices().SetInterpreter(std::move(interpreter));
+        m_context = std::make_unique<CRunContext>();
+        m_binding = std::make_unique<COperandBinding>(*m_interpreter, *m_context);
+        m_evaluator = std::make_unique<CEvaluator>(*m_binding);
+        m_conditions = std::make_unique<CConditions>(*m_binding, *m_evaluator);
+        m_assignment = std::make_unique<CAssignment>(*m_binding, *m_evaluator, *m_conditions);
+        m_compiler = std::make_unique<CCmdCompiler>(*m_context);
+        m_savedDir = QDir::currentPath();
+        QDir::setCurrent(m_dir.path());
+        CTable::SetServices({});
+    }
+
+    ~EvalBench() override
+    {
+        m_compiler->FreeAllTracked();
+        m_context->FreeFileList();
+        m_interpreter->SetCurrentTable(nullptr);
+        m_tables.clear();
+        QDir::setCurrent(m_savedDir);
+        GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
+        GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());
+        CTable::SetServices({});
+    }
+
+    // A new report of `pages` pages made current; columns A-E numeric, F text.
+    CTable& NewReport(const QString& name, quint32 pages)
+    {
+        auto table = std::make_unique<CTable>(m_dir.filePath(name));
+        CTable::ThrowPendingTableError();
+        CTableFile& file = table->File();
+        for (int row = 1; row <= file.GetRowCount(); ++row) {
+            for (int column = 1; column < kTextColumn; ++column)
+                file.SetCellType(row, column, 1);
+            file.SetCellType(row, kTextColumn, 2);
+        }
+        file.RecomputeLayout();
+        EXPECT_EQ(file.SetPageCount(pages), 0);
+        table->SetCurrentPage(1);
+        m_tables.push_back(std::move(table));
+        m_interpreter->SetCurrentTable(m_tables.back().get());
+        return *m_tables.back();
+    }
+    CTable& Table() { return *m_tables.back(); }
+
+    // 1-based row and column.
+    void SetNumber(int row, int column, double value, quint32 page = 1)
+    {
+        ASSERT_EQ(Table().SetCellValue(CellValue::OfNumber(value), row, column, page, false), 0);
+    }
+    double NumberAt(int row, int column, quint32 page = 1)
+    {
+        CellValue value;
+        Table().GetCellValue(value, row, column, page);
+        return value.number;
+    }
+
+    // Compiles without freeing what earlier texts compiled, so a statement can be put together.
+    CompiledExpr Expression(const QString& text)
+    {
+        StartCompile(text);
+        CompiledExpr expression;
+        m_compiler->CompileExpression(expression);
+        return expression;
+    }
+    CompiledExpr Condition(const QString& text)
+    {
+        StartCompile(text);
+        CompiledExpr condition;
+        m_compiler->CompileCondition(condition);
+        return condition;
+    }
+    EvalValue Evaluate(const QString& text) { return m_evaluator->EvaluateExpression(Expression(text)); }
+    QString Status() const { return m_host->GetStatusText(); }
+    static QString Text(int id) { return LoadResString(id); }
+
+    QTemporaryDir m_dir;
+    RecordingHost* m_host = nullptr;
+    BenchInterpreter* m_interpreter = nullptr;
+    std::unique_ptr<CRunContext> m_context;
+    std::unique_ptr<COperandBinding> m_binding;
+    std::unique_ptr<CEvaluator> m_evaluator;
+    std::unique_ptr<CConditions> m_conditions;
+    std::unique_ptr<CAssignment> m_assignment;
+    std::unique_ptr<CCmdCompiler> m_compiler;
+    std::vector<std::unique_ptr<CTable>> m_tables;
+
+private:
+    void StartCompile(const QString& text)
+    {
+        m_compiler->Reset();
+        m_compiler->SetSourceText(text, 0);
+        m_compiler->NextToken();
+    }
+
+    QString m_savedDir;
+};
