@@ -59,8 +59,10 @@ QString CAccountCall::NormalizeAccountCall(const AccountCallContext& context, co
     const AccountPageValues pageValues = CAccountReferenceDate::TakePageValues(
         context.page, present, context.keywords, name.toLower(), argumentText, context.today);
 
-    context.manager.InitializeServers(context.dataSource, AtMidnight(FirstOfLoginYear(context.loginYear)),
-                                      AtMidnight(pageValues.referenceDate));
+    if (context.initializeServers) {
+        context.manager.InitializeServers(context.dataSource, AtMidnight(FirstOfLoginYear(context.loginYear)),
+                                          AtMidnight(pageValues.referenceDate));
+    }
 
     // A line is the text between two line breaks: the pieces before the first and after the last break are
     // not arguments.

@@ -19,6 +19,7 @@ struct AccountCallContext
     QString dataSource;        // the login's data-source text; never logged or shown
     QString loginYear;         // the login year as a decimal text
     QDate today;
+    bool initializeServers = true;  // false for a syntax check: the servers keep what they were given
 };
 
 class CAccountCall

@@ -298,7 +298,8 @@ void CFunctionCallCompiler::EmitValue(const EvalValue& value)
 // ---- account functions of the formula servers ----
 
 // The argument texts between the parentheses: a "," or "(" separates, the first ")" ends the call, a variable
-// stands for its value (a number truncated toward zero).
+// stands for its value (a number truncated toward zero). The tokens are read without asking the servers, so a
+// server function named among the arguments is plain text and never replaces the function being called.
 void CFunctionCallCompiler::CollectServerCallArguments(QStringList& arguments, QString& displayText)
 {
     arguments = QStringList{QString()};
@@ -319,7 +320,7 @@ void CFunctionCallCompiler::CollectServerCallArguments(QStringList& arguments, Q
         } else {
             arguments.last() += token.text;
         }
-        m_compiler.NextToken();
+        m_compiler.NextToken(CLexer::kNoServerFunctions);
     }
     displayText += u')';
 }

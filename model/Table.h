@@ -333,6 +333,9 @@ private:
     int SetLineOnCell(int row, int col, int side, int style);
     // A key's value on a page, for sorting.
     CellValue SortValueOfPage(const SortKey& key, quint32 page);
+    int CopyOnePage(CTable& source, quint32 sourcePage, quint32 targetPage);
+    // Exchanges two pages other than the current one, with their long strings.
+    int SwapPages(quint32 a, quint32 b);
 
     quint32 m_nFormatStartStride = 0;
     quint32 m_nFormatStartDataStart = 0;

@@ -1,5 +1,6 @@
 // Format state: entering it, leaving it, and rewriting every page when the format no longer
 // fits the layout the pages are stored in.
+#include "model/PageCopy.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
 #include "model/VarAreaMap.h"
@@ -241,13 +242,7 @@ int CTable::CopyPageIntoNewLayout(CTableFile& oldFile, quint32 page)
     if (!to)
         return status;
 
-    for (int kind = 0; kind < Layout::KeywordKind::kCount; ++kind) {
-        CellValue keyword;
-        from->GetKeywordValue(kind, keyword);
-        if (!keyword.IsEmpty())
-            to->SetKeywordValue(kind, keyword);
-    }
-    to->SetNoCalcMark(from->GetNoCalcMark());
+    PageCopy::CopyHeaderFields(*from, oldFile, *to);
     if (oldFile.GetVarAreaKind() != Layout::VarArea::kNone &&
         oldFile.GetVarAreaKind() == m_File.GetVarAreaKind())
         to->SetUsedVarAreaLines(std::min(from->GetUsedVarAreaLines(), m_File.GetVarAreaCapacity()));

@@ -11,7 +11,8 @@ const QString kPercentVersion = QStringLiteral("PercentVersion");
 
 const std::vector<CUserOptions::Option>& CUserOptions::Options()
 {
-    static const std::vector<Option> options = {
+    // Never destroyed: the program-wide services may still register the options from their static destructor.
+    static const std::vector<Option>* const options = new std::vector<Option>{
         {kIndividualing, kAutoBreakPage, 1, 63223, {63224, 63225}},
         {kIndividualing, kPercentVersion, 1, 63226, {63227, 63228}},
         {QStringLiteral("Formula"), QStringLiteral("OnlyCheckBeforeCalculate"), 0, 63229, {63230, 63231}},
@@ -23,7 +24,7 @@ const std::vector<CUserOptions::Option>& CUserOptions::Options()
         {kIndividualing, QStringLiteral("Other Product Formula into log file"), 0, 63220, {63221, 63222}},
         {kIndividualing, QStringLiteral("Open default sheet"), 1, 63243, {63244, 63245}},
     };
-    return options;
+    return *options;
 }
 
 CUserOptions::CUserOptions(CConfigProfile& personalProfile)

@@ -4,6 +4,7 @@
 #include "calc/AccountCallError.h"
 #include "services/FormulaServerPluginAbi.h"
 #include "tests/calc/AccountTestServer.h"
+#include "tests/plugins/TestFormulaServerControl.h"
 
 #include <gtest/gtest.h>
 
@@ -14,48 +15,8 @@
 
 namespace {
 
-const QString kPluginFolder = QStringLiteral(ZAQ_BINARY_DIR "/tests/plugins/formula-servers");
-const QString kServiceName = QStringLiteral("TestFormulaServer");
-
-void AppendToString(void* context, const char16_t* text, int32_t length)
-{
-    *static_cast<QString*>(context) = QString::fromUtf16(text, length);
-}
-
-// The test server's own controls, reached through a second handle on the same library.
-class TestServerControl
-{
-public:
-    TestServerControl() : m_library(kPluginFolder + u"/lib"_qs + kServiceName + u".so"_qs)
-    {
-        // The manager unloads its servers at release; this handle keeps the library and its table in place.
-        m_library.setLoadHints(QLibrary::PreventUnloadHint);
-        if (m_library.load()) {
-            m_setTable = reinterpret_cast<SetTableFn>(m_library.resolve("testSrvSetTable"));
-            m_journal = reinterpret_cast<JournalFn>(m_library.resolve("testSrvJournal"));
-        }
-    }
-    bool IsLoaded() const { return m_setTable && m_journal; }
-    void SetTable(const QStringList& lines)
-    {
-        const QString text = lines.join(u'\n');
-        m_setTable(reinterpret_cast<const char16_t*>(text.utf16()), static_cast<int32_t>(text.size()));
-    }
-    QStringList Journal()
-    {
-        QString text;
-        ZaqSrvTextSink sink{&text, &AppendToString};
-        m_journal(&sink);
-        return text.split(u'\n', Qt::SkipEmptyParts);
-    }
-
-private:
-    using SetTableFn = void (*)(const char16_t*, int32_t);
-    using JournalFn = void (*)(ZaqSrvTextSink*);
-    QLibrary m_library;
-    SetTableFn m_setTable = nullptr;
-    JournalFn m_journal = nullptr;
-};
+const QString kPluginFolder = kTestServerFolder;
+const QString kServiceName = kTestServerName;
 
 class FormulaServerPluginTest : public ::testing::Test
 {

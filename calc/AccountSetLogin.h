@@ -1,0 +1,60 @@
+#pragma once
+// The program's formula servers: the one place that builds the formula-server manager, on first use, from the
+// service list of the settings and the plug-in libraries of the install's plug-in folder, and releases it
+// again. Loading libraries belongs to a higher library; it installs its factory here at start-up.
+#include "calc/AccountKeywords.h"
+#include "calc/FormulaServerManager.h"
+
+#include <functional>
+#include <memory>
+
+class CFormulaServerHostAdapter;
+class CGlobalServices;
+
+class CAccountSetLogin
+{
+public:
+    // Makes the factory of the servers found in `pluginFolder`.
+    using ServerFactoryMaker = std::function<std::unique_ptr<IFormulaServerFactory>(const QString& pluginFolder)>;
+
+    static const QString kPluginSubfolder;  // below the install directory
+
+    CAccountSetLogin(CGlobalServices& services, IFormulaServerHost& host);
+    ~CAccountSetLogin();
+    CAccountSetLogin(const CAccountSetLogin&) = delete;
+    CAccountSetLogin& operator=(const CAccountSetLogin&) = delete;
+
+    // Until a maker is installed the manager is built without servers.
+    void SetServerFactoryMaker(ServerFactoryMaker maker) { m_makeFactory = std::move(maker); }
+
+    // The manager, built on first use: the listed servers are loaded, given the login and initialised with the
+    // login's data source, the login date and the current time.
+    CFormulaServerManager& GetAccountSetLogin();
+    bool IsLoggedIn() const { return m_manager != nullptr; }
+    // Ends the servers and drops the manager; the next use builds it again.
+    void ReleaseAccountSetLogin();
+
+    QString PluginFolder() const;
+    // Read from the login service on every use and never kept: the data-source text may hold credentials.
+    QString LoginDataSource() const;
+    QString LoginYear() const;
+
+    IFormulaServerHost& Host() { return m_host; }
+    const FormulaServerTexts& Texts() const { return m_texts; }
+    const CAccountKeywords& Keywords() const { return m_keywords; }
+
+private:
+    FormulaServerLogin ReadLogin() const;
+    QString LoginProperty(const QString& name) const;
+
+    CGlobalServices& m_services;
+    IFormulaServerHost& m_host;
+    FormulaServerTexts m_texts;
+    CAccountKeywords m_keywords;
+    ServerFactoryMaker m_makeFactory;
+    std::unique_ptr<CFormulaServerManager> m_manager;
+};
+
+// The program's formula servers over the program-wide services, and the host they report through.
+CAccountSetLogin& ProgramAccountSetLogin();
+CFormulaServerHostAdapter& ProgramFormulaServerHost();
