@@ -10,7 +10,7 @@
 #include "model/GlobalServices.h"
 #include "model/Table.h"
 
-#include <cmath>
+#include <exception>
 
 namespace {
 
@@ -29,22 +29,29 @@ double PrintedDifference(double difference)
     return QString::asprintf("%15.6f", difference).trimmed().toDouble();
 }
 
-// Keeps the error context of the run context and puts it back when the scope ends.
+// Sets the error context of the run context and puts the previous one back on a normal exit; an error in
+// flight keeps the context it arose in for its message.
 class ErrorContextKeeper
 {
 public:
     ErrorContextKeeper(IStatementEngine& engine, int context)
-        : m_state(engine.CompileEnvironment().ErrorState()), m_previous(m_state.context)
+        : m_state(engine.CompileEnvironment().ErrorState()), m_previous(m_state.context),
+          m_exceptions(std::uncaught_exceptions())
     {
         m_state.context = context;
     }
-    ~ErrorContextKeeper() { m_state.context = m_previous; }
+    ~ErrorContextKeeper()
+    {
+        if (std::uncaught_exceptions() == m_exceptions)
+            m_state.context = m_previous;
+    }
     ErrorContextKeeper(const ErrorContextKeeper&) = delete;
     ErrorContextKeeper& operator=(const ErrorContextKeeper&) = delete;
 
 private:
     CompileErrorState& m_state;
     int m_previous;
+    int m_exceptions;
 };
 
 // Puts back the low byte of the mode word that was in force when it was made.
@@ -75,12 +82,13 @@ bool CCheckRunner::CheckValuesHold(const EvalValue& left, const EvalValue& right
         const int order = QString::compare(left.text, right.text);
         difference = order < 0 ? -1.0 : order > 0 ? 1.0 : 0.0;
     } else {
-        difference = left.number - right.number;
+        // The difference is taken as printed with six decimals before the tolerance applies, so that binary
+        // noise cannot pull a difference of exactly 0.001 inside it.
+        difference = PrintedDifference(left.number - right.number);
         if (difference > -kCheckTolerance && difference < kCheckTolerance)
             difference = 0.0;
     }
-    const double printed = PrintedDifference(difference);
-    return RelationHolds(printed > 0.0 ? 1 : printed < 0.0 ? -1 : 0, relation);
+    return RelationHolds(difference > 0.0 ? 1 : difference < 0.0 ? -1 : 0, relation);
 }
 
 void CCheckRunner::ReportFailedCheck(const StatementRecord& statement)
