@@ -160,6 +160,13 @@ protected:
         m_compiler->CompileCondition(condition);
         return condition;
     }
+    CompiledExpr RecordCondition(const QString& text)
+    {
+        StartCompile(text);
+        CompiledExpr condition;
+        m_compiler->CompileRecordCondition(condition);
+        return condition;
+    }
     EvalValue Evaluate(const QString& text) { return m_evaluator->EvaluateExpression(Expression(text)); }
     QString Status() const { return m_host->GetStatusText(); }
     static QString Text(int id) { return LoadResString(id); }
