@@ -9,8 +9,10 @@
 #include "command/StatementRecord.h"
 #include "model/IShlInterpreter.h"
 
+#include <functional>
 #include <memory>
 
+class CCheckRunner;
 class CCmdCompiler;
 class CCommandDispatcher;
 class IReportSheet;
@@ -38,6 +40,10 @@ public:
     IShellHost* Shell() const { return m_pShell; }
     IStatementEngine& Engine() { return *m_pEngine; }
     CCmdCompiler& Compiler() { return *m_pCompiler; }
+    // Gives the command word `name` its handler (the commands that live outside the interpreter).
+    void RegisterCommand(const QString& name, std::function<int()> handler);
+    // The runner of check statements and check blocks.
+    CCheckRunner& Checks();
 
     // --- mode word
     void SetInterpreterMode(quint8 clearBits, quint8 setBits) override;

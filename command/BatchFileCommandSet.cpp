@@ -1,0 +1,59 @@
+#include "command/BatchFileCommandSet.h"
+
+#include "command/BatchFileRunner.h"
+#include "command/FileCommands.h"
+#include "command/PageCommands.h"
+#include "command/ShlInterpreter.h"
+#include "command/SwitchCommands.h"
+#include "command/TextExport.h"
+#include "command/TextImport.h"
+
+namespace {
+
+// Registers `handler` of the object `commands` for the command word `name`; the handler keeps the object alive.
+template <typename Commands>
+void Register(CShlInterpreter& interpreter, const char* name, const std::shared_ptr<Commands>& commands,
+              int (Commands::*handler)())
+{
+    interpreter.RegisterCommand(QString::fromLatin1(name), [commands, handler] { return (commands.get()->*handler)(); });
+}
+
+} // namespace
+
+BatchCommandSet InstallBatchCommandSet(CShlInterpreter& interpreter)
+{
+    BatchCommandSet set;
+    set.runner = std::make_shared<CBatchFileRunner>(interpreter);
+    Register(interpreter, "do", set.runner, &CBatchFileRunner::CmdDo);
+
+    set.files = std::make_shared<CFileCommands>(interpreter);
+    std::weak_ptr<CBatchFileRunner> runner = set.runner;
+    set.files->SetExitHandler([runner] {
+        if (auto alive = runner.lock())
+            alive->RequestExit();
+    });
+    Register(interpreter, "new", set.files, &CFileCommands::CmdNew);
+    Register(interpreter, "open", set.files, &CFileCommands::CmdOpen);
+    Register(interpreter, "close", set.files, &CFileCommands::CmdClose);
+    Register(interpreter, "save", set.files, &CFileCommands::CmdSave);
+    Register(interpreter, "copy", set.files, &CFileCommands::CmdCopy);
+    Register(interpreter, "exit", set.files, &CFileCommands::CmdExit);
+
+    auto pages = std::make_shared<CPageCommands>(interpreter);
+    Register(interpreter, "append", pages, &CPageCommands::CmdAppend);
+    Register(interpreter, "setpage", pages, &CPageCommands::CmdSetPage);
+    Register(interpreter, "data", pages, &CPageCommands::CmdData);
+    Register(interpreter, "design", pages, &CPageCommands::CmdDesign);
+    Register(interpreter, "display", pages, &CPageCommands::CmdDisplay);
+
+    auto switches = std::make_shared<CSwitchCommands>(interpreter);
+    Register(interpreter, "set", switches, &CSwitchCommands::CmdSet);
+    Register(interpreter, "list", switches, &CSwitchCommands::CmdList);
+    Register(interpreter, "free", switches, &CSwitchCommands::CmdFree);
+    Register(interpreter, "recal", switches, &CSwitchCommands::CmdRecal);
+    Register(interpreter, "pagerecal", switches, &CSwitchCommands::CmdPageRecal);
+
+    Register(interpreter, "outtext", std::make_shared<CTextExport>(interpreter), &CTextExport::CmdOutText);
+    Register(interpreter, "intext", std::make_shared<CTextImport>(interpreter), &CTextImport::CmdInText);
+    return set;
+}
