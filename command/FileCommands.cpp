@@ -39,9 +39,6 @@ const QString kSaveFailed = QStringLiteral("保存文件失败！");
 const QString kSaveAsFlushFailed = QStringLiteral("保存文件失败！不能执行SAVE AS命令！");
 const QString kCopyToFlushFailed = QStringLiteral("保存文件失败！不能执行COPY TO命令！");
 
-const QStringList kWritableExtensions = {QStringLiteral("REP"), QStringLiteral("XLS"), QStringLiteral("MDB"),
-                                         QStringLiteral("DBF"), QStringLiteral("WK4"), QStringLiteral("TXT")};
-
 CRunContext* CommandRunContext()
 {
     return dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
@@ -188,7 +185,10 @@ int CFileCommands::CmdSave()
     m_interpreter.m_bExpectAs = 1;
     compiler.NextToken();
     m_interpreter.m_bExpectAs = 0;
-    if (compiler.TokenKind() != TK_AS) {
+    // The word reads as the keyword only while the compiler's environment follows this interpreter's flag.
+    const bool withAs = compiler.TokenKind() == TK_AS ||
+                        (compiler.TokenKind() == TK_IDENTIFIER && compiler.CurrentToken().text == u"as");
+    if (!withAs) {
         RequireEndHere(compiler);
         CTable* table = RequireCurrentTable(m_interpreter);
         if (!table)
@@ -208,7 +208,7 @@ int CFileCommands::CmdSave()
     const QString path = CompletePath(name, QStringLiteral("rep"));
     const QString extension = ExtensionOf(path);
     // Only report files are written here; the other types come with the data exchange.
-    if (!kWritableExtensions.contains(extension) || extension != u"REP") {
+    if (extension != u"REP") {
         ShowStatusText(kFormatNotSupported);
         return -1;
     }
