@@ -34,25 +34,6 @@ private:
     T m_saved;
 };
 
-bool CopyOrReport(CRunContext& context, CExpressionCopy& copy, const CompiledExpr& source)
-{
-    return context.AllocOrReport([&] {
-        if (!copy.CopyFrom(source))
-            throw std::bad_alloc();
-    });
-}
-
-bool HasCallsOfClass(CompiledExpr& expression, std::initializer_list<int> classes)
-{
-    bool found = false;
-    ExpressionWalk::ForEachItem(expression, [&](CodeItem& item) {
-        if (item.kind == CodeKind::FunctionCall
-            && std::find(classes.begin(), classes.end(), ExpressionWalk::ClassOf(item)) != classes.end())
-            found = true;
-    });
-    return found;
-}
-
 bool IsVariableTarget(const CompiledExpr& target)
 {
     return target.count == 1 && target.items[0].kind == CodeKind::Variable;
@@ -120,7 +101,7 @@ int CAssignment::ExecuteAssignment(const AssignmentStatement& statement)
     if (m_binding.OpenReferencedFiles(named) != 0)
         return -1;
     for (CExpressionCopy& source : sources) {
-        if (HasCallsOfClass(source.Expr(), {FC_AREA}) && interpreter.EvaluateAreaAggregates(source.Expr()) != 0)
+        if (ExpressionWalk::HasCallsOfClass(source.Expr(), {FC_AREA}) && interpreter.EvaluateAreaAggregates(source.Expr()) != 0)
             return -1;
     }
 
@@ -174,7 +155,7 @@ int CAssignment::RunOnPage(const AssignmentEntry& entry, const CompiledExpr& sou
             return -1;
         boundCondition = &recordCondition.Expr();
     }
-    if (HasCallsOfClass(value.Expr(), {FC_PAGE, FC_GROUP, FC_IFF})
+    if (ExpressionWalk::HasCallsOfClass(value.Expr(), {FC_PAGE, FC_GROUP, FC_IFF})
         && m_binding.Interpreter().EvaluateAggregateCalls(value.Expr()) != 0)
         return -1;
     return AssignToTarget(entry, target, value, boundCondition) < 0 ? -1 : 0;

@@ -28,24 +28,6 @@ struct KeywordRange
     int result;
 };
 
-bool CopyOrReport(CRunContext& context, CExpressionCopy& copy, const CompiledExpr& source)
-{
-    return context.AllocOrReport([&] {
-        if (!copy.CopyFrom(source))
-            throw std::bad_alloc();
-    });
-}
-
-bool HasCallsOfClass(CompiledExpr& expression, std::initializer_list<int> classes)
-{
-    bool found = false;
-    ExpressionWalk::ForEachItem(expression, [&](CodeItem& item) {
-        if (item.kind == CodeKind::FunctionCall && std::find(classes.begin(), classes.end(), ExpressionWalk::ClassOf(item)) != classes.end())
-            found = true;
-    });
-    return found;
-}
-
 } // namespace
 
 CConditions::CConditions(COperandBinding& binding, CEvaluator& evaluator) : m_binding(binding), m_evaluator(evaluator)
@@ -74,7 +56,7 @@ int CConditions::EvaluateCondition(const CompiledExpr& condition)
     CExpressionCopy copy;
     if (!CopyOrReport(m_binding.Context(), copy, condition))
         return -1;
-    if (HasCallsOfClass(copy.Expr(), {FC_PAGE, FC_GROUP, FC_IFF})
+    if (ExpressionWalk::HasCallsOfClass(copy.Expr(), {FC_PAGE, FC_GROUP, FC_IFF})
         && m_binding.Interpreter().EvaluateAggregateCalls(copy.Expr()) != 0)
         return -1;
     return Truth(m_evaluator.EvaluateCopy(copy), true);

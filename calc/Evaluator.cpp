@@ -170,10 +170,7 @@ QString CEvaluator::NumberText(double value)
 EvalValue CEvaluator::EvaluateExpression(const CompiledExpr& expression)
 {
     CExpressionCopy copy;
-    if (!m_binding.Context().AllocOrReport([&] {
-            if (!copy.CopyFrom(expression))
-                throw std::bad_alloc();
-        }))
+    if (!CopyOrReport(m_binding.Context(), copy, expression))
         return EvalValue::Error();
     return EvaluateCopy(copy);
 }

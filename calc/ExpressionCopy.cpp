@@ -2,6 +2,7 @@
 
 #include "calc/ArgumentBlocks.h"
 #include "calc/EvalValue.h"
+#include "calc/RunContext.h"
 
 #include <new>
 
@@ -99,4 +100,12 @@ void CExpressionCopy::Free()
 {
     m_expr = CompiledExpr();
     m_owned.clear();
+}
+
+bool CopyOrReport(CRunContext& context, CExpressionCopy& copy, const CompiledExpr& source)
+{
+    return context.AllocOrReport([&] {
+        if (!copy.CopyFrom(source))
+            throw std::bad_alloc();
+    });
 }

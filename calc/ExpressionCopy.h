@@ -7,6 +7,8 @@
 #include <memory>
 #include <vector>
 
+class CRunContext;
+
 class CExpressionCopy
 {
 public:
@@ -45,3 +47,6 @@ private:
     CompiledExpr m_expr;
     std::vector<std::shared_ptr<void>> m_owned;
 };
+
+// `copy` made a copy of `source`; false after the memory message of the run context when it could not be.
+bool CopyOrReport(CRunContext& context, CExpressionCopy& copy, const CompiledExpr& source);

@@ -5,7 +5,9 @@
 #include "calc/CompiledExpr.h"
 #include "calc/KeywordTables.h"
 
+#include <algorithm>
 #include <functional>
+#include <initializer_list>
 #include <vector>
 
 namespace ExpressionWalk {
@@ -63,6 +65,17 @@ inline void ForEachReference(CompiledExpr& root, const std::function<void(AreaDe
                 visit(*item.payload.area);
         },
         visit);
+}
+
+// True when the expression or a nested one calls a function of one of the classes.
+inline bool HasCallsOfClass(CompiledExpr& expression, std::initializer_list<int> classes)
+{
+    bool found = false;
+    ForEachItem(expression, [&](CodeItem& item) {
+        if (item.kind == CodeKind::FunctionCall && std::find(classes.begin(), classes.end(), ClassOf(item)) != classes.end())
+            found = true;
+    });
+    return found;
 }
 
 } // namespace ExpressionWalk

@@ -271,6 +271,28 @@ inline constexpr int kRows = 1;
 inline constexpr int kColumns = 2;
 } // namespace VarArea
 
+// "OTHERS": the file password and the document's settings. Each field after the password is
+// present only when the stream reaches its end; the protection block runs on as counted texts.
+namespace OthersFields {
+inline constexpr int kFilePassword = 0;      // 100 bytes: 50 UTF-16 units (older versions: 8-bit)
+inline constexpr int kFilePasswordSize = 100;
+inline constexpr int kPrintSettings = 100;   // 188 bytes of the document's print choices
+inline constexpr int kPrintSettingsSize = 188;
+inline constexpr int kPrintCopies = 160;     // i16 inside the print choices
+inline constexpr int kPageBreaks = 288;      // 50 entries of 6 bytes
+inline constexpr int kPageBreakCount = 50;
+inline constexpr int kPageBreakSize = 6;     // kind byte, filler byte, two i16 positions
+inline constexpr int kReportKind = 588;      // i32
+inline constexpr qint32 kConsolidationClientKind = 20041014;
+inline constexpr int kTableValue = 592;      // i16
+inline constexpr int kProtectionPresent = 594; // i32: 0 ends the stream
+inline constexpr int kProtectionFlag = 598;  // i32: the read-only password is the format password
+inline constexpr int kProtectionPassword = 602; // i32 n, then 2n bytes of UTF-16
+// After the password: i32 count of locked flags, count i32 flags, i32 m, 2m bytes of the
+// editable-cell list.
+inline constexpr int kWrittenOperationCount = 7;
+} // namespace OthersFields
+
 inline constexpr int kMaxRows = 9999;
 inline constexpr int kMaxColumns = 255;
 inline constexpr quint32 kMaxPages = 99999;

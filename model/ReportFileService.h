@@ -61,6 +61,31 @@ public:
     // Free bytes of the file system that holds `path`; 0 when it cannot be asked.
     static double FreeDiskSpace(const QString& path);
 
+    // --- file password (model/FilePassword.cpp)
+    // The version text and the file password (unscrambled) of a report. 1 when read, or when
+    // `path` is no compound file (both left untouched); 0 when the report could not be read,
+    // for instance because another process holds it.
+    int ReadFileHeaderAndPassword(const QString& path, QString& password, QByteArray& version) const;
+    // Writes the 100-byte password field at the start of "OTHERS"; 1, or 0 on failure.
+    int WriteOthersStream(const QString& path, const QByteArray& field) const;
+    // 1 when the report has no file password or the user entered it; 0 when the user gave up
+    // or the report could not be read.
+    int CheckFilePassword(const QString& path) const;
+    // The same with the prompt owned by `parent`; the stored password, in its scrambled form,
+    // is left in `stored` (empty when none).
+    int CheckFilePasswordWithParent(const QString& path, QString& stored, void* parent) const;
+
+    // --- reports of older versions (model/OldReportConverter.cpp)
+    // Turns the flat report at `path` into a compound file, keeping its bytes in the ".bak" file;
+    // 0 when `path` is no flat report or the rebuild failed (the flat file is then back at `path`).
+    int BackupReportFile(const QString& path) const;
+    // Builds the compound file `target` from the flat report `source` and the ".vep" beside it;
+    // the ".vep" is deleted once the target is complete. 1, or 0 when anything failed.
+    int BuildVepFile(const QString& source, const QString& target) const;
+    // Rewrites a compound report of an older version in the current format. 1 when converted or
+    // when there is nothing to convert; 0 when it failed, with the report as it was.
+    int ConvertOldVersionFile(const QString& path) const;
+
     // The name this computer locks reports under (at most 15 characters).
     QString ComputerName() const;
 

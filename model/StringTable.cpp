@@ -16,22 +16,24 @@ namespace {
 
 const QString kBuiltInTablePath = QStringLiteral(":/zaq/strings/zh-CN.tsv");
 
+// The tables are never destroyed: the services object says its last words from a static destructor,
+// whose order against these statics is not fixed.
 const CStringTable& BuiltInTable()
 {
-    static const CStringTable table = [] {
+    static const CStringTable* table = [] {
         InitStringResources();
         QFile file(kBuiltInTablePath);
         if (!file.open(QIODevice::ReadOnly))
-            return CStringTable();
-        return CStringTable::Parse(file.readAll());
+            return new CStringTable();
+        return new CStringTable(CStringTable::Parse(file.readAll()));
     }();
-    return table;
+    return *table;
 }
 
 std::unique_ptr<CStringTable>& LanguageTable()
 {
-    static std::unique_ptr<CStringTable> table;
-    return table;
+    static auto* table = new std::unique_ptr<CStringTable>();
+    return *table;
 }
 
 } // namespace

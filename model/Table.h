@@ -185,6 +185,26 @@ public:
     int IsCurrentPageCalculated() const;
     int IsPageCalculated(quint32 page);
 
+    // --- passwords and read-only protection (model/TablePassword.cpp)
+    // The decoded format password of header slot 0 or 1; empty when the slot is absent or empty
+    // and for any other slot.
+    QString GetPassword(int slot) const;
+    // Stores `text` (its first 10 characters) into slot 0 or 1; null clears the slot, an empty
+    // text changes nothing.
+    void SetPassword(int slot, const QString* text);
+    // A slot read by the scheme of older versions (used while converting old reports).
+    QString GetOldSchemePassword(int slot) const;
+    // The file password in its scrambled form, as "OTHERS" keeps it (at most 50 characters).
+    QString GetFilePassword() const { return m_szFilePassword; }
+    void SetFilePassword(const QString& scrambled);
+    // The read-only protection, made empty on the first call.
+    CReadOnlyOperations& GetReadOnlyOperations();
+    bool HasReadOnlyOperations() const { return m_pReadOnlyOps != nullptr; }
+    // Nonzero when operation `key` (0-6) is refused at the 1-based cell; 0 without protection.
+    int IsOperationLocked(int key, int row, int col);
+    // With the protection's format-password flag set, exchanges its password with slot 0.
+    void SwapReadOnlyPassword();
+
     // --- page setup and view state of the header
     void GetPageSetup(std::array<qint32, 12>& values) const { m_File.GetPageSetup(values); }
     void SetPageSetup(const std::array<qint32, 12>& values) { m_File.SetPageSetup(values); }

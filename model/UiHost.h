@@ -23,6 +23,24 @@ public:
     virtual Answer AskYesNo(const QString& text, Answer unattendedAnswer) = 0;
     // True when the user pressed Esc since the last poll.
     virtual bool PollEscape() = 0;
+
+    // An opaque owner window of a prompt; null: the main window.
+    using WindowHandle = void*;
+    // The file-password prompt for the report `fileName`, with an empty password field: true with
+    // the typed text when the user confirms. A host that cannot ask anybody gives up (false).
+    virtual bool AskFilePassword(const QString& fileName, QString& password, WindowHandle owner)
+    {
+        (void)fileName;
+        (void)password;
+        (void)owner;
+        return false;
+    }
+    // A message box with Retry and Cancel: true for Retry. Without anybody to ask: Cancel.
+    virtual bool AskRetry(const QString& text)
+    {
+        ShowMessage(text);
+        return false;
+    }
 };
 
 // The host of runs without a window: notices and messages go to stderr as UTF-8 lines, questions get the

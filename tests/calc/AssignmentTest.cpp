@@ -1,0 +1,134 @@
+#include "EvalTestFixture.h"
+
+namespace {
+
+class AssignmentTest : public EvalBench
+{
+protected:
+    AssignmentStatement Statement(const QString& target, const QString& source)
+    {
+        AssignmentStatement statement;
+        AssignmentEntry entry;
+        entry.target = Expression(target);
+        entry.source = Expression(source);
+        if (target.startsWith(u'&'))
+            entry.variableName = target;
+        statement.assignments.push_back(entry);
+        return statement;
+    }
+    int Run(const QString& target, const QString& source)
+    {
+        return m_assignment->ExecuteAssignment(Statement(target, source));
+    }
+};
+
+TEST_F(AssignmentTest, AreaTargetTakesTheSourceRowByRow)
+{
+    NewReport(QStringLiteral("area.rep"), 1);
+    // Source D1:E3 holds 1..6 row by row.
+    for (int n = 0; n < 6; ++n)
+        SetNumber(1 + n / 2, 4 + n % 2, n + 1);
+    EXPECT_EQ(Run(QStringLiteral("A1:C2"), QStringLiteral("D1:E3")), 1);
+    for (int n = 0; n < 6; ++n)
+        EXPECT_EQ(NumberAt(1 + n / 3, 1 + n % 3), n + 1) << n;
+
+    // A smaller source repeats its last cell.
+    EXPECT_EQ(Run(QStringLiteral("A4:A7"), QStringLiteral("D1:D2*10")), 1);
+    const double expected[] = {10, 30, 30, 30};
+    for (int n = 0; n < 4; ++n)
+        EXPECT_EQ(NumberAt(4 + n, 1), expected[n]) << n;
+}
+
+TEST_F(AssignmentTest, EveryValueIsComputedBeforeAnyIsWritten)
+{
+    NewReport(QStringLiteral("shift.rep"), 1);
+    SetNumber(1, 1, 1);
+    SetNumber(2, 1, 2);
+    SetNumber(3, 1, 3);
+    // Each cell takes the one above it; writing as it goes would copy A1 downwards.
+    EXPECT_EQ(Run(QStringLiteral("A2:A4"), QStringLiteral("A1:A3")), 1);
+    EXPECT_EQ(NumberAt(2, 1), 1);
+    EXPECT_EQ(NumberAt(3, 1), 2);
+    EXPECT_EQ(NumberAt(4, 1), 3);
+}
+
+TEST_F(AssignmentTest, AreaAssignmentRecalculatesThePageOnce)
+{
+    int recalculations = 0;
+    TableServices services;
+    services.recalcPage = [&](CTable&, quint32) { ++recalculations; };
+    CTable::SetServices(services);
+    NewReport(QStringLiteral("recalc.rep"), 1);
+    EXPECT_EQ(Run(QStringLiteral("A1:B5"), QStringLiteral("7")), 1);
+    EXPECT_EQ(recalculations, 1);
+    EXPECT_EQ(NumberAt(5, 2), 7);
+}
+
+TEST_F(AssignmentTest, ModeBitsDecideWhetherACalculationAssigns)
+{
+    NewReport(QStringLiteral("mode.rep"), 1);
+    struct Case { quint16 mode; int result; double cell; };
+    const Case cases[] = {
+        {0, 1, 1},
+        {IShlInterpreter::kModeCalculating, 0, 0},
+        {IShlInterpreter::kModeCalculating | IShlInterpreter::kModeAssignInCalculation, 1, 1},
+        {IShlInterpreter::kModeCalculating | IShlInterpreter::kModeCalcPageOnly, 1, 1},
+    };
+    for (const Case& c : cases) {
+        SetNumber(1, 1, 0);
+        m_interpreter->SetMode(c.mode);
+        m_interpreter->SetCalcPage(1);
+        EXPECT_EQ(Run(QStringLiteral("A1"), QStringLiteral("1")), c.result) << c.mode;
+        m_interpreter->SetMode(0);
+        EXPECT_EQ(NumberAt(1, 1), c.cell) << c.mode;
+    }
+}
+
+TEST_F(AssignmentTest, LongTextLiteralIsCutTo255)
+{
+    NewReport(QStringLiteral("text.rep"), 1);
+    const QString text(300, u'字');
+    EXPECT_EQ(Run(QStringLiteral("F1"), u'"' + text + u'"'), 1);
+    CellValue value;
+    Table().ReadCellForCalc(0, kTextColumn - 1, 1, value);
+    EXPECT_EQ(value.text, text.left(255));
+}
+
+TEST_F(AssignmentTest, KeywordTargets)
+{
+    NewReport(QStringLiteral("keys.rep"), 1);
+    EXPECT_EQ(Run(QStringLiteral("年"), QStringLiteral("2005.7")), 1);
+    EXPECT_TRUE(m_host->status.isEmpty());
+    EXPECT_EQ(Run(QStringLiteral("年"), QStringLiteral("1979")), 1);
+    EXPECT_EQ(Status(), Text(62929));
+    EXPECT_EQ(Run(QStringLiteral("季"), QStringLiteral("\"一\"")), 1);
+    EXPECT_EQ(Status(), Text(61900));
+}
+
+TEST_F(AssignmentTest, VariablesAndRefusals)
+{
+    NewReport(QStringLiteral("vars.rep"), 1);
+    // Neither exists: the source's unknown variable is refused and nothing is made under any name.
+    EXPECT_EQ(Run(QStringLiteral("&x"), QStringLiteral("&y+1")), 1);
+    EXPECT_EQ(Status(), Text(62875));
+    EXPECT_NE(m_context->FindVariable(QStringLiteral("&x")), nullptr);
+    EXPECT_EQ(m_context->FindVariable(QStringLiteral("&y")), nullptr);
+
+    EXPECT_EQ(Run(QStringLiteral("&total"), QStringLiteral("2*21")), 1);
+    EXPECT_EQ(m_context->FindVariable(QStringLiteral("&TOTAL"))->number, 42);
+
+    m_interpreter->SetCurrentTable(nullptr);
+    EXPECT_EQ(Run(QStringLiteral("A1"), QStringLiteral("1")), -1);
+    EXPECT_EQ(Status(), Text(61891));
+}
+
+TEST_F(AssignmentTest, TargetInAnotherReportIsRefused)
+{
+    CTable& other = NewReport(QStringLiteral("other.rep"), 1);
+    other.Flush();
+    NewReport(QStringLiteral("main.rep"), 1);
+    EXPECT_EQ(Run(QStringLiteral("\"other\"->A1"), QStringLiteral("1")), 0);
+    EXPECT_EQ(Status(), Text(62420));
+}
+
+} // namespace
