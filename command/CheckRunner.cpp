@@ -1,5 +1,7 @@
 #include "command/CheckRunner.h"
 
+#include "command/AuditTextRunner.h"
+
 #include "calc/CmdCompiler.h"
 #include "command/CommandBoundary.h"
 #include "command/CommandErrors.h"
@@ -10,7 +12,6 @@
 #include "model/GlobalServices.h"
 #include "model/Table.h"
 
-#include <exception>
 
 namespace {
 
@@ -18,41 +19,11 @@ constexpr int kNoActiveTableTextId = 61891; // "没有活动的报表"
 constexpr double kCheckTolerance = 0.001;
 constexpr int kAuditErrorContext = 1;
 
-bool IsCommandWord(const CCmdCompiler& compiler, const char* word)
-{
-    return compiler.TokenKind() == TK_COMMAND && compiler.CurrentToken().command->name == QLatin1String(word);
-}
-
 // The signed difference of a check as it is printed with six decimals and read back.
 double PrintedDifference(double difference)
 {
     return QString::asprintf("%15.6f", difference).trimmed().toDouble();
 }
-
-// Sets the error context of the run context and puts the previous one back on a normal exit; an error in
-// flight keeps the context it arose in for its message.
-class ErrorContextKeeper
-{
-public:
-    ErrorContextKeeper(IStatementEngine& engine, int context)
-        : m_state(engine.CompileEnvironment().ErrorState()), m_previous(m_state.context),
-          m_exceptions(std::uncaught_exceptions())
-    {
-        m_state.context = context;
-    }
-    ~ErrorContextKeeper()
-    {
-        if (std::uncaught_exceptions() == m_exceptions)
-            m_state.context = m_previous;
-    }
-    ErrorContextKeeper(const ErrorContextKeeper&) = delete;
-    ErrorContextKeeper& operator=(const ErrorContextKeeper&) = delete;
-
-private:
-    CompileErrorState& m_state;
-    int m_previous;
-    int m_exceptions;
-};
 
 // Puts back the low byte of the mode word that was in force when it was made.
 class ModeKeeper
@@ -168,13 +139,12 @@ int CCheckRunner::EvaluateCheckStatement(StatementRecord& statement)
 
 int CCheckRunner::RunBlockStatements(const QString& line, const LineReader& readLine, int& lineCounter)
 {
-    IStatementEngine& engine = m_interpreter.Engine();
     CCmdCompiler& compiler = m_interpreter.Compiler();
-    ErrorContextKeeper context(engine, 0);
+    CCmdCompiler::ErrorContextGuard context(compiler, 0);
     compiler.Reset();
     compiler.SetSourceText(line, 0);
     compiler.NextToken();
-    if (!IsCommandWord(compiler, "check") || compiler.NextToken() != TK_BEGIN)
+    if (!CStatementCompiler::IsCommandWord(compiler, "check") || compiler.NextToken() != TK_BEGIN)
         return 0;
 
     QStringList gathered;
@@ -185,7 +155,7 @@ int CCheckRunner::RunBlockStatements(const QString& line, const LineReader& read
         ++lineCounter;
         compiler.SetSourceText(next, 0);
         compiler.NextToken();
-        if (IsCommandWord(compiler, "check") && compiler.NextToken() == TK_END &&
+        if (CStatementCompiler::IsCommandWord(compiler, "check") && compiler.NextToken() == TK_END &&
             compiler.NextToken() == TK_END_STATEMENT)
             break;
         gathered << next;
@@ -213,65 +183,12 @@ int CCheckRunner::RunBlockStatements(const QString& line, const LineReader& read
     return result;
 }
 
-int CCheckRunner::RunBlockFromCurrentToken()
-{
-    CCmdCompiler& compiler = m_interpreter.Compiler();
-    if (compiler.NextToken() != TK_BEGIN)
-        ThrowRunError(ERR_CHECK_BLOCK);
-    compiler.NextToken();
-    int failed = 0;
-    for (;;) {
-        if (IsCommandWord(compiler, "check")) {
-            if (compiler.NextToken() != TK_END)
-                ThrowRunError(ERR_CHECK_BLOCK);
-            return failed;
-        }
-        if (compiler.TokenKind() == TK_END_TEXT)
-            ThrowRunError(ERR_CHECK_BLOCK);
-        StatementRecord statement;
-        CStatementCompiler(m_interpreter).CompileCheckStatement(statement, false);
-        if (EvaluateCheckStatement(statement) != 1)
-            ++failed;
-    }
-}
-
 int CCheckRunner::RunCheckBlockText(const QString& text, int lineCounter)
 {
     Q_UNUSED(lineCounter);
-    CCmdCompiler& compiler = m_interpreter.Compiler();
     if (CTable* table = m_interpreter.GetCurrentTable())
         ShowStatusText(InterpreterTexts::kCheckingFile.arg(table->GetPathName()));
-    const QStringList lines = text.split(u'\n');
-    qsizetype index = 0;
-    while (index < lines.size()) {
-        compiler.Reset();
-        compiler.SetSourceText(lines[index], 0);
-        const int first = compiler.NextToken();
-        if (first == TK_END_STATEMENT) {
-            ++index;
-            continue;
-        }
-        if (first == TK_END)
-            return 0;
-        if (IsCommandWord(compiler, "check")) {
-            // The block may run over several lines: compile it from the rest of the text.
-            const QString rest = lines.mid(index).join(u'\n');
-            compiler.SetSourceText(rest, CLexer::kMultiLine);
-            compiler.NextToken();
-            const int failed = RunBlockFromCurrentToken();
-            index += rest.left(compiler.Lexer().Position()).count(u'\n') + 1;
-            GlobalServices().GetCommandBuffer()->SetCommandText(QString());
-            ShowStatusText(failed == 0 ? InterpreterTexts::kAllCorrect : InterpreterTexts::kCheckError);
-            if (failed > 0)
-                return kBlockFailed;
-            continue;
-        }
-        StatementRecord statement;
-        CStatementCompiler(m_interpreter).CompileCheckStatement(statement);
-        EvaluateCheckStatement(statement);
-        ++index;
-    }
-    return kTextEnded;
+    return CAuditTextRunner(m_interpreter, *this, text).Run();
 }
 
 int CCheckRunner::RecheckTable(const QString& auditFormulas)

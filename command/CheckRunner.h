@@ -15,9 +15,6 @@ public:
     // Reads the next line of the batch file into `line`; false at the end of the file.
     using LineReader = std::function<bool(QString& line)>;
 
-    // Results of RunCheckBlockText.
-    static constexpr int kTextEnded = -1;
-    static constexpr int kBlockFailed = -2;
 
     explicit CCheckRunner(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
 
@@ -36,7 +33,8 @@ public:
     // A line of a batch file that may open a check block ("check begin"); 0 when it does not, else the
     // block's result (1 passed or failed with its messages, -1 error). `lineCounter` counts the lines read.
     int RunBlockStatements(const QString& line, const LineReader& readLine, int& lineCounter);
-    // The in-memory audit runner over `text`: -1 at its end, -2 after a check block with a failed statement.
+    // The in-memory audit runner over `text` (CAuditTextRunner): -1 at its end, -2 after a check block with a
+    // failed statement, 0 at an `end` outside any block.
     int RunCheckBlockText(const QString& text, int lineCounter);
     // Runs the audit formulas `auditFormulas` of the current table; 1, or -1 when there are none or an error
     // was thrown.
@@ -48,9 +46,6 @@ private:
                              int relation, const StatementRecord& statement);
     void ReportFailedCheck(const StatementRecord& statement);
     void ShowPageProgress(int page);
-    // The statements of an open block, from the current token to the `check end` (in-memory runner); the
-    // number of statements that failed.
-    int RunBlockFromCurrentToken();
 
     CShlInterpreter& m_interpreter;
 };

@@ -46,13 +46,16 @@ int CCommandDispatcher::ExecuteCommandLine(int keep)
 {
     CCmdCompiler& compiler = m_interpreter.Compiler();
     IStatementEngine& engine = m_interpreter.Engine();
+    // The statement is copied before it runs, so that no status text composed into the command buffer can
+    // overwrite the line that a failure asks about.
+    m_interpreter.SetRunningStatement(GlobalServices().GetCommandBuffer()->CommandText());
     return RunAtCommandBoundary(engine, compiler, [&] {
         if (keep == 0) {
             compiler.Reset();
             engine.CompileEnvironment().ErrorState().context = kContextNone;
-            compiler.SetSourceText(m_interpreter.RunningStatement(), 0);
         }
-        const int first = keep == 0 ? compiler.NextToken() : compiler.TokenKind();
+        compiler.SetSourceText(m_interpreter.RunningStatement(), 0);
+        const int first = compiler.NextToken();
         int result = 0;
         if (first == TK_COMMAND) {
             const CommandEntry& entry = *compiler.CurrentToken().command;
@@ -115,7 +118,7 @@ int CCommandDispatcher::DispatchCommand(const CommandEntry& entry)
     auto releaseOpenedReports = [this] {
         if (m_interpreter.TestInterpreterMode(CShlInterpreter::kModeInteractive) &&
             m_interpreter.m_bReleasePending && m_interpreter.m_nDispatchDepth == 0) {
-            GlobalServices().GetRunContext()->ReleaseCommandFiles();
+            m_interpreter.Engine().ReleaseCommandFiles();
             m_interpreter.m_bReleasePending = 0;
         }
     };

@@ -31,6 +31,13 @@ public:
     // Appends a line to the error log "zaqerr.log".
     virtual void WriteErrorLog(const QString& line) = 0;
 
+    // Reports opened by commands: the table of a report opened (or borrowed from its window) as a reference;
+    // none when it cannot be opened. Closing gives it back; releasing ends a command run (every report opened
+    // by a command is written back and the current one shown in a window).
+    virtual CTable* OpenCommandFile(const QString& path) = 0;
+    virtual void CloseCommandFile(CTable* table) = 0;
+    virtual void ReleaseCommandFiles() = 0;
+
     // The slot of the variable `name` ("&" included), made when it does not exist; none when the run context
     // holds its 80 variables already.
     virtual EvalValue* CreateVariable(const QString& name) = 0;

@@ -16,6 +16,7 @@
 namespace {
 
 constexpr int kDataTypeErrorTextId = 61900; // "数据类型错误！"
+constexpr int kBadAreaTextId = 61944;      // "指定的区域无效！"
 
 // True for a page condition that takes every page: none, or the single word `all`.
 bool TakesEveryPage(const CompiledExpr& condition)
@@ -39,9 +40,9 @@ void MakeNumberItem(CodeItem& item, double value)
 } // namespace
 
 CShlInterpreter::CShlInterpreter(std::unique_ptr<IStatementEngine> engine, IShellHost* shell)
-    : m_pEngine(std::move(engine)), m_pShell(shell),
-      m_pCompiler(std::make_unique<CCmdCompiler>(m_pEngine->CompileEnvironment()))
+    : m_pEngine(std::move(engine)), m_pShell(shell)
 {
+    m_compilers.push_back(std::make_unique<CCmdCompiler>(m_pEngine->CompileEnvironment()));
     m_pDispatcher = std::make_unique<CCommandDispatcher>(*this);
 }
 
@@ -59,6 +60,19 @@ CShlInterpreter::~CShlInterpreter()
 {
     if (m_hRoundFile != -1)
         ::close(m_hRoundFile);
+}
+
+CShlInterpreter* GetShlInterpreter()
+{
+    return dynamic_cast<CShlInterpreter*>(GlobalServices().GetInterpreter());
+}
+
+QString GetQuotedCommandArgument()
+{
+    const QString& text = GlobalServices().GetCommandBuffer()->CommandText();
+    const qsizetype first = text.indexOf(u'"');
+    const qsizetype second = first < 0 ? -1 : text.indexOf(u'"', first + 1);
+    return second < 0 ? QString() : text.mid(first + 1, second - first - 1);
 }
 
 // --- mode word
@@ -158,30 +172,28 @@ void CShlInterpreter::CloseTableWindow(CTable* table)
     UseDocumentTable();
 }
 
-int CShlInterpreter::SwitchWindowToFormatState(CTable* table)
+int CShlInterpreter::SwitchWindowState(CTable* table, bool toFormatState)
 {
     CZaqsDoc* document = FindDocumentOfTable(table);
     if (!document)
         return 0;
+    // The state switch makes the window's document and table current; the command's own come back.
     CZaqsDoc* keptDocument = m_pCurrentDocument;
     CTable* keptTable = m_pCurrentTable;
-    m_pShell->SwitchDocumentState(document, true);
+    m_pShell->SwitchDocumentState(document, toFormatState);
     m_pCurrentDocument = keptDocument;
     m_pCurrentTable = keptTable;
     return 1;
 }
 
+int CShlInterpreter::SwitchWindowToFormatState(CTable* table)
+{
+    return SwitchWindowState(table, true);
+}
+
 int CShlInterpreter::SwitchWindowToDataState(CTable* table)
 {
-    CZaqsDoc* document = FindDocumentOfTable(table);
-    if (!document)
-        return 0;
-    CZaqsDoc* keptDocument = m_pCurrentDocument;
-    CTable* keptTable = m_pCurrentTable;
-    m_pShell->SwitchDocumentState(document, false);
-    m_pCurrentDocument = keptDocument;
-    m_pCurrentTable = keptTable;
-    return 1;
+    return SwitchWindowState(table, false);
 }
 
 int CShlInterpreter::MarkTableModified(CTable* table)
@@ -214,44 +226,53 @@ int CShlInterpreter::RefreshTableWindow(CTable* table, bool redraw)
 
 int CShlInterpreter::ExecuteCommandText()
 {
-    // A nested run (a recalculation started by a command) must leave the outer statement's copy as it was.
+    // A nested run (a statement that a command starts) keeps the outer statement's copy and compiled records.
     const QString outerStatement = m_strRunningStatement;
-    m_strRunningStatement = GlobalServices().GetCommandBuffer()->CommandText();
-    const int result = RunAtCommandBoundary(*m_pEngine, *m_pCompiler, [this] {
-        if (m_pCurrentTable && !TestInterpreterMode(kModeAnalysis) && !m_pCurrentTable->IsInFormatState()) {
-            if (const int status = m_pCurrentTable->Flush(); status != 0)
-                throw status;
-        }
-        quint32 rememberedPage = 0;
-        if (TestInterpreterMode(kModeRecalculation) && m_pCurrentTable && m_nCalcPage > 0) {
-            if (m_pCurrentTable->IsPageCalculated(quint32(m_nCalcPage)) == 0)
-                return 1;
-            rememberedPage = m_pCurrentTable->GetCurrentPage();
-            if (rememberedPage == 0)
-                m_pCurrentTable->GoToPage(quint32(m_nCalcPage));
-        }
-        if (TestInterpreterMode(kModeInteractive))
-            ShowStatusText(InterpreterTexts::kReady);
-
-        const int lineResult = m_pDispatcher->ExecuteCommandLine(0);
-
-        CGlobalServices& services = GlobalServices();
-        if (services.m_bDeferRecalc && services.m_nDeferredRecalcPage > 0) {
-            services.m_bDeferRecalc = 0;
-            const int page = services.m_nDeferredRecalcPage;
-            services.m_nDeferredRecalcPage = -1;
-            if (m_pCurrentTable)
-                m_pEngine->RecalcPage(m_pCurrentTable, page);
-        }
-        if (m_pCurrentTable && rememberedPage > 0)
-            m_pCurrentTable->GoToPage(rememberedPage);
-        if (m_pCurrentDocument && m_pCurrentTable && !TestInterpreterMode(kModeRecalculation | kModeAnalysis) &&
-            !IsTableOfCurrentDocument())
-            UseDocumentTable();
-        return lineResult;
-    });
+    const size_t outerLevel = m_nCompilerLevel;
+    if (m_nDispatchDepth > 0) {
+        m_nCompilerLevel = size_t(m_nDispatchDepth);
+        while (m_compilers.size() <= m_nCompilerLevel)
+            m_compilers.push_back(std::make_unique<CCmdCompiler>(m_pEngine->CompileEnvironment()));
+    }
+    const int result = RunAtCommandBoundary(*m_pEngine, Compiler(), [this] { return RunStatementText(); });
+    m_nCompilerLevel = outerLevel;
     m_strRunningStatement = outerStatement;
     return result;
+}
+
+int CShlInterpreter::RunStatementText()
+{
+    if (m_pCurrentTable && !TestInterpreterMode(kModeAnalysis) && !m_pCurrentTable->IsInFormatState()) {
+        if (const int status = m_pCurrentTable->Flush(); status != 0)
+            throw status;
+    }
+    quint32 rememberedPage = 0;
+    if (TestInterpreterMode(kModeRecalculation) && m_pCurrentTable && m_nCalcPage > 0) {
+        if (m_pCurrentTable->IsPageCalculated(quint32(m_nCalcPage)) == 0)
+            return 1;
+        rememberedPage = m_pCurrentTable->GetCurrentPage();
+        if (rememberedPage == 0)
+            m_pCurrentTable->GoToPage(quint32(m_nCalcPage));
+    }
+    if (TestInterpreterMode(kModeInteractive))
+        ShowStatusText(InterpreterTexts::kReady);
+
+    const int lineResult = m_pDispatcher->ExecuteCommandLine(0);
+
+    CGlobalServices& services = GlobalServices();
+    if (services.m_bDeferRecalc && services.m_nDeferredRecalcPage > 0) {
+        services.m_bDeferRecalc = 0;
+        const int page = services.m_nDeferredRecalcPage;
+        services.m_nDeferredRecalcPage = -1;
+        if (m_pCurrentTable)
+            m_pEngine->RecalcPage(m_pCurrentTable, page);
+    }
+    if (m_pCurrentTable && rememberedPage > 0)
+        m_pCurrentTable->GoToPage(rememberedPage);
+    if (m_pCurrentDocument && m_pCurrentTable && !TestInterpreterMode(kModeRecalculation | kModeAnalysis) &&
+        !IsTableOfCurrentDocument())
+        UseDocumentTable();
+    return lineResult;
 }
 
 int CShlInterpreter::ExecuteCommandLine(int keep)
@@ -280,13 +301,23 @@ int CShlInterpreter::ResolveAreaReference(CTable* table, AreaDescriptor& area)
     return CAreaResolver(sheet, MakeResolveContext()).Resolve(area);
 }
 
+int CShlInterpreter::CheckAreaOperand(CTable* table, const AreaDescriptor& area)
+{
+    AreaDescriptor resolved = area;
+    const bool pageInside =
+        !table || !area.HasPage() || area.page < 1 || quint32(area.page) <= table->GetPageCount();
+    if (table && pageInside && ResolveAreaReference(table, resolved) == 0)
+        return 0;
+    return m_pEngine->ShowRunErrorById(kBadAreaTextId);
+}
+
 void CShlInterpreter::ParseForClause(FilterExprs& filter)
 {
     filter = FilterExprs();
-    if (m_pCompiler->TokenKind() != TK_FOR)
+    if (Compiler().TokenKind() != TK_FOR)
         return;
-    m_pCompiler->NextToken();
-    m_pCompiler->CompileFilter(filter);
+    Compiler().NextToken();
+    Compiler().CompileFilter(filter);
 }
 
 int CShlInterpreter::CheckRecordConditionAreas(const CompiledExpr& recordCondition)
@@ -320,8 +351,7 @@ CTable* CShlInterpreter::TableOfArea(const AreaDescriptor& area, bool& opened)
     opened = false;
     if (!area.NamesOtherReport())
         return m_pCurrentTable;
-    QString path = area.reportPath;
-    CTable* table = GlobalServices().GetRunContext()->OpenCommandFile(path, 0);
+    CTable* table = m_pEngine->OpenCommandFile(area.reportPath);
     opened = table != nullptr;
     return table;
 }
@@ -385,7 +415,7 @@ double CShlInterpreter::EvaluateAggregateCall(const FunctionCallPayload& call)
                                               : AggregateOverGroup(kind, sheet, RectOf(area), page, compareWith);
     }
     if (opened)
-        GlobalServices().GetRunContext()->CloseCommandFile(table, 0);
+        m_pEngine->CloseCommandFile(table);
     return result;
 }
 
@@ -416,7 +446,7 @@ bool CShlInterpreter::ReplaceIff(CodeItem& item)
     if (EvaluateAreaAggregates(branch) < 0 || EvaluateAggregateCalls(branch) < 0)
         return false;
     item.kind = CodeKind::Value;
-    item.payload.value = m_pCompiler->AllocTracked<EvalValue>(m_pEngine->EvaluateExpression(branch));
+    item.payload.value = Compiler().AllocTracked<EvalValue>(m_pEngine->EvaluateExpression(branch));
     item.list = nullptr;
     return true;
 }

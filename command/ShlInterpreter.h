@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
 class CCheckRunner;
 class CCmdCompiler;
@@ -39,7 +40,9 @@ public:
     void SetShellHost(IShellHost* shell) { m_pShell = shell; }
     IShellHost* Shell() const { return m_pShell; }
     IStatementEngine& Engine() { return *m_pEngine; }
-    CCmdCompiler& Compiler() { return *m_pCompiler; }
+    // The compiler of the statement running now. A statement run inside a command (a recalculation that the
+    // command starts) gets a compiler of its own, so that its end frees nothing the command still uses.
+    CCmdCompiler& Compiler() { return *m_compilers[m_nCompilerLevel]; }
     // Gives the command word `name` its handler (the commands that live outside the interpreter).
     void RegisterCommand(const QString& name, std::function<int()> handler);
     // The runner of check statements and check blocks.
@@ -83,7 +86,8 @@ public:
     // Runs the statement of the command buffer; the handler's result, 1 for a statement skipped on a page
     // that is not calculated, -1 on failure. Nothing is thrown out of it.
     int ExecuteCommandText() override;
-    // Runs one statement of the statement copy; `keep` 1 when the caller has prepared the compiler already.
+    // Runs the statement of the command buffer (a copy of it, made first); `keep` 1 when the caller (the batch
+    // runner) has reset the compiler and set the error context already.
     int ExecuteCommandLine(int keep);
     // The copy of the statement being run (made before it runs, so that no status text composed into the
     // command buffer can overwrite it).
@@ -98,13 +102,23 @@ public:
     double EvaluateRoundCall(RoundSubstrArgs& arguments);
     // The current token `for`: advances and compiles the filter after it; otherwise both conditions empty.
     void ParseForClause(FilterExprs& filter);
+    // 0 when the area's page, rows and columns lie inside `table`; otherwise "指定的区域无效！" as a run error and -1.
+    int CheckAreaOperand(CTable* table, const AreaDescriptor& area);
     // 1 empty or fitting the variable area, 0 the table has no variable area, -1 an operand does not fit.
     int CheckRecordConditionAreas(const CompiledExpr& recordCondition);
     // What area resolution takes from the interpreter now.
     ResolveContext MakeResolveContext() const;
 
+    // The dialog switch of `set switch`: 1 asks no questions. The messages switch that the run context reads is
+    // the same switch seen from the other side and follows it.
+    void SetDialogSwitch(int off)
+    {
+        SwitchOff = off ? 1 : 0;
+        m_bMessagesOn = SwitchOff ? 0 : 1;
+    }
+
     // --- fields
-    int m_bCalculating = 0;      // set by the recalculation drivers while they run statements
+    // The calculation flag of the recalculation drivers is m_bCalcStatement of IShlInterpreter.
     int m_bReleasePending = 0;   // commands left reports opened by commands behind
     int m_bReportRequired = 1;   // cleared by the dispatcher when a statement runs without a report
     StatementRecord m_keptStatement; // the last `let` compiled in analysis mode
@@ -121,12 +135,15 @@ private:
     CTable* TableOfArea(const AreaDescriptor& area, bool& opened);
     double EvaluateAggregateCall(const FunctionCallPayload& call);
     bool ReplaceIff(CodeItem& item);
+    int SwitchWindowState(CTable* table, bool toFormatState);
+    int RunStatementText();
     // The page a page or group aggregate works on.
     int PageOfAggregate(const AreaDescriptor& area, const IReportSheet& sheet) const;
 
     std::unique_ptr<IStatementEngine> m_pEngine;
     IShellHost* m_pShell = nullptr;
-    std::unique_ptr<CCmdCompiler> m_pCompiler;
+    std::vector<std::unique_ptr<CCmdCompiler>> m_compilers; // one per level of statements running inside commands
+    size_t m_nCompilerLevel = 0;
     std::unique_ptr<CCommandDispatcher> m_pDispatcher;
     CZaqsDoc* m_pCurrentDocument = nullptr;
     CTable* m_pCurrentTable = nullptr;
@@ -134,3 +151,9 @@ private:
     int m_nCalcPage = 0;
     QString m_strRunningStatement;
 };
+
+// The program's interpreter when the command library installed it; none before.
+CShlInterpreter* GetShlInterpreter();
+
+// The text between the first and the second double quote of the command buffer's text; empty without both.
+QString GetQuotedCommandArgument();

@@ -9,6 +9,11 @@ bool CStatementCompiler::EndsStatement(int tokenKind)
     return tokenKind == TK_END_STATEMENT || tokenKind == TK_END_TEXT || tokenKind == TK_COMMAND;
 }
 
+bool CStatementCompiler::IsCommandWord(const CCmdCompiler& compiler, const char* word)
+{
+    return compiler.TokenKind() == TK_COMMAND && compiler.CurrentToken().command->name == QLatin1String(word);
+}
+
 void CStatementCompiler::RequireItemStart()
 {
     const int kind = m_interpreter.Compiler().TokenKind();
@@ -54,34 +59,29 @@ void CStatementCompiler::CompileClauses(StatementRecord& statement, bool withMes
     }
 }
 
-void CStatementCompiler::CompileCalculateStatement(StatementRecord& statement)
+void CStatementCompiler::CompileStatement(StatementRecord& statement, bool check, bool requireEnd)
 {
     CCmdCompiler& compiler = m_interpreter.Compiler();
-    CCmdCompiler::ErrorContextGuard context(compiler, kContextCalculate);
+    CCmdCompiler::ErrorContextGuard context(compiler, check ? kContextCheck : kContextCalculate);
     statement = StatementRecord();
     for (;;) {
-        CompileCalculateItem(statement.items.emplace_back());
+        StatementItem& item = statement.items.emplace_back();
+        check ? CompileCheckItem(item) : CompileCalculateItem(item);
         if (compiler.TokenKind() != TK_COMMA)
             break;
         compiler.NextToken();
     }
-    CompileClauses(statement, false);
-    if (!EndsStatement(compiler.TokenKind()))
+    CompileClauses(statement, check);
+    if (requireEnd && !EndsStatement(compiler.TokenKind()))
         ThrowRunError(ERR_STATEMENT_SYNTAX);
+}
+
+void CStatementCompiler::CompileCalculateStatement(StatementRecord& statement)
+{
+    CompileStatement(statement, false, true);
 }
 
 void CStatementCompiler::CompileCheckStatement(StatementRecord& statement, bool requireEnd)
 {
-    CCmdCompiler& compiler = m_interpreter.Compiler();
-    CCmdCompiler::ErrorContextGuard context(compiler, kContextCheck);
-    statement = StatementRecord();
-    for (;;) {
-        CompileCheckItem(statement.items.emplace_back());
-        if (compiler.TokenKind() != TK_COMMA)
-            break;
-        compiler.NextToken();
-    }
-    CompileClauses(statement, true);
-    if (requireEnd && !EndsStatement(compiler.TokenKind()))
-        ThrowRunError(ERR_STATEMENT_SYNTAX);
+    CompileStatement(statement, true, requireEnd);
 }

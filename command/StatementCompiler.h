@@ -3,6 +3,7 @@
 // expression, ...) with their FOR, relation and message clauses into statement records.
 #include "command/StatementRecord.h"
 
+class CCmdCompiler;
 class CShlInterpreter;
 
 class CStatementCompiler
@@ -19,8 +20,11 @@ public:
 
     // True when the current token ends a statement.
     static bool EndsStatement(int tokenKind);
+    // True when the current token is the command word `word`.
+    static bool IsCommandWord(const CCmdCompiler& compiler, const char* word);
 
 private:
+    void CompileStatement(StatementRecord& statement, bool check, bool requireEnd);
     void CompileCalculateItem(StatementItem& item);
     void CompileCheckItem(StatementItem& item);
     void CompileClauses(StatementRecord& statement, bool withMessage);

@@ -1,3 +1,4 @@
+#include "command/AuditTextRunner.h"
 #include "command/CheckRunner.h"
 #include "command/CommandErrors.h"
 #include "command/InterpreterTexts.h"
@@ -224,14 +225,55 @@ TEST_F(CheckBlockTest, AuditTextRunsBlocksAndLinesOneAfterTheOther)
     OpenReport(1);
     m_pInterpreter->SetInterpreterMode(0, CShlInterpreter::kModeBatch);
     const QString text = QStringLiteral("1 = 1\ncheck begin\n2 = 2\n3 = 3\ncheck end\n4 = 5 message \"后面\"\n");
-    EXPECT_EQ(Checks().RunCheckBlockText(text, 1), CCheckRunner::kTextEnded);
+    EXPECT_EQ(Checks().RunCheckBlockText(text, 1), CAuditTextRunner::kTextEnded);
     EXPECT_TRUE(StatusShown(InterpreterTexts::kAllCorrect));
     EXPECT_EQ(m_pHost->m_messages, QStringList{QStringLiteral("后面")});
     // A failing block ends the run.
     m_pHost->m_messages.clear();
     const QString failing = QStringLiteral("check begin 1 = 2 check end\n4 = 5 message \"后面\"");
-    EXPECT_EQ(Checks().RunCheckBlockText(failing, 1), CCheckRunner::kBlockFailed);
+    EXPECT_EQ(Checks().RunCheckBlockText(failing, 1), CAuditTextRunner::kBlockFailed);
     EXPECT_EQ(m_pHost->m_messages, QStringList{InterpreterTexts::kCheckFailedDefault});
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(CheckBlockTest, FlowWordsOfTheAuditText)
+{
+    OpenReport(1);
+    const auto fails = [](const char* message) { return QStringLiteral("1 = 2 message \"%1\"").arg(QLatin1String(message)); };
+    struct Case
+    {
+        QStringList lines;
+        QStringList messages;
+        int result;
+    };
+    const Case cases[] = {
+        {{QStringLiteral("if 1 = 1"), fails("then"), QStringLiteral("else"), fails("else"), QStringLiteral("end"),
+          fails("after")},
+         {QStringLiteral("then"), QStringLiteral("after")},
+         CAuditTextRunner::kTextEnded},
+        {{QStringLiteral("if 1 = 2"), fails("then"), QStringLiteral("else"), fails("else"), QStringLiteral("end")},
+         {QStringLiteral("else")},
+         CAuditTextRunner::kTextEnded},
+        {{QStringLiteral("if 1 = 2"), QStringLiteral("if 1 = 1"), fails("inner"), QStringLiteral("end"),
+          QStringLiteral("end"), fails("after")},
+         {QStringLiteral("after")},
+         CAuditTextRunner::kTextEnded},
+        {{QStringLiteral("while 1 = 1"), fails("body"), QStringLiteral("if 2 = 2"), QStringLiteral("break"),
+          QStringLiteral("end"), fails("never"), QStringLiteral("end"), fails("after")},
+         {QStringLiteral("body"), QStringLiteral("after")},
+         CAuditTextRunner::kTextEnded},
+        {{QStringLiteral("while 1 = 2"), fails("body"), QStringLiteral("end"), QStringLiteral("end"), fails("never")},
+         {},
+         0},
+    };
+    for (const Case& c : cases) {
+        m_pHost->m_messages.clear();
+        EXPECT_EQ(Checks().RunCheckBlockText(c.lines.join(u'\n'), 1), c.result) << c.lines.join(u'|').toStdString();
+        EXPECT_EQ(m_pHost->m_messages, c.messages) << c.lines.join(u'|').toStdString();
+    }
 }
 
 } // namespace

@@ -187,3 +187,49 @@ TEST_F(InterpreterTest, DoRefreshesEveryOpenTable)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(InterpreterTest, OpenedReportsAreReleasedAfterTheOutermostInteractiveCommand)
+{
+    OpenReport(1);
+    // A statement run inside the command (a recalculation) must not release the reports the command uses.
+    int releasesSeenInside = -1;
+    m_pEngine->duringAssignment = [&] {
+        m_pInterpreter->m_bReleasePending = 1;
+        m_pEngine->duringAssignment = nullptr;
+        Run(QStringLiteral("let &inner = 1"), CShlInterpreter::kModeInteractive);
+        releasesSeenInside = m_pEngine->releases;
+    };
+    EXPECT_EQ(Run(QStringLiteral("let a1 = 1"), CShlInterpreter::kModeInteractive), 0);
+    EXPECT_EQ(releasesSeenInside, 0);
+    EXPECT_EQ(m_pEngine->releases, 1);
+    EXPECT_EQ(m_pInterpreter->m_bReleasePending, 0);
+    // Batch runs leave the release to the batch runner.
+    m_pInterpreter->m_bReleasePending = 1;
+    EXPECT_EQ(Run(QStringLiteral("let a1 = 1"), CShlInterpreter::kModeBatch), 0);
+    EXPECT_EQ(m_pEngine->releases, 1);
+}
+
+TEST_F(InterpreterTest, InstalledInterpreterIsReachedThroughTheServices)
+{
+    EXPECT_EQ(GetShlInterpreter(), nullptr);
+    auto installed = std::make_unique<CShlInterpreter>(std::make_unique<FakeStatementEngine>());
+    CShlInterpreter* interpreter = installed.get();
+    GlobalServices().SetInterpreter(std::move(installed));
+    EXPECT_EQ(GetShlInterpreter(), interpreter);
+    EXPECT_EQ(GlobalServices().GetInterpreter()->TestInterpreterMode(0xFF), 0x70);
+    GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
+}
+
+TEST_F(InterpreterTest, DialogSwitchAndMessagesSwitchAreOneSwitch)
+{
+    m_pInterpreter->SetDialogSwitch(1);
+    EXPECT_EQ(m_pInterpreter->SwitchOff, 1);
+    EXPECT_EQ(m_pInterpreter->m_bMessagesOn, 0);
+    m_pInterpreter->SetDialogSwitch(0);
+    EXPECT_EQ(m_pInterpreter->SwitchOff, 0);
+    EXPECT_EQ(m_pInterpreter->m_bMessagesOn, 1);
+}
+
+} // namespace

@@ -1,5 +1,8 @@
 #include "tests/command/InterpreterTestSupport.h"
 
+#include "calc/CmdCompiler.h"
+#include "command/Relations.h"
+
 #include <cmath>
 
 namespace {
@@ -13,19 +16,6 @@ double Arithmetic(int code, double a, double b)
     case OP_DIVIDE: return a / b;
     case OP_POWER: return std::pow(a, b);
     default: return 0.0;
-    }
-}
-
-bool RelationOf(int code, const EvalValue& a, const EvalValue& b)
-{
-    const int order = a.isText ? QString::compare(a.text, b.text) : a.number < b.number ? -1 : a.number > b.number;
-    switch (code) {
-    case OP_EQUAL: return order == 0;
-    case OP_GREATER: return order > 0;
-    case OP_LESS: return order < 0;
-    case OP_LESS_EQUAL: return order <= 0;
-    case OP_GREATER_EQUAL: return order >= 0;
-    default: return order != 0;
     }
 }
 
@@ -60,7 +50,8 @@ EvalValue FakeStatementEngine::EvaluateExpression(const CompiledExpr& expression
             } else if (code >= OP_EQUAL) {
                 const EvalValue b = pop();
                 const EvalValue a = pop();
-                stack.push_back(EvalValue::Number(RelationOf(code, a, b) ? 1 : 0));
+                const int order = a.isText ? QString::compare(a.text, b.text) : (a.number > b.number) - (a.number < b.number);
+                stack.push_back(EvalValue::Number(RelationHolds(order, code) ? 1 : 0));
             } else {
                 const EvalValue b = pop();
                 const EvalValue a = pop();
@@ -89,8 +80,23 @@ void InterpreterTest::SetUp()
     m_pInterpreter = std::make_unique<CShlInterpreter>(std::move(engine), &m_shell);
 }
 
+CompiledExpr InterpreterTest::Compile(const QString& text, bool recordCondition)
+{
+    CCmdCompiler& compiler = m_pInterpreter->Compiler();
+    compiler.Reset();
+    compiler.SetSourceText(text, 0);
+    compiler.NextToken();
+    CompiledExpr expression;
+    if (recordCondition)
+        compiler.CompileRecordCondition(expression);
+    else
+        compiler.CompileExpression(expression);
+    return expression;
+}
+
 void InterpreterTest::TearDown()
 {
+    m_pInterpreter->Compiler().FreeAllTracked();
     m_pInterpreter.reset();
     m_tables.clear();
     GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());

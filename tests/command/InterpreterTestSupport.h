@@ -37,6 +37,9 @@ public:
     std::set<int> pagesHolding;      // pages where a non-empty page condition holds
     int pageCount = 1;
     std::vector<std::pair<CTable*, int>> recalculatedPages;
+    QStringList openedPaths;
+    int releases = 0;
+    std::function<void()> duringAssignment; // run inside ExecuteAssignment
 
     ICompileEnvironment& CompileEnvironment() override { return environment; }
     int ShowRunError(int code) override
@@ -77,6 +80,8 @@ public:
     int ExecuteAssignment(StatementRecord& statement) override
     {
         ++assignments;
+        if (duringAssignment)
+            duringAssignment();
         QStringList items;
         for (const StatementItem& item : statement.items)
             items << DescribeItems(item.left) + QStringLiteral(" = ") + DescribeItems(item.right);
@@ -90,6 +95,13 @@ public:
         recalculatedPages.emplace_back(table, page);
         return 0;
     }
+    CTable* OpenCommandFile(const QString& path) override
+    {
+        openedPaths << path;
+        return nullptr;
+    }
+    void CloseCommandFile(CTable*) override {}
+    void ReleaseCommandFiles() override { ++releases; }
     int OpenStatementFiles(StatementRecord&) override { return 0; }
     void FreeStatementFiles() override {}
     int NextSelectedPage(const CompiledExpr&, int page) override { return page < pageCount ? page + 1 : -1; }
@@ -144,6 +156,8 @@ protected:
     int Run(const QString& text, quint8 modeBit);
     // A new report of `pages` pages in data state, made current (and shown in the shell's window).
     CTable* OpenReport(quint32 pages);
+    // Compiles `text` with the interpreter's compiler: an expression, or a record condition.
+    CompiledExpr Compile(const QString& text, bool recordCondition = false);
     QStringList StatusTexts() const { return m_pHost->m_statusTexts; }
     bool StatusShown(const QString& text) const { return m_pHost->m_statusTexts.contains(text); }
 
