@@ -18,6 +18,11 @@ public:
     virtual int CloseCommandFile(CTable* table, int keep) = 0;
     // Ends a command run: closes or hands back the reports that commands opened.
     virtual void ReleaseCommandFiles() = 0;
+
+    // The code of the last run error; 108 when the user stopped a calculation with Esc.
+    int m_nLastErrorCode = 0;
+    // The formula being calculated, shown with its run errors.
+    QString m_strCurrentFormula;
 };
 
 class CBasicRunContext : public IRunContext

@@ -243,6 +243,8 @@ public:
     bool AreFormulasChanged() const { return m_bFormulasChanged != 0; }
     CVarAreaMap* VarAreaMap() const { return m_pVarAreaMap.get(); }
     void DropFormulaSet() { m_pFormulaSet.reset(); }
+    CCalcAreaList* FormulaSet() const { return m_pFormulaSet.get(); }
+    void SetFormulaSet(FormulaSetPtr set) { m_pFormulaSet = std::move(set); }
 
     // --- area properties (AreaPropertyOp.h holds the operation itself)
     // AreaPropertyOp on a 0-based area.
