@@ -1,5 +1,6 @@
 #include "model/AreaPropertyOp.h"
 
+#include "model/ReadOnlyOperations.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
 
@@ -141,7 +142,7 @@ int ClearValues(CTable& table, const CellRange& area)
             if (!file.MapToStoredCell(row, col, storedRow, storedCol))
                 return TableStatus::kRefused;
             const int type = file.Cell(storedRow, storedCol).Type();
-            if (type != Cells::kTypeEmpty && table.IsOperationLocked(CTable::kChangeAttributes, row, col))
+            if (type != Cells::kTypeEmpty && table.IsOperationLocked(CReadOnlyOperations::ModifyCellAttributes, row, col))
                 return TableStatus::kAlreadyOpen;
             if (type == Cells::kTypeTableStyle)
                 continue;
@@ -177,7 +178,7 @@ int AreaPropertyOp(CTable& table, int mode, quint32 type, int& value, const Cell
     // The read-only check is made only where the cell would change.
     auto locked = [&](const StoredCell& cell, int newValue) {
         return CurrentValue(file, type, cell.row, cell.col) != newValue &&
-               table.IsOperationLocked(CTable::kChangeAttributes, cell.row, cell.col);
+               table.IsOperationLocked(CReadOnlyOperations::ModifyCellAttributes, cell.row, cell.col);
     };
 
     if (type != AreaProperty::kDataType) {
@@ -223,7 +224,7 @@ int AreaPropertyOp(CTable& table, int mode, quint32 type, int& value, const Cell
         if (newType == Cells::kTypeTableStyle && file.HasCellFormula(cell.row, cell.col)) {
             int displayRow = 0, displayCol = 0;
             file.MapToDisplayCell(cell.row, cell.col, displayRow, displayCol);
-            if (table.IsOperationLocked(CTable::kEditCell, cell.row, cell.col))
+            if (table.IsOperationLocked(CReadOnlyOperations::EditCell, cell.row, cell.col))
                 return TableStatus::kAlreadyOpen;
             CellRange one{{0, qint16(displayRow), qint16(displayCol)}, {0, qint16(displayRow), qint16(displayCol)}};
             table.SetAreaFormula(one, QString());
@@ -244,13 +245,6 @@ int AreaPropertyOp(CTable& table, int mode, quint32 type, int& value, const Cell
 }
 
 // --- the table's own accessors of properties ----------------------------------------------------
-
-int CTable::IsOperationLocked(int kind, int row, int col) const
-{
-    if (!m_pReadOnlyOps || !Services().isOperationLocked)
-        return 0;
-    return Services().isOperationLocked(*m_pReadOnlyOps, kind, row, col) ? 1 : 0;
-}
 
 int CTable::AreaPropertyOpZeroBased(int mode, quint32 type, int& value, const CellRange& area0)
 {

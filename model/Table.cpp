@@ -296,6 +296,10 @@ int CTable::Flush()
 {
     if (!m_File.IsStreamOpen())
         return TableStatus::kNotOpened;
+    // In format state the pages still lie in the layout of the format as it was: writing the
+    // header alone would leave them unreadable.
+    if (IsInFormatState())
+        return FlushFormatState();
     int code = SaveLongStrings();
     if (code == TableStatus::kOk)
         code = m_File.Sync(1);

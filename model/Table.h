@@ -53,8 +53,6 @@ struct TableServices
     // 1 stored, 0 it does not compile or would close a circular reference, 1075 outside the
     // table). None: the table stores the formula after its own checks (StoreAreaFormula).
     std::function<int(CTable& table, const CellRange& area, QString& text)> compileAndStoreFormula;
-    // Whether the read-only protection refuses an operation kind at a cell (1-based); none: never.
-    std::function<bool(const CReadOnlyOperations& protection, int kind, int row, int col)> isOperationLocked;
     // Recalculates the whole table after format state changed its structure or formulas.
     std::function<void(CTable& table)> recalcTable;
     // Asks for and checks the file password of another report before its pages are appended;
@@ -211,23 +209,6 @@ public:
     void GetViewState(std::array<quint32, 4>& values) const { m_File.GetViewState(values); }
     void SetViewState(const std::array<quint32, 4>& values) { m_File.SetViewState(values); }
 
-    // --- read-only protection: kinds of operation it may refuse
-    enum LockedOperation
-    {
-        kEditCell = 0,
-        kChangeAttributes = 1,
-        kEditKeyword = 2,
-        kAddRows = 3,
-        kDeleteRows = 4,
-        kAddColumns = 5,
-        kDeleteColumns = 6,
-    };
-    // 1 when the protection refuses the operation at the cell (1-based); 0 without protection.
-    int IsOperationLocked(int kind, int row, int col) const;
-    // Installs the protection object (whoever makes one gives its deleter with it).
-    void SetReadOnlyOperations(ReadOnlyOpsPtr protection) { m_pReadOnlyOps = std::move(protection); }
-    CReadOnlyOperations* ReadOnlyOperations() const { return m_pReadOnlyOps.get(); }
-
     // --- format state
     // Data state to format state: the current page is written and let go. 0, 1 when already in
     // format state, or the code of the page write.
@@ -319,8 +300,13 @@ public:
     // or the code of a failed read or write.
     int CopyPagesFrom(quint32 sourcePage, CTable& source, quint32 targetPage, quint32 count);
     // Appends every page of the report at `path` when it has the same format. 1 when done, 0
-    // when refused: AppendRefusal() says why (1 password, 2 no report of this format).
+    // otherwise; AppendRefusal() then says why it was refused (1 password, 2 no report that can
+    // be read), or is 0 when the report only has another format.
     int AppendFromReport(const QString& path);
+    // Appends one new page per page of the report at `path` whatever its format: its value cells
+    // in reading order go into this table's cells in reading order (a number into any cell but a
+    // fixed text, a text into a character cell). 1 when done, 0 otherwise (AppendRefusal()).
+    int ForceAppendFromReport(const QString& path);
     int AppendRefusal() const { return m_nAppendRefusal; }
 
     // --- sorting (data state; stable: equal keys keep their order)
@@ -346,6 +332,9 @@ private:
 
     // Format state: the stored page layout when it began, and the whole-file rewrite.
     bool PagesNeedRewrite() const;
+    // Flush in format state: leaves it (pages rewritten as needed) and enters it again, keeping
+    // what format state has recorded as changed.
+    int FlushFormatState();
     int RewritePagesInNewLayout();
     int CopyPageIntoNewLayout(CTableFile& oldFile, quint32 page);
     // The combined cell of a stored cell as a stored range.
@@ -356,6 +345,10 @@ private:
     // A key's value on a page, for sorting.
     CellValue SortValueOfPage(const SortKey& key, quint32 page);
     int CopyOnePage(CTable& source, quint32 sourcePage, quint32 targetPage);
+    int ForceCopyPage(CTable& source, quint32 sourcePage, quint32 targetPage);
+    // The readable table of another report (an open one, or `opened`), its password checked;
+    // null with the refusal marked.
+    CTable* OpenOtherReport(const QString& path, std::unique_ptr<CTable>& opened);
     // Exchanges two pages other than the current one, with their long strings.
     int SwapPages(quint32 a, quint32 b);
 

@@ -1,6 +1,7 @@
 // Combined cells of the table format: one cell drawn over a block of cells, whose first cell
 // holds the value and the attributes.
 #include "model/CombinedCellCode.h"
+#include "model/ReadOnlyOperations.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
 
@@ -73,7 +74,7 @@ int CTable::CombineCells(const CellRange& range)
         return kCrossesVarArea;
     for (int row = stored.first.row; row <= stored.last.row; ++row)
         for (int col = stored.first.col; col <= stored.last.col; ++col)
-            if (IsOperationLocked(kChangeAttributes, row, col))
+            if (IsOperationLocked(CReadOnlyOperations::ModifyCellAttributes, row, col))
                 return TableStatus::kAlreadyOpen;
     const int code = UncombineCells(range);
     if (code != TableStatus::kOk)

@@ -178,6 +178,27 @@ int CTable::LeaveFormatState(int recalc)
     return TableStatus::kOk;
 }
 
+int CTable::FlushFormatState()
+{
+    int code = SaveLongStrings();
+    if (code != TableStatus::kOk)
+        return code;
+    const qint32 structureChanged = m_bStructureChanged;
+    const qint32 formulasChanged = m_bFormulasChanged;
+    const qint32 varAreaRemoved = m_bVarAreaRemoved;
+    const quint32 changedKeywordKinds = m_nChangedKeywordKinds;
+    code = LeaveFormatState(0);
+    if (code == TableStatus::kOk)
+        code = EnterFormatState();
+    if (code != TableStatus::kOk)
+        return code;
+    m_bStructureChanged = structureChanged;
+    m_bFormulasChanged = formulasChanged;
+    m_bVarAreaRemoved = varAreaRemoved;
+    m_nChangedKeywordKinds = changedKeywordKinds;
+    return m_OwnedStorage ? m_File.CommitStorage() : TableStatus::kOk;
+}
+
 int CTable::RewritePagesInNewLayout()
 {
     if (!m_pStorage || m_File.IsReadOnly())

@@ -1,5 +1,6 @@
 // Cell formulas of the table format and the formula texts kept in its text blocks.
 #include "model/CombinedCellCode.h"
+#include "model/ReadOnlyOperations.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
 
@@ -53,7 +54,7 @@ int CTable::SetAreaFormula(const CellRange& area, const QString& text)
         // Every formula the area touches goes, except where the protection keeps a cell.
         for (int row = stored.first.row; row <= stored.last.row; ++row)
             for (int col = stored.first.col; col <= stored.last.col; ++col)
-                if (m_File.HasCellFormula(row, col) && !IsOperationLocked(kEditCell, row, col))
+                if (m_File.HasCellFormula(row, col) && !IsOperationLocked(CReadOnlyOperations::EditCell, row, col))
                     m_File.RemoveCellFormula(row, col);
         m_pFormulaSet.reset();
         m_bFormulasChanged = 1;
@@ -82,7 +83,7 @@ int CTable::SetAreaFormula(const CellRange& area, const QString& text)
                     return kCutsCombined;
             }
         }
-    if (IsOperationLocked(kEditCell, stored.first.row, stored.first.col))
+    if (IsOperationLocked(CReadOnlyOperations::EditCell, stored.first.row, stored.first.col))
         return TableStatus::kAlreadyOpen;
 
     QString formula = text;
@@ -104,9 +105,9 @@ int CTable::StoreAreaFormula(const CellRange& area, const QString& text)
         return TableStatus::kOutsideTable;
     for (int row = stored.first.row; row <= stored.last.row; ++row)
         for (int col = stored.first.col; col <= stored.last.col; ++col)
-            if (m_File.HasCellFormula(row, col) && !IsOperationLocked(kEditCell, row, col))
+            if (m_File.HasCellFormula(row, col) && !IsOperationLocked(CReadOnlyOperations::EditCell, row, col))
                 m_File.RemoveCellFormula(row, col);
-    if (!IsOperationLocked(kEditCell, stored.first.row, stored.first.col))
+    if (!IsOperationLocked(CReadOnlyOperations::EditCell, stored.first.row, stored.first.col))
         m_File.AddCellFormula(stored, display, text, 1);
     // Without the calculation layer the order of the formulas is built again when needed.
     if (!Services().compileAndStoreFormula)

@@ -1,4 +1,5 @@
 // Lines of the table format (cell edges and diagonals) and the tick lines of a page.
+#include "model/ReadOnlyOperations.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
 
@@ -48,7 +49,7 @@ int CTable::SetLineOnCell(int row, int col, int side, int style)
 {
     const int current = side == kRight ? m_File.Cell(row, col).Get(ReportLayout::CellFields::kRightLine)
                                        : m_File.Cell(row, col).Get(ReportLayout::CellFields::kBottomLine);
-    if (current != style && IsOperationLocked(kChangeAttributes, row, col))
+    if (current != style && IsOperationLocked(CReadOnlyOperations::ModifyCellAttributes, row, col))
         return TableStatus::kAlreadyOpen;
     side == kRight ? m_File.SetRightLine(row, col, style) : m_File.SetBottomLine(row, col, style);
     return TableStatus::kOk;
@@ -66,7 +67,7 @@ int CTable::SetAreaLines(const CellRange& area, int style, int kind)
     if (kind == kFallingDiagonal || kind == kRisingDiagonal) {
         if (TooLarge(stored))
             return kDiagonalTooLarge;
-        if (IsOperationLocked(kChangeAttributes, r1, c1))
+        if (IsOperationLocked(CReadOnlyOperations::ModifyCellAttributes, r1, c1))
             return TableStatus::kAlreadyOpen;
         CellRange record{{0, qint16(r1), qint16(c1)}, {0, qint16(r2), qint16(c2)}};
         m_File.SetDiagonalLine(record, style, kind == kFallingDiagonal ? kFalling : kRising);

@@ -19,7 +19,7 @@ constexpr qint32 kFreeOwner = CLongStrings::kFreeOwner;
 enum AppendRefusal
 {
     kPasswordRefused = 1,
-    kOtherFormat = 2,
+    kNoReport = 2,
 };
 
 // An order of cell values for sorting: empty values and numbers before texts, numbers by value,
@@ -134,41 +134,150 @@ int CTable::CopyOnePage(CTable& source, quint32 sourcePage, quint32 targetPage)
     return to == m_pCurrentPage.get() ? TableStatus::kOk : to->Sync(1);
 }
 
+CTable* CTable::OpenOtherReport(const QString& path, std::unique_ptr<CTable>& opened)
+{
+    // The other report may be open already: then that table is read.
+    CTable* other = FindOpenTable(path);
+    if (!other) {
+        // Opening a table creates a missing file: a report that is not there is no report.
+        if (!QFileInfo::exists(ReportPath::ResolveExisting(ReportPath::WithReportExtension(path)))) {
+            m_nAppendRefusal = kNoReport;
+            return nullptr;
+        }
+        opened = std::make_unique<CTable>(path);
+        if (PendingStatus() != TableStatus::kOk) {
+            opened.reset();
+            m_nAppendRefusal = kNoReport;
+            return nullptr;
+        }
+        other = opened.get();
+    }
+    // A table in format state holds pages that do not fit its format in memory.
+    if (other == this || other->IsInFormatState()) {
+        m_nAppendRefusal = kNoReport;
+        return nullptr;
+    }
+    if (Services().checkFilePassword && !Services().checkFilePassword(other->GetPathName())) {
+        m_nAppendRefusal = kPasswordRefused;
+        return nullptr;
+    }
+    return other;
+}
+
 int CTable::AppendFromReport(const QString& path)
 {
     m_nAppendRefusal = 0;
     if (IsInFormatState())
         return 0;
-    // The other report may be open already: then that table is read.
     std::unique_ptr<CTable> opened;
-    CTable* other = FindOpenTable(path);
-    if (!other) {
-        // Opening a table creates a missing file: a report that is not there is no report.
-        if (!QFileInfo::exists(ReportPath::ResolveExisting(ReportPath::WithReportExtension(path)))) {
-            m_nAppendRefusal = kOtherFormat;
-            return 0;
-        }
-        opened = std::make_unique<CTable>(path);
-        if (PendingStatus() != TableStatus::kOk) {
-            m_nAppendRefusal = kOtherFormat;
-            return 0;
-        }
-        other = opened.get();
-    }
-    if (other == this || other->IsInFormatState() || !HasSameFormat(other->m_File)) {
-        m_nAppendRefusal = kOtherFormat;
+    CTable* other = OpenOtherReport(path, opened);
+    // A report of another format is no refusal: its cells may still be appended by force.
+    if (!other || !HasSameFormat(other->m_File))
         return 0;
-    }
-    if (Services().checkFilePassword && !Services().checkFilePassword(other->GetPathName())) {
-        m_nAppendRefusal = kPasswordRefused;
-        return 0;
-    }
     const quint32 pages = other->GetPageCount();
     if (pages == 0)
         return 1;
     if (GetPageCount() + pages > ReportLayout::kMaxPages)
         return 0;
     return CopyPagesFrom(1, *other, GetPageCount() + 1, pages) == TableStatus::kOk ? 1 : 0;
+}
+
+int CTable::ForceAppendFromReport(const QString& path)
+{
+    m_nAppendRefusal = 0;
+    if (IsInFormatState())
+        return 0;
+    std::unique_ptr<CTable> opened;
+    CTable* other = OpenOtherReport(path, opened);
+    if (!other)
+        return 0;
+    const quint32 pages = other->GetPageCount();
+    const quint32 first = GetPageCount() + 1;
+    if (pages == 0)
+        return 1;
+    if (first - 1 + pages > ReportLayout::kMaxPages || m_File.SetPageCount(first - 1 + pages) != TableStatus::kOk)
+        return 0;
+    if (m_pCurrentPage && m_pCurrentPage->Sync(1) != TableStatus::kOk)
+        return 0;
+    m_pWorkPage.reset();
+    for (quint32 page = 1; page <= pages; ++page)
+        if (ForceCopyPage(*other, page, first + page - 1) != TableStatus::kOk)
+            return 0;
+    return 1;
+}
+
+namespace {
+
+// The cells of a table page that hold values, in reading order: row by row, each row from left
+// to right, over the expanded table as far as the page uses its variable area.
+std::vector<std::pair<int, int>> ValueCellsInReadingOrder(const CTableFile& file, const CTablePage& page,
+                                                          bool sourceSide)
+{
+    int rows = file.GetRowCount(), columns = file.GetColumnCount();
+    const int repeats = std::max(file.GetVarAreaCapacity() - 1, 0);
+    (file.GetVarAreaKind() == ReportLayout::VarArea::kRows ? rows : columns) += repeats;
+    std::vector<std::pair<int, int>> cells;
+    for (int row = 1; row <= rows; ++row)
+        for (int col = 1; col <= columns; ++col) {
+            int storedRow = 0, storedCol = 0;
+            if (!page.IsCellPresent(row, col) || !file.MapToStoredCell(row, col, storedRow, storedCol))
+                continue;
+            const int type = file.Cell(storedRow, storedCol).Type();
+            // The source gives its numeric and character cells; the target takes them in every
+            // cell but its fixed texts.
+            const bool holdsValue = sourceSide ? type == ReportLayout::CellFields::kTypeNumeric ||
+                                                     type == ReportLayout::CellFields::kTypeCharacter
+                                               : type != ReportLayout::CellFields::kTypeTableStyle;
+            if (holdsValue)
+                cells.emplace_back(row, col);
+        }
+    return cells;
+}
+
+} // namespace
+
+int CTable::ForceCopyPage(CTable& source, quint32 sourcePage, quint32 targetPage)
+{
+    int status = TableStatus::kOk;
+    std::unique_ptr<CTablePage> from = CTablePage::Open(source.m_File, sourcePage, status);
+    if (!from)
+        return status;
+    std::unique_ptr<CTablePage> to = CTablePage::Open(m_File, targetPage, status);
+    if (!to)
+        return status;
+    PageCopy::CopyHeaderFields(*from, source.m_File, *to);
+    if (m_File.GetVarAreaKind() != ReportLayout::VarArea::kNone)
+        to->SetUsedVarAreaLines(m_File.GetVarAreaCapacity());
+    const auto sourceCells = ValueCellsInReadingOrder(source.m_File, *from, true);
+    const auto targetCells = ValueCellsInReadingOrder(m_File, *to, false);
+    const size_t count = std::min(sourceCells.size(), targetCells.size());
+    for (size_t i = 0; i < count; ++i) {
+        const auto [sourceRow, sourceCol] = sourceCells[i];
+        const auto [row, col] = targetCells[i];
+        if (from->IsCellUnset(sourceRow, sourceCol))
+            continue;
+        CellValue value;
+        from->GetCellValue(value, sourceRow, sourceCol);
+        int storedRow = 0, storedCol = 0;
+        m_File.MapToStoredCell(row, col, storedRow, storedCol);
+        const int type = m_File.Cell(storedRow, storedCol).Type();
+        if (value.type == CellValue::Number) {
+            // A number makes an empty cell numeric, as entering one does.
+            if (type == ReportLayout::CellFields::kTypeEmpty)
+                m_File.SetCellType(storedRow, storedCol, ReportLayout::CellFields::kTypeNumeric);
+            to->SetCellValue(value, row, col);
+        } else if (value.type == CellValue::Text && type == ReportLayout::CellFields::kTypeCharacter) {
+            QString cellText = source.StripVersionMarker(value.text);
+            if (cellText.size() >= CLongStrings::kLongTextLength) {
+                QString marker;
+                m_LongStrings.InsertVersionMarker(cellText, marker, qint32(targetPage));
+                cellText = marker;
+            }
+            to->SetCellValue(CellValue::OfText(cellText), row, col);
+        }
+    }
+    to->MarkChanged();
+    return to->Sync(1);
 }
 
 // --- sorting ------------------------------------------------------------------------------------

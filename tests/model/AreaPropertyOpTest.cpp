@@ -2,6 +2,7 @@
 
 #include "model/AreaPropertyOp.h"
 #include "model/CombinedCellCode.h"
+#include "model/ReadOnlyOperations.h"
 
 namespace {
 
@@ -130,15 +131,10 @@ TEST_F(AreaPropertyOpTest, AreasOutsideTheTable)
 
 TEST_F(AreaPropertyOpTest, ReadOnlyProtectionRefusesOnlyRealChanges)
 {
-    TableServices services;
-    services.isOperationLocked = [](const CReadOnlyOperations&, int kind, int row, int col) {
-        return kind == CTable::kChangeAttributes && row == 2 && col == 2;
-    };
-    CTable::SetServices(services);
-    // Any object stands for the protection here; the service above answers for it.
-    static char protection = 0;
-    m_Table->SetReadOnlyOperations(
-        CTable::ReadOnlyOpsPtr(reinterpret_cast<CReadOnlyOperations*>(&protection), [](CReadOnlyOperations*) {}));
+    // "修改单元格属性" is locked everywhere but in the editable cells A1:C1 and A2.
+    CReadOnlyOperations& protection = m_Table->GetReadOnlyOperations();
+    protection.GetEditableCells().SetCellList(QStringLiteral("A1:C1,A2"));
+    protection.GetOperation(CReadOnlyOperations::ModifyCellAttributes).SetOn(true);
     EXPECT_EQ(Set(kDecimals, 2, Area(1, 1, 3, 3)), TableStatus::kOk); // 2 is what the cells hold
     EXPECT_EQ(Set(kDecimals, 4, Area(1, 1, 3, 3)), TableStatus::kAlreadyOpen);
     EXPECT_EQ(Get(kDecimals, At(2, 1)), 4); // the cells before the refusal keep their change

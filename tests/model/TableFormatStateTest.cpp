@@ -2,6 +2,7 @@
 
 #include "model/VarAreaMap.h"
 
+
 namespace {
 
 class TableFormatStateTest : public TableOpsFixture
@@ -114,6 +115,55 @@ TEST_F(TableFormatStateTest, AFormatThatGrowsIntoThePagesMovesThemAlong)
     CellFormulaRecord formula;
     EXPECT_EQ(table->GetCellFormula(2, 3, formula), 1);
     EXPECT_EQ(formula.text, longFormula);
+}
+
+TEST_F(TableFormatStateTest, FlushingInFormatStateWritesTheFormatWithItsPages)
+{
+    int recalculations = 0;
+    TableServices services;
+    services.recalcTable = [&recalculations](CTable&) { ++recalculations; };
+    CTable::SetServices(services);
+    auto table = NewReport(2);
+    FillPages(*table, 2);
+    ASSERT_EQ(table->EnterFormatState(), TableStatus::kOk);
+    ASSERT_EQ(table->File().InsertRows(1, 1), TableStatus::kOk);
+    table->VarAreaMap()->ShiftRowsOnInsert(1, 1);
+    table->MarkStructureChanged();
+    ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    EXPECT_TRUE(table->IsInFormatState());
+    EXPECT_TRUE(table->IsStructureChanged()); // leaving later still recalculates
+    EXPECT_EQ(recalculations, 0);
+    table.reset(); // closing in format state drops only what came after the flush
+
+    table = Open();
+    EXPECT_EQ(table->File().GetRowCount(), 11);
+    ExpectPageValues(*table, 2, 1, 0);
+}
+
+TEST_F(TableFormatStateTest, ARewriteThatCannotWriteKeepsFormatState)
+{
+    {
+        auto table = NewReport(2);
+        FillPages(*table, 2);
+        ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    }
+    // A report opened for reading only: nothing of the rewrite can be written.
+    auto storage =
+        CCompoundStorage::OpenFile(PathOf(QStringLiteral("report.rep")), CCompoundStorage::OpenMode::ReadOnly);
+    ASSERT_NE(storage, nullptr);
+    auto table = std::make_unique<CTable>(storage.get());
+    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_TRUE(table->File().IsReadOnly());
+    ASSERT_EQ(table->EnterFormatState(), TableStatus::kOk);
+    ASSERT_EQ(table->File().InsertColumns(1, 1), TableStatus::kOk);
+    table->VarAreaMap()->ShiftColumnsOnInsert(1, 1);
+    table->MarkStructureChanged();
+    EXPECT_EQ(table->LeaveFormatState(0), TableStatus::kWriteFailure);
+    EXPECT_TRUE(table->IsInFormatState());
+    ASSERT_EQ(table->DiscardFormatChanges(0), TableStatus::kOk);
+    ExpectPageValues(*table, 2, 0, 0);
+    table.reset();
+    storage->Release();
 }
 
 TEST_F(TableFormatStateTest, DiscardingFormatChangesKeepsTheFileAsItWas)

@@ -110,6 +110,22 @@ TEST_F(TableFormatStructureTest, DeletingTheVariableAreasLineIsRefused)
     EXPECT_EQ(File().GetVarAreaStart(), 3);
 }
 
+TEST_F(TableFormatStructureTest, FormulasBehindTheVariableAreaKeepTheirExpandedPlace)
+{
+    int kind = ReportLayout::VarArea::kRows, start = 4, count = 3;
+    ASSERT_EQ(m_Table->AccessVarArea(1, kind, start, count), TableStatus::kOk);
+    // Stored row 6 is expanded row 8.
+    ASSERT_EQ(m_Table->SetAreaFormula(Area(8, 1, 9, 1), QStringLiteral("1")), TableStatus::kOk);
+    ASSERT_EQ(File().InsertRows(2, 2), TableStatus::kOk);
+    CellFormulaRecord formula;
+    ASSERT_EQ(m_Table->GetCellFormula(11, 1, formula), 1);
+    EXPECT_TRUE(formula.area.SameArea(Area(10, 1, 11, 1)));
+    EXPECT_EQ(File().GetVarAreaStart(), 6);
+    ASSERT_EQ(File().DeleteRows(1, 1), TableStatus::kOk);
+    ASSERT_EQ(m_Table->GetCellFormula(9, 1, formula), 1);
+    EXPECT_TRUE(formula.area.SameArea(Area(9, 1, 10, 1)));
+}
+
 TEST_F(TableFormatStructureTest, SwappedColumnsExchangeCellsAndRecords)
 {
     File().SetColumnWidth(1, 111);

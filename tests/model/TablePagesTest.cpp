@@ -84,8 +84,9 @@ TEST_F(TablePagesTest, AppendingTheReportOfTheSameFormat)
     }
     auto table = NewReport(1);
     EXPECT_EQ(table->AppendFromReport(PathOf(QStringLiteral("different.rep"))), 0);
-    EXPECT_EQ(table->AppendRefusal(), 2);
+    EXPECT_EQ(table->AppendRefusal(), 0); // another format is no refusal: force-appending may follow
     EXPECT_EQ(table->AppendFromReport(PathOf(QStringLiteral("missing.rep"))), 0);
+    EXPECT_EQ(table->AppendRefusal(), 2);
     EXPECT_FALSE(QFileInfo::exists(PathOf(QStringLiteral("missing.rep"))));
 
     TableServices services;
@@ -99,6 +100,37 @@ TEST_F(TablePagesTest, AppendingTheReportOfTheSameFormat)
     EXPECT_EQ(table->AppendRefusal(), 0);
     ASSERT_EQ(table->GetPageCount(), 3u);
     EXPECT_EQ(ValueAt(*table, 1, 2, 3).text, QStringLiteral("二"));
+}
+
+TEST_F(TablePagesTest, ForceAppendingFillsTheCellsInReadingOrder)
+{
+    {
+        // Another format: 2 rows of 3 columns, numbers in column 1, texts in column 3.
+        auto other = Open(QStringLiteral("other.rep"));
+        ASSERT_EQ(other->EnterFormatState(), TableStatus::kOk);
+        ASSERT_EQ(other->File().SetRowCount(2), TableStatus::kOk);
+        ASSERT_EQ(other->File().SetColumnCount(3), TableStatus::kOk);
+        for (int row = 1; row <= 2; ++row) {
+            SetType(*other, row, 1, kNumeric);
+            SetType(*other, row, 3, kCharacter);
+        }
+        ASSERT_EQ(other->LeaveFormatState(0), TableStatus::kOk);
+        ASSERT_EQ(other->File().SetPageCount(1), TableStatus::kOk);
+        SetNumber(*other, 1, 1, 1, 11.0);
+        SetText(*other, 1, 3, 1, QStringLiteral("甲"));
+        SetNumber(*other, 2, 1, 1, 21.0);
+        ASSERT_EQ(other->Flush(), TableStatus::kOk);
+    }
+    auto table = NewReport(1);
+    ASSERT_EQ(table->AppendFromReport(PathOf(QStringLiteral("other.rep"))), 0);
+    ASSERT_EQ(table->ForceAppendFromReport(PathOf(QStringLiteral("other.rep"))), 1);
+    ASSERT_EQ(table->GetPageCount(), 2u);
+    // Source cells in reading order: A1, C1, A2, C2. Target cells: A1, B1, C1, D1 ...
+    EXPECT_EQ(ValueAt(*table, 1, 1, 2).number, 11.0);
+    EXPECT_EQ(ValueAt(*table, 1, 2, 2).text, QStringLiteral("甲"));
+    EXPECT_EQ(ValueAt(*table, 1, 3, 2).number, 21.0); // an empty cell takes a number
+    EXPECT_TRUE(ValueAt(*table, 1, 4, 2).IsEmpty());
+    EXPECT_EQ(table->ForceAppendFromReport(PathOf(QStringLiteral("missing.rep"))), 0);
 }
 
 TEST_F(TablePagesTest, PagesSortStablyByUpToThreeKeys)
