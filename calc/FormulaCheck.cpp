@@ -13,6 +13,8 @@
 
 namespace {
 
+constexpr int kEditCellOperation = 0; // the protection's key of editing a cell
+
 constexpr int kEscapeCode = 108;
 
 int ProfileInt(const char* section, const char* entry, int defaultValue)
@@ -95,7 +97,7 @@ void CFormulaCheck::RemoveOverlappedFormulas(const CellRange& stored)
             CellFormulaRecord record;
             if (!file.HasCellFormula(row, col) || !file.GetCellFormula(row, col, record))
                 continue;
-            if (m_Table.IsOperationLocked(CTable::kEditCell, row, col))
+            if (m_Table.IsOperationLocked(kEditCellOperation, row, col))
                 continue;
             file.RemoveCellFormula(row, col);
             if (CCalcAreaList* set = m_Table.FormulaSet())
@@ -144,7 +146,7 @@ int CFormulaCheck::CompileAndStoreFormula(const CellRange& area, const QString& 
     if (set != nullptr && set->CanAddArea(*formula) == 0)
         return 0;
     // A protected first cell keeps what it holds: the new formula is refused, not dropped silently.
-    if (m_Table.IsOperationLocked(CTable::kEditCell, stored.first.row, stored.first.col))
+    if (m_Table.IsOperationLocked(kEditCellOperation, stored.first.row, stored.first.col))
         return TableStatus::kAlreadyOpen;
     RemoveOverlappedFormulas(stored);
     m_Table.File().AddCellFormula(stored, area, text, 1);
