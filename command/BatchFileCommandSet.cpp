@@ -32,6 +32,11 @@ BatchCommandSet InstallBatchCommandSet(CShlInterpreter& interpreter)
         if (auto alive = runner.lock())
             alive->RequestExit();
     });
+    std::weak_ptr<CFileCommands> files = set.files;
+    set.runner->SetRunEndHandler([files] {
+        if (auto alive = files.lock())
+            alive->WriteBackCommandFiles();
+    });
     Register(interpreter, "new", set.files, &CFileCommands::CmdNew);
     Register(interpreter, "open", set.files, &CFileCommands::CmdOpen);
     Register(interpreter, "close", set.files, &CFileCommands::CmdClose);

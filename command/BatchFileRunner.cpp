@@ -142,8 +142,11 @@ int CBatchFileRunner::RunFile(const QString& path, const QStringList& arguments)
 void CBatchFileRunner::LeaveLevel(const QString& path)
 {
     --s_nDepth;
-    if (s_nDepth == 0)
+    if (s_nDepth == 0) {
         GlobalServices().GetRunContext()->ReleaseCommandFiles();
+        if (m_runEndHandler)
+            m_runEndHandler();
+    }
     m_interpreter.Engine().WriteErrorLog(kLogEnd.arg(QDir::toNativeSeparators(path)));
 }
 

@@ -37,6 +37,8 @@ public:
     int RunFile(const QString& path, const QStringList& arguments);
 
     void SetPromptReader(PromptReader reader) { m_promptReader = std::move(reader); }
+    // Called when the outermost level has ended, after the reports that commands opened were released.
+    void SetRunEndHandler(std::function<void()> handler) { m_runEndHandler = std::move(handler); }
     // Every level ends after the line that runs now (the program's `exit`).
     void RequestExit() { m_bExitRequested = true; }
     bool ExitRequested() const { return m_bExitRequested; }
@@ -73,6 +75,7 @@ private:
 
     CShlInterpreter& m_interpreter;
     PromptReader m_promptReader;
+    std::function<void()> m_runEndHandler;
     bool m_bExitRequested = false;
     bool m_bStoppedOnError = false;
     static qint16 s_nDepth;

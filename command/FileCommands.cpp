@@ -17,7 +17,6 @@ using namespace CommandOperands;
 namespace {
 
 constexpr int kMaxReportName = 259;
-constexpr int kShownAsCurrent = CRunContext::kShowInWindow;
 
 const QString kNewFailed = QStringLiteral("新建文件失败!");
 const QString kOpenNeedsName = QStringLiteral("OPEN命令后面接文件名!");
@@ -51,8 +50,8 @@ CRunContext* CommandRunContext()
 int CFileCommands::CmdNew()
 {
     RequireEndAfter(m_interpreter.Compiler());
-    QString path = FileCommandsTempFolder::NewFilePath(QStringLiteral("$tk"), QStringLiteral(".rep"));
-    CTable* table = path.isEmpty() ? nullptr : GlobalServices().GetRunContext()->OpenCommandFile(path, kShownAsCurrent);
+    const QString path = FileCommandsTempFolder::NewFilePath(QStringLiteral("$tk"), QStringLiteral(".rep"));
+    CTable* table = path.isEmpty() ? nullptr : m_reports.Open(path);
     if (!table) {
         ShowStatusText(kNewFailed);
         return -1;
@@ -124,8 +123,7 @@ int CFileCommands::OpenByName(const QString& path)
 
 CTable* CFileCommands::OpenReportOfAnyType(const QString& path)
 {
-    QString opened = path;
-    CTable* table = GlobalServices().GetRunContext()->OpenCommandFile(opened, kShownAsCurrent);
+    CTable* table = m_reports.Open(path);
     if (table)
         m_interpreter.SetCurrentTable(table);
     return table;
@@ -137,15 +135,16 @@ int CFileCommands::CmdClose()
 {
     CCmdCompiler& compiler = m_interpreter.Compiler();
     compiler.NextToken();
-    CRunContext* context = CommandRunContext();
     if (compiler.TokenKind() == TK_END_STATEMENT) {
-        CTable* next = nullptr;
-        if (context) {
-            CTable* closing = m_interpreter.GetCurrentTable();
+        CTable* closing = m_interpreter.GetCurrentTable();
+        if (closing && m_reports.Holds(closing)) {
+            m_interpreter.SetCurrentTable(m_reports.Close(closing));
+        } else if (CRunContext* context = CommandRunContext()) {
+            CTable* next = nullptr;
             context->CloseCurrentFile(next);
             m_interpreter.ForgetTable(closing);
+            m_interpreter.SetCurrentTable(next);
         }
-        m_interpreter.SetCurrentTable(next);
         return 0;
     }
     if (compiler.TokenKind() == TK_ALL) {
@@ -160,6 +159,7 @@ int CFileCommands::CmdClose()
 void CFileCommands::WriteBackCommandFiles()
 {
     m_interpreter.SetCurrentTable(nullptr);
+    m_reports.CloseAll();
     CRunContext* context = CommandRunContext();
     if (!context)
         return;

@@ -1,7 +1,8 @@
 #pragma once
 // The commands on report files, on the road for reports that no window shows: `new`, `open`, `close`, `save`
-// (with `as`), `copy` and `exit`. Reports are opened through the run context, which owns them and writes them
-// back when the batch run ends.
+// (with `as`), `copy` and `exit`. The reports they open are kept in CFileCommandsOpenReports.
+#include "command/FileCommandsOpenReports.h"
+
 #include <QString>
 #include <functional>
 
@@ -23,6 +24,10 @@ public:
     // Called by `exit` once the reports are written back: ends the run of the program.
     void SetExitHandler(std::function<void()> handler) { m_exitHandler = std::move(handler); }
 
+    // Writes back and closes every report the commands opened; there is no current table afterwards (the end of
+    // a batch run, `close all` and `exit`).
+    void WriteBackCommandFiles();
+
     // The report at `path` opened as the current report of the commands; none after the run context's message.
     CTable* OpenReportOfAnyType(const QString& path);
     // Writes the current report to `path`: 1, or -1 after its message.
@@ -31,11 +36,10 @@ public:
 private:
     int OpenByName(const QString& path);
     int OpenReport();
-    // Writes back, unlocks and frees every report that commands opened; no current table afterwards.
-    void WriteBackCommandFiles();
     // Asks whether to overwrite `path` when the dialog switch is on and the file exists; true to go on.
     bool MayOverwrite(const QString& question, const QString& path);
 
     CShlInterpreter& m_interpreter;
+    CFileCommandsOpenReports m_reports;
     std::function<void()> m_exitHandler;
 };

@@ -1,11 +1,14 @@
 #include "command/SwitchCommands.h"
 
 #include "calc/CmdCompiler.h"
+#include "calc/Recalc.h"
 #include "calc/RunContext.h"
 #include "command/FileCommandOperands.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
+#include "model/TableRegistry.h"
+#include "model/UiHost.h"
 
 #include <algorithm>
 
@@ -22,6 +25,16 @@ const QString kAllFreed = QStringLiteral("已经释放全部变量！");
 const QString kNameRequired = QStringLiteral("变量名不能缺省！");
 
 } // namespace
+
+TableRecalculation TableRecalculation::OfTable()
+{
+    // A report without formulas has nothing to recalculate, which is no failure.
+    auto nothingToDo = [](CTable& table) { return table.File().GetFormulaCount() == 0 && !table.IsInFormatState(); };
+    return {[nothingToDo](CTable& table) { return nothingToDo(table) ? 0 : int(CRecalculation::RecalcAllPages(table)); },
+            [nothingToDo](CTable& table, int page) {
+                return nothingToDo(table) ? 0 : int(CRecalculation::RecalcPage(table, quint32(page)));
+            }};
+}
 
 int CSwitchCommands::CmdSet()
 {
@@ -83,7 +96,7 @@ int CSwitchCommands::CmdRecal()
     CTable* table = m_interpreter.GetCurrentTable();
     if (!table)
         return 1;
-    return RecalculatePages(*table, 1, int(table->GetPageCount()));
+    return Recalculate(*table, m_recalculation.allPages);
 }
 
 int CSwitchCommands::CmdPageRecal()
@@ -106,23 +119,30 @@ int CSwitchCommands::CmdPageRecal()
     int chosen = std::min(page, count);
     if (chosen < 1)
         chosen = 1;
-    return RecalculatePages(*table, chosen, chosen);
+    return Recalculate(*table, [this, chosen](CTable& recalculated) {
+        if (recalculated.SetCurrentPage(quint32(chosen)) != 0)
+            return 1;
+        return m_recalculation.onePage(recalculated, chosen);
+    });
 }
 
-int CSwitchCommands::RecalculatePages(CTable& table, int first, int last)
+int CSwitchCommands::Recalculate(CTable& table, const std::function<int(CTable&)>& recalculate)
 {
     CGlobalServices& services = GlobalServices();
     const qint32 keptAutoCalc = services.m_bAutoCalc;
     services.m_bAutoCalc = 1;
-    int result = 1;
-    for (int page = first; page <= last && result == 1; ++page) {
-        if (table.IsInFormatState() || table.SetCurrentPage(quint32(page)) != 0 ||
-            m_interpreter.Engine().RecalcPage(&table, page) != 0)
-            result = -1;
-    }
+    const int status = recalculate(table);
     services.m_bAutoCalc = keptAutoCalc;
+    // Ending the recalculation releases the reports its formulas opened, and with no document that leaves no
+    // current table; the commands go on with the report they recalculated.
+    const std::vector<CTable*>& open = CTableRegistry::Tables();
+    if (std::find(open.begin(), open.end(), &table) != open.end())
+        m_interpreter.SetCurrentTable(&table);
     // A recalculation that did not finish is a failure, never a success.
-    if (result == 1)
+    if (status != 0)
+        return -1;
+    // The table's recalculation says it is done itself; a run that had nothing to do says it here.
+    if (services.GetUiHost()->GetStatusText() != kCalculated)
         ShowStatusText(kCalculated);
-    return result;
+    return 1;
 }

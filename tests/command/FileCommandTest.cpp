@@ -1,5 +1,6 @@
 #include "command/BatchFileText.h"
 #include "command/FileCommandsTempFolder.h"
+#include "command/SwitchCommands.h"
 #include "command/TextImport.h"
 #include "tests/command/BatchTestSupport.h"
 
@@ -147,6 +148,17 @@ TEST(TextImportFields, QuotedFieldsKeepTheirCommas)
 
 TEST_F(BatchTest, SwitchAndRecalculationCommands)
 {
+    // The table's recalculation, watched through the test engine.
+    auto switches = std::make_shared<CSwitchCommands>(
+        *m_pInterpreter, TableRecalculation{[this](CTable& table) {
+                                                for (quint32 page = 1; page <= table.GetPageCount(); ++page)
+                                                    m_pEngine->RecalcPage(&table, int(page));
+                                                return 0;
+                                            },
+                                            [this](CTable& table, int page) { return m_pEngine->RecalcPage(&table, page); }});
+    m_pInterpreter->RegisterCommand(QStringLiteral("recal"), [switches] { return switches->CmdRecal(); });
+    m_pInterpreter->RegisterCommand(QStringLiteral("pagerecal"), [switches] { return switches->CmdPageRecal(); });
+
     EXPECT_EQ(Run(QStringLiteral("set switch off"), CShlInterpreter::kModeBatch), 0);
     EXPECT_EQ(m_pInterpreter->SwitchOff, 1);
     EXPECT_EQ(Run(QStringLiteral("set switch"), CShlInterpreter::kModeBatch), -1);
