@@ -2,6 +2,7 @@
 
 #include "command/BatchFileRunner.h"
 #include "command/FileCommands.h"
+#include "command/FormatCommands.h"
 #include "command/PageCommands.h"
 #include "command/ShlInterpreter.h"
 #include "command/SwitchCommands.h"
@@ -57,6 +58,17 @@ BatchCommandSet InstallBatchCommandSet(CShlInterpreter& interpreter)
     Register(interpreter, "free", switches, &CSwitchCommands::CmdFree);
     Register(interpreter, "recal", switches, &CSwitchCommands::CmdRecal);
     Register(interpreter, "pagerecal", switches, &CSwitchCommands::CmdPageRecal);
+
+    auto formats = std::make_shared<CFormatCommands>(interpreter);
+    Register(interpreter, "clear", formats, &CFormatCommands::CmdClear);
+    Register(interpreter, "draw", formats, &CFormatCommands::CmdDraw);
+    Register(interpreter, "insert", formats, &CFormatCommands::CmdInsert);
+    Register(interpreter, "size", formats, &CFormatCommands::CmdSize);
+    Register(interpreter, "type", formats, &CFormatCommands::CmdType);
+    Register(interpreter, "varea", formats, &CFormatCommands::CmdVArea);
+    Register(interpreter, "varsize", formats, &CFormatCommands::CmdVarSize);
+    Register(interpreter, "wide", formats, &CFormatCommands::CmdWide);
+    Register(interpreter, "high", formats, &CFormatCommands::CmdHigh);
 
     Register(interpreter, "outtext", std::make_shared<CTextExport>(interpreter), &CTextExport::CmdOutText);
     Register(interpreter, "intext", std::make_shared<CTextImport>(interpreter), &CTextImport::CmdInText);
