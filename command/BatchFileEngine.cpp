@@ -11,6 +11,10 @@
 #include "command/StatementRecord.h"
 #include "model/GlobalServices.h"
 
+#include <QRegularExpression>
+
+#include <optional>
+
 
 // The evaluator and its helpers, bound to the program's interpreter.
 struct CBatchFileEngine::Calculation
@@ -118,13 +122,43 @@ int CBatchFileEngine::CompareValues(const EvalValue& left, const EvalValue& righ
     return CEvaluator::CompareValues(first, second);
 }
 
+namespace {
+
+bool IsVariableTarget(const CompiledExpr& target)
+{
+    return target.count == 1 && target.items[0].kind == CodeKind::Variable;
+}
+
+// The names of the variables that the items of the running statement assign to, in their order. A compiled
+// variable item holds only its slot, which is none for a variable the statement makes.
+QStringList AssignedVariableNames()
+{
+    auto* interpreter = dynamic_cast<CShlInterpreter*>(GlobalServices().GetInterpreter());
+    if (!interpreter)
+        return {};
+    static const QRegularExpression target(QStringLiteral("(?:^\\s*let\\s+|,)\\s*(&[^\\s=,;]+)\\s*="),
+                                           QRegularExpression::CaseInsensitiveOption);
+    QStringList names;
+    for (const QRegularExpressionMatch& match : target.globalMatch(interpreter->RunningStatement()))
+        names << match.captured(1);
+    return names;
+}
+
+} // namespace
+
 int CBatchFileEngine::ExecuteAssignment(StatementRecord& statement)
 {
     AssignmentStatement assignment;
+    std::optional<QStringList> names;
     for (const StatementItem& item : statement.items) {
         AssignmentEntry entry;
         entry.target = item.left;
         entry.source = item.right;
+        if (IsVariableTarget(item.left)) {
+            if (!names)
+                names = AssignedVariableNames();
+            entry.variableName = names->isEmpty() ? QString() : names->takeFirst();
+        }
         assignment.assignments.push_back(entry);
     }
     assignment.pageCondition = statement.filter.pageCondition;
