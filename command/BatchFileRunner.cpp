@@ -311,12 +311,12 @@ int CBatchFileRunner::EvaluateFlowCondition(const QString& line)
     compiler.NextToken();
     CompiledExpr condition;
     compiler.CompileCondition(condition);
-    IStatementEngine& engine = m_interpreter.Engine();
-    CompiledExpr copy = engine.CopyExpression(condition);
     int result = -1;
-    if (m_interpreter.EvaluateAreaAggregates(copy) >= 0 && m_interpreter.EvaluateAggregateCalls(copy) >= 0) {
-        const EvalValue value = engine.EvaluateExpression(copy);
-        result = !value.isText && value.number != 0 ? 1 : 0;
+    // The aggregates are replaced in the statement's own code, which the compiler frees after the line.
+    if (m_interpreter.EvaluateAreaAggregates(condition) >= 0 && m_interpreter.EvaluateAggregateCalls(condition) >= 0) {
+        const EvalValue value = m_interpreter.Engine().EvaluateExpression(condition);
+        if (!value.isText)
+            result = value.number != 0 ? 1 : 0;
     }
     compiler.FreeAllTracked();
     if (result < 0)

@@ -18,6 +18,7 @@ namespace {
 constexpr int kNoActiveTableTextId = 61891; // "没有活动的报表"
 constexpr double kCheckTolerance = 0.001;
 constexpr int kAuditErrorContext = 1;
+constexpr int kAuditFormulaBlock = 3; // the report's third text block holds its audit formulas
 
 // The signed difference of a check as it is printed with six decimals and read back.
 double PrintedDifference(double difference)
@@ -109,24 +110,18 @@ int CCheckRunner::EvaluateCheckStatement(StatementRecord& statement)
          page = engine.NextSelectedPage(statement.filter.pageCondition, page)) {
         ShowPageProgress(page);
         for (const StatementItem& item : statement.items) {
-            CompiledExpr left = engine.CopyExpression(item.left);
-            CompiledExpr right = engine.CopyExpression(item.right);
-            const int boundLeft = engine.BindPageAndRecord(left, page, -1);
-            const int boundRight = engine.BindPageAndRecord(right, page, -1);
+            std::vector<EvalValue> left;
+            std::vector<EvalValue> right;
+            const CompiledExpr& recordCondition = statement.filter.recordCondition;
+            const int boundLeft = engine.EvaluateCheckOperand(item.left, recordCondition, page, left);
+            const int boundRight = boundLeft < 0 ? -1 : engine.EvaluateCheckOperand(item.right, recordCondition, page, right);
             if (boundLeft < 0 || boundRight < 0) {
                 result = -1;
                 break;
             }
             if (boundLeft == 0 || boundRight == 0)
                 continue; // an operand wholly beyond the records in use: nothing to compare on this page
-            if (m_interpreter.EvaluateAreaAggregates(left) < 0 || m_interpreter.EvaluateAreaAggregates(right) < 0 ||
-                m_interpreter.EvaluateAggregateCalls(left) < 0 || m_interpreter.EvaluateAggregateCalls(right) < 0) {
-                result = -1;
-                break;
-            }
-            const std::vector<EvalValue> leftCells = engine.EvaluateCells(left, statement.filter.recordCondition);
-            const std::vector<EvalValue> rightCells = engine.EvaluateCells(right, statement.filter.recordCondition);
-            if (CompareCheckOperands(leftCells, rightCells, item.relation, statement) == 0) {
+            if (CompareCheckOperands(left, right, item.relation, statement) == 0) {
                 result = 0;
                 break;
             }
@@ -236,6 +231,5 @@ int CCheckRunner::CmdRecheck()
     if (!m_interpreter.GetCurrentTable())
         return engine.ShowRunErrorById(kNoActiveTableTextId);
     m_interpreter.Compiler().AdvanceAndRequire(TK_END_STATEMENT);
-    // The table does not keep audit formulas yet; a report without them is refused as the rule says.
-    return RecheckTable(QString());
+    return RecheckTable(m_interpreter.GetCurrentTable()->File().GetTextBlock(kAuditFormulaBlock));
 }

@@ -48,8 +48,10 @@ int CCommandDispatcher::ExecuteCommandLine(int keep)
     IStatementEngine& engine = m_interpreter.Engine();
     // The statement is copied before it runs, so that no status text composed into the command buffer can
     // overwrite the line that a failure asks about.
-    m_interpreter.SetRunningStatement(GlobalServices().GetCommandBuffer()->CommandText());
-    return RunAtCommandBoundary(engine, compiler, [&] {
+    CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
+    m_interpreter.SetRunningStatement(buffer->CommandText());
+    const QString* outerStatement = buffer->m_pCurrentStatement;
+    const int outcome = RunAtCommandBoundary(engine, compiler, [&] {
         if (keep == 0) {
             compiler.Reset();
             engine.CompileEnvironment().ErrorState().context = kContextNone;
@@ -59,7 +61,7 @@ int CCommandDispatcher::ExecuteCommandLine(int keep)
         int result = 0;
         if (first == TK_COMMAND) {
             const CommandEntry& entry = *compiler.CurrentToken().command;
-            GlobalServices().GetCommandBuffer()->m_pCurrentStatement = &entry.name;
+            buffer->m_pCurrentStatement = &entry.name;
             if (CTable* table = m_interpreter.GetCurrentTable()) {
                 const quint8 needed = table->IsInFormatState() ? 0x01 : 0x04;
                 if ((entry.modeMask & needed) == 0)
@@ -73,6 +75,9 @@ int CCommandDispatcher::ExecuteCommandLine(int keep)
             compiler.FreeAllTracked();
         return result;
     });
+    // The entry names the statement only while it runs (its error message included).
+    buffer->m_pCurrentStatement = outerStatement;
+    return outcome;
 }
 
 int CCommandDispatcher::CheckRelativeSymbol()

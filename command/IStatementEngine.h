@@ -38,13 +38,10 @@ public:
     virtual void CloseCommandFile(CTable* table) = 0;
     virtual void ReleaseCommandFiles() = 0;
 
-    // The slot of the variable `name` ("&" included), made when it does not exist; none when the run context
-    // holds its 80 variables already.
-    virtual EvalValue* CreateVariable(const QString& name) = 0;
+    // Stores `value` in the variable `name` ("&" included), made when it does not exist (at most 80); the
+    // store's result (0 or more, -1 after its message).
+    virtual int StoreVariable(const QString& name, const EvalValue& value) = 0;
 
-    // A deep copy of `source`, whose records live until the compiler's FreeAllTracked; binding and the
-    // replacement of aggregates change the copy, never the compiled statement.
-    virtual CompiledExpr CopyExpression(const CompiledExpr& source) = 0;
     // The value of an expression whose aggregates are replaced already; errors are thrown as run errors.
     virtual EvalValue EvaluateExpression(const CompiledExpr& expression) = 0;
     // 1 when the page condition holds on `page` of `table` (an empty condition holds everywhere).
@@ -65,11 +62,10 @@ public:
     // The page loop of a statement: the next page after `page` (0 to begin) chosen by the page condition; -1 at
     // the end.
     virtual int NextSelectedPage(const CompiledExpr& pageCondition, int page) = 0;
-    // Binds the references of `expression` to `page` and `record` and clamps its variable-area operands to the
-    // records in use: 1 bound, 0 an operand lies wholly beyond the used records (skip it here), -1 failed.
-    virtual int BindPageAndRecord(CompiledExpr& expression, int page, int record) = 0;
-    // The values of a bound expression, one for a plain expression and one per cell (row by row) for an
-    // expression over an area; `recordCondition`, when not empty, keeps only the cells where it holds.
-    virtual std::vector<EvalValue> EvaluateCells(const CompiledExpr& expression,
-                                                 const CompiledExpr& recordCondition) = 0;
+    // One side of a check item on `page`: a working copy of `expression` is bound to the page, its operands are
+    // clamped to the records in use and its aggregates replaced; `cells` receives its value, or one value per
+    // cell (row by row) of an area expression, where `recordCondition` (when not empty) holds.
+    // 1 evaluated, 0 an operand lies wholly beyond the records in use (nothing to compare here), -1 failed.
+    virtual int EvaluateCheckOperand(const CompiledExpr& expression, const CompiledExpr& recordCondition, int page,
+                                     std::vector<EvalValue>& cells) = 0;
 };

@@ -27,9 +27,7 @@ int CLetStatement::AssignVariable()
 {
     CCmdCompiler& compiler = m_interpreter.Compiler();
     IStatementEngine& engine = m_interpreter.Engine();
-    EvalValue* slot = engine.CreateVariable(compiler.CurrentToken().text);
-    if (!slot)
-        return -1;
+    const QString name = compiler.CurrentToken().text;
     compiler.AdvanceAndRequire(TK_EQUAL);
     compiler.NextToken();
     CompiledExpr expression;
@@ -38,8 +36,7 @@ int CLetStatement::AssignVariable()
         ThrowRunError(ERR_STATEMENT_SYNTAX);
     if (!IsVariableExpression(expression))
         return -1;
-    *slot = engine.EvaluateExpression(expression);
-    return 0;
+    return engine.StoreVariable(name, engine.EvaluateExpression(expression));
 }
 
 int CLetStatement::RunCalculateStatement()

@@ -25,6 +25,8 @@ void CStatementCompiler::CompileCalculateItem(StatementItem& item)
 {
     CCmdCompiler& compiler = m_interpreter.Compiler();
     RequireItemStart();
+    if (compiler.TokenKind() == TK_VARIABLE)
+        item.variableName = compiler.CurrentToken().text;
     compiler.CompileExpression(item.left);
     const bool isTarget = item.left.count == 1 && (item.left.items[0].kind == CodeKind::Reference ||
                                                    item.left.items[0].kind == CodeKind::Variable);

@@ -14,6 +14,7 @@ struct StatementItem
     CompiledExpr left;       // the target of a calculate statement, the left side of a check
     CompiledExpr right;
     qint32 relation = OP_EQUAL; // 10 "=", 11 ">", 12 "<", 13 "<=", 14 ">=", 15 "<>"
+    QString variableName;       // the target variable ("&" included) of a calculate item that assigns one
 };
 
 struct StatementRecord

@@ -6,7 +6,7 @@
 #include "calc/Recalc.h"
 #include "calc/RunContext.h"
 #include "command/BatchFileCommandSet.h"
-#include "command/BatchFileEngine.h"
+#include "command/CalcStatementEngine.h"
 #include "command/BatchFileRunner.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
@@ -54,7 +54,7 @@ int RunHeadless(const QString& path, CTerminalUiHost& ui)
     // There is no window to show a report in: handing a report back to its window has nothing to do.
     context->openInWindow = [](const QString&) { return true; };
 
-    auto interpreter = std::make_unique<CShlInterpreter>(std::make_unique<CBatchFileEngine>(*context), nullptr);
+    auto interpreter = MakeShlInterpreter(*context);
     CShlInterpreter& shl = *interpreter;
     const BatchCommandSet commands = InstallBatchCommandSet(shl);
     commands.runner->SetPromptReader([&ui](const QString& prompt, bool) { return ui.AskText(prompt); });

@@ -3,7 +3,7 @@
 #include "calc/Recalc.h"
 #include "calc/RunContext.h"
 #include "command/BatchFileCommandSet.h"
-#include "command/BatchFileEngine.h"
+#include "command/CalcStatementEngine.h"
 #include "command/BatchFileRunner.h"
 #include "command/BatchFileText.h"
 #include "command/ShlInterpreter.h"
@@ -42,7 +42,7 @@ protected:
         m_pContext = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
         ASSERT_NE(m_pContext, nullptr);
         m_pContext->openInWindow = [](const QString&) { return true; };
-        auto interpreter = std::make_unique<CShlInterpreter>(std::make_unique<CBatchFileEngine>(*m_pContext), nullptr);
+        auto interpreter = MakeShlInterpreter(*m_pContext);
         m_pInterpreter = interpreter.get();
         m_commands = InstallBatchCommandSet(*m_pInterpreter);
         GlobalServices().SetInterpreter(std::move(interpreter));

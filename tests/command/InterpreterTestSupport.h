@@ -58,13 +58,10 @@ public:
         formulasSet << statement;
     }
     void WriteErrorLog(const QString& line) override { errorLog << line; }
-    EvalValue* CreateVariable(const QString& name) override { return &environment.variables[name.toLower()]; }
-    CompiledExpr CopyExpression(const CompiledExpr& source) override
+    int StoreVariable(const QString& name, const EvalValue& value) override
     {
-        m_copies.emplace_back(source.items, source.items + source.count);
-        CompiledExpr copy = source;
-        copy.items = m_copies.back().data();
-        return copy;
+        environment.variables[name.toLower()] = value;
+        return 0;
     }
     EvalValue EvaluateExpression(const CompiledExpr& expression) override;
     int TestPageCondition(CTable*, int page, const CompiledExpr& condition) override
@@ -105,14 +102,12 @@ public:
     int OpenStatementFiles(StatementRecord&) override { return 0; }
     void FreeStatementFiles() override {}
     int NextSelectedPage(const CompiledExpr&, int page) override { return page < pageCount ? page + 1 : -1; }
-    int BindPageAndRecord(CompiledExpr&, int, int) override { return 1; }
-    std::vector<EvalValue> EvaluateCells(const CompiledExpr& expression, const CompiledExpr&) override
+    int EvaluateCheckOperand(const CompiledExpr& expression, const CompiledExpr&, int,
+                             std::vector<EvalValue>& cells) override
     {
-        return {EvaluateExpression(expression)};
+        cells = {EvaluateExpression(expression)};
+        return 1;
     }
-
-private:
-    std::deque<std::vector<CodeItem>> m_copies;
 };
 
 // One document window that shows `table`.
