@@ -1,7 +1,8 @@
 #include "calc/CalcAreaCompiler.h"
 
-#include "calc/ArgumentBlocks.h"
 #include "calc/ErrorCodes.h"
+#include "calc/ExpressionWalk.h"
+#include "calc/RunContext.h"
 #include "model/GlobalServices.h"
 #include "model/IShlInterpreter.h"
 #include "model/StringTable.h"
@@ -9,47 +10,9 @@
 
 #include <QDateTime>
 
-namespace {
-
-// The expressions and areas of one function's arguments, as far as they can read cells.
-void ArgumentsOf(const ArgumentBlock* block, std::vector<const CompiledExpr*>& pending,
-                 std::vector<AreaDescriptor>& references)
+void CollectReferences(CompiledExpr& expression, std::vector<AreaDescriptor>& references)
 {
-    if (const auto* single = dynamic_cast<const SingleExprArgs*>(block)) {
-        pending.push_back(&single->argument);
-    } else if (const auto* aggregate = dynamic_cast<const AreaAggregateArgs*>(block)) {
-        references.push_back(aggregate->area);
-        pending.push_back(&aggregate->condition);
-        pending.push_back(&aggregate->secondExpr);
-    } else if (const auto* pages = dynamic_cast<const PageAggregateArgs*>(block)) {
-        references.push_back(pages->area);
-        if (!pages->condition.value.IsEmpty())
-            references.push_back(pages->condition.cell);
-        pending.push_back(&pages->condition.value);
-    } else if (const auto* iff = dynamic_cast<const IffArgs*>(block)) {
-        pending.push_back(&iff->whenFalse);
-        pending.push_back(&iff->whenTrue);
-        pending.push_back(&iff->condition);
-    } else if (const auto* round = dynamic_cast<const RoundSubstrArgs*>(block)) {
-        pending.push_back(&round->argument);
-    }
-}
-
-} // namespace
-
-void CollectReferences(const CompiledExpr& expression, std::vector<AreaDescriptor>& references)
-{
-    std::vector<const CompiledExpr*> pending{&expression};
-    while (!pending.empty()) {
-        const CompiledExpr* next = pending.back();
-        pending.pop_back();
-        for (const CodeItem& item : next->Items()) {
-            if (item.kind == CodeKind::Reference && item.payload.area != nullptr)
-                references.push_back(*item.payload.area);
-            else if (item.kind == CodeKind::FunctionCall && item.payload.call.arguments != nullptr)
-                ArgumentsOf(item.payload.call.arguments, pending, references);
-        }
-    }
+    ExpressionWalk::ForEachReference(expression, [&](AreaDescriptor& area) { references.push_back(area); });
 }
 
 std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFormulaReferences(const CellRange& area,
@@ -89,6 +52,21 @@ std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFormulaReferences(
 }
 
 // ---- CCalcAreaCompileEnvironment
+
+CCalcAreaCompileEnvironment::CCalcAreaCompileEnvironment(CTable* table)
+    : m_pTable(table), m_pRunContext(dynamic_cast<CRunContext*>(GlobalServices().GetRunContext()))
+{
+}
+
+EvalValue* CCalcAreaCompileEnvironment::FindVariable(const QString& name)
+{
+    return m_pRunContext ? m_pRunContext->FindVariable(name) : nullptr;
+}
+
+CompileErrorState& CCalcAreaCompileEnvironment::ErrorState()
+{
+    return m_pRunContext ? m_pRunContext->ErrorState() : m_ErrorState;
+}
 
 QString CCalcAreaCompileEnvironment::LoadText(int id) const
 {

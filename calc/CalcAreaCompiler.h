@@ -9,21 +9,21 @@
 
 #include <QString>
 
-#include <functional>
 #include <optional>
 
 class CTable;
 struct EvalValue;
 
+class CRunContext;
+
 // The environment of a formula check: no run mode (a syntax check), query functions yield 0, the
-// current table's facts come from the table checked. Variables come from `findVariable` when the
-// command layer gives one.
+// current table's facts come from the table checked. Variables and the error state are those of
+// the program's run context when it is the calculation library's.
 class CCalcAreaCompileEnvironment : public ICompileEnvironment
 {
 public:
-    explicit CCalcAreaCompileEnvironment(CTable* table) : m_pTable(table) {}
+    explicit CCalcAreaCompileEnvironment(CTable* table);
 
-    std::function<EvalValue*(const QString& name)> findVariable;
     QString customKeywordCaption;
 
     QString LoadText(int id) const override;
@@ -33,8 +33,8 @@ public:
     QString CommandText() const override { return m_strCommandText; }
     std::optional<CurrentTableFacts> CurrentTable() const override;
     void ApplyGetRecordResults(int) override {}
-    EvalValue* FindVariable(const QString& name) override { return findVariable ? findVariable(name) : nullptr; }
-    CompileErrorState& ErrorState() override { return m_ErrorState; }
+    EvalValue* FindVariable(const QString& name) override;
+    CompileErrorState& ErrorState() override;
     double StateValue() const override { return 0; }
     QDateTime Now() const override;
     std::optional<QString> ActiveReportPath() const override;
@@ -45,8 +45,12 @@ public:
 
     void SetCommandText(const QString& text) { m_strCommandText = text; }
 
+    // The program's run context when it is the calculation library's; none otherwise.
+    CRunContext* RunContext() const { return m_pRunContext; }
+
 private:
     CTable* m_pTable;
+    CRunContext* m_pRunContext;
     QString m_strCommandText;
     CompileErrorState m_ErrorState;
 };
@@ -67,4 +71,4 @@ private:
 };
 
 // Every area an expression reads, its function arguments included, in the order of the items.
-void CollectReferences(const CompiledExpr& expression, std::vector<AreaDescriptor>& references);
+void CollectReferences(CompiledExpr& expression, std::vector<AreaDescriptor>& references);

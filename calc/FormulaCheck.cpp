@@ -3,17 +3,17 @@
 #include "calc/CalcAreaList.h"
 #include "calc/RecalcStatement.h"
 #include "calc/RecalcTexts.h"
+#include "calc/RunContext.h"
 #include "model/ConfigProfile.h"
 #include "model/GlobalServices.h"
 #include "model/IRunContext.h"
+#include "model/ReadOnlyOperations.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
 
 #include <algorithm>
 
 namespace {
-
-constexpr int kEditCellOperation = 0; // the protection's key of editing a cell
 
 constexpr int kEscapeCode = 108;
 
@@ -82,9 +82,16 @@ std::optional<FormulaReferenceList> CFormulaCheck::Compile(const CellRange& area
     m_Environment.SetCommandText(statement);
     std::optional<FormulaReferenceList> formula = m_Compiler.CompileFormulaReferences(area, statement);
     if (!formula) {
-        IRunContext* context = GlobalServices().GetRunContext();
-        context->m_nLastErrorCode = m_Compiler.LastErrorCode();
-        context->ShowRunText(RecalcText::Format(RecalcText::kCellFormula, {}) + text);
+        // The run context's message of the code, after the formula; without the calculation
+        // library's run context the formula alone.
+        if (CRunContext* context = m_Environment.RunContext()) {
+            context->SetFormulaText(statement);
+            context->ShowRunError(m_Compiler.LastErrorCode());
+        } else {
+            IRunContext* basic = GlobalServices().GetRunContext();
+            basic->SetLastErrorCode(m_Compiler.LastErrorCode());
+            basic->ShowRunText(RecalcText::Format(RecalcText::kCellFormula, {}) + text);
+        }
     }
     return formula;
 }
@@ -97,7 +104,7 @@ void CFormulaCheck::RemoveOverlappedFormulas(const CellRange& stored)
             CellFormulaRecord record;
             if (!file.HasCellFormula(row, col) || !file.GetCellFormula(row, col, record))
                 continue;
-            if (m_Table.IsOperationLocked(kEditCellOperation, row, col))
+            if (m_Table.IsOperationLocked(CReadOnlyOperations::EditCell, row, col))
                 continue;
             file.RemoveCellFormula(row, col);
             if (CCalcAreaList* set = m_Table.FormulaSet())
@@ -146,7 +153,7 @@ int CFormulaCheck::CompileAndStoreFormula(const CellRange& area, const QString& 
     if (set != nullptr && set->CanAddArea(*formula) == 0)
         return 0;
     // A protected first cell keeps what it holds: the new formula is refused, not dropped silently.
-    if (m_Table.IsOperationLocked(kEditCellOperation, stored.first.row, stored.first.col))
+    if (m_Table.IsOperationLocked(CReadOnlyOperations::EditCell, stored.first.row, stored.first.col))
         return TableStatus::kAlreadyOpen;
     RemoveOverlappedFormulas(stored);
     m_Table.File().AddCellFormula(stored, area, text, 1);
@@ -169,20 +176,20 @@ qint16 CFormulaCheck::CheckFormulas(int goOnAfterErrors)
             shownPercent = percent;
             ShowCheckText(RecalcText::kCheckProgress, {QString::number(percent), QString()});
             if (PollEscape())
-                context->m_nLastErrorCode = kEscapeCode;
+                context->SetLastErrorCode(kEscapeCode);
         }
         const StoredFormula& formula = formulas[i];
         if (!onlyBeforeCalc && formula.record.flags == 0 && skipErrors)
             continue;
-        if (context->m_nLastErrorCode == kEscapeCode) {
-            context->m_nLastErrorCode = 0;
+        if (context->GetLastErrorCode() == kEscapeCode) {
+            context->SetLastErrorCode(0);
             m_Table.DropFormulaSet();
             ShowCheckText(RecalcText::kCheckStopped);
             return 1;
         }
         if (CompileAndStoreFormula(formula.record.area, formula.record.text) != 0)
             continue;
-        if (m_Table.File().HasStoredFormula(formula.row, formula.col) && context->m_nLastErrorCode != kEscapeCode)
+        if (m_Table.File().HasStoredFormula(formula.row, formula.col) && context->GetLastErrorCode() != kEscapeCode)
             m_Table.File().SetFormulaFlag(formula.row, formula.col, 0);
         if (goOnAfterErrors == 0)
             return 1;

@@ -2,7 +2,9 @@
 
 #include "calc/CalcAreaList.h"
 #include "calc/FormulaCheck.h"
+#include "calc/RecalcCompiledFormulas.h"
 #include "calc/RecalcProgress.h"
+#include "calc/RunContext.h"
 #include "calc/RecalcStatement.h"
 #include "calc/RecalcTexts.h"
 #include "model/AreaPropertyOp.h"
@@ -26,6 +28,17 @@ RecalcHooks& Hooks()
     return hooks;
 }
 
+bool& CompileOnceFlag()
+{
+    static bool compileOnce = true;
+    return compileOnce;
+}
+
+bool CompileOnce()
+{
+    return CompileOnceFlag();
+}
+
 bool HookSays(const std::function<bool()>& hook)
 {
     return hook && hook();
@@ -45,6 +58,11 @@ public:
         m_Buffer.m_nCalcKind = kind;
         m_Table.SetWritingResults(true);
         m_Interpreter.SetCurrentTable(&m_Table);
+        // With the calculation library's run context, the formulas of a page or whole-table run are
+        // compiled once and evaluated on every page.
+        if (kind != CCommandBuffer::kCalcDependents)
+            if (auto* context = dynamic_cast<CRunContext*>(&m_Context))
+                m_pCompiled = std::make_unique<CRecalcCompiledFormulas>(m_Interpreter, *context, CompileOnce());
     }
     ~Run()
     {
@@ -55,20 +73,22 @@ public:
     Run(const Run&) = delete;
     Run& operator=(const Run&) = delete;
 
-    // Reads the formula of `area`, builds its statement and runs it; the interpreter's result.
-    int RunFormula(const CellRange& area, bool fromStoredCell, bool calcStatementFlag)
+    // Reads the formula of `area` (the `index`th of the run), builds its statement and runs it; the
+    // result as the interpreter gives it.
+    int RunFormula(const CellRange& area, size_t index, bool fromStoredCell, bool calcStatementFlag)
     {
         CellFormulaRecord record;
         if (!ReadFormula(area, fromStoredCell, record))
             return -1;
         if (!BuildLetStatement(m_Table, area, record.text))
             return -1;
-        m_Context.m_strCurrentFormula = m_Buffer.CommandText();
+        m_Context.SetCurrentFormula(m_Buffer.CommandText());
         const quint8 savedModes = m_Interpreter.TestInterpreterMode(0xFF);
         if (calcStatementFlag)
             m_Interpreter.m_bCalcStatement = 1;
         m_Interpreter.SetInterpreterMode(0, kStatementModes);
-        const int result = m_Interpreter.ExecuteCommandText();
+        const int result =
+            m_pCompiled ? m_pCompiled->Run(index, m_Buffer.CommandText()) : m_Interpreter.ExecuteCommandText();
         m_Interpreter.SetInterpreterMode(m_Interpreter.TestInterpreterMode(0xFF), savedModes);
         m_Interpreter.m_bCalcStatement = 0;
         return result;
@@ -77,22 +97,22 @@ public:
     // After a statement of a page or whole-table run: true when the user stops the calculation.
     bool UserStops(bool pollKeyboard)
     {
-        if (m_Context.m_nLastErrorCode == kEscapeCode) {
-            m_Context.m_nLastErrorCode = 0;
+        if (m_Context.GetLastErrorCode() == kEscapeCode) {
+            m_Context.SetLastErrorCode(0);
             return true;
         }
         if (!pollKeyboard || !PollEscape())
             return false;
         if (AskYesNo(RecalcText::Format(RecalcText::kAskStop, {}), IUiHost::Answer::No) != IUiHost::Answer::Yes)
             return false;
-        m_Context.m_nLastErrorCode = 0;
+        m_Context.SetLastErrorCode(0);
         ShowStatusText(RecalcText::Format(RecalcText::kCheckStopped, {}));
         return true;
     }
 
     void Finish()
     {
-        m_Context.m_strCurrentFormula.clear();
+        m_Context.SetCurrentFormula(QString());
         m_Context.ReleaseCommandFiles();
         ShowStatusText(RecalcText::Format(RecalcText::kCalcDone, {}));
     }
@@ -118,6 +138,21 @@ public:
             }
     }
 
+    // The formulas of one page in order, each after its progress step and followed by the stop test;
+    // false when the user stopped.
+    bool RunPage(const std::vector<CellRange>& areas, quint32 page, CRecalcProgress& progress, bool clearAreas)
+    {
+        for (size_t i = 0; i < areas.size(); ++i) {
+            const bool shown = progress.Step(int(page), int(i));
+            if (clearAreas)
+                ClearArea(areas[i], page);
+            RunFormula(areas[i], i, true, true);
+            if (UserStops(shown))
+                return false;
+        }
+        return true;
+    }
+
     IShlInterpreter& Interpreter() { return m_Interpreter; }
 
 private:
@@ -136,6 +171,7 @@ private:
     IShlInterpreter& m_Interpreter;
     IRunContext& m_Context;
     qint16 m_nSavedKind;
+    std::unique_ptr<CRecalcCompiledFormulas> m_pCompiled;
 };
 
 namespace {
@@ -166,11 +202,38 @@ bool IsRecalcSuppressed()
     return GlobalServices().GetCommandBuffer()->m_bSuppressRecalc == 1;
 }
 
+// The switches and the question of a page recalculation: false when the page is not to be
+// recalculated now. "SET SWITCH OFF" skips them all.
+bool PageRecalcWanted(quint32 page)
+{
+    CGlobalServices& services = GlobalServices();
+    if (services.GetInterpreter()->SwitchOff != 0)
+        return true;
+    if (services.m_bAutoCalc == 0 && services.m_bExplicitRecalc == 0)
+        return false;
+    if (services.m_bDeferRecalc != 0) {
+        services.m_nDeferredRecalcPage = qint32(page);
+        return false;
+    }
+    if (!HookSays(Hooks().pdfBatchPending) &&
+        AskYesNo(RecalcText::Format(RecalcText::kAskRecalcPage, {QString::number(page)}), IUiHost::Answer::Yes) !=
+            IUiHost::Answer::Yes)
+        return false;
+    if (HookSays(Hooks().askAccountSetWhenCalculating) && Hooks().renewErpLogin)
+        Hooks().renewErpLogin();
+    return true;
+}
+
 } // namespace
 
 void CRecalculation::SetHooks(RecalcHooks hooks)
 {
     Hooks() = std::move(hooks);
+}
+
+void CRecalculation::SetCompileOnce(bool on)
+{
+    CompileOnceFlag() = on;
 }
 
 qint16 CRecalculation::RecalcAllPages(CTable& table)
@@ -189,15 +252,9 @@ qint16 CRecalculation::RecalcAllPages(CTable& table)
         run.Interpreter().SetCalcPage(int(page));
         if (table.GetCurrentPage() != page)
             table.SetCurrentPage(page);
-        const bool calculated = table.IsCurrentPageCalculated() != 0;
-        for (size_t i = 0; i < areas.size(); ++i) {
-            const bool shown = progress.Step(int(page), int(i));
-            if (calculated)
-                run.ClearArea(areas[i], page);
-            run.RunFormula(areas[i], true, true);
-            if (run.UserStops(shown))
-                return 1;
-        }
+        // A page with the no-calculation mark keeps its values; the interpreter skips its statements.
+        if (!run.RunPage(areas, page, progress, table.IsCurrentPageCalculated() != 0))
+            return 1;
     }
     run.Finish();
     return 0;
@@ -214,31 +271,13 @@ qint16 CRecalculation::RecalcPage(CTable& table, quint32 page)
     const std::vector<CellRange> areas = AreasInOrder(table);
     if (areas.empty())
         return 1;
-    CGlobalServices& services = GlobalServices();
-    if (services.GetInterpreter()->SwitchOff == 0) {
-        if (services.m_bAutoCalc == 0 && services.m_bExplicitRecalc == 0)
-            return 0;
-        if (services.m_bDeferRecalc != 0) {
-            services.m_nDeferredRecalcPage = qint32(page);
-            return 0;
-        }
-        if (!HookSays(Hooks().pdfBatchPending) &&
-            AskYesNo(RecalcText::Format(RecalcText::kAskRecalcPage, {QString::number(page)}), IUiHost::Answer::Yes) !=
-                IUiHost::Answer::Yes)
-            return 0;
-        if (HookSays(Hooks().askAccountSetWhenCalculating) && Hooks().renewErpLogin)
-            Hooks().renewErpLogin();
-    }
+    if (!PageRecalcWanted(page))
+        return 0;
     Run run(table, CCommandBuffer::kCalcPage);
     run.Interpreter().SetCalcPage(int(page));
     CRecalcProgress progress = CRecalcProgress::ForPage(int(page), int(areas.size()));
-    for (size_t i = 0; i < areas.size(); ++i) {
-        const bool shown = progress.Step(int(page), int(i));
-        run.ClearArea(areas[i], page);
-        run.RunFormula(areas[i], true, true);
-        if (run.UserStops(shown))
-            return 1;
-    }
+    if (!run.RunPage(areas, page, progress, true))
+        return 1;
     run.Finish();
     return 0;
 }
@@ -258,8 +297,8 @@ qint16 CRecalculation::RecalcDependents(CTable& table, int row, int col, quint32
     const std::vector<CellRange> areas = *found;
     Run run(table, CCommandBuffer::kCalcDependents);
     run.Interpreter().SetCalcPage(int(page == 0 ? table.GetCurrentPage() : page));
-    for (const CellRange& area : areas)
-        if (run.RunFormula(area, false, false) == -1)
+    for (size_t i = 0; i < areas.size(); ++i)
+        if (run.RunFormula(areas[i], i, false, false) == -1)
             return 1;
     return 0;
 }

@@ -20,9 +20,10 @@ public:
     virtual void ReleaseCommandFiles() = 0;
 
     // The code of the last run error; 108 when the user stopped a calculation with Esc.
-    int m_nLastErrorCode = 0;
-    // The formula being calculated, shown with its run errors.
-    QString m_strCurrentFormula;
+    virtual int GetLastErrorCode() const = 0;
+    virtual void SetLastErrorCode(int code) = 0;
+    // The statement of the formula being calculated, which run errors show; empty: none.
+    virtual void SetCurrentFormula(const QString& statement) = 0;
 };
 
 class CBasicRunContext : public IRunContext
@@ -32,4 +33,11 @@ public:
     CTable* OpenCommandFile(QString&, int) override { return nullptr; }
     int CloseCommandFile(CTable*, int) override { return 0; }
     void ReleaseCommandFiles() override {}
+    int GetLastErrorCode() const override { return m_nLastErrorCode; }
+    void SetLastErrorCode(int code) override { m_nLastErrorCode = code; }
+    void SetCurrentFormula(const QString& statement) override { m_strCurrentFormula = statement; }
+
+private:
+    int m_nLastErrorCode = 0;
+    QString m_strCurrentFormula;
 };

@@ -3,6 +3,7 @@
 #include "calc/CalcAreaList.h"
 #include "calc/FormulaCheck.h"
 #include "calc/RecalcStatement.h"
+#include "model/ReadOnlyOperations.h"
 
 namespace {
 
@@ -131,7 +132,7 @@ TEST_F(FormulaCheckTest, EscStopsTheCheckPassWithoutASet)
     EXPECT_EQ(CFormulaCheck::Check(*table, 1), 1);
     EXPECT_EQ(table->FormulaSet(), nullptr);
     EXPECT_EQ(ui->statusTexts.last(), QStringLiteral("公式检查被终止！"));
-    EXPECT_EQ(GlobalServices().GetRunContext()->m_nLastErrorCode, 0);
+    EXPECT_EQ(GlobalServices().GetRunContext()->GetLastErrorCode(), 0);
 }
 
 TEST_F(FormulaCheckTest, OnlyCheckBeforeCalculateLeavesTheOrderToTheRecalculation)
@@ -148,6 +149,25 @@ TEST_F(FormulaCheckTest, OnlyCheckBeforeCalculateLeavesTheOrderToTheRecalculatio
     ASSERT_NE(table->FormulaSet(), nullptr);
     EXPECT_EQ(SetNames(*table), QStringList({"1,1"}));
     EXPECT_EQ(FlagOf(*table, 1, 2), 0);
+}
+
+TEST_F(FormulaCheckTest, ProtectedFormulasStayAndAreNotReplaced)
+{
+    auto table = NewFormat(10, 5);
+    ASSERT_EQ(table->SetAreaFormula(At(1, 1), QStringLiteral("5")), TableStatus::kOk);
+    ASSERT_EQ(table->SetAreaFormula(At(1, 2), QStringLiteral("a1+1")), TableStatus::kOk);
+    // Editing cells is locked everywhere but in B1:E10.
+    CReadOnlyOperations& protection = table->GetReadOnlyOperations();
+    protection.GetEditableCells().SetCellList(QStringLiteral("B1:E10"));
+    protection.GetOperation(CReadOnlyOperations::EditCell).SetOn(true);
+
+    EXPECT_EQ(CFormulaCheck::CompileAndStore(*table, At(1, 1), QStringLiteral("7")), TableStatus::kAlreadyOpen);
+    CellFormulaRecord record;
+    ASSERT_EQ(table->GetCellFormula(1, 1, record), 1);
+    EXPECT_EQ(record.text, QStringLiteral("5"));
+    // The check pass keeps the protected formula in the calculation order.
+    EXPECT_EQ(CFormulaCheck::Check(*table, 1), 0);
+    EXPECT_EQ(SetNames(*table), QStringList({"1,1", "1,2"}));
 }
 
 TEST_F(FormulaCheckTest, LetStatementsOfAreas)

@@ -196,11 +196,11 @@ TEST_F(RecalcTest, EscInsideAStatementStops)
     auto table = ChainReport(1);
     interpreter->beforeRun = [](size_t index) {
         if (index == 1)
-            GlobalServices().GetRunContext()->m_nLastErrorCode = 108;
+            GlobalServices().GetRunContext()->SetLastErrorCode(108);
     };
     EXPECT_EQ(CRecalculation::RecalcPage(*table, 1), 1);
     EXPECT_EQ(interpreter->runs.size(), size_t(2));
-    EXPECT_EQ(GlobalServices().GetRunContext()->m_nLastErrorCode, 0);
+    EXPECT_EQ(GlobalServices().GetRunContext()->GetLastErrorCode(), 0);
     ExpectStateRestored(*table, 0);
 }
 

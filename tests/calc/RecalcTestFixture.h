@@ -1,8 +1,8 @@
 #pragma once
 // A report table in a temporary folder with the calculation installed into the table's seam, the
 // test interpreter as the program's interpreter and a user interface that records what it is shown
-// and answers as the test says.
-#include "CompileTestEnvironment.h"
+// and answers as the test says. The services' folders are those of the evaluator's test bench.
+#include "EvalTestFixture.h"
 #include "RecalcTestInterpreter.h"
 
 #include "calc/Recalc.h"
@@ -21,28 +21,6 @@
 
 #include <deque>
 #include <memory>
-
-inline void PointCalcTestEnvironmentAt(const QString& root)
-{
-    qputenv("XDG_DATA_HOME", QDir(root).filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", QDir(root).filePath(QStringLiteral("xdgconfig")).toLocal8Bit());
-    qputenv("ZAQ_INSTALL_DIR", QDir(root).filePath(QStringLiteral("install")).toLocal8Bit());
-    qputenv("ZAQ_REGISTRY_FILE", QDir(root).filePath(QStringLiteral("registry.conf")).toLocal8Bit());
-    qunsetenv("ZAQ_WORK_DIR");
-    qunsetenv("ZAQ_CONFIG_DIR");
-}
-
-// The program's services live to the end of the test program, inside a folder of their own.
-class CalcProgramEnvironment : public ::testing::Environment
-{
-public:
-    void SetUp() override { PointCalcTestEnvironmentAt(m_Dir.path()); }
-    void TearDown() override { GlobalServices().Shutdown(); }
-    QTemporaryDir m_Dir;
-};
-
-inline ::testing::Environment* const g_calcProgramEnvironment =
-    ::testing::AddGlobalTestEnvironment(new CalcProgramEnvironment);
 
 class CScriptedUiHost : public IUiHost
 {
@@ -98,7 +76,7 @@ protected:
         CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
         buffer->m_bSuppressRecalc = 0;
         buffer->m_nCalcKind = CCommandBuffer::kCalcNone;
-        GlobalServices().GetRunContext()->m_nLastErrorCode = 0;
+        GlobalServices().GetRunContext()->SetLastErrorCode(0);
         GlobalServices().m_bAutoCalc = 1;
         GlobalServices().m_bExplicitRecalc = 1;
         GlobalServices().m_bDeferRecalc = 0;

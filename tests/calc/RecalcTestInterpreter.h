@@ -31,6 +31,8 @@ public:
 
     std::vector<Run> runs;
     bool recordRuns = true;
+    // False: statements are taken and counted but not compiled or run (the cost of what is around them).
+    bool evaluate = true;
     // Called before a statement runs (its index); may set the run context's error code.
     std::function<void(size_t index)> beforeRun;
     // Statements whose index is listed fail (-1).
@@ -49,6 +51,8 @@ public:
         CTable* table = GetCurrentTable();
         if (table == nullptr)
             return -1;
+        if (!evaluate)
+            return 0;
         if (TestInterpreterMode(kModeCalculating) && table->IsPageCalculated(quint32(GetCalcPage())) == 0)
             return 1;
         return RunLet(*table, statement) ? 0 : -1;
