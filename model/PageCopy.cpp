@@ -3,7 +3,32 @@
 #include "model/TableFile.h"
 #include "model/TablePage.h"
 
+#include "model/TableStatus.h"
+
+#include <algorithm>
+
 namespace Kind = ReportLayout::KeywordKind;
+
+int PageCopy::OpenPages(CTableFile& firstFile, quint32 firstPage, CTableFile& secondFile, quint32 secondPage,
+                        PagePair& pair)
+{
+    int status = TableStatus::kOk;
+    pair.first = CTablePage::Open(firstFile, firstPage, status);
+    if (pair.first)
+        pair.second = CTablePage::Open(secondFile, secondPage, status);
+    return status;
+}
+
+void PageCopy::ExpandedSize(const CTableFile& file, int& rows, int& columns)
+{
+    rows = file.GetRowCount();
+    columns = file.GetColumnCount();
+    const int repeats = std::max(file.GetVarAreaCapacity() - 1, 0);
+    if (file.GetVarAreaKind() == ReportLayout::VarArea::kRows)
+        rows += repeats;
+    else if (file.GetVarAreaKind() == ReportLayout::VarArea::kColumns)
+        columns += repeats;
+}
 
 void PageCopy::CopyHeaderFields(const CTablePage& from, const CTableFile& fromFile, CTablePage& to)
 {

@@ -84,18 +84,6 @@ bool IsIdentity(const CVarAreaMap& map, int rows, int columns)
     return true;
 }
 
-// Rows and columns of the expanded table.
-void ExpandedSize(const CTableFile& file, int& rows, int& columns)
-{
-    rows = file.GetRowCount();
-    columns = file.GetColumnCount();
-    const int repeats = std::max(file.GetVarAreaCapacity() - 1, 0);
-    if (file.GetVarAreaKind() == Layout::VarArea::kRows)
-        rows += repeats;
-    else if (file.GetVarAreaKind() == Layout::VarArea::kColumns)
-        columns += repeats;
-}
-
 std::vector<int> TextWidths(CTableFile& file)
 {
     std::vector<int> widths;
@@ -145,7 +133,7 @@ bool CTable::PagesNeedRewrite() const
     if (m_bStructureChanged || m_bVarAreaRemoved)
         return true;
     int rows = 0, columns = 0;
-    ExpandedSize(m_File, rows, columns);
+    PageCopy::ExpandedSize(m_File, rows, columns);
     if (m_pVarAreaMap && !IsIdentity(*m_pVarAreaMap, rows, columns))
         return true;
     auto& file = const_cast<CTableFile&>(m_File);
@@ -255,13 +243,12 @@ int CTable::RewritePagesInNewLayout()
 
 int CTable::CopyPageIntoNewLayout(CTableFile& oldFile, quint32 page)
 {
-    int status = TableStatus::kOk;
-    std::unique_ptr<CTablePage> from = CTablePage::Open(oldFile, page, status);
-    if (!from)
+    PageCopy::PagePair pages;
+    const int status = PageCopy::OpenPages(oldFile, page, m_File, page, pages);
+    if (status != TableStatus::kOk)
         return status;
-    std::unique_ptr<CTablePage> to = CTablePage::Open(m_File, page, status);
-    if (!to)
-        return status;
+    CTablePage* from = pages.first.get();
+    CTablePage* to = pages.second.get();
 
     PageCopy::CopyHeaderFields(*from, oldFile, *to);
     if (oldFile.GetVarAreaKind() != Layout::VarArea::kNone &&

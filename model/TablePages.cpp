@@ -112,9 +112,8 @@ int CTable::CopyOnePage(CTable& source, quint32 sourcePage, quint32 targetPage)
     if (m_File.GetVarAreaKind() != ReportLayout::VarArea::kNone)
         to->SetUsedVarAreaLines(from->GetUsedVarAreaLines());
 
-    int rows = m_File.GetRowCount(), columns = m_File.GetColumnCount();
-    const int repeats = std::max(m_File.GetVarAreaCapacity() - 1, 0);
-    (m_File.GetVarAreaKind() == ReportLayout::VarArea::kRows ? rows : columns) += repeats;
+    int rows = 0, columns = 0;
+    PageCopy::ExpandedSize(m_File, rows, columns);
     for (int row = 1; row <= rows; ++row)
         for (int col = 1; col <= columns; ++col) {
             if (!from->IsCellPresent(row, col) || from->IsCellUnset(row, col))
@@ -213,9 +212,8 @@ namespace {
 std::vector<std::pair<int, int>> ValueCellsInReadingOrder(const CTableFile& file, const CTablePage& page,
                                                           bool sourceSide)
 {
-    int rows = file.GetRowCount(), columns = file.GetColumnCount();
-    const int repeats = std::max(file.GetVarAreaCapacity() - 1, 0);
-    (file.GetVarAreaKind() == ReportLayout::VarArea::kRows ? rows : columns) += repeats;
+    int rows = 0, columns = 0;
+    PageCopy::ExpandedSize(file, rows, columns);
     std::vector<std::pair<int, int>> cells;
     for (int row = 1; row <= rows; ++row)
         for (int col = 1; col <= columns; ++col) {
@@ -238,13 +236,12 @@ std::vector<std::pair<int, int>> ValueCellsInReadingOrder(const CTableFile& file
 
 int CTable::ForceCopyPage(CTable& source, quint32 sourcePage, quint32 targetPage)
 {
-    int status = TableStatus::kOk;
-    std::unique_ptr<CTablePage> from = CTablePage::Open(source.m_File, sourcePage, status);
-    if (!from)
+    PageCopy::PagePair pages;
+    const int status = PageCopy::OpenPages(source.m_File, sourcePage, m_File, targetPage, pages);
+    if (status != TableStatus::kOk)
         return status;
-    std::unique_ptr<CTablePage> to = CTablePage::Open(m_File, targetPage, status);
-    if (!to)
-        return status;
+    const std::unique_ptr<CTablePage>& from = pages.first;
+    const std::unique_ptr<CTablePage>& to = pages.second;
     PageCopy::CopyHeaderFields(*from, source.m_File, *to);
     if (m_File.GetVarAreaKind() != ReportLayout::VarArea::kNone)
         to->SetUsedVarAreaLines(m_File.GetVarAreaCapacity());
@@ -294,18 +291,15 @@ CellValue CTable::SortValueOfPage(const SortKey& key, quint32 page)
 
 int CTable::SwapPages(quint32 a, quint32 b)
 {
-    int status = TableStatus::kOk;
-    std::unique_ptr<CTablePage> first = CTablePage::Open(m_File, a, status);
-    if (!first)
-        return status;
-    std::unique_ptr<CTablePage> second = CTablePage::Open(m_File, b, status);
-    if (!second)
-        return status;
-    first->SetPageNo(b);
-    second->SetPageNo(a);
-    int code = first->Sync(1);
+    PageCopy::PagePair pages;
+    int code = PageCopy::OpenPages(m_File, a, m_File, b, pages);
+    if (code != TableStatus::kOk)
+        return code;
+    pages.first->SetPageNo(b);
+    pages.second->SetPageNo(a);
+    code = pages.first->Sync(1);
     if (code == TableStatus::kOk)
-        code = second->Sync(1);
+        code = pages.second->Sync(1);
     if (code != TableStatus::kOk)
         return code;
     m_LongStrings.ReassignPages(qint32(a), kSwapOwner);

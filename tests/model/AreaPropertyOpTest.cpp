@@ -8,15 +8,9 @@ namespace {
 
 using namespace AreaProperty;
 
-class AreaPropertyOpTest : public TableOpsFixture
+class AreaPropertyOpTest : public FormatStateFixture
 {
 protected:
-    void SetUp() override
-    {
-        TableOpsFixture::SetUp();
-        m_Table = NewReport(1);
-        ASSERT_EQ(m_Table->EnterFormatState(), TableStatus::kOk);
-    }
     int Set(quint32 type, int value, const CellRange& area) { return AreaPropertyOp(*m_Table, 1, type, value, area); }
     int Get(quint32 type, const CellRange& area)
     {
@@ -24,8 +18,6 @@ protected:
         EXPECT_EQ(AreaPropertyOp(*m_Table, 0, type, value, area), TableStatus::kOk);
         return value;
     }
-
-    std::unique_ptr<CTable> m_Table;
 };
 
 TEST_F(AreaPropertyOpTest, EveryAttributeIsSetOverTheAreaAndReadFromItsFirstCell)

@@ -4,18 +4,11 @@
 
 namespace {
 
-class TableCombinedCellsTest : public TableOpsFixture
+class TableCombinedCellsTest : public FormatStateFixture
 {
 protected:
-    void SetUp() override
-    {
-        TableOpsFixture::SetUp();
-        m_Table = NewReport(0);
-        ASSERT_EQ(m_Table->EnterFormatState(), TableStatus::kOk);
-    }
+    quint32 Pages() const override { return 0; }
     int Code(int row, int col) const { return m_Table->File().GetCombineCode(row, col); }
-
-    std::unique_ptr<CTable> m_Table;
 };
 
 TEST_F(TableCombinedCellsTest, BlocksCarryThePositionCodesReadersExpect)

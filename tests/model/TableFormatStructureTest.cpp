@@ -3,18 +3,11 @@
 
 namespace {
 
-class TableFormatStructureTest : public TableOpsFixture
+class TableFormatStructureTest : public FormatStateFixture
 {
 protected:
-    void SetUp() override
-    {
-        TableOpsFixture::SetUp();
-        m_Table = NewReport(0);
-        ASSERT_EQ(m_Table->EnterFormatState(), TableStatus::kOk);
-    }
+    quint32 Pages() const override { return 0; }
     CTableFile& File() { return m_Table->File(); }
-
-    std::unique_ptr<CTable> m_Table;
 };
 
 TEST_F(TableFormatStructureTest, LimitsOfTheEdits)

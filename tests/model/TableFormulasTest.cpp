@@ -2,22 +2,14 @@
 
 namespace {
 
-class TableFormulasTest : public TableOpsFixture
+class TableFormulasTest : public FormatStateFixture
 {
 protected:
-    void SetUp() override
-    {
-        TableOpsFixture::SetUp();
-        m_Table = NewReport(1);
-        ASSERT_EQ(m_Table->EnterFormatState(), TableStatus::kOk);
-    }
     QString FormulaAt(int row, int col)
     {
         CellFormulaRecord record;
         return m_Table->GetCellFormula(row, col, record) ? record.text : QString();
     }
-
-    std::unique_ptr<CTable> m_Table;
 };
 
 TEST_F(TableFormulasTest, AFormulaIsKeptOnceForItsAreaAndFoundFromEveryCell)

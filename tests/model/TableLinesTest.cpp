@@ -4,19 +4,11 @@ namespace {
 
 namespace Cells = ReportLayout::CellFields;
 
-class TableLinesTest : public TableOpsFixture
+class TableLinesTest : public FormatStateFixture
 {
 protected:
-    void SetUp() override
-    {
-        TableOpsFixture::SetUp();
-        m_Table = NewReport(1);
-        ASSERT_EQ(m_Table->EnterFormatState(), TableStatus::kOk);
-    }
     int Right(int row, int col) const { return m_Table->File().Cell(row, col).Get(Cells::kRightLine); }
     int Bottom(int row, int col) const { return m_Table->File().Cell(row, col).Get(Cells::kBottomLine); }
-
-    std::unique_ptr<CTable> m_Table;
 };
 
 TEST_F(TableLinesTest, EachKindDrawsItsSides)
@@ -77,6 +69,7 @@ TEST_F(TableLinesTest, RefusedLines)
 
 TEST_F(TableLinesTest, TickLinesOfAPage)
 {
+    ASSERT_EQ(m_Table->File().SetRowCount(40), TableStatus::kOk);
     ASSERT_EQ(m_Table->LeaveFormatState(0), TableStatus::kOk);
     ASSERT_EQ(m_Table->File().SetPageCount(2), TableStatus::kOk);
     std::vector<quint32> recalculated;
@@ -87,10 +80,14 @@ TEST_F(TableLinesTest, TickLinesOfAPage)
     CellRange area = Area(2, 1, 4, 2);
     ASSERT_EQ(m_Table->AccessPageTickLines(1, area, 2), TableStatus::kOk);
     EXPECT_EQ(recalculated, std::vector<quint32>{2});
-    CellRange tooLarge = Area(1, 1, 1, 1);
-    tooLarge.last.col = 40;
-    EXPECT_EQ(m_Table->AccessPageTickLines(1, tooLarge, 2), TableStatus::kOutsideTable);
-    CellRange outside = Area(1, 1, 11, 1);
+    ASSERT_EQ(m_Table->EnterFormatState(), TableStatus::kOk);
+    EXPECT_EQ(m_Table->AccessPageTickLines(1, area, 2), TableStatus::kRefused);
+    ASSERT_EQ(m_Table->LeaveFormatState(0), TableStatus::kOk);
+    CellRange tooLarge = Area(1, 1, 32, 1);
+    EXPECT_EQ(m_Table->AccessPageTickLines(1, tooLarge, 2), 1050);
+    CellRange largest = Area(2, 1, 32, 2);
+    EXPECT_EQ(m_Table->AccessPageTickLines(1, largest, 1), TableStatus::kOk);
+    CellRange outside = Area(1, 1, 41, 1);
     EXPECT_EQ(m_Table->AccessPageTickLines(1, outside, 2), TableStatus::kOutsideTable);
 
     m_Table = Reopen(std::move(m_Table));
@@ -98,7 +95,7 @@ TEST_F(TableLinesTest, TickLinesOfAPage)
     ASSERT_EQ(m_Table->AccessPageTickLines(0, read, 2), TableStatus::kOk);
     EXPECT_TRUE(read.SameArea(area));
     ASSERT_EQ(m_Table->AccessPageTickLines(0, read, 1), TableStatus::kOk);
-    EXPECT_EQ(read.first.row, 0);
+    EXPECT_TRUE(read.SameArea(largest));
     CellRange none;
     ASSERT_EQ(m_Table->AccessPageTickLines(1, none, 2), TableStatus::kOk);
     ASSERT_EQ(m_Table->AccessPageTickLines(0, read, 2), TableStatus::kOk);

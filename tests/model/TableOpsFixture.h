@@ -88,3 +88,18 @@ protected:
 
     QTemporaryDir m_Dir;
 };
+
+// A new report of NewReport's format with `Pages()` pages, in format state.
+class FormatStateFixture : public TableOpsFixture
+{
+protected:
+    void SetUp() override
+    {
+        TableOpsFixture::SetUp();
+        m_Table = NewReport(Pages());
+        ASSERT_EQ(m_Table->EnterFormatState(), TableStatus::kOk);
+    }
+    virtual quint32 Pages() const { return 1; }
+
+    std::unique_ptr<CTable> m_Table;
+};

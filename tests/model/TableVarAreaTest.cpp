@@ -4,18 +4,11 @@ namespace {
 
 namespace VarArea = ReportLayout::VarArea;
 
-class TableVarAreaTest : public TableOpsFixture
+class TableVarAreaTest : public FormatStateFixture
 {
 protected:
-    void SetUp() override
-    {
-        TableOpsFixture::SetUp();
-        m_Table = NewReport(2);
-        ASSERT_EQ(m_Table->EnterFormatState(), TableStatus::kOk);
-    }
+    quint32 Pages() const override { return 2; }
     int Define(int kind, int start, int count) { return m_Table->AccessVarArea(1, kind, start, count); }
-
-    std::unique_ptr<CTable> m_Table;
 };
 
 TEST_F(TableVarAreaTest, RefusedAreas)
