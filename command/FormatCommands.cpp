@@ -152,48 +152,54 @@ int CFormatCommands::CmdClear()
         return -1;
     }
     RequireEndHere(compiler);
-    ClearAreaOfTable(*table, area);
+    if (!ClearAreaOfTable(*table, area)) {
+        ShowStatusText(InterpreterTexts::kCommandFailed.arg(QStringLiteral("clear")));
+        return -1;
+    }
     return 0;
 }
 
-void CFormatCommands::ClearAreaOfTable(CTable& table, const CellRange& area)
+bool CFormatCommands::ClearAreaOfTable(CTable& table, const CellRange& area)
 {
     if (!table.IsInFormatState()) {
         for (int row = area.first.row; row <= area.last.row; ++row) {
             for (int column = area.first.col; column <= area.last.col; ++column) {
                 CellValue value;
                 table.GetCellValue(value, row, column, 0);
+                int status = 0;
                 if (value.type == CellValue::Number)
-                    table.SetCellValue(CellValue(), row, column, 0);
+                    status = table.SetCellValue(CellValue(), row, column, 0);
                 else if (value.type == CellValue::Text)
-                    table.SetCellValue(CellValue::OfText(QString()), row, column, 0);
+                    status = table.SetCellValue(CellValue::OfText(QString()), row, column, 0);
+                if (status != 0)
+                    return false;
             }
         }
-        return;
+        return true;
     }
     for (int row = area.first.row; row <= area.last.row; ++row) {
         for (int column = area.first.col; column <= area.last.col; ++column) {
             const CellRange cell = OneCell(row, column);
             int type = 0;
             if (AreaPropertyOp(table, 0, AreaProperty::kDataType, type, cell) != 0)
-                return;
+                return false;
             CellFormulaRecord formula;
             if (type != CellValue::TableStyle && table.GetCellFormula(row, column, formula) == 1 &&
                 table.SetAreaFormula(cell, QString()) != 0) {
                 GlobalServices().GetUiHost()->ShowMessage(kFormulaNotRemoved);
-                return;
+                return false;
             }
             int none = 0;
             if (AreaPropertyOp(table, 1, AreaProperty::kDataType, none, cell) != 0)
-                return;
+                return false;
         }
     }
     for (const ClearedProperty& cleared : kClearedProperties) {
         int value = cleared.value;
         if (AreaPropertyOp(table, 1, cleared.property, value, area) != 0)
-            return;
+            return false;
     }
-    table.SetAreaLines(area, 0, 0);
+    return table.SetAreaLines(area, 0, 0) == 0;
 }
 
 // ---- draw ----
@@ -235,8 +241,10 @@ int CFormatCommands::CmdDraw()
         }
     }
     RequireEndHere(compiler);
-    if (table->SetAreaLines(area, style, position) != 0)
+    if (table->SetAreaLines(area, style, position) != 0) {
         ShowStatusText(kDrawFailed);
+        return -1;
+    }
     return 0;
 }
 
@@ -359,7 +367,10 @@ int CFormatCommands::CmdType()
             if (current == type)
                 continue;
             int written = type == CellValue::Number ? 0 : type;
-            AreaPropertyOp(*table, 1, AreaProperty::kDataType, written, cell);
+            if (AreaPropertyOp(*table, 1, AreaProperty::kDataType, written, cell) != 0) {
+                ShowStatusText(InterpreterTexts::kCommandFailed.arg(QStringLiteral("type")));
+                return -1;
+            }
         }
     }
     return 0;

@@ -29,8 +29,9 @@ public:
     int CmdHigh();
 
     // Empties the 1-based rectangle: in format state cell types, formulas, attributes and lines; in data state
-    // the values of the current page (numbers and texts; table-style cells keep theirs).
-    static void ClearAreaOfTable(CTable& table, const CellRange& area);
+    // the values of the current page (numbers and texts; table-style cells keep theirs). False when a step
+    // failed (the cells before it stay cleared).
+    static bool ClearAreaOfTable(CTable& table, const CellRange& area);
     // 0 a position word, 1 a style word, -1 neither; `number` its number.
     static int ParseLineWord(const QString& word, int& number);
 

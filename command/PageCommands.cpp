@@ -102,7 +102,11 @@ int CPageCommands::CmdSetPage()
         return -1;
     }
     const int chosen = std::min(page, int(table->GetPageCount()));
-    return table->SetCurrentPage(quint32(std::max(chosen, 1))) == 0 ? 0 : -1;
+    if (table->SetCurrentPage(quint32(std::max(chosen, 1))) != 0) {
+        ShowStatusText(InterpreterTexts::kCommandFailed.arg(QStringLiteral("setpage")));
+        return -1;
+    }
+    return 0;
 }
 
 int CPageCommands::CmdData()
