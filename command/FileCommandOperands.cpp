@@ -1,7 +1,9 @@
 #include "command/FileCommandOperands.h"
 
 #include "calc/CmdCompiler.h"
+#include "command/InterpreterTexts.h"
 #include "command/ShlInterpreter.h"
+#include "model/GlobalServices.h"
 
 #include <QDir>
 #include <QFile>
@@ -79,6 +81,12 @@ bool CopyFileSafely(const QString& source, const QString& target)
         }
     }
     return output.commit();
+}
+
+int ReportFailure(const char* command)
+{
+    ShowStatusText(InterpreterTexts::kCommandFailed.arg(QLatin1String(command)));
+    return -1;
 }
 
 int TakeInteger(CCmdCompiler& compiler, int fallback)

@@ -31,6 +31,8 @@ QString ExtensionOf(const QString& path);
 CTable* RequireCurrentTable(CShlInterpreter& interpreter);
 // Copies `source` to `target` through a temporary file beside it, so that a failed copy leaves the old file.
 bool CopyFileSafely(const QString& source, const QString& target);
+// Shows "`command` 命令出错" (for failures the texts give no message of their own) and returns -1.
+int ReportFailure(const char* command);
 // A numeric literal or numeric variable as the current token: its value, advancing past it; otherwise `fallback`
 // and the token stays.
 int TakeInteger(CCmdCompiler& compiler, int fallback);

@@ -91,18 +91,16 @@ int CFormatCommands::ParseLineWord(const QString& word, int& number)
     return -1;
 }
 
-CTable* CFormatCommands::FormatTable(bool& refused)
+int CFormatCommands::WithFormatTable(const std::function<int(CTable&)>& command)
 {
-    refused = false;
     CTable* table = m_interpreter.GetCurrentTable();
     if (!m_interpreter.HasRequiredTarget() || !table)
-        return nullptr;
+        return 0;
     if (!table->IsInFormatState()) {
         ShowStatusText(kUseFormatState);
-        refused = true;
-        return nullptr;
+        return -1;
     }
-    return table;
+    return command(*table);
 }
 
 bool CFormatCommands::ReadArea(CTable& table, CellRange& area, const QString& shapeText, const QString& resolveText)
@@ -152,10 +150,9 @@ int CFormatCommands::CmdClear()
         return -1;
     }
     RequireEndHere(compiler);
-    if (!ClearAreaOfTable(*table, area)) {
-        ShowStatusText(InterpreterTexts::kCommandFailed.arg(QStringLiteral("clear")));
-        return -1;
-    }
+    if (!ClearAreaOfTable(*table, area))
+        return ReportFailure("clear");
+
     return 0;
 }
 
@@ -206,46 +203,44 @@ bool CFormatCommands::ClearAreaOfTable(CTable& table, const CellRange& area)
 
 int CFormatCommands::CmdDraw()
 {
-    bool refused = false;
-    CTable* table = FormatTable(refused);
-    if (!table)
-        return refused ? -1 : 0;
-    CCmdCompiler& compiler = m_interpreter.Compiler();
-    compiler.NextToken();
-    CellRange area;
-    if (!ReadArea(*table, area, kAreaShape, kAreaOutside))
-        return -1;
-    int position = 0;
-    int style = kDefaultLineStyle;
-    if (compiler.TokenKind() == TK_COMMA) {
+    return WithFormatTable([&](CTable& table) {
+        CCmdCompiler& compiler = m_interpreter.Compiler();
         compiler.NextToken();
-        int number = 0;
-        const int kind = ParseLineWord(WordOfToken(compiler), number);
-        if (kind < 0) {
-            ShowStatusText(kBadParameter);
+        CellRange area;
+        if (!ReadArea(table, area, kAreaShape, kAreaOutside))
             return -1;
-        }
-        compiler.NextToken();
-        if (kind == 1) {
-            style = number;
-        } else {
-            position = number;
-            if (compiler.TokenKind() == TK_COMMA) {
-                compiler.NextToken();
-                if (ParseLineWord(WordOfToken(compiler), style) != 1) {
-                    ShowStatusText(kBadParameter);
-                    return -1;
+        int position = 0;
+        int style = kDefaultLineStyle;
+        if (compiler.TokenKind() == TK_COMMA) {
+            compiler.NextToken();
+            int number = 0;
+            const int kind = ParseLineWord(WordOfToken(compiler), number);
+            if (kind < 0) {
+                ShowStatusText(kBadParameter);
+                return -1;
+            }
+            compiler.NextToken();
+            if (kind == 1) {
+                style = number;
+            } else {
+                position = number;
+                if (compiler.TokenKind() == TK_COMMA) {
+                    compiler.NextToken();
+                    if (ParseLineWord(WordOfToken(compiler), style) != 1) {
+                        ShowStatusText(kBadParameter);
+                        return -1;
+                    }
+                    compiler.NextToken();
                 }
-                compiler.NextToken();
             }
         }
-    }
-    RequireEndHere(compiler);
-    if (table->SetAreaLines(area, style, position) != 0) {
-        ShowStatusText(kDrawFailed);
-        return -1;
-    }
-    return 0;
+        RequireEndHere(compiler);
+        if (table.SetAreaLines(area, style, position) != 0) {
+            ShowStatusText(kDrawFailed);
+            return -1;
+        }
+        return 0;
+    });
 }
 
 // ---- insert ----
@@ -269,8 +264,7 @@ int CFormatCommands::CmdInsert()
             return -1;
         }
         // Inserting pages between others comes with the table's page operations.
-        ShowStatusText(InterpreterTexts::kCommandFailed.arg(QStringLiteral("insert")));
-        return -1;
+        return ReportFailure("insert");
     }
     CellRange area;
     if (!ReadArea(*table, area, kAreaShape, kAreaOutside))
@@ -295,10 +289,9 @@ int CFormatCommands::CmdInsert()
     }
     CTableFile& file = table->File();
     const int status = rows ? file.InsertRows(area.first.row, count) : file.InsertColumns(area.first.col, count);
-    if (status != 0) {
-        ShowStatusText(InterpreterTexts::kCommandFailed.arg(QStringLiteral("insert")));
-        return -1;
-    }
+    if (status != 0)
+        return ReportFailure("insert");
+
     table->MarkStructureChanged();
     return 0;
 }
@@ -307,150 +300,138 @@ int CFormatCommands::CmdInsert()
 
 int CFormatCommands::CmdSize()
 {
-    bool refused = false;
-    CTable* table = FormatTable(refused);
-    if (!table)
-        return refused ? -1 : 0;
-    CCmdCompiler& compiler = m_interpreter.Compiler();
-    CTableFile& file = table->File();
-    compiler.NextToken();
-    const int rows = TakeInteger(compiler, file.GetRowCount());
-    int columns = file.GetColumnCount();
-    if (compiler.TokenKind() == TK_COMMA) {
+    return WithFormatTable([&](CTable& table) {
+        CCmdCompiler& compiler = m_interpreter.Compiler();
+        CTableFile& file = table.File();
         compiler.NextToken();
-        columns = TakeInteger(compiler, columns);
-    }
-    RequireEndHere(compiler);
-    // A size the table cannot take is refused by the table and leaves it as it was.
-    if ((rows != file.GetRowCount() && file.SetRowCount(rows) != 0) ||
-        (columns != file.GetColumnCount() && file.SetColumnCount(columns) != 0)) {
-        ShowStatusText(InterpreterTexts::kCommandFailed.arg(QStringLiteral("size")));
-        return -1;
-    }
-    table->MarkStructureChanged();
-    return 0;
+        const int rows = TakeInteger(compiler, file.GetRowCount());
+        int columns = file.GetColumnCount();
+        if (compiler.TokenKind() == TK_COMMA) {
+            compiler.NextToken();
+            columns = TakeInteger(compiler, columns);
+        }
+        RequireEndHere(compiler);
+        // A size the table cannot take is refused by the table and leaves it as it was.
+        if ((rows != file.GetRowCount() && file.SetRowCount(rows) != 0) ||
+            (columns != file.GetColumnCount() && file.SetColumnCount(columns) != 0))
+            return ReportFailure("size");
+
+        table.MarkStructureChanged();
+        return 0;
+    });
 }
 
 int CFormatCommands::CmdType()
 {
-    bool refused = false;
-    CTable* table = FormatTable(refused);
-    if (!table)
-        return refused ? -1 : 0;
-    CCmdCompiler& compiler = m_interpreter.Compiler();
-    compiler.NextToken();
-    CellRange area;
-    if (!ReadArea(*table, area, kAreaShapeOfType, kAreaOutside))
-        return -1;
-    int type = CellValue::Number;
-    if (compiler.TokenKind() == TK_COMMA) {
-        if (compiler.NextToken() != TK_IDENTIFIER)
-            ThrowRunError(ERR_MISSING_TOKEN);
-        const QString letter = compiler.CurrentToken().text;
-        if (letter == u"d")
-            type = CellValue::Number;
-        else if (letter == u"s")
-            type = CellValue::Text;
-        else if (letter == u"f")
-            type = CellValue::TableStyle;
-        else
+    return WithFormatTable([&](CTable& table) {
+        CCmdCompiler& compiler = m_interpreter.Compiler();
+        compiler.NextToken();
+        CellRange area;
+        if (!ReadArea(table, area, kAreaShapeOfType, kAreaOutside))
             return -1;
-    } else {
-        RequireEndHere(compiler, ERR_SYNTAX);
-    }
-    for (int row = area.first.row; row <= area.last.row; ++row) {
-        for (int column = area.first.col; column <= area.last.col; ++column) {
-            const CellRange cell = OneCell(row, column);
-            int current = 0;
-            AreaPropertyOp(*table, 0, AreaProperty::kDataType, current, cell);
-            // A numeric cell reads as 1 and is written as 0, so one that reads 1 is left alone.
-            if (current == type)
-                continue;
-            int written = type == CellValue::Number ? 0 : type;
-            if (AreaPropertyOp(*table, 1, AreaProperty::kDataType, written, cell) != 0) {
-                ShowStatusText(InterpreterTexts::kCommandFailed.arg(QStringLiteral("type")));
+        int type = CellValue::Number;
+        if (compiler.TokenKind() == TK_COMMA) {
+            if (compiler.NextToken() != TK_IDENTIFIER)
+                ThrowRunError(ERR_MISSING_TOKEN);
+            const QString letter = compiler.CurrentToken().text;
+            if (letter == u"d")
+                type = CellValue::Number;
+            else if (letter == u"s")
+                type = CellValue::Text;
+            else if (letter == u"f")
+                type = CellValue::TableStyle;
+            else
                 return -1;
+        } else {
+            RequireEndHere(compiler, ERR_SYNTAX);
+        }
+        for (int row = area.first.row; row <= area.last.row; ++row) {
+            for (int column = area.first.col; column <= area.last.col; ++column) {
+                const CellRange cell = OneCell(row, column);
+                int current = 0;
+                AreaPropertyOp(table, 0, AreaProperty::kDataType, current, cell);
+                // A numeric cell reads as 1 and is written as 0, so one that reads 1 is left alone.
+                if (current == type)
+                    continue;
+                int written = type == CellValue::Number ? 0 : type;
+                if (AreaPropertyOp(table, 1, AreaProperty::kDataType, written, cell) != 0)
+                    return ReportFailure("type");
+
             }
         }
-    }
-    return 0;
+        return 0;
+    });
 }
 
 int CFormatCommands::CmdVArea()
 {
-    bool refused = false;
-    CTable* table = FormatTable(refused);
-    if (!table)
-        return refused ? -1 : 0;
-    CCmdCompiler& compiler = m_interpreter.Compiler();
-    int kind = 0;
-    int start = 0;
-    int size = 1;
-    compiler.NextToken();
-    const QString word = compiler.TokenKind() == TK_IDENTIFIER ? compiler.CurrentToken().text : QString();
-    if (word == u"u") {
-        RequireEndAfter(compiler);
-    } else {
-        if (word == u"s")
-            compiler.NextToken();
-        if (compiler.TokenKind() != TK_COMMA)
-            ThrowRunError(ERR_MISSING_TOKEN);
+    return WithFormatTable([&](CTable& table) {
+        CCmdCompiler& compiler = m_interpreter.Compiler();
+        int kind = 0;
+        int start = 0;
+        int size = 1;
         compiler.NextToken();
-        CellRange area;
-        if (!ReadArea(*table, area, kAreaShape, kAreaOutside))
-            return -1;
-        if (area.first.row == area.last.row) {
-            kind = 1;
-            start = area.first.row;
-        } else if (area.first.col == area.last.col) {
-            kind = 2;
-            start = area.first.col;
+        const QString word = compiler.TokenKind() == TK_IDENTIFIER ? compiler.CurrentToken().text : QString();
+        if (word == u"u") {
+            RequireEndAfter(compiler);
         } else {
-            ShowStatusText(kBadParameter);
-            return -1;
-        }
-        if (compiler.TokenKind() == TK_COMMA) {
+            if (word == u"s")
+                compiler.NextToken();
+            if (compiler.TokenKind() != TK_COMMA)
+                ThrowRunError(ERR_MISSING_TOKEN);
             compiler.NextToken();
-            size = TakeInteger(compiler, 1);
+            CellRange area;
+            if (!ReadArea(table, area, kAreaShape, kAreaOutside))
+                return -1;
+            if (area.first.row == area.last.row) {
+                kind = 1;
+                start = area.first.row;
+            } else if (area.first.col == area.last.col) {
+                kind = 2;
+                start = area.first.col;
+            } else {
+                ShowStatusText(kBadParameter);
+                return -1;
+            }
+            if (compiler.TokenKind() == TK_COMMA) {
+                compiler.NextToken();
+                size = TakeInteger(compiler, 1);
+            }
+            RequireEndHere(compiler);
         }
-        RequireEndHere(compiler);
-    }
-    int existingKind = 0;
-    int existingStart = 0;
-    int existingSize = 0;
-    table->AccessVarArea(0, existingKind, existingStart, existingSize);
-    if (existingKind != 0 && kind != 0) {
-        ShowStatusText(kHasVarArea);
+        int existingKind = 0;
+        int existingStart = 0;
+        int existingSize = 0;
+        table.AccessVarArea(0, existingKind, existingStart, existingSize);
+        if (existingKind != 0 && kind != 0) {
+            ShowStatusText(kHasVarArea);
+            return 0;
+        }
+        if (existingKind == 0 && kind == 0) {
+            ShowStatusText(kNoVarArea);
+            return 0;
+        }
+        if (table.AccessVarArea(1, kind, start, size) != 0)
+            return ReportFailure("varea");
+
         return 0;
-    }
-    if (existingKind == 0 && kind == 0) {
-        ShowStatusText(kNoVarArea);
-        return 0;
-    }
-    if (table->AccessVarArea(1, kind, start, size) != 0) {
-        ShowStatusText(InterpreterTexts::kCommandFailed.arg(QStringLiteral("varea")));
-        return -1;
-    }
-    return 0;
+    });
 }
 
 int CFormatCommands::CmdVarSize()
 {
-    bool refused = false;
-    CTable* table = FormatTable(refused);
-    if (!table)
-        return refused ? -1 : 0;
-    CCmdCompiler& compiler = m_interpreter.Compiler();
-    compiler.NextToken();
-    const int size = TakeInteger(compiler, 0);
-    RequireEndHere(compiler);
-    if (size <= 0)
+    return WithFormatTable([&](CTable& table) {
+        CCmdCompiler& compiler = m_interpreter.Compiler();
+        compiler.NextToken();
+        const int size = TakeInteger(compiler, 0);
+        RequireEndHere(compiler);
+        if (size <= 0)
+            return 0;
+        if (table.SetVarAreaSize(size) != 0)
+            return ReportFailure("varsize");
+
         return 0;
-    if (table->SetVarAreaSize(size) != 0) {
-        ShowStatusText(InterpreterTexts::kCommandFailed.arg(QStringLiteral("varsize")));
-        return -1;
-    }
-    return 0;
+    });
 }
 
 // ---- wide and high ----
@@ -467,32 +448,30 @@ int CFormatCommands::CmdHigh()
 
 int CFormatCommands::SetLineSizes(bool columns)
 {
-    bool refused = false;
-    CTable* table = FormatTable(refused);
-    if (!table)
-        return refused ? -1 : 0;
-    CCmdCompiler& compiler = m_interpreter.Compiler();
-    compiler.NextToken();
-    CellRange area;
-    if (!ReadArea(*table, area, kAreaShape, kAreaOutside))
-        return -1;
-    if (compiler.TokenKind() != TK_COMMA)
-        ThrowRunError(ERR_MISSING_TOKEN);
-    compiler.NextToken();
-    const int size = TakeInteger(compiler, 0);
-    RequireEndHere(compiler);
-    if (size < 0 || size > (columns ? kMaxWidth : kMaxHeight)) {
-        ShowStatusText(columns ? kWidthOutside : kHeightOutside);
-        return -1;
-    }
-    const int first = columns ? area.first.col : area.first.row;
-    const int last = columns ? area.last.col : area.last.row;
-    for (int line = first; line <= last; ++line) {
-        qint16 value = qint16(size);
-        if (table->AccessRowColSize(1, columns ? 1 : 0, line, value) != 0) {
-            ShowStatusText(columns ? kWidthFailed : kHeightFailed);
+    return WithFormatTable([&](CTable& table) {
+        CCmdCompiler& compiler = m_interpreter.Compiler();
+        compiler.NextToken();
+        CellRange area;
+        if (!ReadArea(table, area, kAreaShape, kAreaOutside))
+            return -1;
+        if (compiler.TokenKind() != TK_COMMA)
+            ThrowRunError(ERR_MISSING_TOKEN);
+        compiler.NextToken();
+        const int size = TakeInteger(compiler, 0);
+        RequireEndHere(compiler);
+        if (size < 0 || size > (columns ? kMaxWidth : kMaxHeight)) {
+            ShowStatusText(columns ? kWidthOutside : kHeightOutside);
             return -1;
         }
-    }
-    return 0;
+        const int first = columns ? area.first.col : area.first.row;
+        const int last = columns ? area.last.col : area.last.row;
+        for (int line = first; line <= last; ++line) {
+            qint16 value = qint16(size);
+            if (table.AccessRowColSize(1, columns ? 1 : 0, line, value) != 0) {
+                ShowStatusText(columns ? kWidthFailed : kHeightFailed);
+                return -1;
+            }
+        }
+        return 0;
+    });
 }

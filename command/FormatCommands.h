@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class CShlInterpreter;
 class CTable;
 
@@ -36,9 +38,9 @@ public:
     static int ParseLineWord(const QString& word, int& number);
 
 private:
-    // The current table when the mode has its target and the table is in format state; `refused` tells
-    // apart "nothing to do" (no target: success) from "wrong state" (after its message: failure).
-    CTable* FormatTable(bool& refused);
+    // Runs `command` on the current table when the mode has its target and the table is in format state;
+    // without the target 0 (nothing to do), in data state -1 after the message.
+    int WithFormatTable(const std::function<int(CTable&)>& command);
     // Parses the area operand at the next token, checks it and resolves it into a 1-based rectangle; false after
     // the message (`shapeText` for another report or a page part, `resolveText` for an area outside the table).
     bool ReadArea(CTable& table, CellRange& area, const QString& shapeText, const QString& resolveText);

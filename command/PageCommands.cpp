@@ -102,10 +102,9 @@ int CPageCommands::CmdSetPage()
         return -1;
     }
     const int chosen = std::min(page, int(table->GetPageCount()));
-    if (table->SetCurrentPage(quint32(std::max(chosen, 1))) != 0) {
-        ShowStatusText(InterpreterTexts::kCommandFailed.arg(QStringLiteral("setpage")));
-        return -1;
-    }
+    if (table->SetCurrentPage(quint32(std::max(chosen, 1))) != 0)
+        return ReportFailure("setpage");
+
     return 0;
 }
 
@@ -115,10 +114,9 @@ int CPageCommands::CmdData()
     CTable* table = m_interpreter.GetCurrentTable();
     if (!table || !table->IsInFormatState())
         return 0;
-    if (table->LeaveFormatState(1) != 0) {
-        ShowStatusText(InterpreterTexts::kCommandFailed.arg(QStringLiteral("data")));
-        return -1;
-    }
+    if (table->LeaveFormatState(1) != 0)
+        return ReportFailure("data");
+
     if (table->GetPageCount() == 0 || table->GetCurrentPage() == 0)
         table->SetCurrentPage(1);
     return 0;
@@ -130,10 +128,9 @@ int CPageCommands::CmdDesign()
     CTable* table = m_interpreter.GetCurrentTable();
     if (!table || table->IsInFormatState())
         return 0;
-    if (table->EnterFormatState() != 0) {
-        ShowStatusText(InterpreterTexts::kCommandFailed.arg(QStringLiteral("design")));
-        return -1;
-    }
+    if (table->EnterFormatState() != 0)
+        return ReportFailure("design");
+
     return 0;
 }
 

@@ -2,7 +2,6 @@
 
 #include <QTextStream>
 
-#include <cstdio>
 #include <unistd.h>
 
 namespace {
@@ -27,32 +26,14 @@ std::unique_ptr<CTerminalUiHost> CTerminalUiHost::OnStandardStreams()
     });
 }
 
-void CTerminalUiHost::WriteLine(const QString& text)
-{
-    const QByteArray line = text.toUtf8() + '\n';
-    std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
-    std::fflush(stderr);
-}
-
-void CTerminalUiHost::SetStatusText(const QString& text)
-{
-    m_strStatusText = text;
-    WriteLine(text);
-}
-
-void CTerminalUiHost::ShowMessage(const QString& text)
-{
-    WriteLine(text);
-}
-
 IUiHost::Answer CTerminalUiHost::AskYesNo(const QString& text, Answer unattendedAnswer)
 {
     if (!m_bInteractive) {
-        WriteLine(text + QStringLiteral(" -> ") + (unattendedAnswer == Answer::Yes ? kYes : kNo));
+        ShowMessage(text + QStringLiteral(" -> ") + (unattendedAnswer == Answer::Yes ? kYes : kNo));
         return unattendedAnswer;
     }
     for (;;) {
-        WriteLine(text + QStringLiteral(" [y/n]"));
+        ShowMessage(text + QStringLiteral(" [y/n]"));
         const std::optional<QString> line = m_readLine();
         if (!line)
             return unattendedAnswer;
@@ -67,9 +48,9 @@ IUiHost::Answer CTerminalUiHost::AskYesNo(const QString& text, Answer unattended
 std::optional<QString> CTerminalUiHost::AskText(const QString& prompt)
 {
     if (!m_bInteractive) {
-        WriteLine(prompt + QStringLiteral(" -> "));
+        ShowMessage(prompt + QStringLiteral(" -> "));
         return std::nullopt;
     }
-    WriteLine(prompt);
+    ShowMessage(prompt);
     return m_readLine();
 }

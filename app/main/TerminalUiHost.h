@@ -5,20 +5,16 @@
 #include "model/UiHost.h"
 
 #include <functional>
+#include <memory>
 #include <optional>
 
-class CTerminalUiHost : public IUiHost
+class CTerminalUiHost : public CHeadlessUiHost
 {
 public:
     // `readLine` gives the next line typed, none at the end of input; `interactive` says whether anybody types.
     CTerminalUiHost(bool interactive, std::function<std::optional<QString>()> readLine);
 
-    bool HasMainWindow() const override { return true; }
-    QString GetStatusText() const override { return m_strStatusText; }
-    void SetStatusText(const QString& text) override;
-    void ShowMessage(const QString& text) override;
     Answer AskYesNo(const QString& text, Answer unattendedAnswer) override;
-    bool PollEscape() override { return false; }
 
     // A prompt for a value (the batch file's getstr and getint): the line typed, none without a terminal.
     std::optional<QString> AskText(const QString& prompt);
@@ -27,9 +23,6 @@ public:
     static std::unique_ptr<CTerminalUiHost> OnStandardStreams();
 
 private:
-    static void WriteLine(const QString& text);
-
     bool m_bInteractive;
     std::function<std::optional<QString>()> m_readLine;
-    QString m_strStatusText;
 };
