@@ -16,7 +16,8 @@ template <typename Commands>
 void Register(CShlInterpreter& interpreter, const char* name, const std::shared_ptr<Commands>& commands,
               int (Commands::*handler)())
 {
-    interpreter.RegisterCommand(QString::fromLatin1(name), [commands, handler] { return (commands.get()->*handler)(); });
+    interpreter.RegisterCommand(QString::fromLatin1(name),
+                                [commands, handler] { return (commands.get()->*handler)(); });
 }
 
 } // namespace

@@ -59,7 +59,8 @@ void CFileCommandsOpenReports::Adopt(CTable* table)
 
 bool CFileCommandsOpenReports::Holds(const CTable* table) const
 {
-    return std::any_of(m_reports.begin(), m_reports.end(), [table](const auto& report) { return report.get() == table; });
+    return std::any_of(m_reports.begin(), m_reports.end(),
+                       [table](const auto& report) { return report.get() == table; });
 }
 
 CTable* CFileCommandsOpenReports::Close(CTable* table)

@@ -30,7 +30,9 @@ TableRecalculation TableRecalculation::OfTable()
 {
     // A report without formulas has nothing to recalculate, which is no failure.
     auto nothingToDo = [](CTable& table) { return table.File().GetFormulaCount() == 0 && !table.IsInFormatState(); };
-    return {[nothingToDo](CTable& table) { return nothingToDo(table) ? 0 : int(CRecalculation::RecalcAllPages(table)); },
+    return {[nothingToDo](CTable& table) {
+                return nothingToDo(table) ? 0 : int(CRecalculation::RecalcAllPages(table));
+            },
             [nothingToDo](CTable& table, int page) {
                 return nothingToDo(table) ? 0 : int(CRecalculation::RecalcPage(table, quint32(page)));
             }};

@@ -153,7 +153,8 @@ TEST_F(BatchTest, FileOperandIsCheckedBeforeTheRun)
 TEST_F(BatchTest, SixthNestedLevelFailsAndAsksWhetherToGoOn)
 {
     const QString path = m_dir.filePath(QStringLiteral("self.shl"));
-    WriteBatch(QStringLiteral("self.shl"), QStringLiteral("let &depth = &depth + 1\ndo \"%1\"\nlet &unwound = &unwound + 1\n").arg(path));
+    WriteBatch(QStringLiteral("self.shl"),
+               QStringLiteral("let &depth = &depth + 1\ndo \"%1\"\nlet &unwound = &unwound + 1\n").arg(path));
     m_pEngine->environment.SetNumber(QStringLiteral("&depth"), 0);
     m_pEngine->environment.SetNumber(QStringLiteral("&unwound"), 0);
     EXPECT_EQ(RunBatch(path), 0);

@@ -149,13 +149,14 @@ TEST(TextImportFields, QuotedFieldsKeepTheirCommas)
 TEST_F(BatchTest, SwitchAndRecalculationCommands)
 {
     // The table's recalculation, watched through the test engine.
-    auto switches = std::make_shared<CSwitchCommands>(
-        *m_pInterpreter, TableRecalculation{[this](CTable& table) {
-                                                for (quint32 page = 1; page <= table.GetPageCount(); ++page)
-                                                    m_pEngine->RecalcPage(&table, int(page));
-                                                return 0;
-                                            },
-                                            [this](CTable& table, int page) { return m_pEngine->RecalcPage(&table, page); }});
+    TableRecalculation recalculation;
+    recalculation.allPages = [this](CTable& table) {
+        for (quint32 page = 1; page <= table.GetPageCount(); ++page)
+            m_pEngine->RecalcPage(&table, int(page));
+        return 0;
+    };
+    recalculation.onePage = [this](CTable& table, int page) { return m_pEngine->RecalcPage(&table, page); };
+    auto switches = std::make_shared<CSwitchCommands>(*m_pInterpreter, recalculation);
     m_pInterpreter->RegisterCommand(QStringLiteral("recal"), [switches] { return switches->CmdRecal(); });
     m_pInterpreter->RegisterCommand(QStringLiteral("pagerecal"), [switches] { return switches->CmdPageRecal(); });
 

@@ -45,8 +45,10 @@ TEST_F(BatchTest, DisplayShowsAndLogsItsMessage)
 
 TEST_F(BatchTest, ExitInANestedFileEndsEveryLevel)
 {
-    const QString inner = WriteBatch(QStringLiteral("leave.shl"), QStringLiteral("let &inner = 1\nexit\nlet &late = 1\n"));
-    const QString outer = WriteBatch(QStringLiteral("main.shl"), QStringLiteral("do \"%1\"\nlet &after = 1\n").arg(inner));
+    const QString inner =
+        WriteBatch(QStringLiteral("leave.shl"), QStringLiteral("let &inner = 1\nexit\nlet &late = 1\n"));
+    const QString outer =
+        WriteBatch(QStringLiteral("main.shl"), QStringLiteral("do \"%1\"\nlet &after = 1\n").arg(inner));
     EXPECT_EQ(RunBatch(outer), 0);
     EXPECT_TRUE(HasVariable(QStringLiteral("&inner")));
     EXPECT_FALSE(HasVariable(QStringLiteral("&late")));

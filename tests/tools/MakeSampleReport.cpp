@@ -99,8 +99,10 @@ int WriteSample(const QString& path)
         const MonthFigures& figures = kFigures[page - 1];
         table->SetPageKeyword(ReportLayout::KeywordKind::kYear, CellValue::OfNumber(2026), 0, false);
         table->SetPageKeyword(ReportLayout::KeywordKind::kMonth, CellValue::OfNumber(figures.month), 0, false);
-        for (int item = 0; item < kItems; ++item)
-            table->SetCellValue(CellValue::OfNumber(figures.items[item]), kFirstItemRow + item, kFigureColumn, 0, false);
+        for (int item = 0; item < kItems; ++item) {
+            const CellValue value = CellValue::OfNumber(figures.items[item]);
+            table->SetCellValue(value, kFirstItemRow + item, kFigureColumn, 0, false);
+        }
     }
     if ((code = table->Flush()) != 0)
         return Fail(QStringLiteral("cannot save the sample report"), code);
