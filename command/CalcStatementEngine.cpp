@@ -152,12 +152,26 @@ int CCalcStatementEngine::NextSelectedPage(const CompiledExpr& pageCondition, in
     return m_conditions.NextSelectedPageOf(&pageCondition, cursor);
 }
 
+CompiledExpr CCalcStatementEngine::CopyExpression(const CompiledExpr& source)
+{
+    auto copy = std::make_unique<CExpressionCopy>();
+    if (!CopyOrReport(m_context, *copy, source))
+        ThrowRunError(ERR_NO_MEMORY);
+    m_workingCopies.push_back(std::move(copy));
+    return m_workingCopies.back()->Expr();
+}
+
+int CCalcStatementEngine::BindPageAndRecord(CompiledExpr& expression, int page, int record)
+{
+    m_binding.BindPageAndRecord(expression, QString(), page, record, 1);
+    if (m_binding.SetReferencePages(nullptr, expression, 0, page) != 0)
+        return -1;
+    return m_binding.ClampOperandsToUsedRecords(expression);
+}
+
 int CCalcStatementEngine::BindToPage(CExpressionCopy& copy, int page)
 {
-    m_binding.BindPageAndRecord(copy.Expr(), QString(), page, 0, 1);
-    if (m_binding.SetReferencePages(nullptr, copy.Expr(), 0, page) != 0)
-        return -1;
-    return m_binding.ClampOperandsToUsedRecords(copy.Expr());
+    return BindPageAndRecord(copy.Expr(), page, 0);
 }
 
 int CCalcStatementEngine::ReplaceAggregates(CompiledExpr& expression)

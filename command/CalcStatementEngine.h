@@ -5,6 +5,7 @@
 #include "calc/Assignment.h"
 #include "calc/Conditions.h"
 #include "calc/Evaluator.h"
+#include "calc/ExpressionCopy.h"
 #include "calc/OperandBinding.h"
 #include "command/IStatementEngine.h"
 #include "command/IShellHost.h"
@@ -13,7 +14,6 @@
 
 class CRunContext;
 class CShlInterpreter;
-class CExpressionCopy;
 
 class CCalcStatementEngine : public IStatementEngine
 {
@@ -29,6 +29,9 @@ public:
     void CloseCommandFile(CTable* table) override;
     void ReleaseCommandFiles() override;
     int StoreVariable(const QString& name, const EvalValue& value) override;
+    CompiledExpr CopyExpression(const CompiledExpr& source) override;
+    int BindPageAndRecord(CompiledExpr& expression, int page, int record) override;
+    void FreeWorkingCopies() override { m_workingCopies.clear(); }
     EvalValue EvaluateExpression(const CompiledExpr& expression) override;
     int TestPageCondition(CTable* table, int page, const CompiledExpr& condition) override;
     int CompareValues(const EvalValue& left, const EvalValue& right) override;
@@ -51,6 +54,7 @@ private:
     CEvaluator m_evaluator;
     CConditions m_conditions;
     CAssignment m_assignment;
+    std::vector<std::unique_ptr<CExpressionCopy>> m_workingCopies;
 };
 
 // The program's interpreter over the calculation library's run context, for `GlobalServices().SetInterpreter`.

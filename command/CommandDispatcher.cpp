@@ -5,6 +5,7 @@
 #include "command/CommandBoundary.h"
 #include "command/CommandErrors.h"
 #include "command/InterpreterTexts.h"
+#include "command/RoundCommand.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
@@ -40,6 +41,7 @@ CCommandDispatcher::CCommandDispatcher(CShlInterpreter& interpreter)
     m_handlers.insert(QStringLiteral("recheck"), [this] { return m_checks.CmdRecheck(); });
     m_handlers.insert(QStringLiteral("opencal"), [this] { return SetAutoCalc(1); });
     m_handlers.insert(QStringLiteral("closecal"), [this] { return SetAutoCalc(0); });
+    m_handlers.insert(QStringLiteral("round"), [this] { return CRoundCommand(m_interpreter).RunRoundCommand(); });
 }
 
 int CCommandDispatcher::ExecuteCommandLine(int keep)
