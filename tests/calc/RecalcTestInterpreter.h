@@ -1,5 +1,5 @@
 #pragma once
-// A small command interpreter for the tests and benchmarks of the recalculation: it runs "let"
+// A small command interpreter for the tests of the recalculation: it runs "let"
 // statements whose expressions hold numbers, single cells, + - * / and total() over an area, on
 // the current table and the calculation page, and records what it was given.
 #include "calc/ArgumentBlocks.h"
@@ -31,8 +31,6 @@ public:
 
     std::vector<Run> runs;
     bool recordRuns = true;
-    // False: statements are taken and counted but not compiled or run (the cost of what is around them).
-    bool evaluate = true;
     // Called before a statement runs (its index); may set the run context's error code.
     std::function<void(size_t index)> beforeRun;
     // Statements whose index is listed fail (-1).
@@ -51,8 +49,6 @@ public:
         CTable* table = GetCurrentTable();
         if (table == nullptr)
             return -1;
-        if (!evaluate)
-            return 0;
         if (TestInterpreterMode(kModeCalculating) && table->IsPageCalculated(quint32(GetCalcPage())) == 0)
             return 1;
         return RunLet(*table, statement) ? 0 : -1;
