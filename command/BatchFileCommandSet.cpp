@@ -46,8 +46,11 @@ BatchCommandSet InstallBatchCommandSet(CShlInterpreter& interpreter)
     Register(interpreter, "copy", set.files, &CFileCommands::CmdCopy);
     Register(interpreter, "exit", set.files, &CFileCommands::CmdExit);
 
-    auto pages = std::make_shared<CPageCommands>(interpreter);
+    auto pages = std::make_shared<CPageCommands>(interpreter, *set.files);
     Register(interpreter, "append", pages, &CPageCommands::CmdAppend);
+    Register(interpreter, "delete", pages, &CPageCommands::CmdDelete);
+    Register(interpreter, "exchange", pages, &CPageCommands::CmdExchange);
+    Register(interpreter, "page", pages, &CPageCommands::CmdPage);
     Register(interpreter, "setpage", pages, &CPageCommands::CmdSetPage);
     Register(interpreter, "data", pages, &CPageCommands::CmdData);
     Register(interpreter, "design", pages, &CPageCommands::CmdDesign);

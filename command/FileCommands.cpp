@@ -7,6 +7,7 @@
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
+#include "model/TableStructure.h"
 #include "model/UiHost.h"
 
 #include <QDir>
@@ -37,6 +38,7 @@ const QString kOverwriteQuestion = QStringLiteral("是否要覆盖文件");
 const QString kSaveFailed = QStringLiteral("保存文件失败！");
 const QString kSaveAsFlushFailed = QStringLiteral("保存文件失败！不能执行SAVE AS命令！");
 const QString kCopyToFlushFailed = QStringLiteral("保存文件失败！不能执行COPY TO命令！");
+const QString kPageSaveFlushFailed = QStringLiteral("保存文件失败！不能执行PAGE SAVE AS命令！");
 
 CRunContext* CommandRunContext()
 {
@@ -243,6 +245,39 @@ int CFileCommands::SaveReportAs(const QString& path, const QString& flushFailedT
         return -1;
     }
     GlobalServices().m_fileService.UnlockReportFile(path);
+    return 1;
+}
+
+int CFileCommands::SavePageAs(const QString& path, int page)
+{
+    if (CTable::FindOpenTable(path)) {
+        ShowStatusText(kTargetOpen);
+        return -1;
+    }
+    if (SaveReportAs(path, kPageSaveFlushFailed) < 0)
+        return -1;
+    // The copy keeps only its page: the others go from the last one down.
+    std::unique_ptr<CTable> copy;
+    try {
+        copy = std::make_unique<CTable>(path);
+        CTable::ThrowPendingTableError();
+    } catch (int) {
+        ShowStatusText(kSaveFailed);
+        return -1;
+    }
+    for (int other = int(copy->GetPageCount()); other >= 1; --other) {
+        if (other != page && copy->DeleteRowsColsPages(other, 1, TableStructure::kPages) != 0) {
+            ShowStatusText(kSaveFailed);
+            return -1;
+        }
+    }
+    const int flushed = copy->Flush();
+    copy.reset();
+    GlobalServices().m_fileService.UnlockReportFile(path);
+    if (flushed != 0) {
+        ShowStatusText(kSaveFailed);
+        return -1;
+    }
     return 1;
 }
 

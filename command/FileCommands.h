@@ -32,6 +32,8 @@ public:
     CTable* OpenReportOfAnyType(const QString& path);
     // Writes the current report to `path`: 1, or -1 after its message.
     int SaveReportAs(const QString& path, const QString& flushFailedText);
+    // Writes page `page` of the current report as a report of its own at `path`: 1, or -1 after its message.
+    int SavePageAs(const QString& path, int page);
 
 private:
     int OpenByName(const QString& path);

@@ -7,8 +7,10 @@
 #include "model/AreaPropertyOp.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
+#include "model/TableStructure.h"
 #include "model/UiHost.h"
 
+#include <algorithm>
 #include <array>
 
 using namespace CommandOperands;
@@ -27,6 +29,7 @@ const QString kFormulaNotRemoved = QStringLiteral("删除公式失败！");
 const QString kDrawFailed = QStringLiteral("区域画线失败！");
 const QString kInsertPagesInData = QStringLiteral("请到数据状态插入表页！");
 const QString kBadPage = QStringLiteral("表页号错！");
+const QString kVarAreaMismatch = QStringLiteral("可变区类型不匹配");
 const QString kHasVarArea = QStringLiteral("已有可变区！");
 const QString kNoVarArea = QStringLiteral("没有可变区！");
 const QString kWidthOutside = QStringLiteral("列宽越界!");
@@ -103,11 +106,14 @@ int CFormatCommands::WithFormatTable(const std::function<int(CTable&)>& command)
     return command(*table);
 }
 
-bool CFormatCommands::ReadArea(CTable& table, CellRange& area, const QString& shapeText, const QString& resolveText)
+bool CFormatCommands::ReadArea(CTable& table, CellRange& area, const QString& shapeText, const QString& resolveText,
+                               AreaDescriptor* written)
 {
     CCmdCompiler& compiler = m_interpreter.Compiler();
     AreaDescriptor descriptor;
     compiler.ParseArea(descriptor);
+    if (written)
+        *written = descriptor;
     if (descriptor.NamesOtherReport() || descriptor.HasPage()) {
         ShowStatusText(shapeText);
         return false;
@@ -252,27 +258,36 @@ int CFormatCommands::CmdInsert()
         return 0;
     CCmdCompiler& compiler = m_interpreter.Compiler();
     compiler.NextToken();
+    int kind = TableStructure::kPages;
+    int position = 0;
+    bool relativeToVarArea = false;
     if (compiler.TokenKind() == TK_AT) {
         if (table->IsInFormatState()) {
             ShowStatusText(kInsertPagesInData);
             return -1;
         }
         compiler.NextToken();
-        const int page = TakeInteger(compiler, 0);
-        if (page < 1 || quint32(page) > table->GetPageCount()) {
+        position = TakeInteger(compiler, 0);
+        if (position < 1 || quint32(position) > table->GetPageCount()) {
             ShowStatusText(kBadPage);
             return -1;
         }
-        // Inserting pages between others comes with the table's page operations.
-        return ReportFailure("insert");
-    }
-    CellRange area;
-    if (!ReadArea(*table, area, kAreaShape, kAreaOutside))
-        return -1;
-    const bool rows = area.first.row == area.last.row;
-    if (!rows && area.first.col != area.last.col) {
-        ShowStatusText(kAreaShape);
-        return -1;
+    } else {
+        CellRange area;
+        AreaDescriptor written;
+        if (!ReadArea(*table, area, kAreaShape, kAreaOutside, &written))
+            return -1;
+        relativeToVarArea = written.IsVariableArea();
+        if (area.first.row == area.last.row) {
+            kind = TableStructure::kRows;
+            position = area.first.row;
+        } else if (area.first.col == area.last.col) {
+            kind = TableStructure::kColumns;
+            position = area.first.col;
+        } else {
+            ShowStatusText(kAreaShape);
+            return -1;
+        }
     }
     int count = 1;
     if (compiler.TokenKind() == TK_COMMA) {
@@ -280,20 +295,44 @@ int CFormatCommands::CmdInsert()
         count = TakeInteger(compiler, 1);
     }
     RequireEndHere(compiler);
-    if (count <= 0)
+    if (position <= 0 || count <= 0)
         return -1;
-    if (!table->IsInFormatState()) {
-        // Lines of the variable area on a page come with the table's record operations.
-        ShowStatusText(kBadParameter);
+    if (kind == TableStructure::kPages)
+        count = std::min(count, kMaxPages - int(table->GetPageCount()));
+    else if (!InsertFitsVarArea(*table, kind, position, relativeToVarArea))
         return -1;
-    }
-    CTableFile& file = table->File();
-    const int status = rows ? file.InsertRows(area.first.row, count) : file.InsertColumns(area.first.col, count);
-    if (status != 0)
+    if (count <= 0 || table->InsertRowsColsPages(position, count, kind) != 0)
         return ReportFailure("insert");
-
-    table->MarkStructureChanged();
     return 0;
+}
+
+bool CFormatCommands::InsertFitsVarArea(CTable& table, int kind, int position, bool relativeToVarArea)
+{
+    int varKind = 0;
+    int start = 0;
+    int size = 0;
+    table.AccessVarArea(0, varKind, start, size);
+    if (table.IsInFormatState()) {
+        // In the format a line is a line; records exist only on pages.
+        if (!relativeToVarArea)
+            return true;
+        ShowStatusText(kBadParameter);
+        return false;
+    }
+    const bool rowArea = varKind == 1;
+    const bool columnArea = varKind == 2;
+    if ((kind == TableStructure::kRows && !rowArea) || (kind == TableStructure::kColumns && !columnArea)) {
+        ShowStatusText(relativeToVarArea ? kVarAreaMismatch : kBadParameter);
+        return false;
+    }
+    // On a page only lines of the records in use can be inserted before.
+    int used = 0;
+    table.AccessVarAreaUsed(0, used);
+    if (position < start || position >= start + used) {
+        ShowStatusText(kBadParameter);
+        return false;
+    }
+    return true;
 }
 
 // ---- size, type, variable area ----
@@ -302,18 +341,18 @@ int CFormatCommands::CmdSize()
 {
     return WithFormatTable([&](CTable& table) {
         CCmdCompiler& compiler = m_interpreter.Compiler();
-        CTableFile& file = table.File();
+        quint16 rows = 0;
+        quint16 columns = 0;
+        table.AccessTableSize(0, rows, columns);
         compiler.NextToken();
-        const int rows = TakeInteger(compiler, file.GetRowCount());
-        int columns = file.GetColumnCount();
+        rows = quint16(TakeInteger(compiler, rows));
         if (compiler.TokenKind() == TK_COMMA) {
             compiler.NextToken();
-            columns = TakeInteger(compiler, columns);
+            columns = quint16(TakeInteger(compiler, columns));
         }
         RequireEndHere(compiler);
         // A size the table cannot take is refused by the table and leaves it as it was.
-        if ((rows != file.GetRowCount() && file.SetRowCount(rows) != 0) ||
-            (columns != file.GetColumnCount() && file.SetColumnCount(columns) != 0))
+        if (table.AccessTableSize(1, rows, columns) != 0)
             return ReportFailure("size");
 
         table.MarkStructureChanged();

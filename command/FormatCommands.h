@@ -2,6 +2,7 @@
 // The format commands on the road for reports that no window shows: `clear`, `draw`, `insert`, `size`, `type`,
 // `varea`, `varsize`, `wide` and `high` change the current table directly. Without the target the run mode
 // needs, each does nothing and succeeds.
+#include "calc/AreaDescriptor.h"
 #include "model/CellRange.h"
 
 #include <QString>
@@ -43,7 +44,11 @@ private:
     int WithFormatTable(const std::function<int(CTable&)>& command);
     // Parses the area operand at the next token, checks it and resolves it into a 1-based rectangle; false after
     // the message (`shapeText` for another report or a page part, `resolveText` for an area outside the table).
-    bool ReadArea(CTable& table, CellRange& area, const QString& shapeText, const QString& resolveText);
+    bool ReadArea(CTable& table, CellRange& area, const QString& shapeText, const QString& resolveText,
+                  AreaDescriptor* written = nullptr);
+    // Whether lines may go in before `position` (kind of TableStructure) as the variable area stands; false
+    // after the message.
+    bool InsertFitsVarArea(CTable& table, int kind, int position, bool relativeToVarArea);
     int SetLineSizes(bool columns);
 
     CShlInterpreter& m_interpreter;

@@ -3,6 +3,7 @@
 // 1 when it stopped on an error and 2 when it could not be started. The window mode comes with the
 // application shell.
 #include "app/main/TerminalUiHost.h"
+#include "calc/FormulaRewriter.h"
 #include "calc/Recalc.h"
 #include "calc/RunContext.h"
 #include "command/BatchFileCommandSet.h"
@@ -96,6 +97,7 @@ int main(int argc, char* argv[])
         services.SetUiHost(std::move(ui));
         InstallRunContext();
         CRecalculation::InstallIntoTables();
+        CFormulaRewriter::InstallIntoTables();
         exitCode = RunHeadless(path, terminal);
     }
     // The services write their profiles and say their last words while the application still exists.
