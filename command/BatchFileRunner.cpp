@@ -328,6 +328,11 @@ int CBatchFileRunner::SubstituteBatchArguments(QString& line, const QStringList&
 {
     qsizetype position = 0;
     while ((position = line.indexOf(u'$', position)) >= 0) {
+        // A "$" inside a quoted string is part of the string, not an argument.
+        if (QuotesBefore(line, position) % 2 != 0) {
+            ++position;
+            continue;
+        }
         qsizetype end = position + 1;
         while (end < line.size() && line[end].isDigit())
             ++end;

@@ -120,9 +120,11 @@ TEST_F(BatchTest, ReturnEndsEveryLevel)
 TEST_F(BatchTest, ArgumentsAreSubstitutedAndAMissingOneStopsTheFile)
 {
     const QString path = WriteBatch(QStringLiteral("args.shl"),
-                                    QStringLiteral("let &sum = $1 + $2\nlet &third = $3\nlet &after = 1\n"));
+                                    QStringLiteral("let &sum = $1 + $2\nlet &price = \"$5\"\nlet &third = $3\n"
+                                                   "let &after = 1\n"));
     EXPECT_EQ(RunBatch(path, QStringLiteral("4\t5")), 0);
     EXPECT_EQ(Number(QStringLiteral("&sum")), 9);
+    EXPECT_EQ(m_pEngine->environment.variables[QStringLiteral("&price")].text, QStringLiteral("$5"));
     EXPECT_FALSE(HasVariable(QStringLiteral("&third")));
     EXPECT_FALSE(HasVariable(QStringLiteral("&after")));
     EXPECT_TRUE(m_commands.runner->StoppedOnError());
