@@ -33,6 +33,7 @@ const QString kEmptyName = QStringLiteral("文件名不能为空串！");
 const QString kCopyNotReport = QStringLiteral("不能拷贝到非REP文件!");
 const QString kTargetOpen = QStringLiteral("目标文件已打开不能覆盖!");
 const QString kCopyFailed = QStringLiteral("拷贝失败！");
+const QString kCopyQuestion = QStringLiteral("是否覆盖文件");
 const QString kCopyBadForm = QStringLiteral("命令格式错误，请参考手册。");
 const QString kOverwriteQuestion = QStringLiteral("是否要覆盖文件");
 const QString kSaveFailed = QStringLiteral("保存文件失败！");
@@ -256,7 +257,11 @@ int CFileCommands::SavePageAs(const QString& path, int page)
     }
     if (SaveReportAs(path, kPageSaveFlushFailed) < 0)
         return -1;
-    // The copy keeps only its page: the others go from the last one down.
+    return KeepOnlyPage(path, page);
+}
+
+int CFileCommands::KeepOnlyPage(const QString& path, int page)
+{
     std::unique_ptr<CTable> copy;
     try {
         copy = std::make_unique<CTable>(path);
@@ -265,16 +270,17 @@ int CFileCommands::SavePageAs(const QString& path, int page)
         ShowStatusText(kSaveFailed);
         return -1;
     }
-    for (int other = int(copy->GetPageCount()); other >= 1; --other) {
-        if (other != page && copy->DeleteRowsColsPages(other, 1, TableStructure::kPages) != 0) {
-            ShowStatusText(kSaveFailed);
-            return -1;
-        }
+    // The other pages go from the last one down.
+    int status = 0;
+    for (int other = int(copy->GetPageCount()); other >= 1 && status == 0; --other) {
+        if (other != page)
+            status = copy->DeleteRowsColsPages(other, 1, TableStructure::kPages);
     }
-    const int flushed = copy->Flush();
+    if (status == 0)
+        status = copy->Flush();
     copy.reset();
     GlobalServices().m_fileService.UnlockReportFile(path);
-    if (flushed != 0) {
+    if (status != 0) {
         ShowStatusText(kSaveFailed);
         return -1;
     }
@@ -289,8 +295,10 @@ int CFileCommands::CmdCopy()
     if (!RequireCurrentTable(m_interpreter))
         return -1;
     compiler.NextToken();
+    const bool structureOnly = compiler.TokenKind() == TK_STRUCTURE;
+    if (structureOnly && compiler.NextToken() != TK_TO)
+        ThrowRunError(ERR_EXPECTED_KEYWORD);
     if (compiler.TokenKind() != TK_TO) {
-        // Writing the format alone comes with the table's format copy.
         ShowStatusText(kCopyBadForm);
         return -1;
     }
@@ -313,8 +321,33 @@ int CFileCommands::CmdCopy()
         ShowStatusText(kTargetOpen);
         return -1;
     }
+    return structureOnly ? CopyStructureTo(path) : CopyTo(path);
+}
+
+int CFileCommands::CopyTo(const QString& path)
+{
     if (SaveReportAs(path, kCopyToFlushFailed) < 0) {
         ShowStatusText(kCopyFailed);
+        return -1;
+    }
+    m_interpreter.m_bReleasePending = 1;
+    return 0;
+}
+
+int CFileCommands::CopyStructureTo(const QString& path)
+{
+    // Answering No keeps the file and is no failure.
+    if (!MayOverwrite(kCopyQuestion, path))
+        return 0;
+    // The format with no pages: the report copied, then every page taken away.
+    const int kept = m_interpreter.SwitchOff; // the question was asked already
+    m_interpreter.SwitchOff = 1;
+    const int written = SaveReportAs(path, kCopyToFlushFailed);
+    m_interpreter.SwitchOff = kept;
+    if (written < 0 || KeepOnlyPage(path, 0) < 0)
+        return -1;
+    if (!OpenReportOfAnyType(path)) {
+        ShowStatusText(kOpenFileError);
         return -1;
     }
     m_interpreter.m_bReleasePending = 1;

@@ -37,6 +37,12 @@ public:
 
 private:
     int OpenByName(const QString& path);
+    int CopyTo(const QString& path);
+    // Writes the format of the current report, without pages, to `path` and makes it the current report.
+    int CopyStructureTo(const QString& path);
+    // Opens the report at `path` (not open elsewhere), deletes every page but `page` (0: every page), writes it
+    // and lets it go: 1, or -1 after the message.
+    int KeepOnlyPage(const QString& path, int page);
     int OpenReport();
     // Asks whether to overwrite `path` when the dialog switch is on and the file exists; true to go on.
     bool MayOverwrite(const QString& question, const QString& path);

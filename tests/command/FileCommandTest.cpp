@@ -196,3 +196,26 @@ TEST_F(BatchTest, SwitchAndRecalculationCommands)
         }
     }
 }
+
+TEST_F(BatchTest, CopyStructureWritesTheFormatWithoutPages)
+{
+    const QString source = MakeReport(m_dir.filePath(QStringLiteral("form.rep")));
+    ASSERT_EQ(Run(QStringLiteral("open \"%1\"").arg(source), CShlInterpreter::kModeBatch), 0);
+    const int rows = m_pInterpreter->GetCurrentTable()->File().GetRowCount();
+    const QString target = m_dir.filePath(QStringLiteral("empty.rep"));
+    EXPECT_EQ(Run(QStringLiteral("copy structure to \"%1\"").arg(target), CShlInterpreter::kModeBatch), 0);
+    CTable* copy = m_pInterpreter->GetCurrentTable();
+    ASSERT_NE(copy, nullptr);
+    EXPECT_EQ(QFileInfo(copy->GetPathName()).fileName(), QStringLiteral("empty.rep"));
+    EXPECT_EQ(copy->File().GetRowCount(), rows);
+    CellValue value;
+    copy->GetCellValue(value, 1, 1, 1);
+    EXPECT_TRUE(value.IsEmpty());
+
+    EXPECT_EQ(Run(QStringLiteral("copy structure to \"%1\"").arg(target), CShlInterpreter::kModeBatch), -1);
+    EXPECT_EQ(StatusTexts().last(), QStringLiteral("目标文件已打开不能覆盖!"));
+    EXPECT_EQ(Run(QStringLiteral("copy structure \"%1\"").arg(target), CShlInterpreter::kModeBatch), -1);
+    EXPECT_EQ(m_pEngine->shownErrors.back(), 67);
+    EXPECT_EQ(Run(QStringLiteral("copy into \"%1\"").arg(target), CShlInterpreter::kModeBatch), -1);
+    EXPECT_EQ(StatusTexts().last(), QStringLiteral("命令格式错误，请参考手册。"));
+}
