@@ -215,6 +215,11 @@ int CFileCommands::CmdSave()
         ShowStatusText(kFormatNotSupported);
         return -1;
     }
+    // Another report that is open is never overwritten under the table that works on it.
+    if (CTable* open = CTable::FindOpenTable(path); open && open != m_interpreter.GetCurrentTable()) {
+        ShowStatusText(kTargetOpen);
+        return -1;
+    }
     if (SaveReportAs(path, kSaveAsFlushFailed) < 0)
         return -1;
     if (!OpenReportOfAnyType(path)) {

@@ -76,8 +76,12 @@ TEST_F(BatchTest, SaveAsWritesACopyThatBecomesCurrent)
     EXPECT_EQ(Run(QStringLiteral("save as \"%1.doc\"").arg(target), CShlInterpreter::kModeBatch), -1);
     EXPECT_EQ(StatusTexts().last(), QStringLiteral("文件格式不支持!"));
     // Over an existing file the question is asked, and the unattended answer keeps the file.
-    EXPECT_EQ(Run(QStringLiteral("save as \"%1\"").arg(source), CShlInterpreter::kModeBatch), -1);
+    const QString other = MakeReport(m_dir.filePath(QStringLiteral("other.rep")));
+    EXPECT_EQ(Run(QStringLiteral("save as \"%1\"").arg(other), CShlInterpreter::kModeBatch), -1);
     EXPECT_TRUE(Messages().last().startsWith(QStringLiteral("是否要覆盖文件")));
+    // The source is still open: it is not overwritten under its table.
+    EXPECT_EQ(Run(QStringLiteral("save as \"%1\"").arg(source), CShlInterpreter::kModeBatch), -1);
+    EXPECT_EQ(StatusTexts().last(), QStringLiteral("目标文件已打开不能覆盖!"));
 }
 
 TEST_F(BatchTest, CopyOntoAnOpenReportIsRefused)
