@@ -397,6 +397,9 @@ private:
     int RenumberPage(quint32 from, quint32 to);
     // The end of every structure change of the format: the formula set goes, the formulas follow.
     void EndFormatStructureChange(const FormulaMove* move);
+    // The formula texts follow the displayed lines after the variable area at `start` went from
+    // `oldCapacity` to `newCapacity` repeats (1 for no area).
+    void FollowVarAreaChange(int kind, int start, int oldCapacity, int newCapacity);
     // The current page written and let go, so that pages can move in the file; 0 or its code.
     int ReleaseCurrentPage();
 

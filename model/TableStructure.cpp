@@ -192,6 +192,17 @@ void CTable::EndFormatStructureChange(const FormulaMove* move)
     m_bStructureChanged = 1;
 }
 
+void CTable::FollowVarAreaChange(int kind, int start, int oldCapacity, int newCapacity)
+{
+    if (newCapacity == oldCapacity || (kind != VarArea::kRows && kind != VarArea::kColumns))
+        return;
+    const LineAxis axis = LineAxis::Of(kind == VarArea::kRows);
+    const FormulaMove move = newCapacity > oldCapacity
+                                 ? axis.Move(start + oldCapacity, newCapacity - oldCapacity, FormulaMove::Insert)
+                                 : axis.Move(start + newCapacity, oldCapacity - newCapacity, FormulaMove::Delete);
+    RewriteFormulasAfterMove(move);
+}
+
 int CTable::AccessTableSize(int set, quint16& rows, quint16& columns)
 {
     if (set == 0) {
@@ -286,13 +297,13 @@ int CTable::ResizeFormatLines(bool rows, int count)
     if (const int cut = shrinking ? CutAtGaps(m_File, axis, {count}) : 0; cut != TableStatus::kOk)
         return cut;
 
-    const int oldDisplay = axis.DisplayCount(m_File);
     return Allocating([&] {
         // The variable area's line would go: the area goes first.
         if (shrinking && m_File.GetVarAreaKind() == axis.varAreaKind && count < m_File.GetVarAreaStart()) {
             int none = VarArea::kNone, start = 0, capacity = 0;
             AccessVarArea(1, none, start, capacity);
         }
+        const int oldDisplay = axis.DisplayCount(m_File);
         const int code = rows ? m_File.SetRowCount(count) : m_File.SetColumnCount(count);
         if (code != TableStatus::kOk)
             return code;

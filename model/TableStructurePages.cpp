@@ -193,7 +193,7 @@ int CTable::DeletePages(int position, int count)
     }
     quint32 shown = current;
     if (currentDeleted)
-        shown = std::min(first, GetPageCount());
+        shown = std::min(current, GetPageCount());
     else if (current >= end)
         shown = current - quint32(count);
     return shown == 0 ? TableStatus::kOk : SetCurrentPage(shown);

@@ -141,6 +141,21 @@ TEST_F(FormulaRewriteTableTest, ShrinkingTheTableMarksFormulasThatReadCutRows)
     EXPECT_EQ(FormulasOf(*table), (Formulas{{"C1", "!?A9"}, {"C2", "?A1:?A8"}, {"C3", "A9"}}));
 }
 
+TEST_F(FormulaRewriteTableTest, TextsFollowTheLinesThatTheVariableAreaMoves)
+{
+    auto table = NewFormat(10, 4);
+    SetFormulas(*table, {{"C10", "?A8+?A3"}, {"C1", "?A2"}});
+    int kind = ReportLayout::VarArea::kRows, start = 3, capacity = 4;
+    ASSERT_EQ(table->AccessVarArea(1, kind, start, capacity), TableStatus::kOk);
+    EXPECT_EQ(FormulasOf(*table), (Formulas{{"C13", "?A11+?A3"}, {"C1", "?A2"}}));
+    ASSERT_EQ(table->SetVarAreaSize(2), TableStatus::kOk);
+    EXPECT_EQ(FormulasOf(*table), (Formulas{{"C11", "?A9+?A3"}, {"C1", "?A2"}}));
+    kind = ReportLayout::VarArea::kNone;
+    ASSERT_EQ(table->AccessVarArea(1, kind, start, capacity), TableStatus::kOk);
+    EXPECT_EQ(FormulasOf(*table), (Formulas{{"C10", "?A8+?A3"}, {"C1", "?A2"}}));
+    EXPECT_EQ(SetAreas(*table), QStringList({"C1", "C10"}));
+}
+
 TEST_F(FormulaRewriteTableTest, PastingShiftsTheFormulaAndARefusalKeepsTheOldOne)
 {
     auto table = NewFormat(10, 4);

@@ -192,6 +192,21 @@ TEST_F(TableStructureTest, FormulasAreToldTheMoveInDisplayedLines)
     EXPECT_EQ(table->FormulaSet(), nullptr);
 }
 
+TEST_F(TableStructureTest, TheVariableAreaMovesTheLinesAfterIt)
+{
+    auto table = NewReport(1);
+    ASSERT_EQ(table->EnterFormatState(), TableStatus::kOk);
+    RecordMoves();
+    DefineVarArea(*table, VarArea::kRows, 4, 3);
+    ASSERT_EQ(table->SetVarAreaSize(5), TableStatus::kOk);
+    ASSERT_EQ(table->SetVarAreaSize(2), TableStatus::kOk);
+    DefineVarArea(*table, VarArea::kNone, 0, 0);
+    const std::vector<FormulaMove> expected = {
+        FormulaMove::OfRows(5, 2, FormulaMove::Insert), FormulaMove::OfRows(7, 2, FormulaMove::Insert),
+        FormulaMove::OfRows(6, 3, FormulaMove::Delete), FormulaMove::OfRows(5, 1, FormulaMove::Delete)};
+    EXPECT_EQ(moves, expected);
+}
+
 TEST_F(TableStructureTest, FormatEditsTakeValuesFormulasAndTheVariableAreaAlong)
 {
     auto table = NewReport(2);
@@ -358,7 +373,7 @@ TEST_F(TablePagesStructureTest, DeletedPagesTakeTheirLongStringsWithThem)
     EXPECT_EQ(table->DeleteRowsColsPages(2, 2, kPages), TableStatus::kOk);
     EXPECT_EQ(Pages(*table), (std::vector<double>{1, 4, 5}));
     // The current page went: the page that took its number is current.
-    EXPECT_EQ(table->GetCurrentPage(), 2u);
+    EXPECT_EQ(table->GetCurrentPage(), 3u);
     EXPECT_FALSE(table->HasLongString(4));
     EXPECT_FALSE(table->HasLongString(5));
     EXPECT_EQ(table->DeleteRowsColsPages(3, 2, kPages), TableStatus::kRefused); // past the last
