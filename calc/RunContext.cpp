@@ -603,3 +603,16 @@ CRunContext* RunContext()
 {
     return dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
 }
+
+IServerFunctionHook* CRunContext::ServerFunctions()
+{
+    if (!m_pServerFunctions && m_serverFunctionsFactory)
+        m_pServerFunctions = m_serverFunctionsFactory();
+    return m_pServerFunctions.get();
+}
+
+void CRunContext::SetServerFunctionsFactory(std::function<std::unique_ptr<IServerFunctionHook>()> factory)
+{
+    m_serverFunctionsFactory = std::move(factory);
+    m_pServerFunctions.reset();
+}

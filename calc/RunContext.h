@@ -5,6 +5,7 @@
 #include "calc/CompileEnvironment.h"
 #include "calc/EvalValue.h"
 #include "calc/SearchState.h"
+#include "calc/ServerFunctionHook.h"
 #include "calc/SortRecord.h"
 #include "model/IRunContext.h"
 
@@ -128,13 +129,18 @@ public:
     QString DriveLetterFolder(QChar driveLetter) const override;
     QStringList DataSourceTypes() const override;
     IDataImportService* ImportService() override;
-    IServerFunctionHook* ServerFunctions() override { return nullptr; }
+    IServerFunctionHook* ServerFunctions() override;
+    // Makes the account functions' hook on first need (none: formulas know no server functions).
+    void SetServerFunctionsFactory(std::function<std::unique_ptr<IServerFunctionHook>()> factory);
 
     // State of the find and sort commands (find, gfind, continue, skip; sort, gsort).
     SearchState m_search;
     SortBuffer m_sortBuffer;
 
 private:
+    std::function<std::unique_ptr<IServerFunctionHook>()> m_serverFunctionsFactory;
+    std::unique_ptr<IServerFunctionHook> m_pServerFunctions;
+
     struct Variable
     {
         QString name;

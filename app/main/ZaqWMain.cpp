@@ -3,14 +3,15 @@
 // 1 when it stopped on an error and 2 when it could not be started. The window mode comes with the
 // application shell.
 #include "app/main/TerminalUiHost.h"
-#include "calc/FormulaRewriter.h"
-#include "calc/Recalc.h"
+#include "calc/AccountSetLogin.h"
 #include "calc/RunContext.h"
 #include "command/BatchFileCommandSet.h"
-#include "command/CalcStatementEngine.h"
 #include "command/BatchFileRunner.h"
+#include "command/CalcStatementEngine.h"
+#include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
+#include "services/FormulaServerPluginInstall.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -49,9 +50,7 @@ void WriteError(const QString& text)
 // Runs the batch file in batch mode with no document: 0 / 1 as the exit code says.
 int RunHeadless(const QString& path, CTerminalUiHost& ui)
 {
-    auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
-    if (!context)
-        return kExitNotStarted;
+    CRunContext* context = &InstallCoreServices();
     // There is no window to show a report in: handing a report back to its window has nothing to do.
     context->openInWindow = [](const QString&) { return true; };
 
@@ -60,6 +59,7 @@ int RunHeadless(const QString& path, CTerminalUiHost& ui)
     const BatchCommandSet commands = InstallBatchCommandSet(shl);
     commands.runner->SetPromptReader([&ui](const QString& prompt, bool) { return ui.AskText(prompt); });
     GlobalServices().SetInterpreter(std::move(interpreter));
+    ConnectInterpreter(shl, *context);
 
     shl.SetInterpreterMode(0, CShlInterpreter::kModeBatch);
     int result = -1;
@@ -95,9 +95,7 @@ int main(int argc, char* argv[])
         std::unique_ptr<CTerminalUiHost> ui = CTerminalUiHost::OnStandardStreams();
         CTerminalUiHost& terminal = *ui;
         services.SetUiHost(std::move(ui));
-        InstallRunContext();
-        CRecalculation::InstallIntoTables();
-        CFormulaRewriter::InstallIntoTables();
+        InstallFormulaServerPlugins(ProgramAccountSetLogin());
         exitCode = RunHeadless(path, terminal);
     }
     // The services write their profiles and say their last words while the application still exists.
