@@ -100,7 +100,7 @@ public:
     qint32 m_cxScrollBar = 0;
     qint32 m_cyScrollBar = 0;
     QString m_strLastDialogFolder;
-    qint32 m_bAutoCalc = 1;
+    qint32 m_bAutoCalc = 0; // automatic calculation is off until `opencal`
     qint32 m_bExplicitRecalc = 1;
     qint32 m_nDeferredRecalcPage = -1;
     qint32 m_bDeferRecalc = 0;

@@ -1,0 +1,11 @@
+#pragma once
+// The boundary of a statement: errors thrown below it (run-error codes, the table's integer codes) are shown
+// through the run context and become the result -1; nothing passes it.
+#include <functional>
+
+class CCmdCompiler;
+class IStatementEngine;
+
+// Runs `body` and returns its result; a thrown code frees what the compiler allocated for the statement, is
+// shown by the engine and gives -1, any other exception gives -1.
+int RunAtCommandBoundary(IStatementEngine& engine, CCmdCompiler& compiler, const std::function<int()>& body);

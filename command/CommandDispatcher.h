@@ -1,0 +1,40 @@
+#pragma once
+// Runs one statement: scans its first word, checks that the command may run in the table's state and without
+// a report, calls the command's handler and refreshes the windows by the command's update kind.
+#include "command/CheckRunner.h"
+#include "command/CommandTable.h"
+#include "command/LetStatement.h"
+
+#include <QHash>
+#include <QString>
+#include <functional>
+
+class CShlInterpreter;
+struct CommandEntry;
+
+class CCommandDispatcher
+{
+public:
+    explicit CCommandDispatcher(CShlInterpreter& interpreter);
+
+    int ExecuteCommandLine(int keep);
+    int DispatchCommand(const CommandEntry& entry);
+
+    CLetStatement& Let() { return m_let; }
+    CCheckRunner& Checks() { return m_checks; }
+
+private:
+    // In interactive and batch runs a "?" outside quotes refuses the statement (-1 after the message); in the
+    // other modes every "?" becomes a blank. 0 when the statement may run.
+    int CheckRelativeSymbol();
+    int RunHandler(const CommandEntry& entry);
+    // A command whose handler is not part of the interpreter yet: its message and -1.
+    int NotAvailable(const CommandEntry& entry);
+    void RefreshAfter(UpdateKind update);
+    int SetAutoCalc(int on);
+
+    CShlInterpreter& m_interpreter;
+    CLetStatement m_let;
+    CCheckRunner m_checks;
+    QHash<QString, std::function<int()>> m_handlers;
+};

@@ -1,0 +1,38 @@
+#pragma once
+// What the interpreter needs of the document windows: the application implements it over its documents,
+// frames and views. Without a shell (headless runs) there is no document, and every window operation takes
+// the road the interpreter has for "no window shows the table".
+class CTable;
+class CZaqsDoc;
+
+class IShellHost
+{
+public:
+    virtual ~IShellHost() = default;
+
+    // The table that `document` shows.
+    virtual CTable* TableOfDocument(CZaqsDoc* document) const = 0;
+    // The document whose window shows `table`: the windows are walked in window order, starting with the active
+    // one, and the walk ends at the first frame without an active view. None when no window shows it.
+    virtual CZaqsDoc* FindDocumentOfTable(CTable* table) const = 0;
+    // False when no document window is left.
+    virtual bool HasDocumentWindows() const = 0;
+
+    // The document's current cell, 0-based.
+    virtual int CurrentRow(CZaqsDoc* document) const = 0;
+    virtual int CurrentColumn(CZaqsDoc* document) const = 0;
+    // Makes (row, column) the current cell; the selection collapses to it when it lies outside, and every
+    // view moves its cursor there.
+    virtual void PlaceCursor(CZaqsDoc* document, int row, int column) = 0;
+
+    // Closes the frame of `document`.
+    virtual void CloseDocumentWindow(CZaqsDoc* document) = 0;
+    // Sends the frame of `document` its format-state or data-state command and redraws its view at once.
+    virtual void SwitchDocumentState(CZaqsDoc* document, bool toFormatState) = 0;
+    // Marks `document` modified and tells its server items.
+    virtual void MarkDocumentModified(CZaqsDoc* document) = 0;
+    // Gives the frame of `document` fresh page tabs from `table` (page count and current page in data state,
+    // the document's own in format state); with `redraw` the document is also marked modified, its splitter
+    // laid out anew and its views updated.
+    virtual void RefreshPageTabs(CZaqsDoc* document, CTable* table, bool redraw) = 0;
+};

@@ -1,0 +1,153 @@
+#pragma once
+// The one command interpreter of the program: it runs every statement of the command language, whoever hands
+// it the text (command window, batch files, menu commands, the table's recalculation). It keeps the mode word
+// that says on whose behalf statements run, the current document and table that commands act on, and the page
+// being calculated; it reaches the document windows only through IShellHost and the evaluator and run context
+// only through IStatementEngine.
+#include "command/IShellHost.h"
+#include "command/IStatementEngine.h"
+#include "command/StatementRecord.h"
+#include "model/IShlInterpreter.h"
+
+#include <memory>
+#include <vector>
+
+class CCmdCompiler;
+class CCommandDispatcher;
+class IReportSheet;
+struct CommandEntry;
+struct ResolveContext;
+struct RoundSubstrArgs;
+
+class CShlInterpreter : public IShlInterpreter
+{
+public:
+    static constexpr quint16 kInitialMode = 0x70;
+    static constexpr quint8 kModeInteractive = 0x01;
+    static constexpr quint8 kModeBatch = 0x02;
+    static constexpr quint8 kModeRecalculation = 0x04;
+    static constexpr quint8 kModeAnalysis = 0x08;
+    static constexpr quint8 kModeRecalculationPage = 0x20; // set together with 0x04
+
+    explicit CShlInterpreter(std::unique_ptr<IStatementEngine> engine, IShellHost* shell = nullptr);
+    ~CShlInterpreter() override;
+    CShlInterpreter(const CShlInterpreter&) = delete;
+    CShlInterpreter& operator=(const CShlInterpreter&) = delete;
+
+    // The application's windows; none in headless runs.
+    void SetShellHost(IShellHost* shell) { m_pShell = shell; }
+    IShellHost* Shell() const { return m_pShell; }
+    IStatementEngine& Engine() { return *m_pEngine; }
+    // The compiler of the statement running now. A statement run inside a command (a recalculation that the
+    // command starts) gets a compiler of its own, so that its end frees nothing the command still uses.
+    CCmdCompiler& Compiler() { return *m_compilers[m_nCompilerLevel]; }
+
+    // --- mode word
+    void SetInterpreterMode(quint8 clearBits, quint8 setBits) override;
+    quint8 TestInterpreterMode(quint8 mask) const override { return quint8(m_nMode & mask); }
+    quint16 ModeWord() const { return m_nMode; }
+    // Whether the run mode has what it needs: interactive a document and a table, batch, recalculation and
+    // analysis a table; no run mode never has.
+    bool HasRequiredTarget() const;
+
+    // --- current document and table
+    void SetCurrentDocument(CZaqsDoc* document) { m_pCurrentDocument = document; }
+    CZaqsDoc* GetInterpreterDocument() const override { return m_pCurrentDocument; }
+    CTable* GetCurrentTable() const override { return m_pCurrentTable; }
+    void SetCurrentTable(CTable* table) override { m_pCurrentTable = table; }
+    bool IsTableOfCurrentDocument() const;
+    CTable* UseDocumentTable() override;
+    // Forgets a table that goes away, so that nothing keeps a pointer to it.
+    void ForgetTable(CTable* table);
+
+    int GetCalcPage() const override { return m_nCalcPage; }
+    void SetCalcPage(int page) override { m_nCalcPage = page; }
+
+    // --- cursor and windows
+    void GetCurrentRow(int& row) const override;
+    void GetCurrentColumn(int& column) const override;
+    void MoveToVarAreaRecord(int record) override;
+    CZaqsDoc* FindDocumentOfTable(CTable* table) const;
+    void CloseTableWindow(CTable* table) override;
+    int SwitchWindowToFormatState(CTable* table);
+    int SwitchWindowToDataState(CTable* table) override;
+    int MarkTableModified(CTable* table);
+    void UpdateTableWindow(CTable* table, bool redraw) override;
+    // As UpdateTableWindow: 1 when a window showed the table, else 0.
+    int RefreshTableWindow(CTable* table, bool redraw);
+
+    // --- running statements
+    // Runs the statement of the command buffer; the handler's result, 1 for a statement skipped on a page
+    // that is not calculated, -1 on failure. Nothing is thrown out of it.
+    int ExecuteCommandText() override;
+    // Runs the statement of the command buffer (a copy of it, made first); `keep` 1 when the caller (the batch
+    // runner) has reset the compiler and set the error context already.
+    int ExecuteCommandLine(int keep);
+    // The copy of the statement being run (made before it runs, so that no status text composed into the
+    // command buffer can overwrite it).
+    const QString& RunningStatement() const { return m_strRunningStatement; }
+    void SetRunningStatement(const QString& statement) { m_strRunningStatement = statement; }
+
+    // --- shared operations of statements
+    int ResolveAreaReference(CTable* table, AreaDescriptor& area) override;
+    int EvaluateAreaAggregates(CompiledExpr& expression) override;
+    int EvaluateAggregateCalls(CompiledExpr& expression) override;
+    // The argument of round evaluated and rounded; "数据类型错误！" and 0 when it does not give a number.
+    double EvaluateRoundCall(RoundSubstrArgs& arguments);
+    // The current token `for`: advances and compiles the filter after it; otherwise both conditions empty.
+    void ParseForClause(FilterExprs& filter);
+    // 0 when the area's page, rows and columns lie inside `table`; otherwise "指定的区域无效！" as a run error and -1.
+    int CheckAreaOperand(CTable* table, const AreaDescriptor& area);
+    // 1 empty or fitting the variable area, 0 the table has no variable area, -1 an operand does not fit.
+    int CheckRecordConditionAreas(const CompiledExpr& recordCondition);
+    // What area resolution takes from the interpreter now.
+    ResolveContext MakeResolveContext() const;
+
+    // The dialog switch of `set switch`: 1 asks no questions. The messages switch that the run context reads is
+    // the same switch seen from the other side and follows it.
+    void SetDialogSwitch(int off)
+    {
+        SwitchOff = off ? 1 : 0;
+        m_bMessagesOn = SwitchOff ? 0 : 1;
+    }
+
+    // --- fields
+    // The calculation flag of the recalculation drivers is m_bCalcStatement of IShlInterpreter.
+    int m_bReleasePending = 0;   // commands left reports opened by commands behind
+    int m_bReportRequired = 1;   // cleared by the dispatcher when a statement runs without a report
+    StatementRecord m_keptStatement; // the last `let` compiled in analysis mode
+    QString m_szRoundFileName = QStringLiteral("lik_baln.tmp");
+    int m_hRoundFile = -1;
+    int SkipNextTableRecalc = 0;
+    int m_nDispatchDepth = 0;    // commands running one inside the other
+
+private:
+    friend class CCommandDispatcher;
+
+    // The report that an area operand of an aggregate names (the current table or another report opened for the
+    // call); none when it cannot be opened. `opened` is set when the caller must release it.
+    CTable* TableOfArea(const AreaDescriptor& area, bool& opened);
+    double EvaluateAggregateCall(const FunctionCallPayload& call);
+    bool ReplaceIff(CodeItem& item);
+    int SwitchWindowState(CTable* table, bool toFormatState);
+    int RunStatementText();
+    // The page a page or group aggregate works on.
+    int PageOfAggregate(const AreaDescriptor& area, const IReportSheet& sheet) const;
+
+    std::unique_ptr<IStatementEngine> m_pEngine;
+    IShellHost* m_pShell = nullptr;
+    std::vector<std::unique_ptr<CCmdCompiler>> m_compilers; // one per level of statements running inside commands
+    size_t m_nCompilerLevel = 0;
+    std::unique_ptr<CCommandDispatcher> m_pDispatcher;
+    CZaqsDoc* m_pCurrentDocument = nullptr;
+    CTable* m_pCurrentTable = nullptr;
+    quint16 m_nMode = kInitialMode;
+    int m_nCalcPage = 0;
+    QString m_strRunningStatement;
+};
+
+// The program's interpreter when the command library installed it; none before.
+CShlInterpreter* GetShlInterpreter();
+
+// The text between the first and the second double quote of the command buffer's text; empty without both.
+QString GetQuotedCommandArgument();
