@@ -4,8 +4,12 @@
 #include "calc/CompileEnvironment.h"
 #include "command/CommandBoundary.h"
 #include "command/CommandErrors.h"
+#include "command/GAppendCommand.h"
+#include "command/GDeleteCommand.h"
+#include "command/GTotalCommand.h"
 #include "command/InterpreterTexts.h"
 #include "command/ShlInterpreter.h"
+#include "command/TotalCommand.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
 #include "model/TableRegistry.h"
@@ -40,6 +44,10 @@ CCommandDispatcher::CCommandDispatcher(CShlInterpreter& interpreter)
     m_handlers.insert(QStringLiteral("recheck"), [this] { return m_checks.CmdRecheck(); });
     m_handlers.insert(QStringLiteral("opencal"), [this] { return SetAutoCalc(1); });
     m_handlers.insert(QStringLiteral("closecal"), [this] { return SetAutoCalc(0); });
+    m_handlers.insert(QStringLiteral("total"), [this] { return CTotalCommand(m_interpreter).CmdTotal(); });
+    m_handlers.insert(QStringLiteral("gtotal"), [this] { return CGTotalCommand(m_interpreter).CmdGtotal(); });
+    m_handlers.insert(QStringLiteral("gappend"), [this] { return CGAppendCommand(m_interpreter).CmdGAppend(); });
+    m_handlers.insert(QStringLiteral("gdelete"), [this] { return CGDeleteCommand(m_interpreter).CmdGDelete(); });
 }
 
 int CCommandDispatcher::ExecuteCommandLine(int keep)

@@ -1,0 +1,106 @@
+#include "command/GAppendCommand.h"
+
+#include "calc/CmdCompiler.h"
+#include "command/CommandErrors.h"
+#include "command/RecordConditions.h"
+#include "command/ShlInterpreter.h"
+#include "model/GlobalServices.h"
+#include "model/Table.h"
+
+namespace {
+
+constexpr int kNoActiveTableTextId = 61891; // "没有活动的报表"
+constexpr int kNoVarAreaTextId = 61897;     // "表中没有可变区"
+constexpr ERROR_CODES ERR_COUNT_RANGE = ERROR_CODES(31);
+const QString kUseDataState = QStringLiteral("请到数据状态使用本命令！");
+
+} // namespace
+
+CTable* RequireDataStateTable(CShlInterpreter& interpreter)
+{
+    CTable* table = interpreter.GetCurrentTable();
+    if (!table) {
+        interpreter.Engine().ShowRunErrorById(kNoActiveTableTextId);
+        return nullptr;
+    }
+    if (!interpreter.HasRequiredTarget() || table->IsInFormatState()) {
+        ShowStatusText(kUseDataState);
+        return nullptr;
+    }
+    return table;
+}
+
+int CGAppendCommand::AppendRecord(CTable& table)
+{
+    int used = 0;
+    if (table.File().GetVarAreaKind() == 0 || table.AccessVarAreaUsed(0, used) != 0 ||
+        used >= table.File().GetVarAreaCapacity())
+        return 1;
+    // A record given up earlier may still hold its values: the new one starts blank.
+    for (const auto& [row, column] : CRecordConditions(table).CellsOfRecord(used))
+        table.SetCellValue(CellValue(), row, column, 0, false);
+    ++used;
+    return table.AccessVarAreaUsed(1, used);
+}
+
+int CGAppendCommand::ReadCount()
+{
+    CCmdCompiler& compiler = m_interpreter.Compiler();
+    int count = 1;
+    if (compiler.TokenKind() == TK_INTEGER) {
+        count = int(compiler.CurrentToken().integer);
+    } else if (compiler.TokenKind() == TK_VARIABLE) {
+        const EvalValue* variable = compiler.Environment().FindVariable(compiler.CurrentToken().text);
+        if (!variable || variable->isText)
+            ThrowRunError(ERR_NO_FILE_NAME);
+        count = int(variable->number);
+    } else {
+        return count;
+    }
+    if (count < 1 || count > kMaxCount)
+        ThrowRunError(ERR_COUNT_RANGE);
+    compiler.NextToken();
+    return count;
+}
+
+int CGAppendCommand::CmdGAppend()
+{
+    CTable* table = RequireDataStateTable(m_interpreter);
+    if (!table)
+        return -1;
+    CCmdCompiler& compiler = m_interpreter.Compiler();
+    compiler.NextToken();
+    const int count = ReadCount();
+    FilterExprs filter;
+    m_interpreter.ParseForClause(filter);
+    compiler.RequireToken(TK_END_STATEMENT);
+    if (table->File().GetVarAreaKind() == 0) {
+        m_interpreter.Engine().ShowRunErrorById(kNoVarAreaTextId);
+        return kNoVarAreaResult;
+    }
+
+    const quint32 startPage = table->GetCurrentPage();
+    std::vector<quint32> pages;
+    if (filter.pageCondition.IsEmpty()) {
+        pages.push_back(startPage);
+    } else {
+        for (quint32 page = 1; page <= table->GetPageCount(); ++page) {
+            if (m_interpreter.Engine().TestPageCondition(table, int(page), filter.pageCondition) == 1)
+                pages.push_back(page);
+        }
+    }
+    bool failed = false;
+    for (quint32 page : pages) {
+        table->SetCurrentPage(page);
+        for (int i = 0; i < count && !failed; ++i)
+            failed = AppendRecord(*table) != 0;
+        if (failed)
+            break;
+    }
+    table->SetCurrentPage(startPage);
+    if (failed) {
+        ShowStatusText(QStringLiteral("追加可变区记录失败!"));
+        return -1;
+    }
+    return 0;
+}

@@ -1,0 +1,104 @@
+#include "command/GDeleteCommand.h"
+
+#include "calc/CmdCompiler.h"
+#include "command/GAppendCommand.h"
+#include "command/RecordConditions.h"
+#include "command/ShlInterpreter.h"
+#include "model/Table.h"
+
+namespace {
+
+constexpr int kNoVarAreaTextId = 61897;   // "表中没有可变区"
+constexpr int kBadRecordAreaTextId = 61910; // "从记录错误！"
+
+} // namespace
+
+int CGDeleteCommand::DeleteRecord(CTable& table, int record)
+{
+    int used = 0;
+    if (table.AccessVarAreaUsed(0, used) != 0 || record < 0 || record >= used)
+        return 1;
+    const CRecordConditions records(table);
+    for (int moved = record + 1; moved < used; ++moved) {
+        const auto from = records.CellsOfRecord(moved);
+        const auto to = records.CellsOfRecord(moved - 1);
+        for (size_t i = 0; i < from.size(); ++i) {
+            CellValue value;
+            int code = table.ReadCellForCalc(from[i].first - 1, from[i].second - 1, 0, value);
+            if (code == 0 && value.type != CellValue::TableStyle)
+                code = table.SetCellValue(value, to[i].first, to[i].second, 0, false);
+            if (code != 0)
+                return code;
+        }
+    }
+    for (const auto& [row, column] : records.CellsOfRecord(used - 1))
+        table.SetCellValue(CellValue(), row, column, 0, false);
+    --used;
+    return table.AccessVarAreaUsed(1, used);
+}
+
+int CGDeleteCommand::DeleteRecordUnderCursor(CTable& table, int used)
+{
+    const CRecordConditions records(table);
+    int line = -1;
+    if (records.IsRowArea())
+        m_interpreter.GetCurrentRow(line);
+    else
+        m_interpreter.GetCurrentColumn(line);
+    if (used == 0)
+        return 0;
+    const int record = records.RecordOfLine(line);
+    if (record < 0 || record >= used)
+        return m_interpreter.Engine().ShowRunError(kRecordNotInUse);
+    if (DeleteRecord(table, record) != 0)
+        return -1;
+    m_interpreter.MoveToVarAreaRecord(0);
+    return 0;
+}
+
+int CGDeleteCommand::DeleteRecordsOfPage(CTable& table, int page, const CompiledExpr& recordCondition)
+{
+    const bool currentPage = quint32(page) == table.GetCurrentPage();
+    table.SetCurrentPage(quint32(page));
+    int used = 0;
+    table.AccessVarAreaUsed(0, used);
+    if (recordCondition.IsEmpty())
+        return DeleteRecordUnderCursor(table, used);
+    const std::vector<int> chosen = CRecordConditions(table).Matching(m_interpreter.Engine(), page, recordCondition);
+    for (auto record = chosen.rbegin(); record != chosen.rend(); ++record) {
+        if (DeleteRecord(table, *record) != 0)
+            return -1;
+        if (currentPage)
+            m_interpreter.MoveToVarAreaRecord(0);
+    }
+    return 0;
+}
+
+int CGDeleteCommand::CmdGDelete()
+{
+    CTable* table = RequireDataStateTable(m_interpreter);
+    if (!table)
+        return -1;
+    CCmdCompiler& compiler = m_interpreter.Compiler();
+    compiler.NextToken();
+    FilterExprs filter;
+    m_interpreter.ParseForClause(filter);
+    compiler.RequireToken(TK_END_STATEMENT);
+    const int fits = table->File().GetVarAreaKind() == 0 ? 0 : m_interpreter.CheckRecordConditionAreas(filter.recordCondition);
+    if (fits <= 0) {
+        m_interpreter.Engine().ShowRunErrorById(fits == 0 ? kNoVarAreaTextId : kBadRecordAreaTextId);
+        return kRefusedResult;
+    }
+
+    const quint32 startPage = table->GetCurrentPage();
+    int result = 0;
+    for (quint32 page = 1; page <= table->GetPageCount() && result == 0; ++page) {
+        const bool chosen = filter.pageCondition.IsEmpty()
+                                ? page == startPage
+                                : m_interpreter.Engine().TestPageCondition(table, int(page), filter.pageCondition) == 1;
+        if (chosen)
+            result = DeleteRecordsOfPage(*table, int(page), filter.recordCondition);
+    }
+    table->SetCurrentPage(startPage);
+    return result;
+}
