@@ -4,6 +4,7 @@
 #include "calc/CompileEnvironment.h"
 #include "command/CommandBoundary.h"
 #include "command/CommandErrors.h"
+#include "command/DeletePagesCommand.h"
 #include "command/GAppendCommand.h"
 #include "command/GDeleteCommand.h"
 #include "command/GTotalCommand.h"
@@ -47,6 +48,7 @@ CCommandDispatcher::CCommandDispatcher(CShlInterpreter& interpreter)
     m_handlers.insert(QStringLiteral("total"), [this] { return CTotalCommand(m_interpreter).CmdTotal(); });
     m_handlers.insert(QStringLiteral("gtotal"), [this] { return CGTotalCommand(m_interpreter).CmdGtotal(); });
     m_handlers.insert(QStringLiteral("gappend"), [this] { return CGAppendCommand(m_interpreter).CmdGAppend(); });
+    m_handlers.insert(QStringLiteral("delete"), [this] { return CDeletePagesCommand(m_interpreter).CmdDelete(); });
     m_handlers.insert(QStringLiteral("gdelete"), [this] { return CGDeleteCommand(m_interpreter).CmdGDelete(); });
 }
 

@@ -60,7 +60,7 @@ class ConsolidationTest : public InterpreterTest
 {
 protected:
     static constexpr int kRows = 8;    // format rows, the variable area counted once
-    static constexpr int kColumns = 4; // column 1 characters, columns 2 to 4 numbers
+    static constexpr int kColumns = 4; // columns 1 and 4 characters, columns 2 and 3 numbers
     static constexpr int kVarStart = 4;
 
     void SetUp() override
@@ -95,9 +95,10 @@ protected:
         EXPECT_EQ(table->File().SetRowCount(kRows), 0);
         EXPECT_EQ(table->File().SetColumnCount(kColumns), 0);
         for (int row = 1; row <= kRows; ++row) {
-            EXPECT_EQ(table->File().SetCellType(row, 1, CellValue::Text), 0);
-            for (int column = 2; column <= kColumns; ++column)
-                EXPECT_EQ(table->File().SetCellType(row, column, CellValue::Number), 0);
+            for (int column = 1; column <= kColumns; ++column) {
+                const bool text = column == 1 || column == kColumns;
+                EXPECT_EQ(table->File().SetCellType(row, column, text ? CellValue::Text : CellValue::Number), 0);
+            }
         }
         if (capacity > 0) {
             int kind = 1, start = kVarStart, count = capacity;

@@ -62,10 +62,12 @@ TEST_F(GAppendCommandTest, CountsAndRefusals)
         EXPECT_EQ(RunBatch(QString::fromLatin1(c.statement)), c.result);
 
         EXPECT_EQ(m_pEngine->shownErrors, c.thrown ? std::vector<int>{c.thrown} : std::vector<int>{});
-        if (c.capacity == 0)
+        if (c.capacity == 0) {
             EXPECT_EQ(m_pEngine->shownTextIds, std::vector<int>{61897});
-        if (c.result == -1 && c.thrown == 0)
+        }
+        if (c.result == -1 && c.thrown == 0) {
             EXPECT_TRUE(StatusShown(QStringLiteral("追加可变区记录失败!")));
+        }
         (void)table;
     }
 }

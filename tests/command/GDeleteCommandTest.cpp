@@ -11,12 +11,17 @@ TEST_F(GDeleteCommandTest, RecordConditionDeletesFromTheLastRecordBackwards)
     CTable* table = MakeReport(1, 6);
     PutRecords(table, 1,
                {{QStringLiteral("a"), 10}, {QStringLiteral("b"), 20}, {QStringLiteral("c"), 30}, {QStringLiteral("d"), 40}});
+    const QString longText = QStringLiteral("这是一段放不进单元格本身的很长很长很长的文字内容。").repeated(2);
+    PutText(table, kVarStart + 3, kColumns, 1, longText);
     m_pEngine->recordsHolding = {{1, 1}, {1, 2}};
 
     EXPECT_EQ(RunBatch(QStringLiteral("gdelete for ; V_B > 15")), 0);
 
     const std::vector<std::pair<QString, double>> expected = {{QStringLiteral("a"), 10}, {QStringLiteral("d"), 40}};
     EXPECT_EQ(Records(table, 1), expected);
+    CellValue moved; // a long text moves with its record
+    ASSERT_EQ(table->ReadCellForCalc(kVarStart, kColumns - 1, 1, moved), 0);
+    EXPECT_EQ(moved.text, longText);
     EXPECT_TRUE(At(table, kVarStart + 2, 2, 1).IsEmpty()); // the slots given up hold nothing
     EXPECT_TRUE(At(table, kVarStart + 3, 1, 1).IsEmpty());
 }
@@ -63,8 +68,9 @@ TEST_F(GDeleteCommandTest, WithoutARecordConditionTheRecordUnderTheCursorGoes)
 
         EXPECT_EQ(Records(table, 1).size(), c.left);
         EXPECT_EQ(m_pEngine->shownErrors, c.error52 ? std::vector<int>{52} : std::vector<int>{});
-        if (c.result == 0)
+        if (c.result == 0) {
             EXPECT_EQ(Records(table, 1)[1].first, QStringLiteral("c"));
+        }
     }
 }
 

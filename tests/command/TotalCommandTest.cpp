@@ -147,10 +147,11 @@ TEST_F(TotalCommandTest, RefusedKeysLeaveThePages)
         EXPECT_EQ(RunBatch(QString::fromLatin1(c.statement)), -1);
 
         EXPECT_EQ(table->GetPageCount(), 2u);
-        if (c.thrown)
+        if (c.thrown) {
             EXPECT_EQ(m_pEngine->shownErrors, std::vector<int>{8});
-        else
+        } else {
             EXPECT_TRUE(StatusShown(QStringLiteral("区域错误！")));
+        }
     }
 }
 
