@@ -9,6 +9,7 @@
 #include "command/GDeleteCommand.h"
 #include "command/GTotalCommand.h"
 #include "command/InterpreterTexts.h"
+#include "command/SetFocusCommand.h"
 #include "command/ShlInterpreter.h"
 #include "command/TotalCommand.h"
 #include "model/GlobalServices.h"
@@ -49,6 +50,7 @@ CCommandDispatcher::CCommandDispatcher(CShlInterpreter& interpreter)
     m_handlers.insert(QStringLiteral("gtotal"), [this] { return CGTotalCommand(m_interpreter).CmdGtotal(); });
     m_handlers.insert(QStringLiteral("gappend"), [this] { return CGAppendCommand(m_interpreter).CmdGAppend(); });
     m_handlers.insert(QStringLiteral("delete"), [this] { return CDeletePagesCommand(m_interpreter).CmdDelete(); });
+    m_handlers.insert(QStringLiteral("setfocus"), [this] { return CSetFocusCommand(m_interpreter).CmdSetFocus(); });
     m_handlers.insert(QStringLiteral("gdelete"), [this] { return CGDeleteCommand(m_interpreter).CmdGDelete(); });
 }
 
