@@ -3,6 +3,7 @@
 #include "calc/CmdCompiler.h"
 #include "calc/CompileEnvironment.h"
 #include "command/CommandBoundary.h"
+#include "command/BrowseCommand.h"
 #include "command/CommandErrors.h"
 #include "command/DeletePagesCommand.h"
 #include "command/GAppendCommand.h"
@@ -50,6 +51,7 @@ CCommandDispatcher::CCommandDispatcher(CShlInterpreter& interpreter)
     m_handlers.insert(QStringLiteral("gtotal"), [this] { return CGTotalCommand(m_interpreter).CmdGtotal(); });
     m_handlers.insert(QStringLiteral("gappend"), [this] { return CGAppendCommand(m_interpreter).CmdGAppend(); });
     m_handlers.insert(QStringLiteral("delete"), [this] { return CDeletePagesCommand(m_interpreter).CmdDelete(); });
+    m_handlers.insert(QStringLiteral("browse"), [this] { return CBrowseCommand(m_interpreter).CmdBrowse(); });
     m_handlers.insert(QStringLiteral("setfocus"), [this] { return CSetFocusCommand(m_interpreter).CmdSetFocus(); });
     m_handlers.insert(QStringLiteral("gdelete"), [this] { return CGDeleteCommand(m_interpreter).CmdGDelete(); });
 }
