@@ -5,6 +5,7 @@
 #include "command/RecordConditions.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
+#include "model/LongStrings.h"
 #include "model/Table.h"
 #include "model/UiHost.h"
 
@@ -66,6 +67,9 @@ bool SaveFormatAs(CTable& source, const QString& path)
     try {
         auto copy = std::make_unique<CTable>(temporary);
         CTable::ThrowPendingTableError();
+        // The long texts of the source's pages go with the pages.
+        for (quint32 page = 1; page <= copy->GetPageCount(); ++page)
+            copy->ReassignLongStrings(qint32(page), CLongStrings::kFreeOwner);
         written = copy->File().SetPageCount(0) == 0 && copy->Flush() == 0;
     } catch (int) {
         written = false;

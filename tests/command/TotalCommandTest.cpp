@@ -194,6 +194,11 @@ protected:
 
 TEST_F(TotalToCommandTest, WritesTheSumsIntoPageOneOfANewReport)
 {
+    const QString longText = QStringLiteral("一段超过三十二个字符的很长的文字，").repeated(3);
+    PutText(m_pSource, 1, 1, 1, longText + QStringLiteral("1"));
+    PutText(m_pSource, 1, 1, 2, longText + QStringLiteral("2"));
+    ASSERT_EQ(m_pSource->SetCurrentPage(2), 0);
+
     EXPECT_EQ(RunTotalTo(m_target), 0);
 
     EXPECT_TRUE(m_pHost->m_messages.isEmpty()); // nothing to overwrite, nothing asked
@@ -209,6 +214,15 @@ TEST_F(TotalToCommandTest, WritesTheSumsIntoPageOneOfANewReport)
     const std::vector<std::pair<QString, double>> expected = {{QStringLiteral("k"), 5}};
     EXPECT_EQ(Records(target.get(), 1), expected);
     EXPECT_EQ(target->IsPageCalculated(1), 0);
+    CellValue text;
+    ASSERT_EQ(target->ReadCellForCalc(0, 0, 1, text), 0);
+    EXPECT_EQ(text.text, longText + QStringLiteral("2"));
+    QStringList stored; // no long text of the source's pages came along with the format
+    for (int i = 0; i < target->LongStrings().Count(); ++i) {
+        if (!target->LongStrings().Text(i).isEmpty())
+            stored << target->LongStrings().Text(i);
+    }
+    EXPECT_EQ(stored, QStringList{longText + QStringLiteral("2")});
 }
 
 TEST_F(TotalToCommandTest, AnExistingReportIsOverwrittenOnlyWhenAllowed)
