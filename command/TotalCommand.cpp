@@ -256,16 +256,17 @@ int CTotalCommand::ConsolidatePages(const QString& targetPath, std::vector<AreaD
     const QString path = !targetPath.isEmpty() && IsSourceFile(targetPath, *source) ? QString() : targetPath;
     if (path.isEmpty() && source->IsInFormatState())
         return -1;
-    if (!path.isEmpty()) {
-        const int prepared = PrepareTarget(path);
-        if (prepared <= 0)
-            return prepared;
-    }
+    // The keys are checked before anything of a target is touched.
     for (AreaDescriptor& key : keys) {
         if (m_interpreter.ResolveAreaReference(source, key) != 0) {
             ShowStatusText(kBadArea);
             return -1;
         }
+    }
+    if (!path.isEmpty()) {
+        const int prepared = PrepareTarget(path);
+        if (prepared <= 0)
+            return prepared;
     }
 
     const CRecordConditions records(*source);

@@ -283,6 +283,7 @@ TEST_F(TotalToCommandTest, ARefusedKeyLeavesTheTargetAlone)
     EXPECT_EQ(RunBatch(QStringLiteral("total to \"%1\" key V_H").arg(m_target)), -1);
 
     EXPECT_TRUE(StatusShown(QStringLiteral("区域错误！")));
+    EXPECT_TRUE(m_pOpening->openedPaths.isEmpty()); // the target was not even opened
     EXPECT_EQ(ReadTarget()->GetPageCount(), 3u);
 }
 
