@@ -180,9 +180,8 @@ size_t CTotalCommand::GroupOf(Sums& sums, std::vector<CellValue> keyValues, size
 void CTotalCommand::AddPage(CTable& source, int page, const std::vector<AreaDescriptor>& keys,
                             const FilterExprs& filter, const CRecordConditions& records, Sums& sums)
 {
-    const std::vector<CRecordConditions::Cell> fixed = records.FixedCells();
-    for (size_t i = 0; i < fixed.size(); ++i)
-        AddCellInto(sums.fixed[i], CRecordConditions::DataValue(source, fixed[i], page));
+    for (size_t i = 0; i < sums.fixedCells.size(); ++i)
+        AddCellInto(sums.fixed[i], CRecordConditions::DataValue(source, sums.fixedCells[i], page));
     if (!records.HasVarArea())
         return;
     for (int record : records.Matching(m_interpreter.Engine(), page, filter.recordCondition)) {
@@ -224,11 +223,11 @@ CTable* CTotalCommand::MakeTarget(CTable& source, const QString& path, int& resu
 
 int CTotalCommand::WriteSums(CTable& target, int page, const CRecordConditions& records, const Sums& sums, int groups)
 {
-    const std::vector<CRecordConditions::Cell> fixed = records.FixedCells();
-    for (size_t i = 0; i < fixed.size(); ++i) {
+    for (size_t i = 0; i < sums.fixedCells.size(); ++i) {
+        const CRecordConditions::Cell& cell = sums.fixedCells[i];
         if (sums.fixed[i].type == CellValue::Empty)
             continue;
-        if (const int code = target.StoreCalcResult(fixed[i].first - 1, fixed[i].second - 1, quint32(page), sums.fixed[i]))
+        if (const int code = target.StoreCalcResult(cell.first - 1, cell.second - 1, quint32(page), sums.fixed[i]))
             return code;
     }
     if (!records.HasVarArea())
@@ -272,7 +271,8 @@ int CTotalCommand::ConsolidatePages(const QString& targetPath, std::vector<AreaD
     const CRecordConditions records(*source);
     const quint32 startPage = source->GetCurrentPage();
     Sums sums;
-    sums.fixed.resize(records.FixedCells().size());
+    sums.fixedCells = records.FixedCells();
+    sums.fixed.resize(sums.fixedCells.size());
     for (quint32 page = 1; page <= source->GetPageCount(); ++page) {
         ShowStatusText(kConsolidatingPage.arg(page));
         if (m_interpreter.Engine().TestPageCondition(source, int(page), filter.pageCondition) != 1)
@@ -292,6 +292,8 @@ int CTotalCommand::ConsolidatePages(const QString& targetPath, std::vector<AreaD
     CTable* target = MakeTarget(*source, path, resultPage);
     if (!target || WriteSums(*target, resultPage, records, sums, groups) != 0) {
         source->SetCurrentPage(startPage);
+        if (target == source)
+            source->File().SetPageCount(quint32(resultPage - 1)); // no half-written result page stays
         m_interpreter.SetCurrentTable(source);
         return -1;
     }

@@ -8,6 +8,7 @@
 #include "model/CellValue.h"
 
 #include <QString>
+#include <utility>
 #include <vector>
 
 class CRecordConditions;
@@ -43,7 +44,8 @@ private:
     // The sums of one consolidation: the fixed cells and the records of each group.
     struct Sums
     {
-        std::vector<CellValue> fixed;
+        std::vector<std::pair<int, int>> fixedCells; // row and column of each cell outside the variable area
+        std::vector<CellValue> fixed;                // at the same index
         std::vector<std::vector<CellValue>> keyValues; // per group, one value per key (none without keys)
         std::vector<std::vector<CellValue>> records;   // per group, one value per cell of a record
     };
