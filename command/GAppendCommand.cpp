@@ -80,15 +80,7 @@ int CGAppendCommand::CmdGAppend()
     }
 
     const quint32 startPage = table->GetCurrentPage();
-    std::vector<quint32> pages;
-    if (filter.pageCondition.IsEmpty()) {
-        pages.push_back(startPage);
-    } else {
-        for (quint32 page = 1; page <= table->GetPageCount(); ++page) {
-            if (m_interpreter.Engine().TestPageCondition(table, int(page), filter.pageCondition) == 1)
-                pages.push_back(page);
-        }
-    }
+    const std::vector<quint32> pages = ChosenPages(m_interpreter.Engine(), *table, filter.pageCondition);
     bool failed = false;
     for (quint32 page : pages) {
         table->SetCurrentPage(page);

@@ -6,13 +6,6 @@
 #include "command/ShlInterpreter.h"
 #include "model/Table.h"
 
-namespace {
-
-constexpr int kNoVarAreaTextId = 61897;   // "表中没有可变区"
-constexpr int kBadRecordAreaTextId = 61910; // "从记录错误！"
-
-} // namespace
-
 int CGDeleteCommand::DeleteRecord(CTable& table, int record)
 {
     int used = 0;
@@ -84,20 +77,15 @@ int CGDeleteCommand::CmdGDelete()
     FilterExprs filter;
     m_interpreter.ParseForClause(filter);
     compiler.RequireToken(TK_END_STATEMENT);
-    const int fits = table->File().GetVarAreaKind() == 0 ? 0 : m_interpreter.CheckRecordConditionAreas(filter.recordCondition);
-    if (fits <= 0) {
-        m_interpreter.Engine().ShowRunErrorById(fits == 0 ? kNoVarAreaTextId : kBadRecordAreaTextId);
+    if (!AcceptRecordCondition(m_interpreter, *table, filter.recordCondition))
         return kRefusedResult;
-    }
 
     const quint32 startPage = table->GetCurrentPage();
     int result = 0;
-    for (quint32 page = 1; page <= table->GetPageCount() && result == 0; ++page) {
-        const bool chosen = filter.pageCondition.IsEmpty()
-                                ? page == startPage
-                                : m_interpreter.Engine().TestPageCondition(table, int(page), filter.pageCondition) == 1;
-        if (chosen)
-            result = DeleteRecordsOfPage(*table, int(page), filter.recordCondition);
+    for (quint32 page : ChosenPages(m_interpreter.Engine(), *table, filter.pageCondition)) {
+        result = DeleteRecordsOfPage(*table, int(page), filter.recordCondition);
+        if (result != 0)
+            break;
     }
     table->SetCurrentPage(startPage);
     return result;

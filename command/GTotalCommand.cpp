@@ -12,8 +12,6 @@
 
 namespace {
 
-constexpr int kNoVarAreaTextId = 61897;     // "表中没有可变区"
-constexpr int kBadRecordAreaTextId = 61910; // "从记录错误！"
 const QString kAppendFailed = QStringLiteral("追加可变区记录失败!");
 const QString kAppendFailedOnPage = QStringLiteral("第%1页追加可变区记录失败，继续吗？（Y/N）");
 
@@ -68,11 +66,8 @@ bool CGTotalCommand::SumRecordsOfPage(CTable& table, int page, const CompiledExp
 int CGTotalCommand::ConsolidateRecords(const FilterExprs& filter)
 {
     CTable* table = m_interpreter.GetCurrentTable();
-    const int fits = table->File().GetVarAreaKind() == 0 ? 0 : m_interpreter.CheckRecordConditionAreas(filter.recordCondition);
-    if (fits <= 0) {
-        m_interpreter.Engine().ShowRunErrorById(fits == 0 ? kNoVarAreaTextId : kBadRecordAreaTextId);
+    if (!AcceptRecordCondition(m_interpreter, *table, filter.recordCondition))
         return -1;
-    }
     if (!table->GetPassword(1).isEmpty())
         return 0;
 
@@ -84,9 +79,7 @@ int CGTotalCommand::ConsolidateRecords(const FilterExprs& filter)
         }
         return 0;
     }
-    for (quint32 page = 1; page <= table->GetPageCount(); ++page) {
-        if (m_interpreter.Engine().TestPageCondition(table, int(page), filter.pageCondition) != 1)
-            continue;
+    for (quint32 page : ChosenPages(m_interpreter.Engine(), *table, filter.pageCondition)) {
         table->SetCurrentPage(page);
         if (SumRecordsOfPage(*table, int(page), filter.recordCondition))
             continue;

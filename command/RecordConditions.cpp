@@ -1,7 +1,36 @@
 #include "command/RecordConditions.h"
 
 #include "command/IStatementEngine.h"
+#include "command/ShlInterpreter.h"
 #include "model/Table.h"
+
+namespace {
+
+constexpr int kNoVarAreaTextId = 61897;     // "表中没有可变区"
+constexpr int kBadRecordAreaTextId = 61910; // "从记录错误！"
+
+} // namespace
+
+std::vector<quint32> ChosenPages(IStatementEngine& engine, CTable& table, const CompiledExpr& pageCondition)
+{
+    if (pageCondition.IsEmpty())
+        return {table.GetCurrentPage()};
+    std::vector<quint32> pages;
+    for (quint32 page = 1; page <= table.GetPageCount(); ++page) {
+        if (engine.TestPageCondition(&table, int(page), pageCondition) == 1)
+            pages.push_back(page);
+    }
+    return pages;
+}
+
+bool AcceptRecordCondition(CShlInterpreter& interpreter, CTable& table, const CompiledExpr& recordCondition)
+{
+    const int fits = table.File().GetVarAreaKind() == 0 ? 0 : interpreter.CheckRecordConditionAreas(recordCondition);
+    if (fits > 0)
+        return true;
+    interpreter.Engine().ShowRunErrorById(fits == 0 ? kNoVarAreaTextId : kBadRecordAreaTextId);
+    return false;
+}
 
 void AddCellInto(CellValue& sum, const CellValue& source)
 {
