@@ -18,6 +18,7 @@ namespace {
 constexpr int kNoActiveTableTextId = 61891; // "没有活动的报表"
 constexpr double kCheckTolerance = 0.001;
 constexpr int kAuditErrorContext = 1;
+constexpr int kAuditFormulaBlock = 3; // the report's third text block holds its audit formulas
 
 // The signed difference of a check as it is printed with six decimals and read back.
 double PrintedDifference(double difference)
@@ -230,6 +231,5 @@ int CCheckRunner::CmdRecheck()
     if (!m_interpreter.GetCurrentTable())
         return engine.ShowRunErrorById(kNoActiveTableTextId);
     m_interpreter.Compiler().AdvanceAndRequire(TK_END_STATEMENT);
-    // The table does not keep audit formulas yet; a report without them is refused as the rule says.
-    return RecheckTable(QString());
+    return RecheckTable(m_interpreter.GetCurrentTable()->File().GetTextBlock(kAuditFormulaBlock));
 }

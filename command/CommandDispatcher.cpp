@@ -2,14 +2,15 @@
 
 #include "calc/CmdCompiler.h"
 #include "calc/CompileEnvironment.h"
-#include "command/CommandBoundary.h"
 #include "command/BrowseCommand.h"
+#include "command/CommandBoundary.h"
 #include "command/CommandErrors.h"
 #include "command/DeletePagesCommand.h"
 #include "command/GAppendCommand.h"
 #include "command/GDeleteCommand.h"
 #include "command/GTotalCommand.h"
 #include "command/InterpreterTexts.h"
+#include "command/RoundCommand.h"
 #include "command/SetFocusCommand.h"
 #include "command/ShlInterpreter.h"
 #include "command/TotalCommand.h"
@@ -54,6 +55,7 @@ CCommandDispatcher::CCommandDispatcher(CShlInterpreter& interpreter)
     m_handlers.insert(QStringLiteral("browse"), [this] { return CBrowseCommand(m_interpreter).CmdBrowse(); });
     m_handlers.insert(QStringLiteral("setfocus"), [this] { return CSetFocusCommand(m_interpreter).CmdSetFocus(); });
     m_handlers.insert(QStringLiteral("gdelete"), [this] { return CGDeleteCommand(m_interpreter).CmdGDelete(); });
+    m_handlers.insert(QStringLiteral("round"), [this] { return CRoundCommand(m_interpreter).RunRoundCommand(); });
 }
 
 int CCommandDispatcher::ExecuteCommandLine(int keep)
@@ -62,8 +64,10 @@ int CCommandDispatcher::ExecuteCommandLine(int keep)
     IStatementEngine& engine = m_interpreter.Engine();
     // The statement is copied before it runs, so that no status text composed into the command buffer can
     // overwrite the line that a failure asks about.
-    m_interpreter.SetRunningStatement(GlobalServices().GetCommandBuffer()->CommandText());
-    return RunAtCommandBoundary(engine, compiler, [&] {
+    CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
+    m_interpreter.SetRunningStatement(buffer->CommandText());
+    const QString* outerStatement = buffer->m_pCurrentStatement;
+    const int outcome = RunAtCommandBoundary(engine, compiler, [&] {
         if (keep == 0) {
             compiler.Reset();
             engine.CompileEnvironment().ErrorState().context = kContextNone;
@@ -73,7 +77,7 @@ int CCommandDispatcher::ExecuteCommandLine(int keep)
         int result = 0;
         if (first == TK_COMMAND) {
             const CommandEntry& entry = *compiler.CurrentToken().command;
-            GlobalServices().GetCommandBuffer()->m_pCurrentStatement = &entry.name;
+            buffer->m_pCurrentStatement = &entry.name;
             if (CTable* table = m_interpreter.GetCurrentTable()) {
                 const quint8 needed = table->IsInFormatState() ? 0x01 : 0x04;
                 if ((entry.modeMask & needed) == 0)
@@ -87,6 +91,9 @@ int CCommandDispatcher::ExecuteCommandLine(int keep)
             compiler.FreeAllTracked();
         return result;
     });
+    // The entry names the statement only while it runs (its error message included).
+    buffer->m_pCurrentStatement = outerStatement;
+    return outcome;
 }
 
 int CCommandDispatcher::CheckRelativeSymbol()

@@ -4,6 +4,7 @@
 // pages and records. The calculation library implements it over its run context; the interpreter owns the one
 // it is given.
 #include "calc/CompiledExpr.h"
+#include "calc/ErrorCodes.h"
 #include "calc/EvalValue.h"
 
 #include <QString>
@@ -42,6 +43,25 @@ public:
     // store's result (0 or more, -1 after its message).
     virtual int StoreVariable(const QString& name, const EvalValue& value) = 0;
 
+    // A deep copy of `source` that binding and the replacement of aggregates may change, never the compiled
+    // statement; its records live until FreeWorkingCopies (or the engine's end).
+    // An engine without working copies refuses them.
+    virtual CompiledExpr CopyExpression(const CompiledExpr& source)
+    {
+        Q_UNUSED(source);
+        ThrowRunError(ERR_INTERNAL);
+    }
+    // Binds the references of `expression` to `page` and `record` and clamps its variable-area operands to the
+    // records in use: 1 bound, 0 an operand lies wholly beyond the used records (skip it here), -1 failed.
+    virtual int BindPageAndRecord(CompiledExpr& expression, int page, int record)
+    {
+        Q_UNUSED(expression);
+        Q_UNUSED(page);
+        Q_UNUSED(record);
+        return -1;
+    }
+    // Releases the copies of CopyExpression.
+    virtual void FreeWorkingCopies() {}
     // The value of an expression whose aggregates are replaced already; errors are thrown as run errors.
     virtual EvalValue EvaluateExpression(const CompiledExpr& expression) = 0;
     // 1 when the page condition holds on `page` of `table` (an empty condition holds everywhere).

@@ -46,6 +46,13 @@ CShlInterpreter::CShlInterpreter(std::unique_ptr<IStatementEngine> engine, IShel
     m_pDispatcher = std::make_unique<CCommandDispatcher>(*this);
 }
 
+CShlInterpreter::CShlInterpreter(const EngineFactory& makeEngine, IShellHost* shell) : m_pShell(shell)
+{
+    m_pEngine = makeEngine(*this);
+    m_compilers.push_back(std::make_unique<CCmdCompiler>(m_pEngine->CompileEnvironment()));
+    m_pDispatcher = std::make_unique<CCommandDispatcher>(*this);
+}
+
 CShlInterpreter::~CShlInterpreter()
 {
     if (m_hRoundFile != -1)
@@ -57,9 +64,9 @@ CShlInterpreter* GetShlInterpreter()
     return dynamic_cast<CShlInterpreter*>(GlobalServices().GetInterpreter());
 }
 
-QString GetQuotedCommandArgument()
+QString CShlInterpreter::GetQuotedCommandArgument() const
 {
-    const QString& text = GlobalServices().GetCommandBuffer()->CommandText();
+    const QString& text = m_strRunningStatement;
     const qsizetype first = text.indexOf(u'"');
     const qsizetype second = first < 0 ? -1 : text.indexOf(u'"', first + 1);
     return second < 0 ? QString() : text.mid(first + 1, second - first - 1);
@@ -219,14 +226,16 @@ int CShlInterpreter::ExecuteCommandText()
     // A nested run (a statement that a command starts) keeps the outer statement's copy and compiled records.
     const QString outerStatement = m_strRunningStatement;
     const size_t outerLevel = m_nCompilerLevel;
-    if (m_nDispatchDepth > 0) {
+    const bool nested = m_nDispatchDepth > 0;
+    if (nested) {
         m_nCompilerLevel = size_t(m_nDispatchDepth);
         while (m_compilers.size() <= m_nCompilerLevel)
             m_compilers.push_back(std::make_unique<CCmdCompiler>(m_pEngine->CompileEnvironment()));
     }
     const int result = RunAtCommandBoundary(*m_pEngine, Compiler(), [this] { return RunStatementText(); });
     m_nCompilerLevel = outerLevel;
-    m_strRunningStatement = outerStatement;
+    if (nested)
+        m_strRunningStatement = outerStatement; // the last statement run stays for whoever asks about it
     return result;
 }
 
@@ -299,6 +308,16 @@ int CShlInterpreter::CheckAreaOperand(CTable* table, const AreaDescriptor& area)
     if (table && pageInside && ResolveAreaReference(table, resolved) == 0)
         return 0;
     return m_pEngine->ShowRunErrorById(kBadAreaTextId);
+}
+
+int CShlInterpreter::GetOperandSize(CTable* table, const AreaDescriptor& area, int& rows, int& columns)
+{
+    AreaDescriptor resolved = area;
+    if (ResolveAreaReference(table, resolved) != 0)
+        return -1;
+    rows = resolved.lastRow - resolved.firstRow + 1;
+    columns = resolved.lastColumn - resolved.firstColumn + 1;
+    return 0;
 }
 
 void CShlInterpreter::ParseForClause(FilterExprs& filter)

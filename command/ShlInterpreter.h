@@ -9,6 +9,7 @@
 #include "command/StatementRecord.h"
 #include "model/IShlInterpreter.h"
 
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -29,7 +30,11 @@ public:
     static constexpr quint8 kModeAnalysis = 0x08;
     static constexpr quint8 kModeRecalculationPage = 0x20; // set together with 0x04
 
+    // Makes the engine of an interpreter that exists already (the engine reaches it back).
+    using EngineFactory = std::function<std::unique_ptr<IStatementEngine>(CShlInterpreter& interpreter)>;
+
     explicit CShlInterpreter(std::unique_ptr<IStatementEngine> engine, IShellHost* shell = nullptr);
+    explicit CShlInterpreter(const EngineFactory& makeEngine, IShellHost* shell = nullptr);
     ~CShlInterpreter() override;
     CShlInterpreter(const CShlInterpreter&) = delete;
     CShlInterpreter& operator=(const CShlInterpreter&) = delete;
@@ -87,9 +92,15 @@ public:
     // command buffer can overwrite it).
     const QString& RunningStatement() const { return m_strRunningStatement; }
     void SetRunningStatement(const QString& statement) { m_strRunningStatement = statement; }
+    // The text between the first and the second double quote of the statement copy (the batch runner's
+    // question after a failing line); empty without both.
+    QString GetQuotedCommandArgument() const;
 
     // --- shared operations of statements
     int ResolveAreaReference(CTable* table, AreaDescriptor& area) override;
+    // The rows and columns of `area` resolved on `table` (a single cell is 1 x 1); 0, or -1 when it does not
+    // lie inside the table.
+    int GetOperandSize(CTable* table, const AreaDescriptor& area, int& rows, int& columns);
     int EvaluateAreaAggregates(CompiledExpr& expression) override;
     int EvaluateAggregateCalls(CompiledExpr& expression) override;
     // The argument of round evaluated and rounded; "数据类型错误！" and 0 when it does not give a number.
@@ -148,6 +159,3 @@ private:
 
 // The program's interpreter when the command library installed it; none before.
 CShlInterpreter* GetShlInterpreter();
-
-// The text between the first and the second double quote of the command buffer's text; empty without both.
-QString GetQuotedCommandArgument();

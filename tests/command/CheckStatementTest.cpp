@@ -211,6 +211,15 @@ TEST_F(InterpreterTest, CheckStatementRunsOnEverySelectedPage)
         EXPECT_TRUE(StatusShown(InterpreterTexts::kCheckingFilePage.arg(path).arg(page))) << page;
 }
 
+TEST_F(InterpreterTest, RecheckRunsTheAuditFormulasOfTheReport)
+{
+    CTable* table = OpenReport(1);
+    table->File().SetTextBlock(3, QStringLiteral("1 = 1\n2 = 3 message \"不平\""));
+    EXPECT_EQ(Run(QStringLiteral("recheck"), CShlInterpreter::kModeInteractive), 1);
+    EXPECT_EQ(m_pHost->m_messages, QStringList{QStringLiteral("不平")});
+    EXPECT_TRUE(StatusShown(InterpreterTexts::kCheckError));
+}
+
 TEST_F(InterpreterTest, CheckWithoutTableAndRecheckWithoutAuditFormulas)
 {
     EXPECT_EQ(Run(QStringLiteral("check 1 = 1"), CShlInterpreter::kModeBatch), -1);

@@ -61,6 +61,18 @@ TEST_F(InterpreterAggregatesTest, AreaOutsideTheReportFails)
     EXPECT_EQ(m_pInterpreter->EvaluateAreaAggregates(expression), -1);
 }
 
+TEST_F(InterpreterAggregatesTest, AggregateOfExactlyTheFailureValueFailsTheExpression)
+{
+    CTable* table = ThreePageReport();
+    ASSERT_EQ(table->SetCellValue(CellValue::OfNumber(4294967295.0 - 67), 1, 2, 1, false), 0);
+    CompiledExpr almost = Compile(QStringLiteral("total(a1:b2)"));
+    ASSERT_EQ(m_pInterpreter->EvaluateAreaAggregates(almost), 0);
+    EXPECT_DOUBLE_EQ(almost.items[0].payload.number, 4294967294.0);
+    ASSERT_EQ(table->SetCellValue(CellValue::OfNumber(4294967295.0 - 66), 1, 2, 1, false), 0);
+    CompiledExpr expression = Compile(QStringLiteral("total(a1:b2)"));
+    EXPECT_EQ(m_pInterpreter->EvaluateAreaAggregates(expression), -1);
+}
+
 TEST_F(InterpreterAggregatesTest, IffTakesTheBranchOfItsCondition)
 {
     ThreePageReport();

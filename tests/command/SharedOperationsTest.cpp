@@ -50,7 +50,32 @@ TEST_F(InterpreterTest, AreaOperandCheckNamesTheBadArea)
     EXPECT_EQ(m_pEngine->shownTextIds, (std::vector<int>{61944, 61944}));
 }
 
-TEST_F(InterpreterTest, QuotedArgumentOfCommandText)
+TEST_F(InterpreterTest, OperandSizeOfResolvedArea)
+{
+    CTable* table = OpenReport(1);
+    struct Case
+    {
+        QString area;
+        int rows;
+        int columns;
+    };
+    const Case cases[] = {
+        {QStringLiteral("b2:d5"), 4, 3},
+        {QStringLiteral("d5:b2"), 4, 3},
+        {QStringLiteral("c3"), 1, 1},
+    };
+    for (const Case& c : cases) {
+        CompiledExpr expression = Compile(c.area);
+        ASSERT_EQ(expression.items[0].kind, CodeKind::Reference) << c.area.toStdString();
+        int rows = 0;
+        int columns = 0;
+        ASSERT_EQ(m_pInterpreter->GetOperandSize(table, *expression.items[0].payload.area, rows, columns), 0);
+        EXPECT_EQ(rows, c.rows) << c.area.toStdString();
+        EXPECT_EQ(columns, c.columns) << c.area.toStdString();
+    }
+}
+
+TEST_F(InterpreterTest, QuotedArgumentOfTheStatementRun)
 {
     const std::pair<QString, QString> cases[] = {
         {QStringLiteral("do \"报表.shl\" 1 2"), QStringLiteral("报表.shl")},
@@ -59,8 +84,10 @@ TEST_F(InterpreterTest, QuotedArgumentOfCommandText)
         {QStringLiteral("sort"), QString()},
     };
     for (const auto& [text, expected] : cases) {
-        GlobalServices().GetCommandBuffer()->SetCommandText(text);
-        EXPECT_EQ(GetQuotedCommandArgument(), expected) << text.toStdString();
+        Run(text, CShlInterpreter::kModeBatch);
+        // A status text composed into the command buffer afterwards does not change the statement asked about.
+        GlobalServices().GetCommandBuffer()->SetCommandText(QStringLiteral("\"正在执行\""));
+        EXPECT_EQ(m_pInterpreter->GetQuotedCommandArgument(), expected) << text.toStdString();
     }
 }
 

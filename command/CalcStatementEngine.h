@@ -1,0 +1,62 @@
+#pragma once
+// The statement engine of the program: the evaluator, operand binding, conditions and assignments of the
+// calculation library over its run context. The interpreter owns it; it reaches the interpreter back through
+// IShlInterpreter for the mode, the current table and the aggregates.
+#include "calc/Assignment.h"
+#include "calc/Conditions.h"
+#include "calc/Evaluator.h"
+#include "calc/ExpressionCopy.h"
+#include "calc/OperandBinding.h"
+#include "command/IStatementEngine.h"
+#include "command/IShellHost.h"
+
+#include <memory>
+
+class CRunContext;
+class CShlInterpreter;
+
+class CCalcStatementEngine : public IStatementEngine
+{
+public:
+    CCalcStatementEngine(IShlInterpreter& interpreter, CRunContext& context);
+
+    ICompileEnvironment& CompileEnvironment() override;
+    int ShowRunError(int code) override;
+    int ShowRunErrorById(int id) override;
+    void SetCurrentFormula(const QString& statement) override;
+    void WriteErrorLog(const QString& line) override;
+    CTable* OpenCommandFile(const QString& path) override;
+    void CloseCommandFile(CTable* table) override;
+    void ReleaseCommandFiles() override;
+    int StoreVariable(const QString& name, const EvalValue& value) override;
+    CompiledExpr CopyExpression(const CompiledExpr& source) override;
+    int BindPageAndRecord(CompiledExpr& expression, int page, int record) override;
+    void FreeWorkingCopies() override { m_workingCopies.clear(); }
+    EvalValue EvaluateExpression(const CompiledExpr& expression) override;
+    int TestPageCondition(CTable* table, int page, const CompiledExpr& condition) override;
+    int TestRecordCondition(CTable* table, int page, int record, const CompiledExpr& condition) override;
+    int CompareValues(const EvalValue& left, const EvalValue& right) override;
+    int ExecuteAssignment(StatementRecord& statement) override;
+    int RecalcPage(CTable* table, int page) override;
+    int OpenStatementFiles(StatementRecord& statement) override;
+    void FreeStatementFiles() override {}
+    int NextSelectedPage(const CompiledExpr& pageCondition, int page) override;
+    int EvaluateCheckOperand(const CompiledExpr& expression, const CompiledExpr& recordCondition, int page,
+                             std::vector<EvalValue>& cells) override;
+
+private:
+    // Binds a working copy to `page` and clamps it; 1, 0 beyond the records in use, -1 failed.
+    int BindToPage(CExpressionCopy& copy, int page);
+    int ReplaceAggregates(CompiledExpr& expression);
+
+    IShlInterpreter& m_interpreter;
+    CRunContext& m_context;
+    COperandBinding m_binding;
+    CEvaluator m_evaluator;
+    CConditions m_conditions;
+    CAssignment m_assignment;
+    std::vector<std::unique_ptr<CExpressionCopy>> m_workingCopies;
+};
+
+// The program's interpreter over the calculation library's run context, for `GlobalServices().SetInterpreter`.
+std::unique_ptr<CShlInterpreter> MakeShlInterpreter(CRunContext& context, IShellHost* shell = nullptr);
