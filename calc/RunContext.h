@@ -68,6 +68,9 @@ public:
     // The string id of a code's own message, kNoTextOfItsOwn when the error context speaks for it.
     static int MessageIdOfCode(int code);
     int LastErrorCode() const { return m_nLastErrorCode; }
+    int GetLastErrorCode() const override { return m_nLastErrorCode; }
+    void SetLastErrorCode(int code) override { m_nLastErrorCode = code; }
+    void SetCurrentFormula(const QString& statement) override { m_strFormulaText = statement; }
     // The "let" statement of the formula being calculated; the next error display uses it and clears it.
     void SetFormulaText(const QString& text) { m_strFormulaText = text; }
     const QString& FormulaText() const { return m_strFormulaText; }

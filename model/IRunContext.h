@@ -18,6 +18,12 @@ public:
     virtual int CloseCommandFile(CTable* table, int keep) = 0;
     // Ends a command run: closes or hands back the reports that commands opened.
     virtual void ReleaseCommandFiles() = 0;
+
+    // The code of the last run error; 108 when the user stopped a calculation with Esc.
+    virtual int GetLastErrorCode() const = 0;
+    virtual void SetLastErrorCode(int code) = 0;
+    // The statement of the formula being calculated, which run errors show; empty: none.
+    virtual void SetCurrentFormula(const QString& statement) = 0;
 };
 
 class CBasicRunContext : public IRunContext
@@ -27,4 +33,11 @@ public:
     CTable* OpenCommandFile(QString&, int) override { return nullptr; }
     int CloseCommandFile(CTable*, int) override { return 0; }
     void ReleaseCommandFiles() override {}
+    int GetLastErrorCode() const override { return m_nLastErrorCode; }
+    void SetLastErrorCode(int code) override { m_nLastErrorCode = code; }
+    void SetCurrentFormula(const QString& statement) override { m_strCurrentFormula = statement; }
+
+private:
+    int m_nLastErrorCode = 0;
+    QString m_strCurrentFormula;
 };

@@ -1,0 +1,104 @@
+#include "calc/CalcAreaCompiler.h"
+
+#include "calc/ErrorCodes.h"
+#include "calc/ExpressionWalk.h"
+#include "calc/RunContext.h"
+#include "model/GlobalServices.h"
+#include "model/IShlInterpreter.h"
+#include "model/StringTable.h"
+#include "model/Table.h"
+
+#include <QDateTime>
+
+void CollectReferences(CompiledExpr& expression, std::vector<AreaDescriptor>& references)
+{
+    ExpressionWalk::ForEachReference(expression, [&](AreaDescriptor& area) { references.push_back(area); });
+}
+
+std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFormulaReferences(const CellRange& area,
+                                                                                const QString& statement)
+{
+    m_nLastError = 0;
+    std::optional<FormulaReferenceList> result;
+    try {
+        m_Compiler.Reset();
+        m_Compiler.SetSourceText(statement, 0);
+        m_Compiler.NextToken();
+        m_Compiler.RequireToken(TK_COMMAND);
+        m_Compiler.NextToken();
+        AreaDescriptor target;
+        m_Compiler.ParseArea(target);
+        m_Compiler.RequireToken(-TK_EQUAL, ERR_COMMAND);
+        m_Compiler.NextToken();
+        CompiledExpr expression;
+        m_Compiler.CompileExpression(expression);
+        FilterExprs filter;
+        if (m_Compiler.TokenKind() == TK_FOR) {
+            m_Compiler.NextToken();
+            m_Compiler.CompileFilter(filter);
+        }
+        // One assignment and nothing after it: a stored formula never writes a second area.
+        m_Compiler.RequireToken(-TK_END_STATEMENT, ERR_COMMAND);
+        FormulaReferenceList formula{AreaFromCellRange(area), {}};
+        CollectReferences(expression, formula.references);
+        CollectReferences(filter.pageCondition, formula.references);
+        CollectReferences(filter.recordCondition, formula.references);
+        result = std::move(formula);
+    } catch (const CRunError& error) {
+        m_nLastError = error.Code();
+    }
+    m_Compiler.FreeAllTracked();
+    return result;
+}
+
+// ---- CCalcAreaCompileEnvironment
+
+CCalcAreaCompileEnvironment::CCalcAreaCompileEnvironment(CTable* table)
+    : m_pTable(table), m_pRunContext(dynamic_cast<CRunContext*>(GlobalServices().GetRunContext()))
+{
+}
+
+EvalValue* CCalcAreaCompileEnvironment::FindVariable(const QString& name)
+{
+    return m_pRunContext ? m_pRunContext->FindVariable(name) : nullptr;
+}
+
+CompileErrorState& CCalcAreaCompileEnvironment::ErrorState()
+{
+    return m_pRunContext ? m_pRunContext->ErrorState() : m_ErrorState;
+}
+
+QString CCalcAreaCompileEnvironment::LoadText(int id) const
+{
+    return LoadResString(id);
+}
+
+int CCalcAreaCompileEnvironment::CalcPage() const
+{
+    return GlobalServices().GetInterpreter()->GetCalcPage();
+}
+
+std::optional<CurrentTableFacts> CCalcAreaCompileEnvironment::CurrentTable() const
+{
+    if (m_pTable == nullptr)
+        return std::nullopt;
+    CurrentTableFacts facts;
+    facts.customKeywordCaption = customKeywordCaption.isEmpty()
+                                     ? GlobalServices().GetInterpreter()->m_strCustomKeywordName
+                                     : customKeywordCaption;
+    facts.currentPage = m_pTable->IsInFormatState() ? 0 : int(m_pTable->GetCurrentPage());
+    facts.pageCount = int(m_pTable->GetPageCount());
+    return facts;
+}
+
+QDateTime CCalcAreaCompileEnvironment::Now() const
+{
+    return QDateTime::currentDateTime();
+}
+
+std::optional<QString> CCalcAreaCompileEnvironment::ActiveReportPath() const
+{
+    if (m_pTable == nullptr)
+        return std::nullopt;
+    return m_pTable->GetPathName();
+}

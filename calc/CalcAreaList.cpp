@@ -1,0 +1,317 @@
+#include "calc/CalcAreaList.h"
+
+#include <algorithm>
+#include <deque>
+
+namespace {
+
+CalcRect RectOfRange(const CellRange& range)
+{
+    return {std::min(range.first.row, range.last.row) - 1, std::min(range.first.col, range.last.col) - 1,
+            std::max(range.first.row, range.last.row) - 1, std::max(range.first.col, range.last.col) - 1};
+}
+
+void EraseFirst(std::vector<CCalcGraphNode*>& nodes, const CCalcGraphNode* node)
+{
+    auto found = std::find(nodes.begin(), nodes.end(), node);
+    if (found != nodes.end())
+        nodes.erase(found);
+}
+
+} // namespace
+
+AreaDescriptor AreaFromCellRange(const CellRange& range)
+{
+    const CalcRect rect = RectOfRange(range);
+    AreaDescriptor area;
+    area.flags = AreaDescriptor::kNoPage;
+    area.page = 0;
+    area.firstRow = rect.firstRow;
+    area.firstColumn = rect.firstCol;
+    area.lastRow = rect.lastRow;
+    area.lastColumn = rect.lastCol;
+    return area;
+}
+
+CellRange NodeAreaToCellRange(const CCalcGraphNode& node)
+{
+    return {{0, qint16(node.rect.firstRow + 1), qint16(node.rect.firstCol + 1)},
+            {0, qint16(node.rect.lastRow + 1), qint16(node.rect.lastCol + 1)}};
+}
+
+int AreasOverlap(const AreaDescriptor& reference, const CCalcGraphNode& node)
+{
+    const CalcTableExtent extent = node.owner != nullptr ? node.owner->Extent() : CalcTableExtent{};
+    const std::optional<CalcRect> rect = ResolveForOverlap(reference, extent);
+    return rect && rect->Overlaps(node.rect) ? 1 : 0;
+}
+
+// ---- CCalcGraphNode
+
+int CCalcGraphNode::IsReadBy(const CCalcGraphNode& other) const
+{
+    return std::any_of(other.readRects.begin(), other.readRects.end(),
+                       [this](const CalcRect& read) { return read.Overlaps(rect); })
+               ? 1
+               : 0;
+}
+
+void CCalcGraphNode::UpdateLevel()
+{
+    int highest = -1;
+    for (const CCalcGraphNode* predecessor : predecessors)
+        highest = std::max(highest, predecessor->level);
+    level = highest + 1;
+}
+
+int CCalcGraphNode::IndexIn(const std::vector<CCalcGraphNode*>& nodes) const
+{
+    auto found = std::find(nodes.begin(), nodes.end(), this);
+    return found == nodes.end() ? -1 : int(found - nodes.begin());
+}
+
+// ---- CCalcAreaList
+
+CCalcAreaList::CCalcAreaList(CTable* table) : m_pTable(table), m_Extent(CalcTableExtent::Of(table)) {}
+
+CCalcAreaList::~CCalcAreaList()
+{
+    for (CCalcGraphNode* node : m_nodes)
+        delete node;
+}
+
+std::unique_ptr<CCalcGraphNode> CCalcAreaList::MakeNode(const FormulaReferenceList& formula)
+{
+    auto node = std::make_unique<CCalcGraphNode>(this);
+    node->area = formula.target;
+    node->references = formula.references;
+    node->rect = ResolveForOverlap(formula.target, m_Extent).value_or(CalcRect{});
+    for (const AreaDescriptor& reference : formula.references)
+        if (std::optional<CalcRect> rect = ResolveForOverlap(reference, m_Extent))
+            node->readRects.push_back(*rect);
+    return node;
+}
+
+std::vector<CCalcGraphNode*> CCalcAreaList::NodesReadBy(const CCalcGraphNode& node)
+{
+    std::vector<CCalcGraphNode*> found;
+    for (const CalcRect& read : node.readRects)
+        m_areaIndex.ForEachOverlapping(read, [&](int id) {
+            if (std::find(found.begin(), found.end(), m_byId[size_t(id)]) == found.end())
+                found.push_back(m_byId[size_t(id)]);
+        });
+    return found;
+}
+
+std::vector<CCalcGraphNode*> CCalcAreaList::NodesReading(const CalcRect& rect)
+{
+    std::vector<CCalcGraphNode*> found;
+    m_referenceIndex.ForEachOverlapping(rect, [&](int id) { found.push_back(m_byId[size_t(id)]); });
+    return found;
+}
+
+quint32 CCalcAreaList::NewMarkStamp()
+{
+    if (++m_nMarkStamp == 0) {
+        for (CCalcGraphNode* node : m_nodes)
+            node->mark = 0;
+        m_nMarkStamp = 1;
+    }
+    return m_nMarkStamp;
+}
+
+std::vector<CCalcGraphNode*> CCalcAreaList::MarkDownstream(const std::vector<CCalcGraphNode*>& starts)
+{
+    const quint32 stamp = NewMarkStamp();
+    std::vector<CCalcGraphNode*> marked;
+    std::vector<CCalcGraphNode*> pending;
+    for (CCalcGraphNode* start : starts) {
+        if (start->mark == stamp)
+            continue;
+        start->mark = stamp;
+        pending.push_back(start);
+        while (!pending.empty()) {
+            CCalcGraphNode* node = pending.back();
+            pending.pop_back();
+            marked.push_back(node);
+            for (CCalcGraphNode* successor : node->successors)
+                if (successor->mark != stamp) {
+                    successor->mark = stamp;
+                    pending.push_back(successor);
+                }
+        }
+    }
+    return marked;
+}
+
+bool CCalcAreaList::ClosesCycle(const CCalcGraphNode& node, const std::vector<CCalcGraphNode*>& readNodes,
+                                const std::vector<CCalcGraphNode*>& readingNodes)
+{
+    if (node.IsReadBy(node))
+        return true;
+    if (readNodes.empty() || readingNodes.empty())
+        return false;
+    // The new node would sit between what it reads and what reads it: a cycle exactly when
+    // something it reads already depends on something that reads it.
+    MarkDownstream(readingNodes);
+    return std::any_of(readNodes.begin(), readNodes.end(),
+                       [this](const CCalcGraphNode* read) { return read->mark == m_nMarkStamp; });
+}
+
+int CCalcAreaList::CanAddArea(const FormulaReferenceList& formula)
+{
+    const std::unique_ptr<CCalcGraphNode> node = MakeNode(formula);
+    return ClosesCycle(*node, NodesReadBy(*node), NodesReading(node->rect)) ? 0 : 1;
+}
+
+void CCalcAreaList::LinkNode(CCalcGraphNode* node, const std::vector<CCalcGraphNode*>& readNodes,
+                             const std::vector<CCalcGraphNode*>& readingNodes)
+{
+    node->id = int(m_byId.size());
+    m_byId.push_back(node);
+    m_nodes.push_back(node);
+    for (CCalcGraphNode* read : readNodes) {
+        read->successors.push_back(node);
+        node->predecessors.push_back(read);
+    }
+    for (CCalcGraphNode* reading : readingNodes) {
+        node->successors.push_back(reading);
+        reading->predecessors.push_back(node);
+    }
+    m_areaIndex.Insert(node->id, node->rect);
+    for (const CalcRect& read : node->readRects)
+        m_referenceIndex.Insert(node->id, read);
+}
+
+bool CCalcAreaList::AddArea(const FormulaReferenceList& formula)
+{
+    std::unique_ptr<CCalcGraphNode> node = MakeNode(formula);
+    const std::vector<CCalcGraphNode*> readNodes = NodesReadBy(*node);
+    const std::vector<CCalcGraphNode*> readingNodes = NodesReading(node->rect);
+    if (ClosesCycle(*node, readNodes, readingNodes))
+        return false;
+    CCalcGraphNode* added = node.release();
+    LinkNode(added, readNodes, readingNodes);
+    UpdateLevels(MarkDownstream({added}));
+    m_bNeedsSort = 1;
+    return true;
+}
+
+void CCalcAreaList::UnlinkNode(CCalcGraphNode* node)
+{
+    for (CCalcGraphNode* read : node->predecessors)
+        EraseFirst(read->successors, node);
+    for (CCalcGraphNode* reading : node->successors)
+        EraseFirst(reading->predecessors, node);
+    node->predecessors.clear();
+    m_areaIndex.Remove(node->id, node->rect);
+    for (const CalcRect& read : node->readRects)
+        m_referenceIndex.Remove(node->id, read);
+    m_byId[size_t(node->id)] = nullptr;
+    EraseFirst(m_nodes, node);
+}
+
+void CCalcAreaList::UpdateLevels(const std::vector<CCalcGraphNode*>& marked)
+{
+    // Kahn's order over the marked part of the graph: a node is levelled once all its marked
+    // predecessors are; the others keep the levels they had, which are consistent.
+    const quint32 stamp = m_nMarkStamp;
+    std::vector<int> waiting(marked.size(), 0);
+    std::vector<CCalcGraphNode*> ready;
+    for (size_t i = 0; i < marked.size(); ++i) {
+        marked[i]->walkIndex = int(i);
+        for (const CCalcGraphNode* predecessor : marked[i]->predecessors)
+            if (predecessor->mark == stamp)
+                ++waiting[i];
+        if (waiting[i] == 0)
+            ready.push_back(marked[i]);
+    }
+    while (!ready.empty()) {
+        CCalcGraphNode* node = ready.back();
+        ready.pop_back();
+        node->UpdateLevel();
+        for (CCalcGraphNode* successor : node->successors)
+            if (successor->mark == stamp && --waiting[size_t(successor->walkIndex)] == 0)
+                ready.push_back(successor);
+    }
+    m_bNeedsSort = 1;
+}
+
+int CCalcAreaList::RemoveArea(const CellRange& range)
+{
+    const CalcRect rect = RectOfRange(range);
+    std::vector<CCalcGraphNode*> removed;
+    m_areaIndex.ForEachOverlapping(rect, [&](int id) { removed.push_back(m_byId[size_t(id)]); });
+    if (removed.empty())
+        return 0;
+    std::vector<CCalcGraphNode*> formerReaders;
+    for (CCalcGraphNode* node : removed) {
+        for (CCalcGraphNode* reading : node->successors)
+            formerReaders.push_back(reading);
+        UnlinkNode(node);
+    }
+    std::erase_if(formerReaders, [&](const CCalcGraphNode* reading) {
+        return std::find(removed.begin(), removed.end(), reading) != removed.end();
+    });
+    for (CCalcGraphNode* node : removed)
+        delete node;
+    UpdateLevels(MarkDownstream(formerReaders));
+    m_bNeedsSort = 1;
+    return int(removed.size());
+}
+
+void CCalcAreaList::SortIfNeeded()
+{
+    if (!m_bNeedsSort)
+        return;
+    m_bNeedsSort = 0;
+    std::stable_sort(m_nodes.begin(), m_nodes.end(),
+                     [](const CCalcGraphNode* a, const CCalcGraphNode* b) { return a->level < b->level; });
+    for (size_t i = 0; i < m_nodes.size(); ++i)
+        m_nodes[i]->position = int(i);
+}
+
+const std::vector<CellRange>* CCalcAreaList::StoreResult(const std::vector<CCalcGraphNode*>& nodes)
+{
+    m_result.clear();
+    if (nodes.empty())
+        return nullptr;
+    m_result.reserve(nodes.size());
+    for (const CCalcGraphNode* node : nodes)
+        m_result.push_back(NodeAreaToCellRange(*node));
+    return &m_result;
+}
+
+std::vector<CCalcGraphNode*> CCalcAreaList::NodesByPosition(std::vector<CCalcGraphNode*> nodes) const
+{
+    std::sort(nodes.begin(), nodes.end(),
+              [](const CCalcGraphNode* a, const CCalcGraphNode* b) { return a->position < b->position; });
+    return nodes;
+}
+
+const std::vector<CellRange>* CCalcAreaList::GetAllAreas()
+{
+    SortIfNeeded();
+    return StoreResult(m_nodes);
+}
+
+const std::vector<CellRange>* CCalcAreaList::GetDependentAreas(const CellRange* range)
+{
+    if (range == nullptr)
+        return nullptr;
+    SortIfNeeded();
+    const std::vector<CCalcGraphNode*> readers = NodesReading(RectOfRange(*range));
+    return StoreResult(NodesByPosition(MarkDownstream(readers)));
+}
+
+CCalcGraphNode* CCalcAreaList::FindOverlappingNode(const CellRange& range)
+{
+    SortIfNeeded();
+    CCalcGraphNode* first = nullptr;
+    m_areaIndex.ForEachOverlapping(RectOfRange(range), [&](int id) {
+        CCalcGraphNode* node = m_byId[size_t(id)];
+        if (first == nullptr || node->position < first->position)
+            first = node;
+    });
+    return first;
+}

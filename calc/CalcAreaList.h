@@ -1,0 +1,126 @@
+#pragma once
+// The formula set of a table: one graph node per cell formula, linked to the formulas whose areas
+// it reads and to those that read its area, each with a level (1 + the highest level of what it
+// reads). Sorted by level, the list is the order in which a page is calculated. A formula that
+// would close a circular reference is refused before it is added, so the graph never holds one.
+//
+// Areas are nodes, never one edge per cell; overlaps are found through spatial indexes of the
+// formula areas and of the areas they read; every walk over the graph uses an explicit work list,
+// so a chain as long as the formula map cannot overflow the stack.
+#include "calc/AreaDescriptor.h"
+#include "calc/CalcAreaIndex.h"
+#include "calc/CalcAreaResolver.h"
+#include "model/CellRange.h"
+
+#include <memory>
+#include <optional>
+#include <vector>
+
+class CCalcAreaList;
+class CTable;
+
+// What compiling one formula yields for the set: its target area and every area its expression
+// and conditions read, in the order the compiler listed them.
+struct FormulaReferenceList
+{
+    AreaDescriptor target;
+    std::vector<AreaDescriptor> references;
+};
+
+class CCalcGraphNode
+{
+public:
+    explicit CCalcGraphNode(CCalcAreaList* owner) : owner(owner) {}
+
+    // 1 when a reference of `other` overlaps this node's area.
+    int IsReadBy(const CCalcGraphNode& other) const;
+    // Level 0 without predecessors, else 1 + the highest predecessor level.
+    void UpdateLevel();
+    // The first position of this node in `nodes`, -1 when absent.
+    int IndexIn(const std::vector<CCalcGraphNode*>& nodes) const;
+
+    AreaDescriptor area;                       // the formula's target, plain and 0-based
+    std::vector<AreaDescriptor> references;    // what the formula reads
+    std::vector<CCalcGraphNode*> predecessors; // nodes whose area this formula reads
+    std::vector<CCalcGraphNode*> successors;   // nodes whose formula reads this area
+    quint32 mark = 0;                          // stamp of the last walk that reached the node
+    int level = -1;
+    CCalcAreaList* owner;
+
+    // Kept for the indexes: the id of the node, its rectangle and those of its references.
+    int id = -1;
+    int position = -1;  // place in the list after the last sort
+    int walkIndex = -1; // scratch of the levelling walk
+    CalcRect rect;
+    std::vector<CalcRect> readRects;
+};
+
+class CCalcAreaList
+{
+public:
+    explicit CCalcAreaList(CTable* table);
+    ~CCalcAreaList();
+    CCalcAreaList(const CCalcAreaList&) = delete;
+    CCalcAreaList& operator=(const CCalcAreaList&) = delete;
+
+    // 1 when the formula can be added without a circular reference (a formula that reads its own
+    // area closes one), 0 otherwise. Changes nothing.
+    int CanAddArea(const FormulaReferenceList& formula);
+    // Adds a node for the formula and levels it and what depends on it. Refuses (false, nothing
+    // added) a formula that would close a circular reference.
+    bool AddArea(const FormulaReferenceList& formula);
+    // Removes every node whose area overlaps `range` (1-based); what depended on them is levelled
+    // again. The number of nodes removed.
+    int RemoveArea(const CellRange& range);
+
+    // The areas of all formulas in calculation order, 1-based; none when the set is empty.
+    const std::vector<CellRange>* GetAllAreas();
+    // The areas of the formulas that read `range` (1-based), directly or through other formulas,
+    // in calculation order; none when no formula does (or no range is given).
+    const std::vector<CellRange>* GetDependentAreas(const CellRange* range);
+    // The first node in list order whose area overlaps `range`; none when there is none.
+    CCalcGraphNode* FindOverlappingNode(const CellRange& range);
+
+    void SortIfNeeded();
+    int Count() const { return int(m_nodes.size()); }
+    const std::vector<CCalcGraphNode*>& Nodes() const { return m_nodes; }
+    CTable* Table() const { return m_pTable; }
+    const CalcTableExtent& Extent() const { return m_Extent; }
+
+    static void Delete(CCalcAreaList* list) { delete list; }
+
+private:
+    std::unique_ptr<CCalcGraphNode> MakeNode(const FormulaReferenceList& formula);
+    // The nodes `node` reads and the nodes that read it, from the indexes.
+    std::vector<CCalcGraphNode*> NodesReadBy(const CCalcGraphNode& node);
+    std::vector<CCalcGraphNode*> NodesReading(const CalcRect& rect);
+    bool ClosesCycle(const CCalcGraphNode& node, const std::vector<CCalcGraphNode*>& readNodes,
+                     const std::vector<CCalcGraphNode*>& readingNodes);
+    void LinkNode(CCalcGraphNode* node, const std::vector<CCalcGraphNode*>& readNodes,
+                  const std::vector<CCalcGraphNode*>& readingNodes);
+    void UnlinkNode(CCalcGraphNode* node);
+    // Marks `starts` and everything downstream of them with a new stamp; returns the marked nodes.
+    std::vector<CCalcGraphNode*> MarkDownstream(const std::vector<CCalcGraphNode*>& starts);
+    // Levels the marked nodes again, each after its marked predecessors.
+    void UpdateLevels(const std::vector<CCalcGraphNode*>& marked);
+    quint32 NewMarkStamp();
+    const std::vector<CellRange>* StoreResult(const std::vector<CCalcGraphNode*>& nodes);
+    std::vector<CCalcGraphNode*> NodesByPosition(std::vector<CCalcGraphNode*> nodes) const;
+
+    CTable* m_pTable;
+    CalcTableExtent m_Extent;
+    std::vector<CCalcGraphNode*> m_nodes; // owned; in calculation order after SortIfNeeded
+    std::vector<CellRange> m_result;
+    int m_bNeedsSort = 1;
+    CCalcAreaIndex m_areaIndex;      // node areas, by node id
+    CCalcAreaIndex m_referenceIndex; // areas the formulas read, by node id
+    std::vector<CCalcGraphNode*> m_byId;
+    quint32 m_nMarkStamp = 0;
+};
+
+// The plain descriptor of a 1-based range: kind 0, no page, rectangle of 0-based lines.
+AreaDescriptor AreaFromCellRange(const CellRange& range);
+// 1 when the reference overlaps the node's area, by the rules of the formula set.
+int AreasOverlap(const AreaDescriptor& reference, const CCalcGraphNode& node);
+// The node's area as a 1-based range.
+CellRange NodeAreaToCellRange(const CCalcGraphNode& node);

@@ -1,0 +1,201 @@
+#include "calc/FormulaCheck.h"
+
+#include "calc/CalcAreaList.h"
+#include "calc/RecalcStatement.h"
+#include "calc/RecalcTexts.h"
+#include "calc/RunContext.h"
+#include "model/ConfigProfile.h"
+#include "model/GlobalServices.h"
+#include "model/IRunContext.h"
+#include "model/ReadOnlyOperations.h"
+#include "model/Table.h"
+#include "model/TableStatus.h"
+
+#include <algorithm>
+
+namespace {
+
+constexpr int kEscapeCode = 108;
+
+int ProfileInt(const char* section, const char* entry, int defaultValue)
+{
+    CConfigProfile* profile = GlobalServices().GetPersonalProfile();
+    return profile ? profile->GetProfileInt(QLatin1String(section), QLatin1String(entry), defaultValue)
+                   : defaultValue;
+}
+
+// A stored formula as the check pass visits it: its first stored cell and its record.
+struct StoredFormula
+{
+    int row;
+    int col;
+    CellFormulaRecord record;
+};
+
+std::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file)
+{
+    std::vector<StoredFormula> formulas;
+    formulas.reserve(size_t(file.GetFormulaCount()));
+    file.Formulas().ForEach([&](quint32, const CellFormulaRecord& record) {
+        CellRange stored;
+        if (file.MapToStoredRange(record.area, stored) && file.HasStoredFormula(stored.first.row, stored.first.col))
+            formulas.push_back({stored.first.row, stored.first.col, record});
+    });
+    std::sort(formulas.begin(), formulas.end(), [](const StoredFormula& a, const StoredFormula& b) {
+        return a.row != b.row ? a.row < b.row : a.col < b.col;
+    });
+    return formulas;
+}
+
+void ShowCheckText(int id, const QStringList& values = {})
+{
+    ShowStatusText(RecalcText::Format(id, values));
+}
+
+} // namespace
+
+bool OnlyCheckBeforeCalculate()
+{
+    return ProfileInt("Formula", "OnlyCheckBeforeCalculate", 0) != 0;
+}
+
+bool SkipErrorFormulas()
+{
+    return ProfileInt("Individualing", "Calculate Error Formula", 1) == 1;
+}
+
+CFormulaCheck::CFormulaCheck(CTable& table) : m_Table(table), m_Environment(&table), m_Compiler(m_Environment) {}
+
+int CFormulaCheck::CompileAndStore(CTable& table, const CellRange& area, const QString& text)
+{
+    return CFormulaCheck(table).CompileAndStoreFormula(area, text);
+}
+
+qint16 CFormulaCheck::Check(CTable& table, int goOnAfterErrors)
+{
+    return CFormulaCheck(table).CheckFormulas(goOnAfterErrors);
+}
+
+std::optional<FormulaReferenceList> CFormulaCheck::Compile(const CellRange& area, const QString& text)
+{
+    // The table's statements run with the moving-reference marks ("?A5") blanked, as the
+    // interpreter runs every statement that does not come from the command window.
+    const QString statement = LetStatementText(m_Table, area, QString(text).replace(u'?', u' '));
+    m_Environment.SetCommandText(statement);
+    std::optional<FormulaReferenceList> formula = m_Compiler.CompileFormulaReferences(area, statement);
+    if (!formula) {
+        // The run context's message of the code, after the formula; without the calculation
+        // library's run context the formula alone.
+        if (CRunContext* context = m_Environment.RunContext()) {
+            context->SetFormulaText(statement);
+            context->ShowRunError(m_Compiler.LastErrorCode());
+        } else {
+            IRunContext* basic = GlobalServices().GetRunContext();
+            basic->SetLastErrorCode(m_Compiler.LastErrorCode());
+            basic->ShowRunText(RecalcText::Format(RecalcText::kCellFormula, {}) + text);
+        }
+    }
+    return formula;
+}
+
+void CFormulaCheck::RemoveOverlappedFormulas(const CellRange& stored)
+{
+    CTableFile& file = m_Table.File();
+    for (int row = stored.first.row; row <= stored.last.row; ++row)
+        for (int col = stored.first.col; col <= stored.last.col; ++col) {
+            CellFormulaRecord record;
+            if (!file.HasCellFormula(row, col) || !file.GetCellFormula(row, col, record))
+                continue;
+            if (m_Table.IsOperationLocked(CReadOnlyOperations::EditCell, row, col))
+                continue;
+            file.RemoveCellFormula(row, col);
+            if (CCalcAreaList* set = m_Table.FormulaSet())
+                set->RemoveArea(record.area);
+        }
+}
+
+bool CFormulaCheck::IsStoredAt(const CellRange& stored, const CellRange& area, const QString& text) const
+{
+    CellFormulaRecord record;
+    return m_Table.File().HasStoredFormula(stored.first.row, stored.first.col) &&
+           m_Table.File().GetCellFormula(stored.first.row, stored.first.col, record) && record.area.SameArea(area) &&
+           record.text == text;
+}
+
+int CFormulaCheck::CompileAndStoreFormula(const CellRange& area, const QString& text)
+{
+    std::optional<FormulaReferenceList> formula = Compile(area, text);
+    if (!formula)
+        return 0;
+    const bool onlyBeforeCalc = OnlyCheckBeforeCalculate();
+    if (onlyBeforeCalc && !m_Table.IsCalculating())
+        m_Table.DropFormulaSet();
+    if (!onlyBeforeCalc) {
+        if (m_Table.FormulaSet() == nullptr)
+            CheckFormulas(1);
+        if (m_Table.FormulaSet() == nullptr)
+            return 0;
+    }
+    CCalcAreaList* set = m_Table.FormulaSet();
+    CellRange stored;
+    if (!m_Table.File().MapToStoredRange(area, stored))
+        return TableStatus::kOutsideTable;
+    // The formula already stored for exactly this area (the check pass stores every formula
+    // again) keeps its place; the set only loses the node it had.
+    if (IsStoredAt(stored, area, text)) {
+        if (set != nullptr) {
+            set->RemoveArea(area);
+            if (set->CanAddArea(*formula) == 0)
+                return 0;
+            set->AddArea(*formula);
+        }
+        m_Table.File().SetFormulaFlag(stored.first.row, stored.first.col, 1);
+        return 1;
+    }
+    if (set != nullptr && set->CanAddArea(*formula) == 0)
+        return 0;
+    // A protected first cell keeps what it holds: the new formula is refused, not dropped silently.
+    if (m_Table.IsOperationLocked(CReadOnlyOperations::EditCell, stored.first.row, stored.first.col))
+        return TableStatus::kAlreadyOpen;
+    RemoveOverlappedFormulas(stored);
+    m_Table.File().AddCellFormula(stored, area, text, 1);
+    if ((set = m_Table.FormulaSet()) != nullptr)
+        set->AddArea(*formula);
+    return 1;
+}
+
+qint16 CFormulaCheck::CheckFormulas(int goOnAfterErrors)
+{
+    m_Table.SetFormulaSet(CTable::FormulaSetPtr(new CCalcAreaList(&m_Table), &CCalcAreaList::Delete));
+    const bool onlyBeforeCalc = OnlyCheckBeforeCalculate();
+    const bool skipErrors = SkipErrorFormulas();
+    IRunContext* context = GlobalServices().GetRunContext();
+    const std::vector<StoredFormula> formulas = StoredFormulasInCellOrder(m_Table.File());
+    int shownPercent = -1;
+    for (size_t i = 0; i < formulas.size(); ++i) {
+        const int percent = std::min<int>(99, int(i * 100 / formulas.size()));
+        if (percent != shownPercent) {
+            shownPercent = percent;
+            ShowCheckText(RecalcText::kCheckProgress, {QString::number(percent), QString()});
+            if (PollEscape())
+                context->SetLastErrorCode(kEscapeCode);
+        }
+        const StoredFormula& formula = formulas[i];
+        if (!onlyBeforeCalc && formula.record.flags == 0 && skipErrors)
+            continue;
+        if (context->GetLastErrorCode() == kEscapeCode) {
+            context->SetLastErrorCode(0);
+            m_Table.DropFormulaSet();
+            ShowCheckText(RecalcText::kCheckStopped);
+            return 1;
+        }
+        if (CompileAndStoreFormula(formula.record.area, formula.record.text) != 0)
+            continue;
+        if (m_Table.File().HasStoredFormula(formula.row, formula.col) && context->GetLastErrorCode() != kEscapeCode)
+            m_Table.File().SetFormulaFlag(formula.row, formula.col, 0);
+        if (goOnAfterErrors == 0)
+            return 1;
+    }
+    ShowCheckText(RecalcText::kCheckDone);
+    return 0;
+}

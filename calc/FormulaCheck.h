@@ -1,0 +1,44 @@
+#pragma once
+// Keeps a table's cell formulas and its formula set in step: storing one formula (compiled as its
+// assignment statement, refused when it does not compile or would close a circular reference) and
+// the check pass, which builds the formula set anew from every stored formula.
+#include "calc/CalcAreaCompiler.h"
+#include "model/CellRange.h"
+
+#include <QString>
+
+class CTable;
+
+class CFormulaCheck
+{
+public:
+    explicit CFormulaCheck(CTable& table);
+
+    // 1 stored; 0 it does not compile, would close a circular reference, or no formula set could
+    // be built; 1075 the area (1-based, expanded table) cannot be mapped onto stored cells; 1007
+    // the protection keeps the area's first cell and the formula is not the one stored there.
+    int CompileAndStoreFormula(const CellRange& area, const QString& text);
+    // 0 when the pass went through every formula; 1 when it was stopped, or when a formula failed
+    // and `goOnAfterErrors` is 0.
+    qint16 CheckFormulas(int goOnAfterErrors);
+
+    // The same on a table of their own, as the table's seam calls them.
+    static int CompileAndStore(CTable& table, const CellRange& area, const QString& text);
+    static qint16 Check(CTable& table, int goOnAfterErrors);
+
+private:
+    // A formula compiled for the set; none after its error was reported.
+    std::optional<FormulaReferenceList> Compile(const CellRange& area, const QString& text);
+    // Takes out every formula of the stored range that the protection lets go.
+    void RemoveOverlappedFormulas(const CellRange& stored);
+    bool IsStoredAt(const CellRange& stored, const CellRange& area, const QString& text) const;
+
+    CTable& m_Table;
+    CCalcAreaCompileEnvironment m_Environment;
+    CCalcAreaCompiler m_Compiler;
+};
+
+// The profile options of calculation, read afresh at every use.
+bool OnlyCheckBeforeCalculate();
+// "Calculate Error Formula" is 1: formulas that failed an earlier check are passed over.
+bool SkipErrorFormulas();

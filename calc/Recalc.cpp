@@ -1,0 +1,318 @@
+#include "calc/Recalc.h"
+
+#include "calc/CalcAreaList.h"
+#include "calc/FormulaCheck.h"
+#include "calc/RecalcCompiledFormulas.h"
+#include "calc/RecalcProgress.h"
+#include "calc/RunContext.h"
+#include "calc/RecalcStatement.h"
+#include "calc/RecalcTexts.h"
+#include "model/AreaPropertyOp.h"
+#include "model/CommandBuffer.h"
+#include "model/GlobalServices.h"
+#include "model/IRunContext.h"
+#include "model/IShlInterpreter.h"
+#include "model/ReportFileLayout.h"
+#include "model/Table.h"
+
+#include <vector>
+
+namespace {
+
+constexpr int kEscapeCode = 108;
+constexpr quint8 kStatementModes = IShlInterpreter::kModeCalculating | IShlInterpreter::kModeCalcPageOnly;
+
+RecalcHooks& Hooks()
+{
+    static RecalcHooks hooks;
+    return hooks;
+}
+
+bool& CompileOnceFlag()
+{
+    static bool compileOnce = true;
+    return compileOnce;
+}
+
+bool CompileOnce()
+{
+    return CompileOnceFlag();
+}
+
+bool HookSays(const std::function<bool()>& hook)
+{
+    return hook && hook();
+}
+
+} // namespace
+
+// One recalculation: the state it changes and puts back however it ends.
+class CRecalculation::Run
+{
+public:
+    Run(CTable& table, qint16 kind)
+        : m_Table(table), m_Services(GlobalServices()), m_Buffer(*m_Services.GetCommandBuffer()),
+          m_Interpreter(*m_Services.GetInterpreter()), m_Context(*m_Services.GetRunContext()),
+          m_nSavedKind(m_Buffer.m_nCalcKind)
+    {
+        m_Buffer.m_nCalcKind = kind;
+        m_Table.SetWritingResults(true);
+        m_Interpreter.SetCurrentTable(&m_Table);
+        // With the calculation library's run context, the formulas of a page or whole-table run are
+        // compiled once and evaluated on every page.
+        if (kind != CCommandBuffer::kCalcDependents)
+            if (auto* context = dynamic_cast<CRunContext*>(&m_Context))
+                m_pCompiled = std::make_unique<CRecalcCompiledFormulas>(m_Interpreter, *context, CompileOnce());
+    }
+    ~Run()
+    {
+        m_Table.SetWritingResults(false);
+        m_Interpreter.m_bCalcStatement = 0;
+        m_Buffer.m_nCalcKind = m_nSavedKind;
+    }
+    Run(const Run&) = delete;
+    Run& operator=(const Run&) = delete;
+
+    // Reads the formula of `area` (the `index`th of the run), builds its statement and runs it; the
+    // result as the interpreter gives it.
+    int RunFormula(const CellRange& area, size_t index, bool fromStoredCell, bool calcStatementFlag)
+    {
+        CellFormulaRecord record;
+        if (!ReadFormula(area, fromStoredCell, record))
+            return -1;
+        if (!BuildLetStatement(m_Table, area, record.text))
+            return -1;
+        m_Context.SetCurrentFormula(m_Buffer.CommandText());
+        const quint8 savedModes = m_Interpreter.TestInterpreterMode(0xFF);
+        if (calcStatementFlag)
+            m_Interpreter.m_bCalcStatement = 1;
+        m_Interpreter.SetInterpreterMode(0, kStatementModes);
+        const int result =
+            m_pCompiled ? m_pCompiled->Run(index, m_Buffer.CommandText()) : m_Interpreter.ExecuteCommandText();
+        m_Interpreter.SetInterpreterMode(m_Interpreter.TestInterpreterMode(0xFF), savedModes);
+        m_Interpreter.m_bCalcStatement = 0;
+        return result;
+    }
+
+    // After a statement of a page or whole-table run: true when the user stops the calculation.
+    bool UserStops(bool pollKeyboard)
+    {
+        if (m_Context.GetLastErrorCode() == kEscapeCode) {
+            m_Context.SetLastErrorCode(0);
+            return true;
+        }
+        if (!pollKeyboard || !PollEscape())
+            return false;
+        if (AskYesNo(RecalcText::Format(RecalcText::kAskStop, {}), IUiHost::Answer::No) != IUiHost::Answer::Yes)
+            return false;
+        m_Context.SetLastErrorCode(0);
+        ShowStatusText(RecalcText::Format(RecalcText::kCheckStopped, {}));
+        return true;
+    }
+
+    void Finish()
+    {
+        m_Context.SetCurrentFormula(QString());
+        m_Context.ReleaseCommandFiles();
+        ShowStatusText(RecalcText::Format(RecalcText::kCalcDone, {}));
+    }
+
+    // Empties the values of a formula area on the page about to be calculated; the table's fixed
+    // texts stay. Another page than the current one is cleared cell by cell, so that the current
+    // page keeps its values.
+    void ClearArea(const CellRange& area, quint32 page)
+    {
+        if (page == m_Table.GetCurrentPage()) {
+            int none = 0;
+            AreaPropertyOp(m_Table, 1, AreaProperty::kDataType, none, area);
+            return;
+        }
+        const CTableFile& file = m_Table.File();
+        for (int row = area.first.row; row <= area.last.row; ++row)
+            for (int col = area.first.col; col <= area.last.col; ++col) {
+                int storedRow = 0, storedCol = 0;
+                if (!file.MapToStoredCell(row, col, storedRow, storedCol) ||
+                    file.Cell(storedRow, storedCol).Type() == ReportLayout::CellFields::kTypeTableStyle)
+                    continue;
+                m_Table.SetCellValue(CellValue(), row, col, page, false);
+            }
+    }
+
+    // The formulas of one page in order, each after its progress step and followed by the stop test;
+    // false when the user stopped.
+    bool RunPage(const std::vector<CellRange>& areas, quint32 page, CRecalcProgress& progress, bool clearAreas)
+    {
+        for (size_t i = 0; i < areas.size(); ++i) {
+            const bool shown = progress.Step(int(page), int(i));
+            if (clearAreas)
+                ClearArea(areas[i], page);
+            RunFormula(areas[i], i, true, true);
+            if (UserStops(shown))
+                return false;
+        }
+        return true;
+    }
+
+    IShlInterpreter& Interpreter() { return m_Interpreter; }
+
+private:
+    bool ReadFormula(const CellRange& area, bool fromStoredCell, CellFormulaRecord& record) const
+    {
+        if (!fromStoredCell)
+            return m_Table.GetCellFormula(area.first.row, area.first.col, record) == 1;
+        CellRange stored;
+        return m_Table.File().MapToStoredRange(area, stored) &&
+               m_Table.File().GetCellFormula(stored.first.row, stored.first.col, record);
+    }
+
+    CTable& m_Table;
+    CGlobalServices& m_Services;
+    CCommandBuffer& m_Buffer;
+    IShlInterpreter& m_Interpreter;
+    IRunContext& m_Context;
+    qint16 m_nSavedKind;
+    std::unique_ptr<CRecalcCompiledFormulas> m_pCompiled;
+};
+
+namespace {
+
+// Builds the formula set when the table has none; the check pass keeps the set while it stores
+// formulas. False when there is still none.
+bool EnsureFormulaSet(CTable& table)
+{
+    if (table.FormulaSet() == nullptr) {
+        table.SetCalculating(true);
+        CFormulaCheck::Check(table, 1);
+        table.SetCalculating(false);
+    }
+    return table.FormulaSet() != nullptr;
+}
+
+// The formula set's areas in calculation order; empty when there is no set or no formula.
+std::vector<CellRange> AreasInOrder(CTable& table)
+{
+    if (!EnsureFormulaSet(table))
+        return {};
+    const std::vector<CellRange>* areas = table.FormulaSet()->GetAllAreas();
+    return areas ? *areas : std::vector<CellRange>();
+}
+
+bool IsRecalcSuppressed()
+{
+    return GlobalServices().GetCommandBuffer()->m_bSuppressRecalc == 1;
+}
+
+// The switches and the question of a page recalculation: false when the page is not to be
+// recalculated now. "SET SWITCH OFF" skips them all.
+bool PageRecalcWanted(quint32 page)
+{
+    CGlobalServices& services = GlobalServices();
+    if (services.GetInterpreter()->SwitchOff != 0)
+        return true;
+    if (services.m_bAutoCalc == 0 && services.m_bExplicitRecalc == 0)
+        return false;
+    if (services.m_bDeferRecalc != 0) {
+        services.m_nDeferredRecalcPage = qint32(page);
+        return false;
+    }
+    if (!HookSays(Hooks().pdfBatchPending) &&
+        AskYesNo(RecalcText::Format(RecalcText::kAskRecalcPage, {QString::number(page)}), IUiHost::Answer::Yes) !=
+            IUiHost::Answer::Yes)
+        return false;
+    if (HookSays(Hooks().askAccountSetWhenCalculating) && Hooks().renewErpLogin)
+        Hooks().renewErpLogin();
+    return true;
+}
+
+} // namespace
+
+void CRecalculation::SetHooks(RecalcHooks hooks)
+{
+    Hooks() = std::move(hooks);
+}
+
+void CRecalculation::SetCompileOnce(bool on)
+{
+    CompileOnceFlag() = on;
+}
+
+qint16 CRecalculation::RecalcAllPages(CTable& table)
+{
+    if (table.IsInFormatState())
+        return 1;
+    if (IsRecalcSuppressed() || table.GetPageCount() == 0)
+        return 0;
+    const std::vector<CellRange> areas = AreasInOrder(table);
+    if (areas.empty())
+        return 1;
+    Run run(table, CCommandBuffer::kCalcTable);
+    const quint32 pages = table.GetPageCount();
+    CRecalcProgress progress = CRecalcProgress::ForTable(int(areas.size()), int(pages));
+    for (quint32 page = 1; page <= pages; ++page) {
+        run.Interpreter().SetCalcPage(int(page));
+        if (table.GetCurrentPage() != page)
+            table.SetCurrentPage(page);
+        // A page with the no-calculation mark keeps its values; the interpreter skips its statements.
+        if (!run.RunPage(areas, page, progress, table.IsCurrentPageCalculated() != 0))
+            return 1;
+    }
+    run.Finish();
+    return 0;
+}
+
+qint16 CRecalculation::RecalcPage(CTable& table, quint32 page)
+{
+    if (table.IsInFormatState())
+        return 1;
+    if (page >= 1 && page <= table.GetPageCount() && table.IsPageCalculated(page) == 0)
+        return 0;
+    if (IsRecalcSuppressed() || table.GetPageCount() == 0)
+        return 0;
+    const std::vector<CellRange> areas = AreasInOrder(table);
+    if (areas.empty())
+        return 1;
+    if (!PageRecalcWanted(page))
+        return 0;
+    Run run(table, CCommandBuffer::kCalcPage);
+    run.Interpreter().SetCalcPage(int(page));
+    CRecalcProgress progress = CRecalcProgress::ForPage(int(page), int(areas.size()));
+    if (!run.RunPage(areas, page, progress, true))
+        return 1;
+    run.Finish();
+    return 0;
+}
+
+qint16 CRecalculation::RecalcDependents(CTable& table, int row, int col, quint32 page)
+{
+    if (table.IsInFormatState())
+        return 1;
+    if (IsRecalcSuppressed())
+        return 0;
+    if (!EnsureFormulaSet(table))
+        return 1;
+    const CellRange cell{{0, qint16(row), qint16(col)}, {0, qint16(row), qint16(col)}};
+    const std::vector<CellRange>* found = table.FormulaSet()->GetDependentAreas(&cell);
+    if (found == nullptr)
+        return 1;
+    const std::vector<CellRange> areas = *found;
+    Run run(table, CCommandBuffer::kCalcDependents);
+    run.Interpreter().SetCalcPage(int(page == 0 ? table.GetCurrentPage() : page));
+    for (size_t i = 0; i < areas.size(); ++i)
+        if (run.RunFormula(areas[i], i, false, false) == -1)
+            return 1;
+    return 0;
+}
+
+void CRecalculation::InstallIntoTables()
+{
+    TableServices services = CTable::Services();
+    services.compileAndStoreFormula = [](CTable& table, const CellRange& area, QString& text) {
+        return CFormulaCheck::CompileAndStore(table, area, text);
+    };
+    services.recalcDependents = [](CTable& table, int row, int col, quint32 page) {
+        RecalcDependents(table, row, col, page);
+    };
+    services.recalcPage = [](CTable& table, quint32 page) { RecalcPage(table, page); };
+    services.recalcTable = [](CTable& table) { RecalcAllPages(table); };
+    CTable::SetServices(std::move(services));
+}

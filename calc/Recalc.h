@@ -1,0 +1,46 @@
+#pragma once
+// Recalculation of a table: every page, one page, or the formulas that depend on one changed cell.
+// Each formula runs as its assignment statement through the command interpreter, in the order of
+// the table's formula set, which the check pass builds first when the table has none.
+#include <QtGlobal>
+
+#include <functional>
+
+class CTable;
+struct CellRange;
+
+// What the recalculation takes from the application; a field left empty gives the behaviour noted.
+struct RecalcHooks
+{
+    // A PDF batch request is present (no questions are asked); none: there is none.
+    std::function<bool()> pdfBatchPending;
+    // The option "计算时提示选择账套" is on; none: off.
+    std::function<bool()> askAccountSetWhenCalculating;
+    // Renews the login to the ERP suite before account functions are calculated; none: nothing.
+    std::function<void()> renewErpLogin;
+};
+
+class CRecalculation
+{
+public:
+    static void SetHooks(RecalcHooks hooks);
+    // With the calculation library's run context, a page or whole-table run compiles each formula once
+    // (on) or every statement afresh (off, the plain road). On at start.
+    static void SetCompileOnce(bool on);
+
+    // 0 done or nothing to do; 1 refused (format state, no formula set, no formulas) or stopped.
+    static qint16 RecalcAllPages(CTable& table);
+    // The same for one page (1-based).
+    static qint16 RecalcPage(CTable& table, quint32 page);
+    // The formulas that read the cell (1-based, expanded table) on `page`: 0 done or suppressed; 1
+    // refused, nothing depends on the cell, or a statement failed.
+    static qint16 RecalcDependents(CTable& table, int row, int col, quint32 page);
+
+    // Installs the calculation into the table's seam: storing formulas, the recalculation of
+    // dependents, of a page after a keyword change and of the whole table. The other fields of the
+    // seam stay as they were.
+    static void InstallIntoTables();
+
+private:
+    class Run;
+};

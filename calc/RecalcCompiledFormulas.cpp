@@ -1,0 +1,168 @@
+#include "calc/RecalcCompiledFormulas.h"
+
+#include "calc/CompileEnvironment.h"
+#include "calc/ErrorCodes.h"
+#include "calc/RunContext.h"
+#include "calc/ServerFunctionHook.h"
+#include "model/IShlInterpreter.h"
+#include "model/Table.h"
+
+// The run context as the compiler's environment, noting whether the compilation read anything whose
+// value is fixed at compile time and may change from page to page.
+class CPageDependenceProbe : public ICompileEnvironment, private IServerFunctionHook
+{
+public:
+    explicit CPageDependenceProbe(CRunContext& context) : m_Context(context) {}
+
+    void Start() { m_bPageDependent = false; }
+    bool PageDependent() const { return m_bPageDependent; }
+
+    QString LoadText(int id) const override { return m_Context.LoadText(id); }
+    int TestMode(int mask) const override { return m_Context.TestMode(mask); }
+    bool ExpectsAs() const override { return m_Context.ExpectsAs(); }
+    int CalcPage() const override
+    {
+        m_bPageDependent = true;
+        return m_Context.CalcPage();
+    }
+    QString CommandText() const override { return m_Context.CommandText(); }
+    std::optional<CurrentTableFacts> CurrentTable() const override { return m_Context.CurrentTable(); }
+    void ApplyGetRecordResults(int page) override
+    {
+        m_bPageDependent = true;
+        m_Context.ApplyGetRecordResults(page);
+    }
+    EvalValue* FindVariable(const QString& name) override
+    {
+        m_bPageDependent = true;
+        return m_Context.FindVariable(name);
+    }
+    CompileErrorState& ErrorState() override { return m_Context.ErrorState(); }
+    double StateValue() const override { return m_Context.StateValue(); }
+    QDateTime Now() const override { return m_Context.Now(); }
+    std::optional<QString> ActiveReportPath() const override { return m_Context.ActiveReportPath(); }
+    QString DriveLetterFolder(QChar letter) const override { return m_Context.DriveLetterFolder(letter); }
+    QStringList DataSourceTypes() const override { return m_Context.DataSourceTypes(); }
+    IDataImportService* ImportService() override
+    {
+        m_bPageDependent = true;
+        return m_Context.ImportService();
+    }
+    IServerFunctionHook* ServerFunctions() override
+    {
+        m_pServers = m_Context.ServerFunctions();
+        return m_pServers ? static_cast<IServerFunctionHook*>(this) : nullptr;
+    }
+
+private:
+    bool FindFunction(const QString& phrase) override { return m_pServers->FindFunction(phrase); }
+    void ClearPendingFunction() override { m_pServers->ClearPendingFunction(); }
+    ServerCallResult CompileServerCall(const QStringList& arguments, const QString& displayText,
+                                       bool syntaxCheckOnly) override
+    {
+        m_bPageDependent = true;
+        return m_pServers->CompileServerCall(arguments, displayText, syntaxCheckOnly);
+    }
+    void ExtractYearPeriodArguments(const QString& callText, QString& year, QString& period) override
+    {
+        m_pServers->ExtractYearPeriodArguments(callText, year, period);
+    }
+
+    CRunContext& m_Context;
+    IServerFunctionHook* m_pServers = nullptr;
+    mutable bool m_bPageDependent = false;
+};
+
+CRecalcCompiledFormulas::CRecalcCompiledFormulas(IShlInterpreter& interpreter, CRunContext& context, bool compileOnce)
+    : m_Interpreter(interpreter), m_Context(context), m_bCompileOnce(compileOnce),
+      m_pProbe(std::make_unique<CPageDependenceProbe>(context)), m_KeptCompiler(*m_pProbe),
+      m_PageCompiler(*m_pProbe), m_Binding(interpreter, context), m_Evaluator(m_Binding),
+      m_Conditions(m_Binding, m_Evaluator), m_Assignment(m_Binding, m_Evaluator, m_Conditions)
+{
+}
+
+CRecalcCompiledFormulas::~CRecalcCompiledFormulas()
+{
+    m_KeptCompiler.FreeAllTracked();
+    m_PageCompiler.FreeAllTracked();
+}
+
+bool CRecalcCompiledFormulas::IsPageDependent(size_t index) const
+{
+    return index < m_Formulas.size() && m_Formulas[index].pageDependent;
+}
+
+bool CRecalcCompiledFormulas::Compile(CCmdCompiler& compiler, const QString& statement, AssignmentStatement& assignment)
+{
+    try {
+        compiler.Reset();
+        compiler.SetSourceText(statement, 0);
+        compiler.NextToken();
+        compiler.RequireToken(TK_COMMAND);
+        compiler.NextToken();
+        AssignmentEntry entry;
+        compiler.CompileExpression(entry.target);
+        const bool isTarget = entry.target.count == 1 && entry.target.items[0].kind == CodeKind::Reference;
+        if (!isTarget || compiler.TokenKind() != TK_EQUAL)
+            ThrowRunError(ERR_COMMAND);
+        compiler.NextToken();
+        compiler.CompileExpression(entry.source);
+        FilterExprs filter;
+        if (compiler.TokenKind() == TK_FOR) {
+            compiler.NextToken();
+            compiler.CompileFilter(filter);
+        }
+        // One assignment and nothing after it, as the formula check stored it.
+        compiler.RequireToken(-TK_END_STATEMENT, ERR_COMMAND);
+        assignment = AssignmentStatement();
+        assignment.assignments.push_back(entry);
+        assignment.pageCondition = filter.pageCondition;
+        assignment.recordCondition = filter.recordCondition;
+        return true;
+    } catch (const CRunError& error) {
+        m_Context.ShowRunError(error.Code());
+        return false;
+    }
+}
+
+int CRecalcCompiledFormulas::Execute(const AssignmentStatement& assignment)
+{
+    try {
+        return m_Assignment.ExecuteAssignment(assignment) == -1 ? -1 : 0;
+    } catch (const CRunError& error) {
+        return m_Context.ShowRunError(error.Code());
+    }
+}
+
+int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
+{
+    CTable* table = m_Interpreter.GetCurrentTable();
+    if (table == nullptr)
+        return -1;
+    if (m_Interpreter.TestInterpreterMode(IShlInterpreter::kModeCalculating) &&
+        table->IsPageCalculated(quint32(m_Interpreter.GetCalcPage())) == 0)
+        return 1;
+    if (index >= m_Formulas.size())
+        m_Formulas.resize(index + 1);
+    Formula& formula = m_Formulas[index];
+    if (formula.compiled && formula.statement == statement)
+        return Execute(formula.assignment);
+    formula.compiled = false; // another formula at this place: compiled again
+
+    // The first page compiles into the compiler kept for the run; a page-dependent formula is compiled
+    // afresh on every page into the one freed after each statement.
+    const bool firstTime = formula.statement.isEmpty() || formula.statement != statement;
+    CCmdCompiler& compiler = m_bCompileOnce && firstTime ? m_KeptCompiler : m_PageCompiler;
+    m_pProbe->Start();
+    AssignmentStatement fresh;
+    const bool compiled = Compile(compiler, statement, fresh);
+    formula.statement = statement;
+    formula.pageDependent = m_pProbe->PageDependent();
+    const int result = compiled ? Execute(fresh) : -1;
+    if (compiled && &compiler == &m_KeptCompiler && !formula.pageDependent) {
+        formula.assignment = std::move(fresh);
+        formula.compiled = true;
+    }
+    m_PageCompiler.FreeAllTracked();
+    return result;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// The formulas of one recalculation, each compiled once and evaluated on every page. A compilation
+// that met something whose value is fixed while it compiles and may differ from page to page (an
+// account function, a data query such as getrecord, a variable, the page being calculated) marks
+// itself page-dependent and is compiled again on each page, so every page still gets its own values.
+//
+// The formulas run through the calculation library's assignment: the same code a "let" statement
+// of the interpreter reaches, without compiling the statement for every page.
+#include "calc/Assignment.h"
+#include "calc/CmdCompiler.h"
+#include "calc/Conditions.h"
+#include "calc/Evaluator.h"
+#include "calc/OperandBinding.h"
+
+#include <QString>
+
+#include <memory>
+#include <vector>
+
+class CRunContext;
+class CPageDependenceProbe;
+class IShlInterpreter;
+
+class CRecalcCompiledFormulas
+{
+public:
+    // `compileOnce` false compiles every statement afresh: the plain road, kept for comparison.
+    CRecalcCompiledFormulas(IShlInterpreter& interpreter, CRunContext& context, bool compileOnce = true);
+    ~CRecalcCompiledFormulas();
+    CRecalcCompiledFormulas(const CRecalcCompiledFormulas&) = delete;
+    CRecalcCompiledFormulas& operator=(const CRecalcCompiledFormulas&) = delete;
+
+    // Runs formula `index` of the run, whose statement is `statement`, on the interpreter's current
+    // table and calculation page: -1 failed (after its message), 1 skipped (a page with the
+    // no-calculation mark while formulas are calculated), 0 done.
+    int Run(size_t index, const QString& statement);
+    // Whether the compilation of formula `index` is redone on every page; false before it ran.
+    bool IsPageDependent(size_t index) const;
+
+private:
+    struct Formula
+    {
+        bool compiled = false;
+        bool pageDependent = false;
+        QString statement;
+        AssignmentStatement assignment;
+    };
+
+    // Compiles `statement` with `compiler`; false after the error was shown.
+    bool Compile(CCmdCompiler& compiler, const QString& statement, AssignmentStatement& assignment);
+    int Execute(const AssignmentStatement& assignment);
+
+    IShlInterpreter& m_Interpreter;
+    CRunContext& m_Context;
+    bool m_bCompileOnce;
+    std::unique_ptr<CPageDependenceProbe> m_pProbe;
+    CCmdCompiler m_KeptCompiler; // holds the compilations that serve every page
+    CCmdCompiler m_PageCompiler; // compiles page-dependent formulas, freed after each
+    COperandBinding m_Binding;
+    CEvaluator m_Evaluator;
+    CConditions m_Conditions;
+    CAssignment m_Assignment;
+    std::vector<Formula> m_Formulas;
+};

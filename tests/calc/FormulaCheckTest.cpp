@@ -1,0 +1,184 @@
+#include "RecalcTestFixture.h"
+
+#include "calc/CalcAreaList.h"
+#include "calc/FormulaCheck.h"
+#include "calc/RecalcStatement.h"
+#include "model/ReadOnlyOperations.h"
+
+namespace {
+
+constexpr int kNotCompiled = 1260;
+
+class FormulaCheckTest : public RecalcTestFixture
+{
+protected:
+    static QStringList SetNames(CTable& table)
+    {
+        QStringList names;
+        if (table.FormulaSet() == nullptr)
+            return {QStringLiteral("no set")};
+        if (const std::vector<CellRange>* areas = table.FormulaSet()->GetAllAreas())
+            for (const CellRange& area : *areas)
+                names << QStringLiteral("%1,%2").arg(area.first.row).arg(area.first.col);
+        return names;
+    }
+    static int FlagOf(CTable& table, int row, int col)
+    {
+        CellFormulaRecord record;
+        EXPECT_TRUE(table.File().GetCellFormula(row, col, record));
+        return record.flags;
+    }
+};
+
+TEST_F(FormulaCheckTest, StoredFormulasAreOrderedAndCircularOnesRefused)
+{
+    auto table = NewFormat(10, 5);
+    EXPECT_EQ(table->SetAreaFormula(At(1, 3), QStringLiteral("b1+1")), TableStatus::kOk);
+    EXPECT_EQ(table->SetAreaFormula(At(1, 2), QStringLiteral("a1+1")), TableStatus::kOk);
+    EXPECT_EQ(table->SetAreaFormula(At(1, 1), QStringLiteral("5")), TableStatus::kOk);
+    EXPECT_EQ(SetNames(*table), QStringList({"1,1", "1,2", "1,3"}));
+
+    const struct
+    {
+        CellRange area;
+        const char* text;
+    } refused[] = {
+        {At(2, 1), "a2+1"},           // reads its own area
+        {At(1, 1), "c1*2"},           // closes A1 -> B1 -> C1 -> A1
+        {At(3, 1), "5, z99=7"},       // a second assignment
+        {At(3, 1), "a1+"},            // does not compile
+    };
+    for (const auto& one : refused) {
+        EXPECT_EQ(table->SetAreaFormula(one.area, QLatin1String(one.text)), kNotCompiled) << one.text;
+    }
+    // The refused formula at A1 left the old one in place; nothing was stored at A2 or A3.
+    CellFormulaRecord record;
+    ASSERT_EQ(table->GetCellFormula(1, 1, record), 1);
+    EXPECT_EQ(record.text, QStringLiteral("5"));
+    EXPECT_EQ(table->GetCellFormula(2, 1, record), 0);
+    EXPECT_EQ(table->GetCellFormula(3, 1, record), 0);
+    EXPECT_EQ(SetNames(*table), QStringList({"1,1", "1,2", "1,3"}));
+}
+
+TEST_F(FormulaCheckTest, StoringAnAreaRemovesTheFormulasItOverlaps)
+{
+    auto table = NewFormat(10, 5);
+    ASSERT_EQ(table->SetAreaFormula(At(1, 1), QStringLiteral("1")), TableStatus::kOk);
+    ASSERT_EQ(table->SetAreaFormula(Area(2, 2, 3, 3), QStringLiteral("2")), TableStatus::kOk);
+    ASSERT_EQ(table->SetAreaFormula(Area(1, 1, 2, 2), QStringLiteral("d5")), TableStatus::kOk);
+    for (int row = 1; row <= 3; ++row)
+        for (int col = 1; col <= 3; ++col) {
+            const bool inNewArea = row <= 2 && col <= 2;
+            EXPECT_EQ(table->File().HasCellFormula(row, col), inNewArea) << row << "," << col;
+        }
+    EXPECT_EQ(table->File().GetFormulaCount(), 1);
+    EXPECT_EQ(SetNames(*table), QStringList({"1,1"}));
+}
+
+TEST_F(FormulaCheckTest, CheckPassOfATableWithoutFormulas)
+{
+    auto table = NewFormat(3, 3);
+    EXPECT_EQ(CFormulaCheck::Check(*table, 1), 0);
+    ASSERT_NE(table->FormulaSet(), nullptr);
+    EXPECT_EQ(table->FormulaSet()->Count(), 0);
+    EXPECT_EQ(ui->statusTexts.last(), QStringLiteral("检查公式已经完成"));
+}
+
+TEST_F(FormulaCheckTest, FailingFormulasAreMarkedAndPassedOverByDefault)
+{
+    auto table = NewFormat(10, 5);
+    // Formulas stored without their check, as an old file may hold them.
+    ASSERT_EQ(table->StoreAreaFormula(At(1, 1), QStringLiteral("a1+1")), 1);
+    ASSERT_EQ(table->StoreAreaFormula(At(2, 1), QStringLiteral("3")), 1);
+    ASSERT_EQ(table->StoreAreaFormula(At(3, 1), QStringLiteral("a2*")), 1);
+    EXPECT_EQ(CFormulaCheck::Check(*table, 1), 0);
+    EXPECT_EQ(FlagOf(*table, 1, 1), 0);
+    EXPECT_EQ(FlagOf(*table, 2, 1), 1);
+    EXPECT_EQ(FlagOf(*table, 3, 1), 0);
+    EXPECT_EQ(SetNames(*table), QStringList({"2,1"}));
+    EXPECT_TRUE(ui->statusTexts.contains(QStringLiteral("正在检查公式请稍等,已经完成0%,")));
+
+    // Mended in the file behind the table's back: with the defaults it stays passed over ...
+    table->File().RemoveCellFormula(3, 1);
+    ASSERT_EQ(table->StoreAreaFormula(At(3, 1), QStringLiteral("a2*2")), 1);
+    table->File().SetFormulaFlag(3, 1, 0);
+    EXPECT_EQ(CFormulaCheck::Check(*table, 1), 0);
+    EXPECT_EQ(SetNames(*table), QStringList({"2,1"}));
+    // ... and compiled again when error formulas are calculated.
+    SetOption("Individualing", "Calculate Error Formula", 0);
+    EXPECT_EQ(CFormulaCheck::Check(*table, 1), 0);
+    EXPECT_EQ(SetNames(*table), QStringList({"2,1", "3,1"}));
+    EXPECT_EQ(FlagOf(*table, 3, 1), 1);
+}
+
+TEST_F(FormulaCheckTest, CheckPassStopsAtTheFirstFailureWhenAsked)
+{
+    auto table = NewFormat(10, 5);
+    ASSERT_EQ(table->StoreAreaFormula(At(1, 1), QStringLiteral("1")), 1);
+    ASSERT_EQ(table->StoreAreaFormula(At(2, 1), QStringLiteral("a2")), 1);
+    ASSERT_EQ(table->StoreAreaFormula(At(3, 1), QStringLiteral("2")), 1);
+    EXPECT_EQ(CFormulaCheck::Check(*table, 0), 1);
+    EXPECT_EQ(FlagOf(*table, 2, 1), 0);
+    EXPECT_EQ(FlagOf(*table, 3, 1), 1);
+    EXPECT_EQ(SetNames(*table), QStringList({"1,1"}));
+}
+
+TEST_F(FormulaCheckTest, EscStopsTheCheckPassWithoutASet)
+{
+    auto table = NewFormat(10, 5);
+    for (int row = 1; row <= 5; ++row)
+        ASSERT_EQ(table->StoreAreaFormula(At(row, 1), QStringLiteral("1")), 1);
+    ui->escapeAtPoll = 2;
+    EXPECT_EQ(CFormulaCheck::Check(*table, 1), 1);
+    EXPECT_EQ(table->FormulaSet(), nullptr);
+    EXPECT_EQ(ui->statusTexts.last(), QStringLiteral("公式检查被终止！"));
+    EXPECT_EQ(GlobalServices().GetRunContext()->GetLastErrorCode(), 0);
+}
+
+TEST_F(FormulaCheckTest, OnlyCheckBeforeCalculateLeavesTheOrderToTheRecalculation)
+{
+    SetOption("Formula", "OnlyCheckBeforeCalculate", 1);
+    auto table = NewFormat(10, 5);
+    ASSERT_EQ(table->SetAreaFormula(At(1, 1), QStringLiteral("b1")), TableStatus::kOk);
+    // B1 = A1 closes a loop, but storing only checks that it compiles.
+    ASSERT_EQ(table->SetAreaFormula(At(1, 2), QStringLiteral("a1")), TableStatus::kOk);
+    EXPECT_EQ(table->FormulaSet(), nullptr);
+    ToDataState(*table, 1);
+    EXPECT_EQ(CRecalculation::RecalcAllPages(*table), 0);
+    // The pass at the start of the recalculation kept the first and refused the second.
+    ASSERT_NE(table->FormulaSet(), nullptr);
+    EXPECT_EQ(SetNames(*table), QStringList({"1,1"}));
+    EXPECT_EQ(FlagOf(*table, 1, 2), 0);
+}
+
+TEST_F(FormulaCheckTest, ProtectedFormulasStayAndAreNotReplaced)
+{
+    auto table = NewFormat(10, 5);
+    ASSERT_EQ(table->SetAreaFormula(At(1, 1), QStringLiteral("5")), TableStatus::kOk);
+    ASSERT_EQ(table->SetAreaFormula(At(1, 2), QStringLiteral("a1+1")), TableStatus::kOk);
+    // Editing cells is locked everywhere but in B1:E10.
+    CReadOnlyOperations& protection = table->GetReadOnlyOperations();
+    protection.GetEditableCells().SetCellList(QStringLiteral("B1:E10"));
+    protection.GetOperation(CReadOnlyOperations::EditCell).SetOn(true);
+
+    EXPECT_EQ(CFormulaCheck::CompileAndStore(*table, At(1, 1), QStringLiteral("7")), TableStatus::kAlreadyOpen);
+    CellFormulaRecord record;
+    ASSERT_EQ(table->GetCellFormula(1, 1, record), 1);
+    EXPECT_EQ(record.text, QStringLiteral("5"));
+    // The check pass keeps the protected formula in the calculation order.
+    EXPECT_EQ(CFormulaCheck::Check(*table, 1), 0);
+    EXPECT_EQ(SetNames(*table), QStringList({"1,1", "1,2"}));
+}
+
+TEST_F(FormulaCheckTest, LetStatementsOfAreas)
+{
+    auto table = NewFormat(30, 5);
+    table->File().SetVarArea(ReportLayout::VarArea::kRows, 12, 3);
+    EXPECT_EQ(LetStatementText(*table, At(12, 2), QStringLiteral("a1")), QStringLiteral("let v_B=a1"));
+    EXPECT_EQ(LetStatementText(*table, At(14, 2), QStringLiteral("a1")), QStringLiteral("let v_B=a1"));
+    EXPECT_EQ(LetStatementText(*table, At(15, 2), QStringLiteral("a1")), QStringLiteral("let B15=a1"));
+    EXPECT_EQ(LetStatementText(*table, Area(12, 2, 20, 4), QStringLiteral("1")), QStringLiteral("let B12:D20=1"));
+    EXPECT_EQ(LetStatementText(*table, At(3, 28), QStringLiteral("1")), QStringLiteral("let AB3=1"));
+}
+
+} // namespace

@@ -1,0 +1,129 @@
+#include "EvalTestFixture.h"
+
+#include "calc/CalcAreaList.h"
+#include "calc/FormulaCheck.h"
+#include "calc/RecalcCompiledFormulas.h"
+#include "calc/RecalcStatement.h"
+
+namespace {
+
+constexpr int kRows = 20;
+constexpr int kColumns = 6;
+constexpr quint32 kPages = 3;
+
+CellRange Area(int firstRow, int firstCol, int lastRow, int lastCol)
+{
+    return {{0, qint16(firstRow), qint16(firstCol)}, {0, qint16(lastRow), qint16(lastCol)}};
+}
+CellRange At(int row, int col)
+{
+    return Area(row, col, row, col);
+}
+
+class RecalcCompiledTest : public EvalBench
+{
+protected:
+    // A generated report: inputs in column A that differ by page, a running total, an area formula,
+    // functions, rounding, a reference to another page and a variable.
+    CTable& GeneratedReport(const QString& name)
+    {
+        auto table = std::make_unique<CTable>(m_dir.filePath(name));
+        CTable::ThrowPendingTableError();
+        EXPECT_EQ(table->EnterFormatState(), 0);
+        CTableFile& file = table->File();
+        EXPECT_EQ(file.SetRowCount(kRows), 0);
+        EXPECT_EQ(file.SetColumnCount(kColumns), 0);
+        for (int row = 1; row <= kRows; ++row)
+            for (int col = 1; col <= kColumns; ++col)
+                file.SetCellType(row, col, 1);
+        table->StoreAreaFormula(At(1, 2), QStringLiteral("a1*2"));
+        for (int row = 2; row <= kRows; ++row) {
+            table->StoreAreaFormula(At(row, 2), QStringLiteral("a%1*2+b%2").arg(row).arg(row - 1));
+            table->StoreAreaFormula(At(row, 4), QStringLiteral("abs(a%1-20)*2").arg(row));
+        }
+        table->StoreAreaFormula(Area(1, 3, kRows, 3), QStringLiteral("a1:a%1+0.5").arg(kRows));
+        table->StoreAreaFormula(At(1, 5), QStringLiteral("b%1+a2@1").arg(kRows));
+        table->StoreAreaFormula(At(2, 5), QStringLiteral("round(a2/3, 2)"));
+        table->StoreAreaFormula(At(3, 5), QStringLiteral("a3+&k"));
+        table->StoreAreaFormula(At(4, 5), QStringLiteral("e3*2"));
+        EXPECT_EQ(table->LeaveFormatState(0), 0);
+        EXPECT_EQ(file.SetPageCount(kPages), 0);
+        for (quint32 page = 1; page <= kPages; ++page)
+            for (int row = 1; row <= kRows; ++row)
+                EXPECT_EQ(table->SetCellValue(CellValue::OfNumber(double(page * 7 + row)), row, 1, page, false), 0);
+        table->SetCurrentPage(1);
+        m_tables.push_back(std::move(table));
+        return *m_tables.back();
+    }
+
+    // Every page in the formula set's order, as the whole-table recalculation runs them.
+    void RecalcEveryPage(CTable& table, CRecalcCompiledFormulas& formulas)
+    {
+        ASSERT_EQ(CFormulaCheck::Check(table, 1), 0);
+        const std::vector<CellRange> areas = *table.FormulaSet()->GetAllAreas();
+        m_interpreter->SetCurrentTable(&table);
+        m_interpreter->SetInterpreterMode(0, IShlInterpreter::kModeCalculating | IShlInterpreter::kModeCalcPageOnly);
+        for (quint32 page = 1; page <= kPages; ++page) {
+            m_interpreter->SetCalcPage(int(page));
+            ASSERT_EQ(table.SetCurrentPage(page), 0);
+            // The variable changes between pages: a formula that reads it is compiled on each page.
+            m_context->StoreVariableValue(QStringLiteral("&k"), nullptr, EvalValue::Number(100.0 * page));
+            for (size_t i = 0; i < areas.size(); ++i) {
+                CellFormulaRecord record;
+                ASSERT_EQ(table.GetCellFormula(areas[i].first.row, areas[i].first.col, record), 1);
+                EXPECT_EQ(formulas.Run(i, LetStatementText(table, areas[i], record.text)), 0) << record.text.toStdString();
+            }
+        }
+        m_interpreter->SetInterpreterMode(0xFF, 0);
+    }
+};
+
+TEST_F(RecalcCompiledTest, CompiledOnceGivesWhatCompilingEveryStatementGives)
+{
+    CTable& plainTable = GeneratedReport(QStringLiteral("plain.rep"));
+    CRecalcCompiledFormulas plain(*m_interpreter, *m_context, false);
+    RecalcEveryPage(plainTable, plain);
+    CTable& onceTable = GeneratedReport(QStringLiteral("once.rep"));
+    CRecalcCompiledFormulas once(*m_interpreter, *m_context, true);
+    RecalcEveryPage(onceTable, once);
+
+    int compared = 0;
+    for (quint32 page = 1; page <= kPages; ++page)
+        for (int row = 1; row <= kRows; ++row)
+            for (int col = 1; col <= kColumns; ++col) {
+                CellValue a, b;
+                ASSERT_EQ(plainTable.GetCellValue(a, row, col, page), 0);
+                ASSERT_EQ(onceTable.GetCellValue(b, row, col, page), 0);
+                EXPECT_EQ(a.type, b.type) << page << ":" << row << "," << col;
+                EXPECT_EQ(a.number, b.number) << page << ":" << row << "," << col;
+                compared += a.type == CellValue::Number ? 1 : 0;
+            }
+    EXPECT_GT(compared, int(kPages) * kRows * 4);
+    // Spot checks of the values themselves: the running total, another page, the variable per page.
+    auto number = [&](int row, int col, quint32 page) {
+        CellValue value;
+        onceTable.GetCellValue(value, row, col, page);
+        return value.number;
+    };
+    double total = 0;
+    for (int row = 1; row <= kRows; ++row)
+        total += 2.0 * (2 * 7 + row);
+    EXPECT_EQ(number(kRows, 2, 2), total);
+    EXPECT_EQ(number(1, 5, 2), total + 9);
+    EXPECT_EQ(number(3, 5, 3), 3 * 7 + 3 + 300);
+    EXPECT_EQ(number(4, 5, 3), 2 * (3 * 7 + 3 + 300));
+}
+
+TEST_F(RecalcCompiledTest, OnlyFormulasThatMeetPageValuesAreCompiledPerPage)
+{
+    CTable& table = GeneratedReport(QStringLiteral("probe.rep"));
+    CRecalcCompiledFormulas formulas(*m_interpreter, *m_context, true);
+    RecalcEveryPage(table, formulas);
+    const std::vector<CellRange> areas = *table.FormulaSet()->GetAllAreas();
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const bool readsVariable = areas[i].first.row == 3 && areas[i].first.col == 5;
+        EXPECT_EQ(formulas.IsPageDependent(i), readsVariable) << areas[i].first.row << "," << areas[i].first.col;
+    }
+}
+
+} // namespace
