@@ -2,12 +2,13 @@
 
 #include "calc/CmdCompiler.h"
 #include "command/CommandErrors.h"
+#include "command/FileCommandOperands.h"
 #include "command/ShlInterpreter.h"
 #include "command/TotalCommand.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
+#include "model/TableStructure.h"
 
-#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -25,17 +26,12 @@ const QString kForcedAppend = QStringLiteral("报表格式不同，已执行强�
 
 // `name` made absolute against the working folder, with ".rep" when its file name has no dot; empty when it
 // names no file.
-QString AbsoluteReportName(const QString& name)
+QString AbsoluteReportName(QString name)
 {
-    QString path = name;
-    path.replace(u'\\', u'/');
-    const QFileInfo info(QDir::current(), path);
-    if (path.isEmpty() || path.endsWith(u'/') || info.fileName().isEmpty())
+    name.replace(u'\\', u'/');
+    if (name.isEmpty() || name.endsWith(u'/'))
         return QString();
-    QString absolute = QDir::cleanPath(info.absoluteFilePath());
-    if (!info.fileName().contains(u'.'))
-        absolute += QStringLiteral(".rep");
-    return absolute;
+    return CommandOperands::CompletePath(name, QStringLiteral("rep"));
 }
 
 } // namespace
@@ -85,7 +81,7 @@ bool CAppendFromCommand::AppendPage(CTable& target, CTable& source, quint32 page
         return false;
     }
     const quint32 appended = target.GetPageCount() + 1;
-    if (target.File().SetPageCount(appended) != 0) {
+    if (target.AppendRowsColsPages(1, TableStructure::kPages) != 0) {
         ShowStatusText(kAppendFailed);
         return false;
     }
@@ -119,9 +115,10 @@ int CAppendFromCommand::AppendPagesByCondition(const QString& path, const Filter
                 appended = AppendPage(*target, *source, page);
         }
         m_interpreter.SetCurrentTable(target);
-        if (!appended) {
+        const int added = int(target->GetPageCount() - oldCount);
+        if (!appended && added > 0) {
             target->SetCurrentPage(targetPage);
-            target->File().SetPageCount(oldCount);
+            target->DeleteRowsColsPages(int(oldCount) + 1, added, TableStructure::kPages);
         }
     }
     const int restoredSuppress = GlobalServices().GetCommandBuffer()->m_bSuppressRecalc;

@@ -5,7 +5,6 @@
 #include "command/BrowseCommand.h"
 #include "command/CommandBoundary.h"
 #include "command/CommandErrors.h"
-#include "command/DeletePagesCommand.h"
 #include "command/GAppendCommand.h"
 #include "command/GDeleteCommand.h"
 #include "command/GTotalCommand.h"
@@ -51,7 +50,6 @@ CCommandDispatcher::CCommandDispatcher(CShlInterpreter& interpreter)
     m_handlers.insert(QStringLiteral("total"), [this] { return CTotalCommand(m_interpreter).CmdTotal(); });
     m_handlers.insert(QStringLiteral("gtotal"), [this] { return CGTotalCommand(m_interpreter).CmdGtotal(); });
     m_handlers.insert(QStringLiteral("gappend"), [this] { return CGAppendCommand(m_interpreter).CmdGAppend(); });
-    m_handlers.insert(QStringLiteral("delete"), [this] { return CDeletePagesCommand(m_interpreter).CmdDelete(); });
     m_handlers.insert(QStringLiteral("browse"), [this] { return CBrowseCommand(m_interpreter).CmdBrowse(); });
     m_handlers.insert(QStringLiteral("setfocus"), [this] { return CSetFocusCommand(m_interpreter).CmdSetFocus(); });
     m_handlers.insert(QStringLiteral("gdelete"), [this] { return CGDeleteCommand(m_interpreter).CmdGDelete(); });

@@ -2,14 +2,15 @@
 
 #include "calc/CmdCompiler.h"
 #include "command/CommandErrors.h"
+#include "command/FileCommandOperands.h"
 #include "command/RecordConditions.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
+#include "model/TableStructure.h"
 
 namespace {
 
-constexpr int kNoActiveTableTextId = 61891; // "没有活动的报表"
 constexpr int kNoVarAreaTextId = 61897;     // "表中没有可变区"
 constexpr ERROR_CODES ERR_COUNT_RANGE = ERROR_CODES(31);
 const QString kUseDataState = QStringLiteral("请到数据状态使用本命令！");
@@ -18,11 +19,9 @@ const QString kUseDataState = QStringLiteral("请到数据状态使用本命令�
 
 CTable* RequireDataStateTable(CShlInterpreter& interpreter)
 {
-    CTable* table = interpreter.GetCurrentTable();
-    if (!table) {
-        interpreter.Engine().ShowRunErrorById(kNoActiveTableTextId);
+    CTable* table = CommandOperands::RequireCurrentTable(interpreter);
+    if (!table)
         return nullptr;
-    }
     if (!interpreter.HasRequiredTarget() || table->IsInFormatState()) {
         ShowStatusText(kUseDataState);
         return nullptr;
@@ -32,15 +31,12 @@ CTable* RequireDataStateTable(CShlInterpreter& interpreter)
 
 int CGAppendCommand::AppendRecord(CTable& table)
 {
+    const int kind = table.File().GetVarAreaKind();
     int used = 0;
-    if (table.File().GetVarAreaKind() == 0 || table.AccessVarAreaUsed(0, used) != 0 ||
-        used >= table.File().GetVarAreaCapacity())
+    // The table appends nothing to a full area and still reports success: that is no record appended here.
+    if (kind == 0 || table.AccessVarAreaUsed(0, used) != 0 || used >= table.File().GetVarAreaCapacity())
         return 1;
-    // A record given up earlier may still hold its values: the new one starts blank.
-    for (const auto& [row, column] : CRecordConditions(table).CellsOfRecord(used))
-        table.SetCellValue(CellValue(), row, column, 0, false);
-    ++used;
-    return table.AccessVarAreaUsed(1, used);
+    return table.AppendRowsColsPages(1, kind == 1 ? TableStructure::kRows : TableStructure::kColumns);
 }
 
 int CGAppendCommand::ReadCount()

@@ -19,7 +19,7 @@ public:
     int CmdGAppend();
 
     // Appends one blank record after the records in use on the current page of `table`. 0, or nonzero when
-    // the table has no variable area or every record of it is in use.
+    // the table has no variable area, every record of it is in use or the table refuses.
     static int AppendRecord(CTable& table);
 
 private:

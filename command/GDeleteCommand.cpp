@@ -5,29 +5,15 @@
 #include "command/RecordConditions.h"
 #include "command/ShlInterpreter.h"
 #include "model/Table.h"
+#include "model/TableStructure.h"
 
 int CGDeleteCommand::DeleteRecord(CTable& table, int record)
 {
-    int used = 0;
-    if (table.AccessVarAreaUsed(0, used) != 0 || record < 0 || record >= used)
+    const int kind = table.File().GetVarAreaKind();
+    if (kind == 0)
         return 1;
-    const CRecordConditions records(table);
-    for (int moved = record + 1; moved < used; ++moved) {
-        const auto from = records.CellsOfRecord(moved);
-        const auto to = records.CellsOfRecord(moved - 1);
-        for (size_t i = 0; i < from.size(); ++i) {
-            CellValue value;
-            int code = table.ReadCellForCalc(from[i].first - 1, from[i].second - 1, 0, value);
-            if (code == 0 && value.type != CellValue::TableStyle)
-                code = table.SetCellValue(value, to[i].first, to[i].second, 0, false);
-            if (code != 0)
-                return code;
-        }
-    }
-    for (const auto& [row, column] : records.CellsOfRecord(used - 1))
-        table.SetCellValue(CellValue(), row, column, 0, false);
-    --used;
-    return table.AccessVarAreaUsed(1, used);
+    const int line = table.File().GetVarAreaStart() + record;
+    return table.DeleteRowsColsPages(line, 1, kind == 1 ? TableStructure::kRows : TableStructure::kColumns);
 }
 
 int CGDeleteCommand::DeleteRecordUnderCursor(CTable& table, int used)

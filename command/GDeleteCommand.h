@@ -20,7 +20,7 @@ public:
     int DeleteRecordsOfPage(CTable& table, int page, const CompiledExpr& recordCondition);
 
     // Deletes record `record` of the current page of `table`: the records after it move up by one and one record
-    // fewer is in use. 0, or the code of the first read or write that failed.
+    // fewer is in use. 0, or the table's code.
     static int DeleteRecord(CTable& table, int record);
 
 private:

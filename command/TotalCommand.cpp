@@ -7,6 +7,7 @@
 #include "model/GlobalServices.h"
 #include "model/LongStrings.h"
 #include "model/Table.h"
+#include "model/TableStructure.h"
 #include "model/UiHost.h"
 
 #include <QDir>
@@ -210,13 +211,13 @@ CTable* CTotalCommand::MakeTarget(CTable& source, const QString& path, int& resu
 {
     if (path.isEmpty()) {
         resultPage = int(source.GetPageCount()) + 1;
-        return source.File().SetPageCount(quint32(resultPage)) == 0 ? &source : nullptr;
+        return source.AppendRowsColsPages(1, TableStructure::kPages) == 0 ? &source : nullptr;
     }
     if (!SaveFormatAs(source, path))
         return nullptr;
     CTable* target = m_interpreter.Engine().OpenCommandFile(path);
     resultPage = 1;
-    if (target && target->GetPageCount() == 0 && target->File().SetPageCount(1) != 0)
+    if (target && target->GetPageCount() == 0 && target->AppendRowsColsPages(1, TableStructure::kPages) != 0)
         return nullptr;
     return target;
 }
@@ -292,8 +293,8 @@ int CTotalCommand::ConsolidatePages(const QString& targetPath, std::vector<AreaD
     CTable* target = MakeTarget(*source, path, resultPage);
     if (!target || WriteSums(*target, resultPage, records, sums, groups) != 0) {
         source->SetCurrentPage(startPage);
-        if (target == source)
-            source->File().SetPageCount(quint32(resultPage - 1)); // no half-written result page stays
+        if (target == source) // no half-written result page stays
+            source->DeleteRowsColsPages(resultPage, 1, TableStructure::kPages);
         m_interpreter.SetCurrentTable(source);
         return -1;
     }

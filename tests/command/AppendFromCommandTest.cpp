@@ -1,9 +1,6 @@
-#include "command/AppendFromCommand.h"
-#include "command/GAppendCommand.h"
+#include "command/BatchFileCommandSet.h"
 #include "tests/command/ConsolidationTestFixture.h"
 
-#include "calc/CmdCompiler.h"
-#include "command/CommandBoundary.h"
 
 namespace {
 
@@ -13,6 +10,7 @@ protected:
     void SetUp() override
     {
         ConsolidationTest::SetUp();
+        InstallBatchCommandSet(*m_pInterpreter); // `append` of the page commands hands `from` over
         m_pSource = MakeReport(3, 4);
         for (quint32 page = 1; page <= 3; ++page)
             Put(m_pSource, 2, 2, page, 100.0 + page);
@@ -24,25 +22,7 @@ protected:
         Put(target, 2, 2, 1, 1.0);
         return target;
     }
-    // Runs `append from` and the tail in batch mode, as the page commands' `append` hands the statement over
-    // at the word `from`.
-    int Append(const QString& tail)
-    {
-        const quint8 kept = m_pInterpreter->TestInterpreterMode(0xFF);
-        m_pInterpreter->SetInterpreterMode(0, CShlInterpreter::kModeBatch);
-        CCmdCompiler& compiler = m_pInterpreter->Compiler();
-        const int result = RunAtCommandBoundary(*m_pEngine, compiler, [&] {
-            compiler.Reset();
-            compiler.SetSourceText(QStringLiteral("append from ") + tail, 0);
-            compiler.NextToken();
-            if (!RequireDataStateTable(*m_pInterpreter))
-                return -1;
-            EXPECT_EQ(compiler.NextToken(), TK_FROM);
-            return CAppendFromCommand(*m_pInterpreter).CmdAppendFrom();
-        });
-        m_pInterpreter->SetInterpreterMode(m_pInterpreter->TestInterpreterMode(0xFF), kept);
-        return result;
-    }
+    int Append(const QString& tail) { return RunBatch(QStringLiteral("append from ") + tail); }
     QString SourceName() const { return QStringLiteral("\"%1\"").arg(m_pSource->GetPathName()); }
 
     CTable* m_pSource = nullptr;

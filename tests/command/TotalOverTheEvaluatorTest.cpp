@@ -1,6 +1,7 @@
 // The consolidation and record commands over the calculation library: conditions as users write them, evaluated
 // on the report's own pages and records.
 #include "calc/RunContext.h"
+#include "command/BatchFileCommandSet.h"
 #include "command/CalcStatementEngine.h"
 #include "command/ShlInterpreter.h"
 #include "tests/calc/EvalTestFixture.h"
@@ -18,6 +19,7 @@ protected:
         m_context = std::make_unique<CRunContext>();
         auto interpreter = MakeShlInterpreter(*m_context);
         m_interpreter = interpreter.get();
+        InstallBatchCommandSet(*m_interpreter);
         GlobalServices().SetInterpreter(std::move(interpreter));
         CTable::SetServices({});
     }
