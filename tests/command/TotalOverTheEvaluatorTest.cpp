@@ -117,6 +117,15 @@ TEST_F(TotalOverTheEvaluatorTest, TotalSumsThePagesTheConditionChooses)
     EXPECT_EQ(RecordNumbers(4), (std::vector<double>{4}));      // record 0 of pages 1 and 3
 }
 
+TEST_F(TotalOverTheEvaluatorTest, WithoutAConditionEveryPageCounts)
+{
+    NewReport({{1}, {2}, {3}});
+    ASSERT_EQ(Run(QStringLiteral("total")), 0);
+    EXPECT_EQ(B1(4), 6.0);
+    ASSERT_EQ(Run(QStringLiteral("gtotal for all")), 0);
+    EXPECT_EQ(RecordNumbers(2), (std::vector<double>{2, 2}));
+}
+
 TEST_F(TotalOverTheEvaluatorTest, GdeleteDeletesTheRecordsTheConditionChooses)
 {
     NewReport({{10, 20, 30, 40}, {20, 5}});
