@@ -111,6 +111,8 @@ int CCalcStatementEngine::TestPageCondition(CTable* table, int page, const Compi
 
 int CCalcStatementEngine::TestRecordCondition(CTable* table, int page, int record, const CompiledExpr& condition)
 {
+    if (condition.IsEmpty())
+        return 1;
     CTable* current = m_interpreter.GetCurrentTable();
     m_interpreter.SetCurrentTable(table);
     const int holds = m_conditions.TestRecordCondition(page, record, condition);

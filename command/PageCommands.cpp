@@ -1,6 +1,7 @@
 #include "command/PageCommands.h"
 
 #include "calc/CmdCompiler.h"
+#include "command/AppendFromCommand.h"
 #include "command/FileCommandOperands.h"
 #include "command/FileCommands.h"
 #include "command/InterpreterTexts.h"
@@ -96,8 +97,9 @@ int CPageCommands::CmdAppend()
         compiler.NextToken();
         break;
     }
+    case TK_FROM:
+        return CAppendFromCommand(m_interpreter).CmdAppendFrom();
     default:
-        // Appending from another file comes with the consolidation commands.
         ThrowRunError(ERR_NO_FILE_NAME);
     }
     RequireEndHere(compiler);

@@ -35,7 +35,7 @@ public:
     bool lastHadPageCondition = false;
     bool lastHadRecordCondition = false;
     std::set<int> pagesHolding;      // pages where a non-empty page condition holds
-    std::set<std::pair<int, int>> recordsHolding; // (page, record from 0) where a record condition holds
+    std::set<std::pair<int, int>> recordsHolding; // (page, record) where a non-empty record condition holds
     int pageCount = 1;
     std::vector<std::pair<CTable*, int>> recalculatedPages;
     QStringList openedPaths;
