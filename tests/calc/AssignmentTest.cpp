@@ -132,3 +132,63 @@ TEST_F(AssignmentTest, TargetInAnotherReportIsRefused)
 }
 
 } // namespace
+
+namespace {
+
+// Keyword values are kept in the page header; a table shows only the keywords its format places in a cell.
+class KeywordAssignmentTest : public AssignmentTest
+{
+protected:
+    static constexpr int kYear = 2;
+    static constexpr int kMonth = 4;
+
+    void Place(int kind, int row, int column)
+    {
+        ASSERT_EQ(Table().AccessKeywordCell(1, kind, row, column), 0);
+    }
+    double KeywordOnPage(int kind, quint32 page)
+    {
+        CellValue value;
+        EXPECT_EQ(Table().GetPageKeyword(kind, value, page), 0);
+        return value.number;
+    }
+};
+
+TEST_F(KeywordAssignmentTest, AssignedYearLandsOnEveryChosenPageAndSurvivesReopening)
+{
+    const QString name = QStringLiteral("years.rep");
+    NewReport(name, 3);
+    Place(kYear, 1, 1);
+    AssignmentStatement statement = Statement(QStringLiteral("年"), QStringLiteral("2005"));
+    statement.pageCondition = Condition(QStringLiteral("all"));
+    m_interpreter->SetMode(IShlInterpreter::kModeCalculating | IShlInterpreter::kModeAssignInCalculation);
+    EXPECT_EQ(m_assignment->ExecuteAssignment(statement), 1);
+    m_interpreter->SetMode(0);
+    for (quint32 page = 1; page <= 3; ++page)
+        EXPECT_EQ(KeywordOnPage(kYear, page), 2005) << page;
+    EXPECT_EQ(Evaluate(QStringLiteral("年")).number, 2005);
+
+    ASSERT_EQ(Table().Flush(), 0);
+    m_interpreter->SetCurrentTable(nullptr);
+    m_tables.clear();
+    m_tables.push_back(std::make_unique<CTable>(m_dir.filePath(name)));
+    CTable::ThrowPendingTableError();
+    m_interpreter->SetCurrentTable(&Table());
+    EXPECT_EQ(KeywordOnPage(kYear, 2), 2005);
+}
+
+TEST_F(KeywordAssignmentTest, KeywordWithoutACellIsKeptAndShownOncePlaced)
+{
+    // A fresh report places no keyword, so its pages read every keyword as empty; the value written is kept
+    // all the same and reads back as soon as the format gives the keyword a cell.
+    NewReport(QStringLiteral("fresh.rep"), 1);
+    EXPECT_EQ(Run(QStringLiteral("年"), QStringLiteral("2005")), 1);
+    EXPECT_EQ(Run(QStringLiteral("月"), QStringLiteral("7")), 1);
+    EXPECT_EQ(KeywordOnPage(kYear, 1), 0);
+    Place(kYear, 1, 1);
+    Place(kMonth, 1, 2);
+    EXPECT_EQ(KeywordOnPage(kYear, 1), 2005);
+    EXPECT_EQ(KeywordOnPage(kMonth, 1), 7);
+}
+
+} // namespace
