@@ -542,6 +542,9 @@ int CRunContext::CalcPage() const
 
 QString CRunContext::CommandText() const
 {
+    // The command buffer may hold progress texts composed after the statement; the copy does not.
+    if (statementText)
+        return statementText();
     const CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
     return buffer ? buffer->CommandText() : QString();
 }
