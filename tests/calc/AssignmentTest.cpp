@@ -122,6 +122,53 @@ TEST_F(AssignmentTest, VariablesAndRefusals)
     EXPECT_EQ(Status(), Text(61891));
 }
 
+TEST_F(AssignmentTest, ArrayOperandIsTakenElementByElementAndRepeatsItsLast)
+{
+    NewReport(QStringLiteral("array.rep"), 1);
+    // An array of the command layer: n elements, each a value of its own.
+    EvalValue elements[] = {EvalValue::Number(1), EvalValue::Number(2), EvalValue::Number(3)};
+    EvalValue* list[] = {&elements[0], &elements[1], &elements[2]};
+    CodeItem array;
+    array.kind = CodeKind::Array;
+    array.payload.elementCount = 3;
+    array.list = list;
+    CodeItem ten;
+    ten.payload.number = 10;
+    CodeItem times;
+    times.kind = CodeKind::Operator;
+    times.payload.operatorCode = OP_MULTIPLY;
+    CodeItem items[] = {array, ten, times};
+
+    AssignmentStatement statement;
+    AssignmentEntry entry;
+    entry.target = Expression(QStringLiteral("A1:A5"));
+    entry.source.resultKind = CompiledExpr::kNotSingle;
+    entry.source.count = 3;
+    entry.source.items = items;
+    statement.assignments.push_back(entry);
+    EXPECT_EQ(m_assignment->ExecuteAssignment(statement), 1);
+    const double expected[] = {10, 20, 30, 30, 30};
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(NumberAt(1 + n, 1), expected[n]) << n;
+}
+
+TEST_F(AssignmentTest, BatchRunAppendsItsProgressToTheCommandBuffer)
+{
+    CTable& table = NewReport(QStringLiteral("progress.rep"), 1);
+    CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
+    ASSERT_NE(buffer, nullptr);
+    ASSERT_TRUE(buffer->SetCommandText(QStringLiteral("let A1=1")));
+    m_interpreter->SetMode(IShlInterpreter::kModeProgressTexts);
+    EXPECT_EQ(Run(QStringLiteral("A1"), QStringLiteral("1")), 1);
+    EXPECT_EQ(buffer->CommandText(), QStringLiteral("let A1=1计算") + table.GetPathName() + QStringLiteral("文件的第0页..."));
+
+    m_interpreter->SetMode(0);
+    ASSERT_TRUE(buffer->SetCommandText(QStringLiteral("let A1=2")));
+    EXPECT_EQ(Run(QStringLiteral("A1"), QStringLiteral("2")), 1);
+    EXPECT_EQ(buffer->CommandText(), QStringLiteral("let A1=2"));
+    EXPECT_EQ(NumberAt(1, 1), 2);
+}
+
 TEST_F(AssignmentTest, TargetInAnotherReportIsRefused)
 {
     CTable& other = NewReport(QStringLiteral("other.rep"), 1);
