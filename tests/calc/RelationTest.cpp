@@ -112,6 +112,9 @@ TEST_F(RelationTest, RelatedPagesOfListedAndUnlistedReports)
     state.statementPage = 1;
     EXPECT_EQ(m_relations.FindRelatedPage(state, b), -1);
     EXPECT_EQ(m_relations.PageCountOfFile(b), 2);
+    // Records of a report without a record relation: its first one.
+    EXPECT_TRUE(state.recordRelationFiles.empty());
+    EXPECT_EQ(m_relations.FindRelatedRecord(state, 1, b), 0);
 
     // A report the statement does not list is opened to check it can be, and given back.
     StatementState empty;
@@ -124,6 +127,33 @@ TEST_F(RelationTest, RelatedPagesOfListedAndUnlistedReports)
     EXPECT_EQ(m_relations.FindRelatedPage(empty, dPath), 1);
     EXPECT_EQ(m_context->CommandFileCount(), before);
     EXPECT_EQ(m_relations.FindRelatedPage(empty, m_dir.filePath(QStringLiteral("missing.rep"))), -1);
+}
+
+TEST_F(RelationTest, ReferencesAreSortedByHowTheyReadTheOtherReport)
+{
+    ReportWithPages(QStringLiteral("b.rep"), {{2005, 1, 10}});
+    ReportWithPages(QStringLiteral("main.rep"), {{2005, 1, 7}});
+    CompiledExpr source = Expression(QStringLiteral("\"b\"->V_A + \"b\"->V_B@3 + \"b\"->V_C@3 + \"b\"->A1@2 + V_A"));
+    const std::vector<RelationItem> relations{Relation(QStringLiteral("V_A1"), QStringLiteral("\"b\"->V_A")),
+                                              Relation(QStringLiteral("V_B1"), QStringLiteral("\"b\"->V_B1@2"))};
+    StatementState state;
+    CompiledExpr* expressions[] = {&source};
+    ASSERT_EQ(m_relations.CollectFileReferences(state, {}, {}, {}), 0);
+    ASSERT_EQ(m_relations.CollectFileReferences(state, expressions, {}, relations), 0);
+    // Whole records read on the current page: the report is on both lists; records on page 3: a cursor.
+    ASSERT_EQ(state.pageRelationFiles.size(), 1u);
+    ASSERT_EQ(state.recordRelationFiles.size(), 1u);
+    EXPECT_EQ(state.extraCursors, (std::vector<std::pair<int, int>>{{3, -1}}));
+    // Only the first clause reads the report by records: one equality, nothing joined.
+    const std::vector<CodeItem>& items = state.recordRelationFiles[0].items;
+    ASSERT_EQ(items.size(), 3u);
+    EXPECT_EQ(items.back().kind, CodeKind::Operator);
+    EXPECT_EQ(items.back().payload.operatorCode, OP_EQUAL);
+    EXPECT_FALSE(state.pageRelationFiles[0].HasRelation());
+
+    CRelationFiles::FreeFileReferences(state);
+    EXPECT_TRUE(state.pageRelationFiles.empty() && state.recordRelationFiles.empty() && state.extraCursors.empty());
+    EXPECT_EQ(state.mainRecordCursor, -1);
 }
 
 TEST_F(RelationTest, ReferencesWithoutARelatedPageReadNothing)
