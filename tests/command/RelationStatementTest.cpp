@@ -1,70 +1,33 @@
 // Statements over two reports typed as users type them: the relation clause chooses the page of the other
 // report that belongs to each page of the current one.
-#include "command/CalcStatementEngine.h"
-#include "command/ShlInterpreter.h"
-#include "tests/calc/EvalTestFixture.h"
+#include "tests/command/CalcEngineBench.h"
 
 namespace {
 
-class RelationStatementTest : public ::testing::Test
+class RelationStatementTest : public CalcEngineBench
 {
 protected:
     static constexpr int kYear = 2;
 
-    RelationStatementTest()
-    {
-        auto host = std::make_unique<RecordingHost>();
-        m_host = host.get();
-        GlobalServices().SetUiHost(std::move(host));
-        m_context = std::make_unique<CRunContext>();
-        auto interpreter = MakeShlInterpreter(*m_context);
-        m_interpreter = interpreter.get();
-        GlobalServices().SetInterpreter(std::move(interpreter));
-        CTable::SetServices({});
-        m_savedDir = QDir::currentPath();
-        QDir::setCurrent(m_dir.path());
-    }
-    ~RelationStatementTest() override
-    {
-        m_interpreter->Compiler().FreeAllTracked();
-        m_context->FreeFileList();
-        m_interpreter->SetCurrentTable(nullptr);
-        m_tables.clear();
-        QDir::setCurrent(m_savedDir);
-        GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
-        GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());
-    }
+    // Reports named in statements are looked for in the current folder.
+    RelationStatementTest() : m_savedDir(QDir::currentPath()) { QDir::setCurrent(m_dir.path()); }
+    ~RelationStatementTest() override { QDir::setCurrent(m_savedDir); }
 
     // A report whose pages carry the years given (placed in A1) and the figures given in A2; made current.
     CTable& Report(const QString& name, const std::vector<std::pair<int, double>>& pages)
     {
-        auto table = std::make_unique<CTable>(m_dir.filePath(name));
-        CTable::ThrowPendingTableError();
-        CTableFile& file = table->File();
-        for (int row = 1; row <= file.GetRowCount(); ++row)
-            file.SetCellType(row, 1, 1);
-        file.RecomputeLayout();
-        EXPECT_EQ(file.SetPageCount(quint32(pages.size())), 0);
+        CTable& table = NewReport(quint32(pages.size()), name);
         int row = 1;
         int column = 1;
-        EXPECT_EQ(table->AccessKeywordCell(1, kYear, row, column), 0);
+        EXPECT_EQ(table.AccessKeywordCell(1, kYear, row, column), 0);
         quint32 page = 1;
         for (const auto& [year, figure] : pages) {
-            EXPECT_EQ(table->SetPageKeyword(kYear, CellValue::OfNumber(year), page, false), 0);
-            EXPECT_EQ(table->SetCellValue(CellValue::OfNumber(figure), 2, 1, page, false), 0);
+            EXPECT_EQ(table.SetPageKeyword(kYear, CellValue::OfNumber(year), page, false), 0);
+            EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(figure), 2, 1, page, false), 0);
             ++page;
         }
-        table->SetCurrentPage(1);
-        EXPECT_EQ(table->Flush(), 0);
-        m_tables.push_back(std::move(table));
-        m_interpreter->SetCurrentTable(m_tables.back().get());
-        return *m_tables.back();
-    }
-    int Run(const QString& text)
-    {
-        m_interpreter->SetInterpreterMode(0, CShlInterpreter::kModeBatch);
-        GlobalServices().GetCommandBuffer()->SetCommandText(text);
-        return m_interpreter->ExecuteCommandText();
+        EXPECT_EQ(table.Flush(), 0);
+        return table;
     }
     double A2(CTable& table, quint32 page)
     {
@@ -72,12 +35,6 @@ protected:
         table.GetCellValue(value, 2, 1, page);
         return value.number;
     }
-
-    QTemporaryDir m_dir;
-    RecordingHost* m_host = nullptr;
-    std::unique_ptr<CRunContext> m_context;
-    CShlInterpreter* m_interpreter = nullptr; // owned by the services
-    std::vector<std::unique_ptr<CTable>> m_tables;
 
 private:
     QString m_savedDir;
