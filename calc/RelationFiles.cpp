@@ -84,7 +84,8 @@ void CRelationFiles::ClassifyReference(StatementState& state, const AreaDescript
     const bool walksRecords = area.IsVariableArea() && (area.Kind() & AreaDescriptor::kWholeRecordsKind) != 0;
     if (walksRecords && !IsPageBound(area) && area.page >= 1) {
         auto& cursors = state.extraCursors;
-        const bool listed = std::any_of(cursors.begin(), cursors.end(), [&](const auto& c) { return c.first == area.page; });
+        const bool listed =
+            std::any_of(cursors.begin(), cursors.end(), [&](const auto& cursor) { return cursor.first == area.page; });
         if (!listed)
             cursors.emplace_back(area.page, -1);
     }
@@ -92,7 +93,9 @@ void CRelationFiles::ClassifyReference(StatementState& state, const AreaDescript
 
 int CRelationFiles::AttachRelation(std::vector<RelationFile>& files, const RelationItem& relation, bool recordForm)
 {
-    auto wanted = [recordForm](const AreaDescriptor& area) { return recordForm ? HasRecordForm(area) : IsPageBound(area); };
+    auto wanted = [recordForm](const AreaDescriptor& area) {
+        return recordForm ? HasRecordForm(area) : IsPageBound(area);
+    };
     for (RelationFile& file : files) {
         if (!ReadsReport(relation.master, file.path, wanted) && !ReadsReport(relation.detail, file.path, wanted))
             continue;
