@@ -129,6 +129,17 @@ TEST_F(RelationTest, RelatedPagesOfListedAndUnlistedReports)
     EXPECT_EQ(m_relations.FindRelatedPage(empty, m_dir.filePath(QStringLiteral("missing.rep"))), -1);
 }
 
+TEST_F(RelationTest, RelationOverTheLastRowPairsPagesByNumber)
+{
+    ReportWithPages(QStringLiteral("b.rep"), {{2005, 1, 10}, {2004, 2, 20}});
+    ReportWithPages(QStringLiteral("main.rep"), {{2003, 1, 7}, {2004, 1, 7}, {2005, 1, 7}});
+    EXPECT_EQ(AssignFromB({Relation(QStringLiteral("A##"), QStringLiteral("\"b\"->A##"))}), 1);
+    // Page p takes page p of b while b has one; the last page of b counts too.
+    EXPECT_EQ(NumberAt(2, 1, 1), 10);
+    EXPECT_EQ(NumberAt(2, 1, 2), 20);
+    EXPECT_EQ(NumberAt(2, 1, 3), 7);
+}
+
 TEST_F(RelationTest, ReferencesAreSortedByHowTheyReadTheOtherReport)
 {
     ReportWithPages(QStringLiteral("b.rep"), {{2005, 1, 10}});
