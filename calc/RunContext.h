@@ -113,6 +113,8 @@ public:
     std::function<bool(const QString& path)> checkFilePassword;  // ask and test a report's password
     std::function<bool(const QString& path)> convertOldVersion;  // convert a report of an older version
     WorkingCopyConverters converters;
+    // The copy of the statement being run that the interpreter keeps; without it the command buffer's text.
+    std::function<QString()> statementText;
 
     // --- what the compiler asks of the program around it
     QString LoadText(int id) const override;
