@@ -1,12 +1,10 @@
 // Recalculation: (a) 100 pages of one format with 500 rows of 3 formula columns and page totals, (b)
 // one page of 9,999 rows with a running total. Two roads: the formulas compiled once and evaluated
-// on every page by the calculation library's assignment (argument 2; the command interpreter replaces
-// the totals), and the same with a compile per statement (argument 1).
+// on every page by the calculation library's assignment (argument 2), and every statement handed to
+// the command interpreter, which compiles it (argument 1).
 
-#include "calc/Evaluator.h"
-#include "calc/OperandBinding.h"
 #include "calc/RunContext.h"
-#include "command/IStatementEngine.h"
+#include "command/CalcStatementEngine.h"
 #include "command/ShlInterpreter.h"
 
 #include "calc/Recalc.h"
@@ -34,54 +32,6 @@ public:
     bool PollEscape() override { return false; }
 };
 
-// What the interpreter's aggregates need of the evaluator: expressions evaluated over the run context.
-class CBenchStatementEngine : public IStatementEngine
-{
-public:
-    explicit CBenchStatementEngine(CRunContext& context) : m_Context(context) {}
-    void Attach(IShlInterpreter& interpreter)
-    {
-        m_pBinding = std::make_unique<COperandBinding>(interpreter, m_Context);
-        m_pEvaluator = std::make_unique<CEvaluator>(*m_pBinding);
-    }
-
-    ICompileEnvironment& CompileEnvironment() override { return m_Context; }
-    int ShowRunError(int code) override { return m_Context.ShowRunError(code); }
-    int ShowRunErrorById(int id) override
-    {
-        m_Context.ShowRunErrorById(id);
-        return -1;
-    }
-    void SetCurrentFormula(const QString& statement) override { m_Context.SetCurrentFormula(statement); }
-    void WriteErrorLog(const QString&) override {}
-    CTable* OpenCommandFile(const QString&) override { return nullptr; }
-    void CloseCommandFile(CTable*) override {}
-    void ReleaseCommandFiles() override { m_Context.ReleaseCommandFiles(); }
-    EvalValue* CreateVariable(const QString& name) override { return m_Context.FindVariable(name); }
-    CompiledExpr CopyExpression(const CompiledExpr& source) override { return source; }
-    EvalValue EvaluateExpression(const CompiledExpr& expression) override
-    {
-        return m_pEvaluator->EvaluateExpression(expression);
-    }
-    int TestPageCondition(CTable*, int, const CompiledExpr& condition) override { return condition.IsEmpty() ? 1 : 0; }
-    int CompareValues(const EvalValue& left, const EvalValue& right) override
-    {
-        return left.number < right.number ? -1 : left.number > right.number ? 1 : 0;
-    }
-    int ExecuteAssignment(StatementRecord&) override { return -1; }
-    int RecalcPage(CTable* table, int page) override { return CRecalculation::RecalcPage(*table, quint32(page)); }
-    int OpenStatementFiles(StatementRecord&) override { return 0; }
-    void FreeStatementFiles() override {}
-    int NextSelectedPage(const CompiledExpr&, int) override { return -1; }
-    int BindPageAndRecord(CompiledExpr&, int, int) override { return 1; }
-    std::vector<EvalValue> EvaluateCells(const CompiledExpr&, const CompiledExpr&) override { return {}; }
-
-private:
-    CRunContext& m_Context;
-    std::unique_ptr<COperandBinding> m_pBinding;
-    std::unique_ptr<CEvaluator> m_pEvaluator;
-};
-
 QTemporaryDir& BenchDir()
 {
     static QTemporaryDir dir;
@@ -104,15 +54,11 @@ void PrepareServices()
     CRecalculation::InstallIntoTables();
 }
 
-// The road of a benchmark argument: 1 compiled per statement, 2 compiled once.
+// The road of a benchmark argument: 1 the interpreter's statements, 2 compiled once.
 void UseRoad(int road)
 {
     auto* context = static_cast<CRunContext*>(GlobalServices().GetRunContext());
-    auto engine = std::make_unique<CBenchStatementEngine>(*context);
-    CBenchStatementEngine* attached = engine.get();
-    auto interpreter = std::make_unique<CShlInterpreter>(std::move(engine));
-    attached->Attach(*interpreter);
-    GlobalServices().SetInterpreter(std::move(interpreter));
+    GlobalServices().SetInterpreter(MakeShlInterpreter(*context));
     CRecalculation::SetCompileOnce(road == 2);
 }
 
@@ -185,7 +131,8 @@ void RecalcHundredPages(benchmark::State& state)
     if (NumberAt(*table, kRows + 1, 4, 1) != 2.0 * kRows)
         state.SkipWithError("wrong page total");
 }
-BENCHMARK(RecalcHundredPages)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+// The interpreter's road commits the report after every statement: 150,300 commits take far too long here.
+BENCHMARK(RecalcHundredPages)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // (b) one page of 9,999 rows: B1 = A1, B(n) = B(n-1) + A(n).
 void RecalcRunningTotal(benchmark::State& state)
