@@ -8,6 +8,7 @@
 #include "calc/RunContext.h"
 #include "model/GlobalServices.h"
 #include "model/IShlInterpreter.h"
+#include "model/StringTable.h"
 #include "model/Table.h"
 
 #include <cmath>
@@ -18,6 +19,9 @@ namespace {
 constexpr int kNoActiveReportText = 61891;  // "没有活动的报表"
 constexpr int kDataTypeText = 61900;        // "数据类型错误！"
 constexpr int kTargetInOtherReportText = 62420;
+constexpr int kProgressCalculatingText = 62421; // "计算"
+constexpr int kProgressFilePageText = 62422;    // "文件的第"
+constexpr int kProgressPageText = 62423;        // "0页..."
 
 // Puts a saved value back however the scope is left.
 template <class T>
@@ -53,7 +57,8 @@ bool IsKeyword(const AreaDescriptor& area)
 } // namespace
 
 CAssignment::CAssignment(COperandBinding& binding, CEvaluator& evaluator, CConditions& conditions)
-    : m_binding(binding), m_evaluator(evaluator), m_conditions(conditions)
+    : m_binding(binding), m_evaluator(evaluator), m_conditions(conditions),
+      m_relations(binding, evaluator, conditions)
 {
 }
 
@@ -106,8 +111,15 @@ int CAssignment::ExecuteAssignment(const AssignmentStatement& statement)
     }
 
     StatementState state;
+    std::vector<CompiledExpr*> gathered = named;
+    for (const AssignmentEntry& entry : statement.assignments)
+        gathered.push_back(const_cast<CompiledExpr*>(&entry.target));
+    if (m_relations.CollectFileReferences(state, gathered, statement.mainRelations, statement.subRelations) != 0)
+        return -1;
     state.pageCondition = &statement.pageCondition;
     state.recordCondition = &statement.recordCondition;
+    if (interpreter.TestInterpreterMode(IShlInterpreter::kModeProgressTexts))
+        AppendProgressText(*table);
     const bool calculating = interpreter.TestInterpreterMode(IShlInterpreter::kModeCalculating) != 0;
     const bool calcPageOnly = interpreter.TestInterpreterMode(IShlInterpreter::kModeCalcPageOnly) != 0;
     const bool firstIsVariable = !statement.assignments.empty() && IsVariableTarget(statement.assignments[0].target);
@@ -118,16 +130,28 @@ int CAssignment::ExecuteAssignment(const AssignmentStatement& statement)
         if (!pageWanted || !writable)
             continue;
         for (size_t i = 0; i < sources.size(); ++i) {
-            if (RunOnPage(statement.assignments[i], sources[i].Expr(), &recordCondition.Expr(), page) < 0)
+            if (RunOnPage(statement.assignments[i], sources[i].Expr(), &recordCondition.Expr(), state) < 0)
                 return -1;
         }
     }
     return 1;
 }
 
-int CAssignment::RunOnPage(const AssignmentEntry& entry, const CompiledExpr& source, const CompiledExpr* condition,
-                           int page)
+void CAssignment::AppendProgressText(const CTable& table) const
 {
+    CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
+    if (buffer == nullptr)
+        return;
+    const QString progress = LoadResString(kProgressCalculatingText) + table.GetPathName()
+                             + LoadResString(kProgressFilePageText) + LoadResString(kProgressPageText);
+    // A text that no longer fits leaves the buffer as it was.
+    buffer->SetCommandText(buffer->CommandText() + progress);
+}
+
+int CAssignment::RunOnPage(const AssignmentEntry& entry, const CompiledExpr& source, const CompiledExpr* condition,
+                           const StatementState& state)
+{
+    const int page = state.statementPage;
     CRunContext& context = m_binding.Context();
     CExpressionCopy target;
     CExpressionCopy value;
@@ -135,6 +159,8 @@ int CAssignment::RunOnPage(const AssignmentEntry& entry, const CompiledExpr& sou
         return -1;
     m_binding.BindPageAndRecord(target.Expr(), QString(), page, 0, 1);
     m_binding.BindPageAndRecord(value.Expr(), QString(), page, 0, 1);
+    if (m_relations.ResolveFilePageSelections(state, value.Expr()) == 0)
+        return 0; // another report has no page that belongs to this one
     if (m_binding.SetReferencePages(nullptr, value.Expr(), 0, page) != 0)
         return -1;
     const int clamped = m_binding.ClampOperandsToUsedRecords(target.Expr());

@@ -5,6 +5,7 @@
 #include "calc/CompiledExpr.h"
 #include "calc/Conditions.h"
 #include "calc/EvalValue.h"
+#include "calc/RelationFiles.h"
 
 #include <QString>
 
@@ -13,6 +14,7 @@
 class CEvaluator;
 class COperandBinding;
 class CExpressionCopy;
+class CTable;
 struct AreaDescriptor;
 
 // One target = source pair. The target is one reference item or one variable item.
@@ -28,6 +30,9 @@ struct AssignmentStatement
     std::vector<AssignmentEntry> assignments;
     CompiledExpr pageCondition;   // count 0 when none
     CompiledExpr recordCondition; // count 0 when none
+    // Relation clauses: master = detail pairs that choose the page (main) or the record (sub) of another report.
+    std::vector<RelationItem> mainRelations;
+    std::vector<RelationItem> subRelations;
 };
 
 class CAssignment
@@ -53,7 +58,10 @@ public:
     static bool SkippedInMode(int mode);
 
 private:
-    int RunOnPage(const AssignmentEntry& entry, const CompiledExpr& source, const CompiledExpr* condition, int page);
+    int RunOnPage(const AssignmentEntry& entry, const CompiledExpr& source, const CompiledExpr* condition,
+                  const StatementState& state);
+    // The progress text of a statement run for a batch: appended to the command buffer.
+    void AppendProgressText(const CTable& table) const;
     int AssignArea(const AreaDescriptor& target, CExpressionCopy& source, const CompiledExpr* condition);
     EvalValue SingleValue(CExpressionCopy& source);
     bool HasElementOperands(const CompiledExpr& source) const;
@@ -61,4 +69,5 @@ private:
     COperandBinding& m_binding;
     CEvaluator& m_evaluator;
     CConditions& m_conditions;
+    CRelationFiles m_relations;
 };

@@ -5,6 +5,7 @@
 #include "calc/AreaDescriptor.h"
 #include "calc/CompiledExpr.h"
 #include "calc/EvalValue.h"
+#include "calc/RelationFile.h"
 
 #include <QString>
 
@@ -24,6 +25,9 @@ struct StatementState
     int mainRecordCursor = -1;  // 0-based record, -1 before the first
     // Further pages whose records the statement walks: page and its 0-based cursor (-1 before the first).
     std::vector<std::pair<int, int>> extraCursors;
+    // Other reports whose page follows the statement page, and those whose record follows the main record.
+    std::vector<RelationFile> pageRelationFiles;
+    std::vector<RelationFile> recordRelationFiles;
 };
 
 class CConditions

@@ -48,6 +48,7 @@ constexpr int kCommonLogText = 61906;      // "错误：负数或零求常用对
 constexpr int kTangentText = 61907;        // "正切函数溢出！"
 constexpr int kCotangentText = 61908;      // "余切函数溢出！"
 constexpr int kDivisionText = 61942;       // "除法溢出！"
+constexpr int kDatabaseReadText = 61997;   // "数据库取数失败！"
 constexpr int kNoVariableText = 142;       // has no text: the generic message is shown
 constexpr double kDivisorGuard = 1e-8;
 constexpr int kConcatenationLimit = 64;
@@ -298,11 +299,12 @@ void CEvaluator::CallFunction(const CodeItem& item)
     const EvalValue argument = PopValue();
     const int number = FunctionNumber(item);
     if (functionClass == FC_UNIT_NAME) {
-        if (!argument.IsText() || !unitNameQuery)
+        if (!argument.IsText())
             Fail();
-        const std::optional<QString> name = unitNameQuery(argument.text);
+        // Without the account database the unit name cannot be had: refused, never an empty name.
+        const std::optional<QString> name = unitNameQuery ? unitNameQuery(argument.text) : std::nullopt;
         if (!name)
-            Fail();
+            Fail(kDatabaseReadText);
         PushValue(EvalValue::Text(*name));
         return;
     }

@@ -41,7 +41,9 @@ public:
     EvalValue PopValue();
     int Depth() const { return m_nDepth; }
 
-    // The unit name of an account set (function dwmc); none when the account database cannot be asked.
+    // The unit name of an account set (function dwmc); none when the account database cannot be asked. The
+    // account database belongs to the data-exchange service; until it sets this, dwmc is refused with
+    // "数据库取数失败！".
     std::function<std::optional<QString>(const QString& accountId)> unitNameQuery;
 
 private:

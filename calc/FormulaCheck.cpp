@@ -78,7 +78,9 @@ qint16 CFormulaCheck::Check(CTable& table, int goOnAfterErrors)
 
 std::optional<FormulaReferenceList> CFormulaCheck::Compile(const CellRange& area, const QString& text)
 {
-    const QString statement = LetStatementText(m_Table, area, text);
+    // The table's statements run with the moving-reference marks ("?A5") blanked, as the
+    // interpreter runs every statement that does not come from the command window.
+    const QString statement = LetStatementText(m_Table, area, QString(text).replace(u'?', u' '));
     m_Environment.SetCommandText(statement);
     std::optional<FormulaReferenceList> formula = m_Compiler.CompileFormulaReferences(area, statement);
     if (!formula) {

@@ -96,7 +96,8 @@ bool CRecalcCompiledFormulas::Compile(CCmdCompiler& compiler, const QString& sta
 {
     try {
         compiler.Reset();
-        compiler.SetSourceText(statement, 0);
+        // The table's statements run with the moving-reference marks ("?A5") blanked.
+        compiler.SetSourceText(QString(statement).replace(u'?', u' '), 0);
         compiler.NextToken();
         compiler.RequireToken(TK_COMMAND);
         compiler.NextToken();

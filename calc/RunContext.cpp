@@ -1,5 +1,7 @@
 #include "calc/RunContext.h"
 
+#include "calc/OperandBinding.h"
+
 #include "calc/ErrorCodes.h"
 #include "calc/KeywordTables.h"
 #include "model/GlobalServices.h"
@@ -445,7 +447,9 @@ void CRunContext::HandBackToWindow(const CommandFile& node)
     if (node.positionSaved != 0 && node.page >= 1 && quint32(node.page) <= shown->GetPageCount())
         page = node.page;
     shown->SetCurrentPage(quint32(std::max(page, 1)));
-    if (node.positionSaved != 0 && node.recordSaved != 0 && node.record >= 1)
+    // Only a record that the page holds: the cursor never goes past the records in use.
+    const bool recordOnPage = node.record >= 1 && node.record <= COperandBinding::UsedRecords(*shown, page);
+    if (node.positionSaved != 0 && node.recordSaved != 0 && recordOnPage)
         interpreter->MoveToVarAreaRecord(node.record);
     interpreter->UpdateTableWindow(shown, true);
 }
@@ -542,6 +546,9 @@ int CRunContext::CalcPage() const
 
 QString CRunContext::CommandText() const
 {
+    // The command buffer may hold progress texts composed after the statement; the copy does not.
+    if (statementText)
+        return statementText();
     const CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
     return buffer ? buffer->CommandText() : QString();
 }
@@ -602,4 +609,17 @@ void InstallRunContext()
 CRunContext* RunContext()
 {
     return dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+}
+
+IServerFunctionHook* CRunContext::ServerFunctions()
+{
+    if (!m_pServerFunctions && m_serverFunctionsFactory)
+        m_pServerFunctions = m_serverFunctionsFactory();
+    return m_pServerFunctions.get();
+}
+
+void CRunContext::SetServerFunctionsFactory(std::function<std::unique_ptr<IServerFunctionHook>()> factory)
+{
+    m_serverFunctionsFactory = std::move(factory);
+    m_pServerFunctions.reset();
 }

@@ -4,6 +4,9 @@
 // made on first use by the services object and kept to the end (InstallRunContext).
 #include "calc/CompileEnvironment.h"
 #include "calc/EvalValue.h"
+#include "calc/SearchState.h"
+#include "calc/ServerFunctionHook.h"
+#include "calc/SortRecord.h"
 #include "model/IRunContext.h"
 
 #include <QString>
@@ -110,6 +113,8 @@ public:
     std::function<bool(const QString& path)> checkFilePassword;  // ask and test a report's password
     std::function<bool(const QString& path)> convertOldVersion;  // convert a report of an older version
     WorkingCopyConverters converters;
+    // The copy of the statement being run that the interpreter keeps; without it the command buffer's text.
+    std::function<QString()> statementText;
 
     // --- what the compiler asks of the program around it
     QString LoadText(int id) const override;
@@ -120,17 +125,24 @@ public:
     std::optional<CurrentTableFacts> CurrentTable() const override;
     void ApplyGetRecordResults(int page) override;
     CompileErrorState& ErrorState() override { return m_errorState; }
-    double StateValue() const override { return m_dStateValue; }
+    double StateValue() const override { return m_search.found; }
     QDateTime Now() const override;
     std::optional<QString> ActiveReportPath() const override;
     QString DriveLetterFolder(QChar driveLetter) const override;
     QStringList DataSourceTypes() const override;
     IDataImportService* ImportService() override;
-    IServerFunctionHook* ServerFunctions() override { return nullptr; }
+    IServerFunctionHook* ServerFunctions() override;
+    // Makes the account functions' hook on first need (none: formulas know no server functions).
+    void SetServerFunctionsFactory(std::function<std::unique_ptr<IServerFunctionHook>()> factory);
 
-    double m_dStateValue = 0;
+    // State of the find and sort commands (find, gfind, continue, skip; sort, gsort).
+    SearchState m_search;
+    SortBuffer m_sortBuffer;
 
 private:
+    std::function<std::unique_ptr<IServerFunctionHook>()> m_serverFunctionsFactory;
+    std::unique_ptr<IServerFunctionHook> m_pServerFunctions;
+
     struct Variable
     {
         QString name;

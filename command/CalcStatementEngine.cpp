@@ -40,10 +40,18 @@ bool HasElementOperands(CompiledExpr& expression)
 
 } // namespace
 
-CCalcStatementEngine::CCalcStatementEngine(IShlInterpreter& interpreter, CRunContext& context)
+CCalcStatementEngine::CCalcStatementEngine(IShlInterpreter& interpreter, CRunContext& context,
+                                           std::function<QString()> statementText)
     : m_interpreter(interpreter), m_context(context), m_binding(interpreter, context), m_evaluator(m_binding),
-      m_conditions(m_binding, m_evaluator), m_assignment(m_binding, m_evaluator, m_conditions)
+      m_conditions(m_binding, m_evaluator), m_assignment(m_binding, m_evaluator, m_conditions),
+      m_relations(m_binding, m_evaluator, m_conditions)
 {
+    m_context.statementText = std::move(statementText);
+}
+
+CCalcStatementEngine::~CCalcStatementEngine()
+{
+    m_context.statementText = {};
 }
 
 ICompileEnvironment& CCalcStatementEngine::CompileEnvironment()
@@ -109,6 +117,17 @@ int CCalcStatementEngine::TestPageCondition(CTable* table, int page, const Compi
     return holds;
 }
 
+int CCalcStatementEngine::TestRecordCondition(CTable* table, int page, int record, const CompiledExpr& condition)
+{
+    if (condition.IsEmpty())
+        return 1;
+    CTable* current = m_interpreter.GetCurrentTable();
+    m_interpreter.SetCurrentTable(table);
+    const int holds = m_conditions.TestRecordCondition(page, record, condition);
+    m_interpreter.SetCurrentTable(current);
+    return holds;
+}
+
 int CCalcStatementEngine::CompareValues(const EvalValue& left, const EvalValue& right)
 {
     EvalValue first = left;
@@ -123,6 +142,7 @@ int CCalcStatementEngine::ExecuteAssignment(StatementRecord& statement)
         assignment.assignments.push_back({item.left, item.right, item.variableName});
     assignment.pageCondition = statement.filter.pageCondition;
     assignment.recordCondition = statement.filter.recordCondition;
+    assignment.mainRelations.assign(statement.relation.items, statement.relation.items + statement.relation.count);
     return m_assignment.ExecuteAssignment(assignment);
 }
 
@@ -143,7 +163,15 @@ int CCalcStatementEngine::OpenStatementFiles(StatementRecord& statement)
     }
     expressions.push_back(&statement.filter.pageCondition);
     expressions.push_back(&statement.filter.recordCondition);
-    return m_binding.OpenReferencedFiles(expressions) == 0 ? 0 : -1;
+    if (m_binding.OpenReferencedFiles(expressions) != 0)
+        return -1;
+    const std::span<const RelationItem> relations(statement.relation.items, statement.relation.count);
+    return m_relations.CollectFileReferences(m_statement, expressions, relations, {}) == 0 ? 0 : -1;
+}
+
+void CCalcStatementEngine::FreeStatementFiles()
+{
+    CRelationFiles::FreeFileReferences(m_statement);
 }
 
 int CCalcStatementEngine::NextSelectedPage(const CompiledExpr& pageCondition, int page)
@@ -164,6 +192,9 @@ CompiledExpr CCalcStatementEngine::CopyExpression(const CompiledExpr& source)
 int CCalcStatementEngine::BindPageAndRecord(CompiledExpr& expression, int page, int record)
 {
     m_binding.BindPageAndRecord(expression, QString(), page, record, 1);
+    m_statement.statementPage = page;
+    if (m_relations.ResolveFilePageSelections(m_statement, expression) == 0)
+        return 0; // another report has no page that belongs to this one
     if (m_binding.SetReferencePages(nullptr, expression, 0, page) != 0)
         return -1;
     return m_binding.ClampOperandsToUsedRecords(expression);
@@ -222,7 +253,8 @@ std::unique_ptr<CShlInterpreter> MakeShlInterpreter(CRunContext& context, IShell
 {
     return std::make_unique<CShlInterpreter>(
         [&context](CShlInterpreter& interpreter) {
-            return std::make_unique<CCalcStatementEngine>(interpreter, context);
+            return std::make_unique<CCalcStatementEngine>(interpreter, context,
+                                                          [&interpreter] { return interpreter.RunningStatement(); });
         },
         shell);
 }

@@ -7,9 +7,11 @@
 #include "calc/Evaluator.h"
 #include "calc/ExpressionCopy.h"
 #include "calc/OperandBinding.h"
+#include "calc/RelationFiles.h"
 #include "command/IStatementEngine.h"
 #include "command/IShellHost.h"
 
+#include <functional>
 #include <memory>
 
 class CRunContext;
@@ -18,7 +20,12 @@ class CShlInterpreter;
 class CCalcStatementEngine : public IStatementEngine
 {
 public:
-    CCalcStatementEngine(IShlInterpreter& interpreter, CRunContext& context);
+    // `statementText` gives the copy of the statement being run, which the run context hands the compiler.
+    CCalcStatementEngine(IShlInterpreter& interpreter, CRunContext& context,
+                         std::function<QString()> statementText = {});
+    ~CCalcStatementEngine() override;
+    CCalcStatementEngine(const CCalcStatementEngine&) = delete;
+    CCalcStatementEngine& operator=(const CCalcStatementEngine&) = delete;
 
     ICompileEnvironment& CompileEnvironment() override;
     int ShowRunError(int code) override;
@@ -34,11 +41,12 @@ public:
     void FreeWorkingCopies() override { m_workingCopies.clear(); }
     EvalValue EvaluateExpression(const CompiledExpr& expression) override;
     int TestPageCondition(CTable* table, int page, const CompiledExpr& condition) override;
+    int TestRecordCondition(CTable* table, int page, int record, const CompiledExpr& condition) override;
     int CompareValues(const EvalValue& left, const EvalValue& right) override;
     int ExecuteAssignment(StatementRecord& statement) override;
     int RecalcPage(CTable* table, int page) override;
     int OpenStatementFiles(StatementRecord& statement) override;
-    void FreeStatementFiles() override {}
+    void FreeStatementFiles() override;
     int NextSelectedPage(const CompiledExpr& pageCondition, int page) override;
     int EvaluateCheckOperand(const CompiledExpr& expression, const CompiledExpr& recordCondition, int page,
                              std::vector<EvalValue>& cells) override;
@@ -54,6 +62,9 @@ private:
     CEvaluator m_evaluator;
     CConditions m_conditions;
     CAssignment m_assignment;
+    CRelationFiles m_relations;
+    // The other reports of the statement between OpenStatementFiles and FreeStatementFiles.
+    StatementState m_statement;
     std::vector<std::unique_ptr<CExpressionCopy>> m_workingCopies;
 };
 

@@ -101,10 +101,15 @@ int CCheckRunner::EvaluateCheckStatement(StatementRecord& statement)
     IStatementEngine& engine = m_interpreter.Engine();
     if (!m_interpreter.GetCurrentTable())
         return engine.ShowRunError(ERR_NO_TABLE);
-    if (engine.OpenStatementFiles(statement) < 0) {
-        engine.FreeStatementFiles();
+    // The engine's lists of the statement's other reports point into its code: let them go however the
+    // statement ends, a thrown run error included.
+    struct StatementFilesKeeper
+    {
+        IStatementEngine& engine;
+        ~StatementFilesKeeper() { engine.FreeStatementFiles(); }
+    } keeper{engine};
+    if (engine.OpenStatementFiles(statement) < 0)
         return engine.ShowRunError(ERR_OPEN_FILES);
-    }
     int result = 1;
     for (int page = engine.NextSelectedPage(statement.filter.pageCondition, 0); page > 0 && result == 1;
          page = engine.NextSelectedPage(statement.filter.pageCondition, page)) {
@@ -128,7 +133,6 @@ int CCheckRunner::EvaluateCheckStatement(StatementRecord& statement)
         }
     }
     ShowStatusText(QString());
-    engine.FreeStatementFiles();
     return result;
 }
 

@@ -2,11 +2,19 @@
 
 #include "calc/CmdCompiler.h"
 #include "calc/CompileEnvironment.h"
+#include "command/BrowseCommand.h"
 #include "command/CommandBoundary.h"
 #include "command/CommandErrors.h"
+#include "command/FindCommand.h"
+#include "command/GAppendCommand.h"
+#include "command/GDeleteCommand.h"
+#include "command/GTotalCommand.h"
 #include "command/InterpreterTexts.h"
 #include "command/RoundCommand.h"
+#include "command/SetFocusCommand.h"
 #include "command/ShlInterpreter.h"
+#include "command/SortCommand.h"
+#include "command/TotalCommand.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
 #include "model/TableRegistry.h"
@@ -41,7 +49,19 @@ CCommandDispatcher::CCommandDispatcher(CShlInterpreter& interpreter)
     m_handlers.insert(QStringLiteral("recheck"), [this] { return m_checks.CmdRecheck(); });
     m_handlers.insert(QStringLiteral("opencal"), [this] { return SetAutoCalc(1); });
     m_handlers.insert(QStringLiteral("closecal"), [this] { return SetAutoCalc(0); });
+    m_handlers.insert(QStringLiteral("total"), [this] { return CTotalCommand(m_interpreter).CmdTotal(); });
+    m_handlers.insert(QStringLiteral("gtotal"), [this] { return CGTotalCommand(m_interpreter).CmdGtotal(); });
+    m_handlers.insert(QStringLiteral("gappend"), [this] { return CGAppendCommand(m_interpreter).CmdGAppend(); });
+    m_handlers.insert(QStringLiteral("browse"), [this] { return CBrowseCommand(m_interpreter).CmdBrowse(); });
+    m_handlers.insert(QStringLiteral("setfocus"), [this] { return CSetFocusCommand(m_interpreter).CmdSetFocus(); });
+    m_handlers.insert(QStringLiteral("gdelete"), [this] { return CGDeleteCommand(m_interpreter).CmdGDelete(); });
     m_handlers.insert(QStringLiteral("round"), [this] { return CRoundCommand(m_interpreter).RunRoundCommand(); });
+    m_handlers.insert(QStringLiteral("sort"), [this] { return CSortCommand(m_interpreter).CmdSort(); });
+    m_handlers.insert(QStringLiteral("gsort"), [this] { return CSortCommand(m_interpreter).CmdGSort(); });
+    m_handlers.insert(QStringLiteral("find"), [this] { return CFindCommand(m_interpreter).CmdFind(); });
+    m_handlers.insert(QStringLiteral("gfind"), [this] { return CFindCommand(m_interpreter).CmdGFind(); });
+    m_handlers.insert(QStringLiteral("continue"), [this] { return CFindCommand(m_interpreter).CmdContinue(); });
+    m_handlers.insert(QStringLiteral("skip"), [this] { return CFindCommand(m_interpreter).CmdSkip(); });
 }
 
 int CCommandDispatcher::ExecuteCommandLine(int keep)

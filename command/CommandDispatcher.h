@@ -20,6 +20,8 @@ public:
     int ExecuteCommandLine(int keep);
     int DispatchCommand(const CommandEntry& entry);
 
+    void RegisterHandler(const QString& name, std::function<int()> handler) { m_handlers.insert(name, std::move(handler)); }
+
     CLetStatement& Let() { return m_let; }
     CCheckRunner& Checks() { return m_checks; }
 

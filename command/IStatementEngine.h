@@ -66,6 +66,9 @@ public:
     virtual EvalValue EvaluateExpression(const CompiledExpr& expression) = 0;
     // 1 when the page condition holds on `page` of `table` (an empty condition holds everywhere).
     virtual int TestPageCondition(CTable* table, int page, const CompiledExpr& condition) = 0;
+    // 1 when the record condition holds for the 0-based variable-area `record` on `page` of `table` (an empty
+    // condition holds everywhere).
+    virtual int TestRecordCondition(CTable* table, int page, int record, const CompiledExpr& condition) = 0;
     // Three-way comparison: texts after trimming blanks, numbers within the decimals of the values.
     virtual int CompareValues(const EvalValue& left, const EvalValue& right) = 0;
 

@@ -53,6 +53,16 @@ CShlInterpreter::CShlInterpreter(const EngineFactory& makeEngine, IShellHost* sh
     m_pDispatcher = std::make_unique<CCommandDispatcher>(*this);
 }
 
+void CShlInterpreter::RegisterCommand(const QString& name, std::function<int()> handler)
+{
+    m_pDispatcher->RegisterHandler(name, std::move(handler));
+}
+
+CCheckRunner& CShlInterpreter::Checks()
+{
+    return m_pDispatcher->Checks();
+}
+
 CShlInterpreter::~CShlInterpreter()
 {
     if (m_hRoundFile != -1)

@@ -13,6 +13,7 @@
 #include <memory>
 #include <vector>
 
+class CCheckRunner;
 class CCmdCompiler;
 class CCommandDispatcher;
 class IReportSheet;
@@ -46,6 +47,10 @@ public:
     // The compiler of the statement running now. A statement run inside a command (a recalculation that the
     // command starts) gets a compiler of its own, so that its end frees nothing the command still uses.
     CCmdCompiler& Compiler() { return *m_compilers[m_nCompilerLevel]; }
+    // Gives the command word `name` its handler (the commands that live outside the interpreter).
+    void RegisterCommand(const QString& name, std::function<int()> handler);
+    // The runner of check statements and check blocks.
+    CCheckRunner& Checks();
 
     // --- mode word
     void SetInterpreterMode(quint8 clearBits, quint8 setBits) override;

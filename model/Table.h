@@ -29,6 +29,7 @@ class CReadOnlyOperations;
 class CReportFileService;
 class CTable;
 class CVarAreaMap;
+struct FormulaMove;
 
 // What the table takes from the program around it. The program-wide services fill it in at
 // start-up; a field left empty gives the behaviour noted beside it.
@@ -58,6 +59,12 @@ struct TableServices
     // Asks for and checks the file password of another report before its pages are appended;
     // none: a protected report is refused.
     std::function<bool(const QString& path)> checkFilePassword;
+    // Rewrites the formula texts after rows or columns moved and builds the formula set again (the
+    // calculation layer). None: the formula areas follow their cells, the texts stay as written.
+    std::function<void(CTable& table, const FormulaMove& move)> rewriteFormulasAfterMove;
+    // Told after pages a and b were exchanged, so that what the document binds to a page (charts,
+    // embedded objects) changes pages with them; none: nothing is bound to pages.
+    std::function<void(CTable& table, quint32 a, quint32 b)> pagesExchanged;
 };
 
 class CTable
@@ -325,6 +332,25 @@ public:
     // of a row area, rows of a column area; 0 unused). 0, or 1 when refused.
     int SortVarArea(const std::array<int, 3>& keyLines, const std::array<bool, 3>& ascending);
 
+    // --- structure operations (model/TableStructure*.cpp; kinds and codes of TableStructure.h).
+    // Positions are those of the displayed table (the variable area repeated). In format state rows
+    // and columns are lines of the format; in data state rows or columns are lines of the current
+    // page's variable area, and pages are table pages.
+    // Mode 0 reads the format's row and column counts; otherwise sets them (format state).
+    int AccessTableSize(int set, quint16& rows, quint16& columns);
+    int ResizeRows(int rows);
+    int ResizeColumns(int columns);
+    // Inserts `count` lines before `position`; the count actually inserted is written back.
+    int InsertRowsColsPages(int position, int& count, int kind);
+    int DeleteRowsColsPages(int position, int count, int kind);
+    int SwapRowsColsPages(int first, int second, int kind);
+    int AppendRowsColsPages(int count, int kind);
+    // After rows or columns moved in format state: the formula texts follow their cells (through
+    // the calculation layer's hook) and the formula set is built again.
+    void RewriteFormulasAfterMove(const FormulaMove& move);
+    // The displayed size: the format's counts with the variable area's repeats.
+    void GetDisplaySize(int& rows, int& columns) const;
+
 private:
     static constexpr int kRoundingBlock = 1;
     static constexpr int kExtraBlock = 2;
@@ -351,6 +377,31 @@ private:
     CTable* OpenOtherReport(const QString& path, std::unique_ptr<CTable>& opened);
     // Exchanges two pages other than the current one, with their long strings.
     int SwapPages(quint32 a, quint32 b);
+
+    // Structure operations: lines of the format (format state), lines of the current page's
+    // variable area (data state) and table pages.
+    int ResizeFormatLines(bool rows, int count);
+    int InsertFormatLines(bool rows, int position, int& count);
+    int DeleteFormatLines(bool rows, int position, int count);
+    int SwapFormatLines(bool rows, int a, int b);
+    int AppendFormatLines(bool rows, int count);
+    int InsertVarAreaLines(bool rows, int position, int& count);
+    int DeleteVarAreaLines(bool rows, int position, int count);
+    int SwapVarAreaLines(bool rows, int a, int b);
+    int AppendVarAreaLines(bool rows, int count);
+    int InsertPages(int position, int& count);
+    int DeletePages(int position, int count);
+    int ExchangePages(int a, int b);
+    int AppendPages(int count);
+    // Gives page `from` the number `to` in the file, with its long strings.
+    int RenumberPage(quint32 from, quint32 to);
+    // The end of every structure change of the format: the formula set goes, the formulas follow.
+    void EndFormatStructureChange(const FormulaMove* move);
+    // The formula texts follow the displayed lines after the variable area at `start` went from
+    // `oldCapacity` to `newCapacity` repeats (1 for no area).
+    void FollowVarAreaChange(int kind, int start, int oldCapacity, int newCapacity);
+    // The current page written and let go, so that pages can move in the file; 0 or its code.
+    int ReleaseCurrentPage();
 
     quint32 m_nFormatStartStride = 0;
     quint32 m_nFormatStartDataStart = 0;

@@ -66,6 +66,8 @@ int CTable::AccessVarArea(int mode, int& kind, int& start, int& count)
     if (kind == VarArea::kNone) {
         if (current == VarArea::kNone)
             return TableStatus::kOk;
+        const int oldStart = m_File.GetVarAreaStart();
+        const int oldCapacity = m_File.GetVarAreaCapacity();
         KeepFormulasInPlace(m_File, [this] {
             m_File.SetVarArea(VarArea::kNone, 0, 0);
             if (m_pVarAreaMap)
@@ -74,6 +76,7 @@ int CTable::AccessVarArea(int mode, int& kind, int& start, int& count)
         m_bVarAreaRemoved = 1;
         m_bStructureChanged = 1;
         m_pFormulaSet.reset();
+        FollowVarAreaChange(current, oldStart, oldCapacity, 1);
         return TableStatus::kOk;
     }
     if (current != VarArea::kNone)
@@ -96,6 +99,7 @@ int CTable::AccessVarArea(int mode, int& kind, int& start, int& count)
     });
     m_bStructureChanged = 1;
     m_pFormulaSet.reset();
+    FollowVarAreaChange(kind, start, 1, count);
     return TableStatus::kOk;
 }
 
@@ -118,6 +122,7 @@ int CTable::SetVarAreaSize(int count)
         return kCountOutOfRange;
     if (count == m_File.GetVarAreaCapacity())
         return TableStatus::kOk;
+    const int oldCapacity = m_File.GetVarAreaCapacity();
     KeepFormulasInPlace(m_File, [&] {
         m_File.SetVarArea(kind, m_File.GetVarAreaStart(), count);
         if (m_pVarAreaMap)
@@ -125,6 +130,7 @@ int CTable::SetVarAreaSize(int count)
     });
     m_bStructureChanged = 1;
     m_pFormulaSet.reset();
+    FollowVarAreaChange(kind, m_File.GetVarAreaStart(), oldCapacity, count);
     return TableStatus::kOk;
 }
 

@@ -2,6 +2,7 @@
 
 #include "model/ReportFileLayout.h"
 
+#include <algorithm>
 #include <new>
 
 namespace VarArea = ReportLayout::VarArea;
@@ -92,7 +93,11 @@ void CVarAreaMap::CutAfter(const Axis& axis, int line)
 
 void CVarAreaMap::Swap(const Axis& axis, int a, int b)
 {
-    if (a == b || a < 1 || a > axis.extent || b < 1 || b > axis.extent)
+    // After insertions cells stand past the map's own extent: those positions count as well.
+    int extent = axis.extent;
+    for (const Entry& entry : m_Entries)
+        extent = std::max(extent, int(entry.*axis.coordinate));
+    if (a == b || a < 1 || a > extent || b < 1 || b > extent)
         return;
     for (Entry& entry : m_Entries)
     {

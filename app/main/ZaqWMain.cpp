@@ -1,8 +1,79 @@
-// Entry point of the ZaqW program.
+// Entry point of the ZaqW program. Given an argument made of "-" and the path of a batch file, the program runs
+// that batch file without a window and ends; its exit code is 0 when the file ran to its end (or to `exit`),
+// 1 when it stopped on an error and 2 when it could not be started. The window mode comes with the
+// application shell.
+#include "app/main/TerminalUiHost.h"
+#include "calc/AccountSetLogin.h"
+#include "calc/RunContext.h"
+#include "command/BatchFileCommandSet.h"
+#include "command/BatchFileRunner.h"
+#include "command/CalcStatementEngine.h"
+#include "command/ProgramCore.h"
+#include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
+#include "services/FormulaServerPluginInstall.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 #include <QTextStream>
+
+namespace {
+
+constexpr int kExitDone = 0;
+constexpr int kExitStopped = 1;
+constexpr int kExitNotStarted = 2;
+
+const QString kUsage = QStringLiteral("用法: ZaqW -<批处理文件.shl>");
+const QString kFileMissing = QStringLiteral("%1文件不存在！");
+
+// The batch file named by the arguments ("-" and the path in one argument), completed as `do` completes it;
+// empty when there is none.
+QString BatchFileOfArguments(const QStringList& arguments)
+{
+    for (qsizetype i = 1; i < arguments.size(); ++i) {
+        const QString& argument = arguments.at(i);
+        if (argument.size() < 2 || !argument.startsWith(u'-'))
+            continue;
+        QString path = QFileInfo(argument.mid(1)).absoluteFilePath();
+        if (!QFileInfo(path).fileName().contains(u'.'))
+            path += QStringLiteral(".shl");
+        return path;
+    }
+    return QString();
+}
+
+void WriteError(const QString& text)
+{
+    QTextStream(stderr) << text << Qt::endl;
+}
+
+// Runs the batch file in batch mode with no document: 0 / 1 as the exit code says.
+int RunHeadless(const QString& path, CTerminalUiHost& ui)
+{
+    CRunContext* context = &InstallCoreServices();
+    // There is no window to show a report in: handing a report back to its window has nothing to do.
+    context->openInWindow = [](const QString&) { return true; };
+
+    auto interpreter = MakeShlInterpreter(*context);
+    CShlInterpreter& shl = *interpreter;
+    const BatchCommandSet commands = InstallBatchCommandSet(shl);
+    commands.runner->SetPromptReader([&ui](const QString& prompt, bool) { return ui.AskText(prompt); });
+    GlobalServices().SetInterpreter(std::move(interpreter));
+    ConnectInterpreter(shl, *context);
+
+    shl.SetInterpreterMode(0, CShlInterpreter::kModeBatch);
+    int result = -1;
+    try {
+        result = commands.runner->RunFile(path, {});
+    } catch (const CRunError& error) {
+        shl.Engine().ShowRunError(error.Code());
+    } catch (int code) {
+        shl.Engine().ShowRunError(code);
+    }
+    return result == 0 && !commands.runner->StoppedOnError() ? kExitDone : kExitStopped;
+}
+
+} // namespace
 
 int main(int argc, char* argv[])
 {
@@ -11,8 +82,23 @@ int main(int argc, char* argv[])
     QCoreApplication application(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("ZaqW"));
     QCoreApplication::setApplicationVersion(QStringLiteral("8.61"));
-    QTextStream(stderr) << QStringLiteral("ZaqW 8.61\n");
+
+    const QString path = BatchFileOfArguments(QCoreApplication::arguments());
+    int exitCode = kExitNotStarted;
+    if (path.isEmpty()) {
+        WriteError(kUsage);
+    } else if (QFileInfo(path).suffix().compare(u"shl", Qt::CaseInsensitive) != 0) {
+        WriteError(kUsage);
+    } else if (!QFileInfo::exists(path)) {
+        WriteError(kFileMissing.arg(path));
+    } else {
+        std::unique_ptr<CTerminalUiHost> ui = CTerminalUiHost::OnStandardStreams();
+        CTerminalUiHost& terminal = *ui;
+        services.SetUiHost(std::move(ui));
+        InstallFormulaServerPlugins(ProgramAccountSetLogin());
+        exitCode = RunHeadless(path, terminal);
+    }
     // The services write their profiles and say their last words while the application still exists.
     services.Shutdown();
-    return 0;
+    return exitCode;
 }

@@ -122,6 +122,53 @@ TEST_F(AssignmentTest, VariablesAndRefusals)
     EXPECT_EQ(Status(), Text(61891));
 }
 
+TEST_F(AssignmentTest, ArrayOperandIsTakenElementByElementAndRepeatsItsLast)
+{
+    NewReport(QStringLiteral("array.rep"), 1);
+    // An array of the command layer: n elements, each a value of its own.
+    EvalValue elements[] = {EvalValue::Number(1), EvalValue::Number(2), EvalValue::Number(3)};
+    EvalValue* list[] = {&elements[0], &elements[1], &elements[2]};
+    CodeItem array;
+    array.kind = CodeKind::Array;
+    array.payload.elementCount = 3;
+    array.list = list;
+    CodeItem ten;
+    ten.payload.number = 10;
+    CodeItem times;
+    times.kind = CodeKind::Operator;
+    times.payload.operatorCode = OP_MULTIPLY;
+    CodeItem items[] = {array, ten, times};
+
+    AssignmentStatement statement;
+    AssignmentEntry entry;
+    entry.target = Expression(QStringLiteral("A1:A5"));
+    entry.source.resultKind = CompiledExpr::kNotSingle;
+    entry.source.count = 3;
+    entry.source.items = items;
+    statement.assignments.push_back(entry);
+    EXPECT_EQ(m_assignment->ExecuteAssignment(statement), 1);
+    const double expected[] = {10, 20, 30, 30, 30};
+    for (int n = 0; n < 5; ++n)
+        EXPECT_EQ(NumberAt(1 + n, 1), expected[n]) << n;
+}
+
+TEST_F(AssignmentTest, BatchRunAppendsItsProgressToTheCommandBuffer)
+{
+    CTable& table = NewReport(QStringLiteral("progress.rep"), 1);
+    CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
+    ASSERT_NE(buffer, nullptr);
+    ASSERT_TRUE(buffer->SetCommandText(QStringLiteral("let A1=1")));
+    m_interpreter->SetMode(IShlInterpreter::kModeProgressTexts);
+    EXPECT_EQ(Run(QStringLiteral("A1"), QStringLiteral("1")), 1);
+    EXPECT_EQ(buffer->CommandText(), QStringLiteral("let A1=1计算") + table.GetPathName() + QStringLiteral("文件的第0页..."));
+
+    m_interpreter->SetMode(0);
+    ASSERT_TRUE(buffer->SetCommandText(QStringLiteral("let A1=2")));
+    EXPECT_EQ(Run(QStringLiteral("A1"), QStringLiteral("2")), 1);
+    EXPECT_EQ(buffer->CommandText(), QStringLiteral("let A1=2"));
+    EXPECT_EQ(NumberAt(1, 1), 2);
+}
+
 TEST_F(AssignmentTest, TargetInAnotherReportIsRefused)
 {
     CTable& other = NewReport(QStringLiteral("other.rep"), 1);
@@ -129,6 +176,66 @@ TEST_F(AssignmentTest, TargetInAnotherReportIsRefused)
     NewReport(QStringLiteral("main.rep"), 1);
     EXPECT_EQ(Run(QStringLiteral("\"other\"->A1"), QStringLiteral("1")), 0);
     EXPECT_EQ(Status(), Text(62420));
+}
+
+} // namespace
+
+namespace {
+
+// Keyword values are kept in the page header; a table shows only the keywords its format places in a cell.
+class KeywordAssignmentTest : public AssignmentTest
+{
+protected:
+    static constexpr int kYear = 2;
+    static constexpr int kMonth = 4;
+
+    void Place(int kind, int row, int column)
+    {
+        ASSERT_EQ(Table().AccessKeywordCell(1, kind, row, column), 0);
+    }
+    double KeywordOnPage(int kind, quint32 page)
+    {
+        CellValue value;
+        EXPECT_EQ(Table().GetPageKeyword(kind, value, page), 0);
+        return value.number;
+    }
+};
+
+TEST_F(KeywordAssignmentTest, AssignedYearLandsOnEveryChosenPageAndSurvivesReopening)
+{
+    const QString name = QStringLiteral("years.rep");
+    NewReport(name, 3);
+    Place(kYear, 1, 1);
+    AssignmentStatement statement = Statement(QStringLiteral("年"), QStringLiteral("2005"));
+    statement.pageCondition = Condition(QStringLiteral("all"));
+    m_interpreter->SetMode(IShlInterpreter::kModeCalculating | IShlInterpreter::kModeAssignInCalculation);
+    EXPECT_EQ(m_assignment->ExecuteAssignment(statement), 1);
+    m_interpreter->SetMode(0);
+    for (quint32 page = 1; page <= 3; ++page)
+        EXPECT_EQ(KeywordOnPage(kYear, page), 2005) << page;
+    EXPECT_EQ(Evaluate(QStringLiteral("年")).number, 2005);
+
+    ASSERT_EQ(Table().Flush(), 0);
+    m_interpreter->SetCurrentTable(nullptr);
+    m_tables.clear();
+    m_tables.push_back(std::make_unique<CTable>(m_dir.filePath(name)));
+    CTable::ThrowPendingTableError();
+    m_interpreter->SetCurrentTable(&Table());
+    EXPECT_EQ(KeywordOnPage(kYear, 2), 2005);
+}
+
+TEST_F(KeywordAssignmentTest, KeywordWithoutACellIsKeptAndShownOncePlaced)
+{
+    // A fresh report places no keyword, so its pages read every keyword as empty; the value written is kept
+    // all the same and reads back as soon as the format gives the keyword a cell.
+    NewReport(QStringLiteral("fresh.rep"), 1);
+    EXPECT_EQ(Run(QStringLiteral("年"), QStringLiteral("2005")), 1);
+    EXPECT_EQ(Run(QStringLiteral("月"), QStringLiteral("7")), 1);
+    EXPECT_EQ(KeywordOnPage(kYear, 1), 0);
+    Place(kYear, 1, 1);
+    Place(kMonth, 1, 2);
+    EXPECT_EQ(KeywordOnPage(kYear, 1), 2005);
+    EXPECT_EQ(KeywordOnPage(kMonth, 1), 7);
 }
 
 } // namespace

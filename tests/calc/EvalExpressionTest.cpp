@@ -135,4 +135,29 @@ TEST_F(EvalExpressionTest, WorkingOnACopyLeavesTheCompiledCode)
     EXPECT_EQ(m_evaluator->EvaluateExpression(expression).number, 10);
 }
 
+TEST_F(EvalExpressionTest, UnitNameComesFromTheAccountQueryOrIsRefused)
+{
+    // No account database: refused with its message, the whole expression yields 0.
+    EvalValue value = Evaluate(QStringLiteral("dwmc(\"001\")"));
+    EXPECT_TRUE(value.IsNumber());
+    EXPECT_EQ(value.number, 0);
+    EXPECT_EQ(Status(), Text(61997));
+
+    QStringList asked;
+    m_evaluator->unitNameQuery = [&asked](const QString& account) -> std::optional<QString> {
+        asked << account;
+        if (account == QStringLiteral("001"))
+            return QStringLiteral("北方公司");
+        return std::nullopt;
+    };
+    value = Evaluate(QStringLiteral("dwmc(\"001\")"));
+    EXPECT_EQ(value.text, QStringLiteral("北方公司"));
+    m_host->status.clear();
+    value = Evaluate(QStringLiteral("dwmc(\"002\")"));
+    EXPECT_EQ(value.number, 0);
+    EXPECT_EQ(Status(), Text(61997));
+    EXPECT_EQ(asked, QStringList({QStringLiteral("001"), QStringLiteral("002")}));
+    EXPECT_EQ(m_evaluator->Depth(), 0);
+}
+
 } // namespace

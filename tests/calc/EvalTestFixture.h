@@ -72,9 +72,13 @@ public:
     void GetCurrentRow(int& row) const override { row = cursorRow; }
     void GetCurrentColumn(int& column) const override { column = cursorColumn; }
     void SetMode(quint16 mode) { m_nMode = mode; }
+    void MoveToVarAreaRecord(int record) override { movedToRecord = record; }
+    void UpdateTableWindow(CTable* table, bool) override { updatedWindows.push_back(table); }
 
     int cursorRow = 0;
     int cursorColumn = 0;
+    int movedToRecord = 0;
+    std::vector<CTable*> updatedWindows;
 };
 
 class EvalBench : public ::testing::Test

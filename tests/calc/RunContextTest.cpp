@@ -172,4 +172,128 @@ TEST_F(RunContextTest, WorkingCopyWriteBackByExtension)
     EXPECT_EQ(m_context->ExportWorkingCopy(QStringLiteral("w.rep"), QStringLiteral("a.wk4")), 0);
 }
 
+// A report a command opened to show it: at the end of the run it is written, closed and opened in a window
+// through the shell's hook, on the page the command left it at or the one it remembered.
+class HandBackTest : public RunContextTest
+{
+protected:
+    // A report of `pages` pages on disk, not open anywhere.
+    QString ReportOnDisk(const QString& name, quint32 pages)
+    {
+        CTable& table = NewReport(name, pages);
+        EXPECT_EQ(table.Flush(), 0);
+        const QString path = table.GetPathName();
+        m_interpreter->SetCurrentTable(nullptr);
+        m_tables.pop_back();
+        return path;
+    }
+    // The shell's window opening: a table on the path, as a window would hold it.
+    void WindowsOpen()
+    {
+        m_context->openInWindow = [this](const QString& path) {
+            m_opened << path;
+            m_tables.push_back(std::make_unique<CTable>(path));
+            CTable::ThrowPendingTableError();
+            return true;
+        };
+    }
+    QStringList m_opened;
+};
+
+TEST_F(HandBackTest, ShownReportIsWrittenAndOpenedInAWindow)
+{
+    struct Case
+    {
+        const char* name;
+        int positionSaved;
+        int savedPage;
+        quint32 expectedPage;
+    };
+    const Case cases[] = {
+        {"the page the run left it at", 0, 1, 3},
+        {"the remembered page", 1, 2, 2},
+        {"a remembered page beyond the pages: the run's", 1, 9, 3},
+    };
+    for (const Case& c : cases) {
+        m_tables.clear();
+        m_opened.clear();
+        m_interpreter->updatedWindows.clear();
+        const QString path = ReportOnDisk(QStringLiteral("shown.rep"), 4);
+        WindowsOpen();
+        QString name = path;
+        CTable* table = m_context->OpenCommandFile(name, CRunContext::kShowInWindow);
+        ASSERT_NE(table, nullptr) << c.name;
+        ASSERT_EQ(table->SetCurrentPage(3), 0);
+        ASSERT_EQ(table->SetCellValue(CellValue::OfNumber(42), 1, 1, 3, false), 0);
+        CRunContext::CommandFile& node = m_context->CommandFiles().front();
+        node.positionSaved = c.positionSaved;
+        node.page = c.savedPage;
+        node.recordSaved = 1;
+        node.record = 1; // the report has no variable area: no record to move to
+
+        m_context->ReleaseCommandFiles();
+        EXPECT_EQ(m_context->CommandFileCount(), 0) << c.name;
+        ASSERT_EQ(m_opened, QStringList{path}) << c.name;
+        CTable* shown = CTable::FindOpenTable(path);
+        ASSERT_NE(shown, nullptr) << c.name;
+        EXPECT_EQ(shown->GetCurrentPage(), c.expectedPage) << c.name;
+        CellValue value;
+        shown->GetCellValue(value, 1, 1, 3);
+        EXPECT_EQ(value.number, 42) << c.name << ": written before it was handed back";
+        EXPECT_EQ(m_interpreter->updatedWindows, std::vector<CTable*>{shown}) << c.name;
+        EXPECT_EQ(m_interpreter->movedToRecord, 0) << c.name;
+    }
+}
+
+TEST_F(HandBackTest, WithoutAWindowTheFailureIsShown)
+{
+    const QString path = ReportOnDisk(QStringLiteral("nowindow.rep"), 1);
+    QString name = path;
+    ASSERT_NE(m_context->OpenCommandFile(name, CRunContext::kShowInWindow), nullptr);
+    m_context->ReleaseCommandFiles();
+    EXPECT_EQ(Status(), Text(62889));
+    EXPECT_EQ(CTable::FindOpenTable(path), nullptr);
+    EXPECT_EQ(m_context->CommandFileCount(), 0);
+}
+
+TEST_F(HandBackTest, OnlyThisComputersLockIsCleared)
+{
+    CReportFileService& service = GlobalServices().m_fileService;
+    const QString savedName = service.m_Settings.computerName;
+    struct Case
+    {
+        const char* lockedBy;
+        int stillLocked;
+    };
+    const Case cases[] = {{"OTHERPC", 1}, {"THISPC", 0}};
+    for (const Case& c : cases) {
+        const QString path = ReportOnDisk(QStringLiteral("locked.rep"), 1);
+        service.m_Settings.computerName = QString::fromLatin1(c.lockedBy);
+        ASSERT_EQ(service.LockReportFile(path), 1) << c.lockedBy;
+        service.m_Settings.computerName = QStringLiteral("THISPC");
+        QString name = path;
+        ASSERT_NE(m_context->OpenCommandFile(name, 0), nullptr) << c.lockedBy;
+        m_context->ReleaseCommandFiles();
+        QString holder;
+        EXPECT_EQ(service.QueryReportFileLock(path, holder), c.stillLocked) << c.lockedBy;
+        if (c.stillLocked) {
+            EXPECT_EQ(holder, QString::fromLatin1(c.lockedBy));
+        }
+        service.m_Settings.computerName = QString::fromLatin1(c.lockedBy);
+        service.UnlockReportFile(path);
+    }
+    service.m_Settings.computerName = savedName;
+}
+
+TEST_F(RunContextTest, CompilerReadsTheStatementCopyOverTheCommandBuffer)
+{
+    CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
+    ASSERT_NE(buffer, nullptr);
+    ASSERT_TRUE(buffer->SetCommandText(QStringLiteral("let A1=getrecord(...)计算a.rep文件的第0页...")));
+    EXPECT_EQ(m_context->CommandText(), buffer->CommandText());
+    m_context->statementText = [] { return QStringLiteral("let B2=getrecord(...)"); };
+    EXPECT_EQ(m_context->CommandText(), QStringLiteral("let B2=getrecord(...)"));
+    m_context->statementText = {};
+}
+
 } // namespace

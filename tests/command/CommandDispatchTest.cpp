@@ -92,7 +92,7 @@ TEST_F(InterpreterTest, OpencalAndClosecalSetAutomaticCalculationAndYieldOne)
 TEST_F(InterpreterTest, CommandOfAnotherPartIsRefusedNotFaked)
 {
     OpenReport(2);
-    for (const QString& text : {QStringLiteral("append 1"), QStringLiteral("sort"), QStringLiteral("total")}) {
+    for (const QString& text : {QStringLiteral("append 1"), QStringLiteral("print"), QStringLiteral("varea")}) {
         m_pHost->m_statusTexts.clear();
         EXPECT_EQ(Run(text, CShlInterpreter::kModeInteractive), -1) << text.toStdString();
         EXPECT_TRUE(StatusShown(InterpreterTexts::kCommandFailed.arg(text.section(u' ', 0, 0))));

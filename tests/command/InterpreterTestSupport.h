@@ -35,6 +35,7 @@ public:
     bool lastHadPageCondition = false;
     bool lastHadRecordCondition = false;
     std::set<int> pagesHolding;      // pages where a non-empty page condition holds
+    std::set<std::pair<int, int>> recordsHolding; // (page, record) where a non-empty record condition holds
     int pageCount = 1;
     std::vector<std::pair<CTable*, int>> recalculatedPages;
     QStringList openedPaths;
@@ -67,6 +68,10 @@ public:
     int TestPageCondition(CTable*, int page, const CompiledExpr& condition) override
     {
         return condition.IsEmpty() || pagesHolding.count(page) ? 1 : 0;
+    }
+    int TestRecordCondition(CTable*, int page, int record, const CompiledExpr& condition) override
+    {
+        return condition.IsEmpty() || recordsHolding.count({page, record}) ? 1 : 0;
     }
     int CompareValues(const EvalValue& left, const EvalValue& right) override
     {

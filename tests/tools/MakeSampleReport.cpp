@@ -1,5 +1,7 @@
-// Builds the bundled sample report: a small table with keyword cells and three monthly pages of
-// figures, then reads it back and prints every page.
+// Builds the bundled sample report: a small table with keyword cells, stored formulas for the total and the
+// average of the items, and three monthly pages of figures; then reads it back and prints every page. The
+// command language cannot store cell formulas, so the sample (and any fixture that needs them) is made here on
+// the table's own formula operations.
 #include "model/GlobalServices.h"
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
@@ -27,6 +29,31 @@ constexpr MonthFigures kFigures[kMonths] = {
     {2, {1310.75, 790.00, 402.50, 120.10}},
     {3, {1295.00, 845.60, 433.25, 101.01}},
 };
+
+constexpr int kFirstItemRow = 3;
+constexpr int kTotalRow = kFirstItemRow + kItems;
+constexpr int kAverageRow = kTotalRow + 1;
+constexpr int kFigureColumn = 2;
+
+struct StoredFormula
+{
+    int row;
+    const char* text;
+};
+
+// The total and the average of column B; the figures of the pages leave these cells to the recalculation.
+constexpr StoredFormula kFormulas[] = {
+    {kTotalRow, "B3+B4+B5+B6"},
+    {kAverageRow, "B7/4"},
+};
+
+CellRange CellAt(int row, int col)
+{
+    CellRange cell;
+    cell.first.row = cell.last.row = qint16(row);
+    cell.first.col = cell.last.col = qint16(col);
+    return cell;
+}
 
 int Fail(const QString& what, int code)
 {
@@ -56,6 +83,14 @@ int WriteSample(const QString& path)
     int yearRow = 1, yearCol = 1, monthRow = 1, monthCol = 2;
     table->AccessKeywordCell(1, ReportLayout::KeywordKind::kYear, yearRow, yearCol);
     table->AccessKeywordCell(1, ReportLayout::KeywordKind::kMonth, monthRow, monthCol);
+    if ((code = table->EnterFormatState()) != 0)
+        return Fail(QStringLiteral("cannot enter format state"), code);
+    for (const StoredFormula& formula : kFormulas) {
+        if ((code = table->SetAreaFormula(CellAt(formula.row, kFigureColumn), QString::fromLatin1(formula.text))) != 0)
+            return Fail(QStringLiteral("cannot store a formula"), code);
+    }
+    if ((code = table->LeaveFormatState(0)) != 0)
+        return Fail(QStringLiteral("cannot leave format state"), code);
     if ((code = table->File().SetPageCount(kMonths)) != 0)
         return Fail(QStringLiteral("cannot add the pages"), code);
     for (quint32 page = 1; page <= kMonths; ++page) {
@@ -64,8 +99,10 @@ int WriteSample(const QString& path)
         const MonthFigures& figures = kFigures[page - 1];
         table->SetPageKeyword(ReportLayout::KeywordKind::kYear, CellValue::OfNumber(2026), 0, false);
         table->SetPageKeyword(ReportLayout::KeywordKind::kMonth, CellValue::OfNumber(figures.month), 0, false);
-        for (int item = 0; item < kItems; ++item)
-            table->SetCellValue(CellValue::OfNumber(figures.items[item]), 3 + item, 2, 0, false);
+        for (int item = 0; item < kItems; ++item) {
+            const CellValue value = CellValue::OfNumber(figures.items[item]);
+            table->SetCellValue(value, kFirstItemRow + item, kFigureColumn, 0, false);
+        }
     }
     if ((code = table->Flush()) != 0)
         return Fail(QStringLiteral("cannot save the sample report"), code);
@@ -79,15 +116,16 @@ int PrintSample(const QString& path)
     if (!table)
         return Fail(QStringLiteral("cannot open the sample report"), code);
     QTextStream out(stdout);
-    out << QFileInfo(path).fileName() << QStringLiteral(": ") << table->GetPageCount() << QStringLiteral(" pages\n");
+    out << QFileInfo(path).fileName() << QStringLiteral(": ") << table->GetPageCount()
+        << QStringLiteral(" pages, items B3:B6, total B7 = B3+B4+B5+B6, average B8 = B7/4\n");
     for (quint32 page = 1; page <= table->GetPageCount(); ++page) {
         CellValue year, month;
         table->GetPageKeyword(ReportLayout::KeywordKind::kYear, year, page);
         table->GetPageKeyword(ReportLayout::KeywordKind::kMonth, month, page);
         out << QStringLiteral("  %1年%2月:").arg(year.number).arg(month.number);
-        for (int item = 0; item < kItems; ++item) {
+        for (int row = kFirstItemRow; row <= kAverageRow; ++row) {
             CellValue value;
-            table->GetCellValue(value, 3 + item, 2, page);
+            table->GetCellValue(value, row, kFigureColumn, page);
             out << QLatin1Char(' ') << QString::number(value.number, 'f', 2);
         }
         out << QLatin1Char('\n');

@@ -1,0 +1,372 @@
+#include "command/FileCommands.h"
+
+#include "calc/CmdCompiler.h"
+#include "calc/RunContext.h"
+#include "command/FileCommandOperands.h"
+#include "command/FileCommandsTempFolder.h"
+#include "command/ShlInterpreter.h"
+#include "model/GlobalServices.h"
+#include "model/Table.h"
+#include "model/TableStructure.h"
+#include "model/UiHost.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+using namespace CommandOperands;
+
+namespace {
+
+constexpr int kMaxReportName = 259;
+
+const QString kNewFailed = QStringLiteral("新建文件失败!");
+const QString kOpenNeedsName = QStringLiteral("OPEN命令后面接文件名!");
+const QString kOpenBadForm = QStringLiteral("OPEN命令格式不对!");
+const QString kFileMissing = QStringLiteral("文件不存在!");
+const QString kReportNameTooLong = QStringLiteral("报表文件名过长!");
+const QString kOpenReportFile = QStringLiteral("请打开Tarvik报表文件!");
+const QString kReportNotFound = QStringLiteral("没有找到%1文件,请检查磁盘");
+const QString kCloseBadForm = QStringLiteral("命令格式错，请参考手册。");
+const QString kFormatNotSupported = QStringLiteral("文件格式不支持!");
+const QString kOpenFileError = QStringLiteral("打开文件错");
+const QString kEmptyName = QStringLiteral("文件名不能为空串！");
+const QString kCopyNotReport = QStringLiteral("不能拷贝到非REP文件!");
+const QString kTargetOpen = QStringLiteral("目标文件已打开不能覆盖!");
+const QString kCopyFailed = QStringLiteral("拷贝失败！");
+const QString kCopyQuestion = QStringLiteral("是否覆盖文件");
+const QString kCopyBadForm = QStringLiteral("命令格式错误，请参考手册。");
+const QString kOverwriteQuestion = QStringLiteral("是否要覆盖文件");
+const QString kSaveFailed = QStringLiteral("保存文件失败！");
+const QString kSaveAsFlushFailed = QStringLiteral("保存文件失败！不能执行SAVE AS命令！");
+const QString kCopyToFlushFailed = QStringLiteral("保存文件失败！不能执行COPY TO命令！");
+const QString kPageSaveFlushFailed = QStringLiteral("保存文件失败！不能执行PAGE SAVE AS命令！");
+
+CRunContext* CommandRunContext()
+{
+    return dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+}
+
+} // namespace
+
+// ---- new ----
+
+int CFileCommands::CmdNew()
+{
+    RequireEndAfter(m_interpreter.Compiler());
+    const QString path = FileCommandsTempFolder::NewFilePath(QStringLiteral("$tk"), QStringLiteral(".rep"));
+    CTable* table = path.isEmpty() ? nullptr : m_reports.Open(path);
+    if (!table) {
+        ShowStatusText(kNewFailed);
+        return -1;
+    }
+    m_interpreter.SetCurrentTable(table);
+    // A batch file goes on with format commands at once.
+    if (!table->IsInFormatState())
+        table->EnterFormatState();
+    return 0;
+}
+
+// ---- open ----
+
+int CFileCommands::CmdOpen()
+{
+    CCmdCompiler& compiler = m_interpreter.Compiler();
+    compiler.NextToken();
+    if (compiler.TokenKind() == TK_END_STATEMENT) {
+        ShowStatusText(kOpenNeedsName);
+        return -1;
+    }
+    if (compiler.TokenKind() == TK_REPORT)
+        return OpenReport();
+    QString name;
+    if (!TakeFileName(compiler, name)) {
+        if (compiler.TokenKind() == TK_VARIABLE)
+            ThrowRunError(ERR_NO_FILE_NAME);
+        ShowStatusText(kOpenBadForm);
+        return -1;
+    }
+    RequireEndAfter(compiler);
+    const QString path = CompletePath(name, QStringLiteral("rep"));
+    if (!QFileInfo::exists(path)) {
+        ShowStatusText(kFileMissing);
+        return -1;
+    }
+    return OpenByName(path);
+}
+
+int CFileCommands::OpenReport()
+{
+    CCmdCompiler& compiler = m_interpreter.Compiler();
+    compiler.NextToken();
+    QString name;
+    if (!TakeFileName(compiler, name))
+        ThrowRunError(ERR_NO_FILE_NAME);
+    RequireEndAfter(compiler);
+    const QString path = CompletePath(name, QStringLiteral("rep"));
+    if (path.size() > kMaxReportName) {
+        ShowStatusText(kReportNameTooLong);
+        return -1;
+    }
+    if (ExtensionOf(path) != u"REP") {
+        ShowStatusText(kOpenReportFile);
+        return -1;
+    }
+    if (!QFileInfo::exists(path)) {
+        ShowStatusText(kReportNotFound.arg(QDir::toNativeSeparators(path)));
+        return -1;
+    }
+    return OpenByName(path);
+}
+
+int CFileCommands::OpenByName(const QString& path)
+{
+    // A report that cannot be opened stops the command as a failure: what follows would act on another report.
+    return OpenReportOfAnyType(path) ? 0 : -1;
+}
+
+CTable* CFileCommands::OpenReportOfAnyType(const QString& path)
+{
+    CTable* table = m_reports.Open(path);
+    if (table)
+        m_interpreter.SetCurrentTable(table);
+    return table;
+}
+
+// ---- close ----
+
+int CFileCommands::CmdClose()
+{
+    CCmdCompiler& compiler = m_interpreter.Compiler();
+    compiler.NextToken();
+    if (compiler.TokenKind() == TK_END_STATEMENT) {
+        CTable* closing = m_interpreter.GetCurrentTable();
+        if (closing && m_reports.Holds(closing)) {
+            m_interpreter.SetCurrentTable(m_reports.Close(closing));
+        } else if (CRunContext* context = CommandRunContext()) {
+            CTable* next = nullptr;
+            context->CloseCurrentFile(next);
+            m_interpreter.ForgetTable(closing);
+            m_interpreter.SetCurrentTable(next);
+        }
+        return 0;
+    }
+    if (compiler.TokenKind() == TK_ALL) {
+        RequireEndAfter(compiler);
+        WriteBackCommandFiles();
+        return 0;
+    }
+    ShowStatusText(kCloseBadForm);
+    return 0;
+}
+
+void CFileCommands::WriteBackCommandFiles()
+{
+    m_interpreter.SetCurrentTable(nullptr);
+    m_reports.CloseAll();
+    CRunContext* context = CommandRunContext();
+    if (!context)
+        return;
+    // With no window to hand the current report back to, it is written back like every other one.
+    for (CRunContext::CommandFile& file : context->CommandFiles())
+        file.windowFlag = CRunContext::kNoWindow;
+    context->CloseOtherCommandFiles();
+}
+
+// ---- save ----
+
+bool CFileCommands::MayOverwrite(const QString& question, const QString& path)
+{
+    if (m_interpreter.SwitchOff != 0 || !QFileInfo::exists(path))
+        return true;
+    const QString text = question + QDir::toNativeSeparators(path) + u'?';
+    return GlobalServices().GetUiHost()->AskYesNo(text, IUiHost::Answer::No) == IUiHost::Answer::Yes;
+}
+
+int CFileCommands::CmdSave()
+{
+    CCmdCompiler& compiler = m_interpreter.Compiler();
+    m_interpreter.m_bExpectAs = 1;
+    compiler.NextToken();
+    m_interpreter.m_bExpectAs = 0;
+    // The word reads as the keyword only while the compiler's environment follows this interpreter's flag.
+    const bool withAs = compiler.TokenKind() == TK_AS ||
+                        (compiler.TokenKind() == TK_IDENTIFIER && compiler.CurrentToken().text == u"as");
+    if (!withAs) {
+        RequireEndHere(compiler);
+        CTable* table = RequireCurrentTable(m_interpreter);
+        if (!table)
+            return -1;
+        if (table->Flush() != 0) {
+            ShowStatusText(kSaveFailed);
+            return -1;
+        }
+        return 0;
+    }
+
+    compiler.NextToken();
+    QString name;
+    if (!TakeFileName(compiler, name))
+        ThrowRunError(ERR_SYNTAX);
+    RequireEndAfter(compiler);
+    const QString path = CompletePath(name, QStringLiteral("rep"));
+    const QString extension = ExtensionOf(path);
+    // Only report files are written here; the other types come with the data exchange.
+    if (extension != u"REP") {
+        ShowStatusText(kFormatNotSupported);
+        return -1;
+    }
+    // Another report that is open is never overwritten under the table that works on it.
+    if (CTable* open = CTable::FindOpenTable(path); open && open != m_interpreter.GetCurrentTable()) {
+        ShowStatusText(kTargetOpen);
+        return -1;
+    }
+    if (SaveReportAs(path, kSaveAsFlushFailed) < 0)
+        return -1;
+    if (!OpenReportOfAnyType(path)) {
+        ShowStatusText(kOpenFileError);
+        return -1;
+    }
+    m_interpreter.m_bReleasePending = 1;
+    return 1;
+}
+
+int CFileCommands::SaveReportAs(const QString& path, const QString& flushFailedText)
+{
+    if (!MayOverwrite(kOverwriteQuestion, path))
+        return -1;
+    CTable* table = m_interpreter.GetCurrentTable();
+    if (!table)
+        return -1;
+    if (table->Flush() != 0) {
+        ShowStatusText(flushFailedText);
+        return -1;
+    }
+    if (QFileInfo(table->GetPathName()) == QFileInfo(path))
+        return 1;
+    table->CloseStreams();
+    const bool copied = CopyFileSafely(table->GetPathName(), path);
+    table->ReopenStreams();
+    if (!copied) {
+        ShowStatusText(kSaveFailed);
+        return -1;
+    }
+    GlobalServices().m_fileService.UnlockReportFile(path);
+    return 1;
+}
+
+int CFileCommands::SavePageAs(const QString& path, int page)
+{
+    if (CTable::FindOpenTable(path)) {
+        ShowStatusText(kTargetOpen);
+        return -1;
+    }
+    if (SaveReportAs(path, kPageSaveFlushFailed) < 0)
+        return -1;
+    return KeepOnlyPage(path, page);
+}
+
+int CFileCommands::KeepOnlyPage(const QString& path, int page)
+{
+    std::unique_ptr<CTable> copy;
+    try {
+        copy = std::make_unique<CTable>(path);
+        CTable::ThrowPendingTableError();
+    } catch (int) {
+        ShowStatusText(kSaveFailed);
+        return -1;
+    }
+    // The other pages go from the last one down.
+    int status = 0;
+    for (int other = int(copy->GetPageCount()); other >= 1 && status == 0; --other) {
+        if (other != page)
+            status = copy->DeleteRowsColsPages(other, 1, TableStructure::kPages);
+    }
+    if (status == 0)
+        status = copy->Flush();
+    copy.reset();
+    GlobalServices().m_fileService.UnlockReportFile(path);
+    if (status != 0) {
+        ShowStatusText(kSaveFailed);
+        return -1;
+    }
+    return 1;
+}
+
+// ---- copy ----
+
+int CFileCommands::CmdCopy()
+{
+    CCmdCompiler& compiler = m_interpreter.Compiler();
+    if (!RequireCurrentTable(m_interpreter))
+        return -1;
+    compiler.NextToken();
+    const bool structureOnly = compiler.TokenKind() == TK_STRUCTURE;
+    if (structureOnly && compiler.NextToken() != TK_TO)
+        ThrowRunError(ERR_EXPECTED_KEYWORD);
+    if (compiler.TokenKind() != TK_TO) {
+        ShowStatusText(kCopyBadForm);
+        return -1;
+    }
+    compiler.NextToken();
+    QString name;
+    if (!TakeFileName(compiler, name))
+        ThrowRunError(ERR_NO_FILE_NAME);
+    RequireEndAfter(compiler);
+    if (name.isEmpty()) {
+        ShowStatusText(kEmptyName);
+        return -1;
+    }
+    const QString path = CompletePath(name, QStringLiteral("rep"));
+    if (ExtensionOf(path) != u"REP") {
+        ShowStatusText(kCopyNotReport);
+        return -1;
+    }
+    // An open report is never overwritten under the table that works on it.
+    if (CTable::FindOpenTable(path)) {
+        ShowStatusText(kTargetOpen);
+        return -1;
+    }
+    return structureOnly ? CopyStructureTo(path) : CopyTo(path);
+}
+
+int CFileCommands::CopyTo(const QString& path)
+{
+    if (SaveReportAs(path, kCopyToFlushFailed) < 0) {
+        ShowStatusText(kCopyFailed);
+        return -1;
+    }
+    m_interpreter.m_bReleasePending = 1;
+    return 0;
+}
+
+int CFileCommands::CopyStructureTo(const QString& path)
+{
+    // Answering No keeps the file and is no failure.
+    if (!MayOverwrite(kCopyQuestion, path))
+        return 0;
+    // The format with no pages: the report copied, then every page taken away.
+    const int kept = m_interpreter.SwitchOff; // the question was asked already
+    m_interpreter.SwitchOff = 1;
+    const int written = SaveReportAs(path, kCopyToFlushFailed);
+    m_interpreter.SwitchOff = kept;
+    if (written < 0 || KeepOnlyPage(path, 0) < 0)
+        return -1;
+    if (!OpenReportOfAnyType(path)) {
+        ShowStatusText(kOpenFileError);
+        return -1;
+    }
+    m_interpreter.m_bReleasePending = 1;
+    return 0;
+}
+
+// ---- exit ----
+
+int CFileCommands::CmdExit()
+{
+    RequireEndAfter(m_interpreter.Compiler());
+    WriteBackCommandFiles();
+    m_interpreter.m_bReleasePending = 0;
+    if (m_exitHandler)
+        m_exitHandler();
+    return 0;
+}

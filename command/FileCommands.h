@@ -1,0 +1,53 @@
+#pragma once
+// The commands on report files, on the road for reports that no window shows: `new`, `open`, `close`, `save`
+// (with `as`), `copy` and `exit`. The reports they open are kept in CFileCommandsOpenReports.
+#include "command/FileCommandsOpenReports.h"
+
+#include <QString>
+#include <functional>
+
+class CShlInterpreter;
+class CTable;
+
+class CFileCommands
+{
+public:
+    explicit CFileCommands(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
+
+    int CmdNew();
+    int CmdOpen();
+    int CmdClose();
+    int CmdSave();
+    int CmdCopy();
+    int CmdExit();
+
+    // Called by `exit` once the reports are written back: ends the run of the program.
+    void SetExitHandler(std::function<void()> handler) { m_exitHandler = std::move(handler); }
+
+    // Writes back and closes every report the commands opened; there is no current table afterwards (the end of
+    // a batch run, `close all` and `exit`).
+    void WriteBackCommandFiles();
+
+    // The report at `path` opened as the current report of the commands; none after the run context's message.
+    CTable* OpenReportOfAnyType(const QString& path);
+    // Writes the current report to `path`: 1, or -1 after its message.
+    int SaveReportAs(const QString& path, const QString& flushFailedText);
+    // Writes page `page` of the current report as a report of its own at `path`: 1, or -1 after its message.
+    int SavePageAs(const QString& path, int page);
+
+private:
+    int OpenByName(const QString& path);
+    int CopyTo(const QString& path);
+    // Writes the format of the current report, without pages, to `path` and makes it the current report.
+    int CopyStructureTo(const QString& path);
+    // Opens the report at `path` (not open elsewhere), deletes every page but `page` (0: every page), writes it
+    // and lets it go: 1, or -1 after the message.
+    int KeepOnlyPage(const QString& path, int page);
+    int OpenReport();
+    // Asks whether to overwrite `path` when the dialog switch is on and the file exists; true to go on.
+    bool MayOverwrite(const QString& question, const QString& path);
+
+    CShlInterpreter& m_interpreter;
+    CFileCommandsOpenReports m_reports;
+    std::function<void()> m_exitHandler;
+};

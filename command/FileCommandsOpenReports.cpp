@@ -1,0 +1,84 @@
+#include "command/FileCommandsOpenReports.h"
+
+#include "calc/RunContext.h"
+#include "model/GlobalServices.h"
+#include "model/Table.h"
+
+#include <algorithm>
+
+namespace {
+
+void UnlockOwnLock(const QString& path)
+{
+    const CReportFileService& service = GlobalServices().m_fileService;
+    QString lockedBy;
+    service.QueryReportFileLock(path, lockedBy);
+    // Another computer's lock stays: only the lock this computer took is ours to clear.
+    if (lockedBy.compare(service.ComputerName(), Qt::CaseInsensitive) == 0)
+        service.UnlockReportFile(path);
+}
+
+} // namespace
+
+CFileCommandsOpenReports::~CFileCommandsOpenReports()
+{
+    CloseAll();
+}
+
+CTable* CFileCommandsOpenReports::Open(const QString& path)
+{
+    for (const auto& report : m_reports) {
+        if (report->GetPathName().compare(path, Qt::CaseInsensitive) == 0)
+            return report.get();
+    }
+    auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+    if (!context)
+        return nullptr;
+    QString completed = path;
+    CTable* table = context->OpenCommandFile(completed, CRunContext::kShowInWindow);
+    if (table)
+        Adopt(table);
+    return table;
+}
+
+void CFileCommandsOpenReports::Adopt(CTable* table)
+{
+    auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+    if (!context || Holds(table))
+        return;
+    std::list<CRunContext::CommandFile>& files = context->CommandFiles();
+    const auto node = std::find_if(files.begin(), files.end(), [table](const CRunContext::CommandFile& file) {
+        return file.table == table && file.owner == CRunContext::kOwnedHere;
+    });
+    // A report that another owner holds (one a window shows) stays theirs.
+    if (node == files.end())
+        return;
+    files.remove_if([table](const CRunContext::CommandFile& file) { return file.table == table; });
+    m_reports.emplace_back(table);
+}
+
+bool CFileCommandsOpenReports::Holds(const CTable* table) const
+{
+    return std::any_of(m_reports.begin(), m_reports.end(),
+                       [table](const auto& report) { return report.get() == table; });
+}
+
+CTable* CFileCommandsOpenReports::Close(CTable* table)
+{
+    const auto found = std::find_if(m_reports.begin(), m_reports.end(),
+                                    [table](const auto& report) { return report.get() == table; });
+    if (found == m_reports.end())
+        return m_reports.empty() ? nullptr : m_reports.back().get();
+    const QString path = table->GetPathName();
+    if (!table->IsInFormatState())
+        table->Flush();
+    m_reports.erase(found);
+    UnlockOwnLock(path);
+    return m_reports.empty() ? nullptr : m_reports.back().get();
+}
+
+void CFileCommandsOpenReports::CloseAll()
+{
+    while (!m_reports.empty())
+        Close(m_reports.back().get());
+}

@@ -1,0 +1,55 @@
+#pragma once
+// The format commands on the road for reports that no window shows: `clear`, `draw`, `insert`, `size`, `type`,
+// `varea`, `varsize`, `wide` and `high` change the current table directly. Without the target the run mode
+// needs, each does nothing and succeeds.
+#include "calc/AreaDescriptor.h"
+#include "model/CellRange.h"
+
+#include <QString>
+
+#include <functional>
+
+class CShlInterpreter;
+class CTable;
+
+class CFormatCommands
+{
+public:
+    static constexpr int kMaxWidth = 640;
+    static constexpr int kMaxHeight = 480;
+    static constexpr int kMaxPages = 99999;
+
+    explicit CFormatCommands(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
+
+    int CmdClear();
+    int CmdDraw();
+    int CmdInsert();
+    int CmdSize();
+    int CmdType();
+    int CmdVArea();
+    int CmdVarSize();
+    int CmdWide();
+    int CmdHigh();
+
+    // Empties the 1-based rectangle: in format state cell types, formulas, attributes and lines; in data state
+    // the values of the current page (numbers and texts; table-style cells keep theirs). False when a step
+    // failed (the cells before it stay cleared).
+    static bool ClearAreaOfTable(CTable& table, const CellRange& area);
+    // 0 a position word, 1 a style word, -1 neither; `number` its number.
+    static int ParseLineWord(const QString& word, int& number);
+
+private:
+    // Runs `command` on the current table when the mode has its target and the table is in format state;
+    // without the target 0 (nothing to do), in data state -1 after the message.
+    int WithFormatTable(const std::function<int(CTable&)>& command);
+    // Parses the area operand at the next token, checks it and resolves it into a 1-based rectangle; false after
+    // the message (`shapeText` for another report or a page part, `resolveText` for an area outside the table).
+    bool ReadArea(CTable& table, CellRange& area, const QString& shapeText, const QString& resolveText,
+                  AreaDescriptor* written = nullptr);
+    // Whether lines may go in before `position` (kind of TableStructure) as the variable area stands; false
+    // after the message.
+    bool InsertFitsVarArea(CTable& table, int kind, int position, bool relativeToVarArea);
+    int SetLineSizes(bool columns);
+
+    CShlInterpreter& m_interpreter;
+};

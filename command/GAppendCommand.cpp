@@ -1,0 +1,94 @@
+#include "command/GAppendCommand.h"
+
+#include "calc/CmdCompiler.h"
+#include "command/CommandErrors.h"
+#include "command/FileCommandOperands.h"
+#include "command/RecordConditions.h"
+#include "command/ShlInterpreter.h"
+#include "model/GlobalServices.h"
+#include "model/Table.h"
+#include "model/TableStructure.h"
+
+namespace {
+
+constexpr int kNoVarAreaTextId = 61897;     // "表中没有可变区"
+constexpr ERROR_CODES ERR_COUNT_RANGE = ERROR_CODES(31);
+const QString kUseDataState = QStringLiteral("请到数据状态使用本命令！");
+
+} // namespace
+
+CTable* RequireDataStateTable(CShlInterpreter& interpreter)
+{
+    CTable* table = CommandOperands::RequireCurrentTable(interpreter);
+    if (!table)
+        return nullptr;
+    if (!interpreter.HasRequiredTarget() || table->IsInFormatState()) {
+        ShowStatusText(kUseDataState);
+        return nullptr;
+    }
+    return table;
+}
+
+int CGAppendCommand::AppendRecord(CTable& table)
+{
+    const int kind = table.File().GetVarAreaKind();
+    int used = 0;
+    // The table appends nothing to a full area and still reports success: that is no record appended here.
+    if (kind == 0 || table.AccessVarAreaUsed(0, used) != 0 || used >= table.File().GetVarAreaCapacity())
+        return 1;
+    return table.AppendRowsColsPages(1, kind == 1 ? TableStructure::kRows : TableStructure::kColumns);
+}
+
+int CGAppendCommand::ReadCount()
+{
+    CCmdCompiler& compiler = m_interpreter.Compiler();
+    int count = 1;
+    if (compiler.TokenKind() == TK_INTEGER) {
+        count = int(compiler.CurrentToken().integer);
+    } else if (compiler.TokenKind() == TK_VARIABLE) {
+        const EvalValue* variable = compiler.Environment().FindVariable(compiler.CurrentToken().text);
+        if (!variable || variable->isText)
+            ThrowRunError(ERR_NO_FILE_NAME);
+        count = int(variable->number);
+    } else {
+        return count;
+    }
+    if (count < 1 || count > kMaxCount)
+        ThrowRunError(ERR_COUNT_RANGE);
+    compiler.NextToken();
+    return count;
+}
+
+int CGAppendCommand::CmdGAppend()
+{
+    CTable* table = RequireDataStateTable(m_interpreter);
+    if (!table)
+        return -1;
+    CCmdCompiler& compiler = m_interpreter.Compiler();
+    compiler.NextToken();
+    const int count = ReadCount();
+    FilterExprs filter;
+    m_interpreter.ParseForClause(filter);
+    compiler.RequireToken(TK_END_STATEMENT);
+    if (table->File().GetVarAreaKind() == 0) {
+        m_interpreter.Engine().ShowRunErrorById(kNoVarAreaTextId);
+        return kNoVarAreaResult;
+    }
+
+    const quint32 startPage = table->GetCurrentPage();
+    const std::vector<quint32> pages = ChosenPages(m_interpreter.Engine(), *table, filter.pageCondition);
+    bool failed = false;
+    for (quint32 page : pages) {
+        table->SetCurrentPage(page);
+        for (int i = 0; i < count && !failed; ++i)
+            failed = AppendRecord(*table) != 0;
+        if (failed)
+            break;
+    }
+    table->SetCurrentPage(startPage);
+    if (failed) {
+        ShowStatusText(QStringLiteral("追加可变区记录失败!"));
+        return -1;
+    }
+    return 0;
+}

@@ -1,0 +1,30 @@
+#pragma once
+// `gdelete`: deletes the variable-area records that a record condition chooses (or the record under the cursor)
+// on the current page or on every page a page condition chooses.
+#include "calc/CompiledExpr.h"
+
+class CShlInterpreter;
+class CTable;
+
+class CGDeleteCommand
+{
+public:
+    static constexpr int kRefusedResult = 82; // a refusal the dispatcher counts as success
+    static constexpr int kRecordNotInUse = 52;
+
+    explicit CGDeleteCommand(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
+
+    int CmdGDelete();
+    // Deletes on `page` the records the condition chooses, from the last one in use down, so that records not
+    // yet tested keep their numbers; without a condition the record under the cursor. 0, or -1.
+    int DeleteRecordsOfPage(CTable& table, int page, const CompiledExpr& recordCondition);
+
+    // Deletes record `record` of the current page of `table`: the records after it move up by one and one record
+    // fewer is in use. 0, or the table's code.
+    static int DeleteRecord(CTable& table, int record);
+
+private:
+    int DeleteRecordUnderCursor(CTable& table, int used);
+
+    CShlInterpreter& m_interpreter;
+};

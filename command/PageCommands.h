@@ -1,0 +1,43 @@
+#pragma once
+// The page commands on the road for reports that no window shows: `append` (pages), `delete` (pages),
+// `exchange`, `page save as`, `setpage`, `data`, `design` and `display`.
+#include <QString>
+
+class CFileCommands;
+class CShlInterpreter;
+class CTable;
+struct CompiledExpr;
+
+class CPageCommands
+{
+public:
+    static constexpr int kMaxPages = 99999;
+
+    CPageCommands(CShlInterpreter& interpreter, CFileCommands& files) : m_interpreter(interpreter), m_files(files) {}
+
+    int CmdAppend();
+    int CmdDelete();
+    int CmdExchange();
+    int CmdPage();
+    int CmdSetPage();
+    int CmdData();
+    int CmdDesign();
+    int CmdDisplay();
+
+private:
+    // The current table when the run mode has its target and the table is in data state; otherwise none after
+    // the message.
+    CTable* RequireDataState();
+    // A `display` operand as its text; throws 86 for anything else.
+    QString DisplayOperand();
+    // The file name of `page save as` at the current token: a quoted string or a variable (a number formatted).
+    QString PageFileName();
+    // Deletes the current page (a table of one page first gets a blank one, so one page stays); 0 or -1.
+    int DeleteCurrentPage(CTable& table);
+    // Deletes the pages where `condition` holds, from the last to the first, so that one page stays; 0 or -1.
+    int DeletePagesWhere(CTable& table, const CompiledExpr& condition);
+    int DeletePage(CTable& table, int page);
+
+    CShlInterpreter& m_interpreter;
+    CFileCommands& m_files;
+};

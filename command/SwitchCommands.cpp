@@ -1,0 +1,150 @@
+#include "command/SwitchCommands.h"
+
+#include "calc/CmdCompiler.h"
+#include "calc/Recalc.h"
+#include "calc/RunContext.h"
+#include "command/FileCommandOperands.h"
+#include "command/ShlInterpreter.h"
+#include "model/GlobalServices.h"
+#include "model/Table.h"
+#include "model/TableRegistry.h"
+#include "model/UiHost.h"
+
+#include <algorithm>
+
+using namespace CommandOperands;
+
+namespace {
+
+const QString kUseDataState = QStringLiteral("请转到数据状态使用本命令!");
+const QString kPageTooLarge = QStringLiteral("参数大于ZAQ表页的最大值");
+const QString kCalculated = QStringLiteral("计算完毕！");
+const QString kVariableFreed = QStringLiteral("已经释放变量%1！");
+const QString kVariableMissing = QStringLiteral("变量%1不存在！");
+const QString kAllFreed = QStringLiteral("已经释放全部变量！");
+const QString kNameRequired = QStringLiteral("变量名不能缺省！");
+
+} // namespace
+
+TableRecalculation TableRecalculation::OfTable()
+{
+    // A report without formulas has nothing to recalculate, which is no failure.
+    auto nothingToDo = [](CTable& table) { return table.File().GetFormulaCount() == 0 && !table.IsInFormatState(); };
+    return {[nothingToDo](CTable& table) {
+                return nothingToDo(table) ? 0 : int(CRecalculation::RecalcAllPages(table));
+            },
+            [nothingToDo](CTable& table, int page) {
+                return nothingToDo(table) ? 0 : int(CRecalculation::RecalcPage(table, quint32(page)));
+            }};
+}
+
+int CSwitchCommands::CmdSet()
+{
+    CCmdCompiler& compiler = m_interpreter.Compiler();
+    if (compiler.NextToken() != TK_SWITCH)
+        ThrowRunError(ERR_SYNTAX);
+    const int state = compiler.NextToken();
+    if (state != TK_OFF && state != TK_ON)
+        ThrowRunError(ERR_SYNTAX);
+    m_interpreter.SwitchOff = state == TK_OFF ? 1 : 0;
+    return 0;
+}
+
+int CSwitchCommands::CmdList()
+{
+    // The listing belongs to the command window; a batch run has none, and the command counts as failed.
+    return -1;
+}
+
+int CSwitchCommands::CmdFree()
+{
+    CCmdCompiler& compiler = m_interpreter.Compiler();
+    auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+    const int token = compiler.NextToken();
+    if (token == TK_END_STATEMENT) {
+        ShowStatusText(kNameRequired);
+        return 0;
+    }
+    if (!context)
+        return -1;
+    if (token == TK_ALL) {
+        context->DeleteVariable(nullptr);
+        ShowStatusText(kAllFreed);
+        return 0;
+    }
+    if (token != TK_VARIABLE)
+        return -1;
+    const QString name = compiler.CurrentToken().text;
+    const bool existed = context->DeleteVariable(&name) == 1;
+    ShowStatusText((existed ? kVariableFreed : kVariableMissing).arg(name));
+    return 0;
+}
+
+bool CSwitchCommands::RefusedInFormatState() const
+{
+    CTable* table = m_interpreter.GetCurrentTable();
+    if (m_interpreter.TestInterpreterMode(CShlInterpreter::kModeInteractive) && table && table->IsInFormatState()) {
+        ShowStatusText(kUseDataState);
+        return true;
+    }
+    return false;
+}
+
+int CSwitchCommands::CmdRecal()
+{
+    if (RefusedInFormatState())
+        return 0;
+    RequireEndAfter(m_interpreter.Compiler(), ERR_OPTION);
+    CTable* table = m_interpreter.GetCurrentTable();
+    if (!table)
+        return 1;
+    return Recalculate(*table, m_recalculation.allPages);
+}
+
+int CSwitchCommands::CmdPageRecal()
+{
+    if (RefusedInFormatState())
+        return 0;
+    CCmdCompiler& compiler = m_interpreter.Compiler();
+    compiler.NextToken();
+    const int page = TakeInteger(compiler, 0);
+    if (page >= kMaxPage || page < 0) {
+        ShowStatusText(kPageTooLarge);
+        return 0;
+    }
+    RequireEndHere(compiler, ERR_OPTION);
+    CTable* table = m_interpreter.GetCurrentTable();
+    if (!table)
+        return 1;
+    const int count = int(table->GetPageCount());
+    // Page 0 and pages past the count mean page 1 to the table; the command lowers a large number to the last.
+    int chosen = std::min(page, count);
+    if (chosen < 1)
+        chosen = 1;
+    return Recalculate(*table, [this, chosen](CTable& recalculated) {
+        if (recalculated.SetCurrentPage(quint32(chosen)) != 0)
+            return 1;
+        return m_recalculation.onePage(recalculated, chosen);
+    });
+}
+
+int CSwitchCommands::Recalculate(CTable& table, const std::function<int(CTable&)>& recalculate)
+{
+    CGlobalServices& services = GlobalServices();
+    const qint32 keptAutoCalc = services.m_bAutoCalc;
+    services.m_bAutoCalc = 1;
+    const int status = recalculate(table);
+    services.m_bAutoCalc = keptAutoCalc;
+    // Ending the recalculation releases the reports its formulas opened, and with no document that leaves no
+    // current table; the commands go on with the report they recalculated.
+    const std::vector<CTable*>& open = CTableRegistry::Tables();
+    if (std::find(open.begin(), open.end(), &table) != open.end())
+        m_interpreter.SetCurrentTable(&table);
+    // A recalculation that did not finish is a failure, never a success.
+    if (status != 0)
+        return -1;
+    // The table's recalculation says it is done itself; a run that had nothing to do says it here.
+    if (services.GetUiHost()->GetStatusText() != kCalculated)
+        ShowStatusText(kCalculated);
+    return 1;
+}

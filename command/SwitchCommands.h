@@ -1,0 +1,44 @@
+#pragma once
+// The switch, variable and recalculation commands that run without a window: `set switch`, `list`, `free`,
+// `recal` and `pagerecal`. Without a document the recalculations run the table's own page recalculation, so
+// that a batch run (a scheduled task) recalculates its reports.
+#include <functional>
+
+class CShlInterpreter;
+class CTable;
+
+// The table's own recalculations: 0 done, anything else stopped or refused.
+struct TableRecalculation
+{
+    std::function<int(CTable& table)> allPages;
+    std::function<int(CTable& table, int page)> onePage;
+
+    // The recalculation of the calculation library.
+    static TableRecalculation OfTable();
+};
+
+class CSwitchCommands
+{
+public:
+    static constexpr int kMaxPage = 100000;
+
+    explicit CSwitchCommands(CShlInterpreter& interpreter,
+                             TableRecalculation recalculation = TableRecalculation::OfTable())
+        : m_interpreter(interpreter), m_recalculation(std::move(recalculation))
+    {
+    }
+
+    int CmdSet();
+    int CmdList();
+    int CmdFree();
+    int CmdRecal();
+    int CmdPageRecal();
+
+private:
+    // Runs `recalculate` with automatic calculation on; 1, or -1 when it did not finish.
+    int Recalculate(CTable& table, const std::function<int(CTable&)>& recalculate);
+    bool RefusedInFormatState() const;
+
+    CShlInterpreter& m_interpreter;
+    TableRecalculation m_recalculation;
+};

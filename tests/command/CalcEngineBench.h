@@ -1,0 +1,71 @@
+#pragma once
+// The interpreter over the calculation library, for tests that type statements as users type them: a
+// recording interface host, the run context and the reports a test makes.
+#include "command/CalcStatementEngine.h"
+#include "command/ShlInterpreter.h"
+#include "tests/calc/EvalTestFixture.h"
+
+class CalcEngineBench : public ::testing::Test
+{
+protected:
+    CalcEngineBench()
+    {
+        auto host = std::make_unique<RecordingHost>();
+        m_host = host.get();
+        GlobalServices().SetUiHost(std::move(host));
+        m_context = std::make_unique<CRunContext>();
+        auto interpreter = MakeShlInterpreter(*m_context);
+        m_interpreter = interpreter.get();
+        GlobalServices().SetInterpreter(std::move(interpreter));
+        CTable::SetServices({});
+    }
+    ~CalcEngineBench() override
+    {
+        m_interpreter->Compiler().FreeAllTracked();
+        m_context->FreeFileList();
+        m_interpreter->SetCurrentTable(nullptr);
+        m_tables.clear();
+        GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
+        GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());
+    }
+
+    // A report of `pages` pages with numeric columns A to E, made current; named after its number when no
+    // name is given.
+    CTable& NewReport(quint32 pages, const QString& name = QString())
+    {
+        const QString fileName = name.isEmpty() ? QStringLiteral("calc%1.rep").arg(m_tables.size()) : name;
+        auto table = std::make_unique<CTable>(m_dir.filePath(fileName));
+        CTable::ThrowPendingTableError();
+        CTableFile& file = table->File();
+        for (int row = 1; row <= file.GetRowCount(); ++row)
+            for (int column = 1; column <= 5; ++column)
+                file.SetCellType(row, column, 1);
+        file.RecomputeLayout();
+        EXPECT_EQ(file.SetPageCount(pages), 0);
+        table->SetCurrentPage(1);
+        m_tables.push_back(std::move(table));
+        m_interpreter->SetCurrentTable(m_tables.back().get());
+        return *m_tables.back();
+    }
+    int Run(const QString& text, quint8 modeBit = CShlInterpreter::kModeBatch)
+    {
+        const quint8 kept = m_interpreter->TestInterpreterMode(0xFF);
+        m_interpreter->SetInterpreterMode(0, modeBit);
+        GlobalServices().GetCommandBuffer()->SetCommandText(text);
+        const int result = m_interpreter->ExecuteCommandText();
+        m_interpreter->SetInterpreterMode(m_interpreter->TestInterpreterMode(0xFF), kept);
+        return result;
+    }
+    double NumberAt(int row, int column, quint32 page = 1)
+    {
+        CellValue value;
+        m_tables.back()->GetCellValue(value, row, column, page);
+        return value.number;
+    }
+
+    QTemporaryDir m_dir;
+    RecordingHost* m_host = nullptr;
+    std::unique_ptr<CRunContext> m_context;
+    CShlInterpreter* m_interpreter = nullptr; // owned by the services
+    std::vector<std::unique_ptr<CTable>> m_tables;
+};
