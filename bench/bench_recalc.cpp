@@ -1,12 +1,9 @@
 // Recalculation: (a) 100 pages of one format with 500 rows of 3 formula columns and page totals, (b)
 // one page of 9,999 rows with a running total. Two roads: the formulas compiled once and evaluated
-// on every page by the calculation library's assignment (argument 2; the command interpreter replaces
-// the totals), and the same with a compile per statement (argument 1).
+// on every page by the calculation library's assignment (argument 2), and every statement handed to
+// the command interpreter, which compiles it (argument 1).
 
-#include "calc/Evaluator.h"
-#include "calc/OperandBinding.h"
 #include "calc/RunContext.h"
-#include "command/IStatementEngine.h"
 #include "command/CalcStatementEngine.h"
 #include "command/ShlInterpreter.h"
 
@@ -57,7 +54,7 @@ void PrepareServices()
     CRecalculation::InstallIntoTables();
 }
 
-// The road of a benchmark argument: 1 compiled per statement, 2 compiled once.
+// The road of a benchmark argument: 1 the interpreter's statements, 2 compiled once.
 void UseRoad(int road)
 {
     auto* context = static_cast<CRunContext*>(GlobalServices().GetRunContext());
@@ -134,7 +131,8 @@ void RecalcHundredPages(benchmark::State& state)
     if (NumberAt(*table, kRows + 1, 4, 1) != 2.0 * kRows)
         state.SkipWithError("wrong page total");
 }
-BENCHMARK(RecalcHundredPages)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+// The interpreter's road commits the report after every statement: 150,300 commits take far too long here.
+BENCHMARK(RecalcHundredPages)->Arg(2)->Unit(benchmark::kMillisecond);
 
 // (b) one page of 9,999 rows: B1 = A1, B(n) = B(n-1) + A(n).
 void RecalcRunningTotal(benchmark::State& state)

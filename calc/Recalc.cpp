@@ -60,9 +60,9 @@ public:
         m_Interpreter.SetCurrentTable(&m_Table);
         // With the calculation library's run context, the formulas of a page or whole-table run are
         // compiled once and evaluated on every page.
-        if (kind != CCommandBuffer::kCalcDependents)
+        if (kind != CCommandBuffer::kCalcDependents && CompileOnce())
             if (auto* context = dynamic_cast<CRunContext*>(&m_Context))
-                m_pCompiled = std::make_unique<CRecalcCompiledFormulas>(m_Interpreter, *context, CompileOnce());
+                m_pCompiled = std::make_unique<CRecalcCompiledFormulas>(m_Interpreter, *context);
     }
     ~Run()
     {

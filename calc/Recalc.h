@@ -25,7 +25,7 @@ class CRecalculation
 public:
     static void SetHooks(RecalcHooks hooks);
     // With the calculation library's run context, a page or whole-table run compiles each formula once
-    // (on) or every statement afresh (off, the plain road). On at start.
+    // (on), or hands every statement to the interpreter as the other runs do (off). On at start.
     static void SetCompileOnce(bool on);
 
     // 0 done or nothing to do; 1 refused (format state, no formula set, no formulas) or stopped.
