@@ -252,7 +252,9 @@ int CShlInterpreter::ExecuteCommandText()
 int CShlInterpreter::RunStatementText()
 {
     if (m_pCurrentTable && !TestInterpreterMode(kModeAnalysis) && !m_pCurrentTable->IsInFormatState()) {
-        if (const int status = m_pCurrentTable->Flush(); status != 0)
+        // The streams must hold what the statement reads; the file itself is committed when it is saved
+        // or let go, not after every statement.
+        if (const int status = m_pCurrentTable->WritePendingChanges(); status != 0)
             throw status;
     }
     quint32 rememberedPage = 0;

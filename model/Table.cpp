@@ -300,15 +300,25 @@ int CTable::Flush()
     // header alone would leave them unreadable.
     if (IsInFormatState())
         return FlushFormatState();
+    int code = WritePendingChanges();
+    // A report the table opened itself is committed here; an embedded one is committed by the
+    // document that holds its storage.
+    if (code == TableStatus::kOk && m_OwnedStorage)
+        code = m_File.CommitStorage();
+    return code;
+}
+
+int CTable::WritePendingChanges()
+{
+    if (!m_File.IsStreamOpen())
+        return TableStatus::kNotOpened;
+    if (IsInFormatState())
+        return TableStatus::kOk;
     int code = SaveLongStrings();
     if (code == TableStatus::kOk)
         code = m_File.Sync(1);
     if (code == TableStatus::kOk && m_pCurrentPage)
         code = m_pCurrentPage->Sync(1);
-    // A report the table opened itself is committed here; an embedded one is committed by the
-    // document that holds its storage.
-    if (code == TableStatus::kOk && m_OwnedStorage)
-        code = m_File.CommitStorage();
     return code;
 }
 

@@ -119,6 +119,9 @@ public:
     // Writes the pending changes: the long strings, the header and the current page, and
     // commits them to the file. 0, or the code of the first failure.
     int Flush();
+    // Writes the long strings, the header and the current page into the report's streams without
+    // committing the file: what a statement needs before it runs (data state only).
+    int WritePendingChanges();
 
     // --- state
     bool IsInFormatState() const { return m_bFormatState != 0; }
