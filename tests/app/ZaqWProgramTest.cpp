@@ -43,6 +43,14 @@ protected:
     }
     ProgramRun RunBatch(const QString& name) { return RunProgram({u'-' + name}); }
 
+    // The sample report with stored formulas over three pages, as sample.rep in the test's folder.
+    bool MakeSample()
+    {
+        QProcess tool;
+        tool.start(QStringLiteral(ZAQ_MAKE_SAMPLE), {PathOf(QStringLiteral("sample.rep"))});
+        return tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+    }
+
     // The text `outtext` wrote (UTF-16 with its mark).
     QString ExportedText(const QString& name) const
     {
@@ -129,10 +137,7 @@ TEST_F(ZaqWProgramTest, NewReportIsSizedFilledPagedSavedExportedAndCheckedAgain)
 
 TEST_F(ZaqWProgramTest, SampleShowsItsRecalculatedFigures)
 {
-    QProcess tool;
-    tool.start(QStringLiteral(ZAQ_MAKE_SAMPLE), {PathOf(QStringLiteral("sample.rep"))});
-    ASSERT_TRUE(tool.waitForFinished(120000));
-    ASSERT_EQ(tool.exitCode(), 0);
+    ASSERT_TRUE(MakeSample());
     ASSERT_TRUE(QFile::copy(QStringLiteral(ZAQ_SAMPLES_DIR "/sample.shl"), PathOf(QStringLiteral("sample.shl"))));
 
     const ProgramRun run = RunBatch(QStringLiteral("sample.shl"));
@@ -142,6 +147,20 @@ TEST_F(ZaqWProgramTest, SampleShowsItsRecalculatedFigures)
     // The tool stores the items with their totals at 0: only the recalculation gives B7 and B8.
     EXPECT_EQ(ExportedText(QStringLiteral("page2.txt")),
               QStringLiteral("\"A\"\r\n1310.75,790.00,402.50,120.10,2623.35,655.84\r\n"));
+}
+
+TEST_F(ZaqWProgramTest, ExitWritesBackWhatTheRunAssignedAndRecalculated)
+{
+    ASSERT_TRUE(MakeSample());
+    WriteBatch(QStringLiteral("edit.shl"), QStringLiteral("open \"sample.rep\"\nsetpage 3\nlet b3 = 1\npagerecal 3\nexit\n"));
+    const ProgramRun edited = RunBatch(QStringLiteral("edit.shl"));
+    EXPECT_EQ(edited.exitCode, 0) << edited.errors.toStdString();
+    EXPECT_TRUE(edited.errors.contains(QStringLiteral("是否重算第3页？ -> 是")));
+
+    WriteBatch(QStringLiteral("show.shl"), QStringLiteral("open \"sample.rep\"\nsetpage 3\nouttext \"page3.txt\" B3:B8\n"));
+    EXPECT_EQ(RunBatch(QStringLiteral("show.shl")).exitCode, 0);
+    EXPECT_EQ(ExportedText(QStringLiteral("page3.txt")),
+              QStringLiteral("\"A\"\r\n1.00,845.60,433.25,101.01,1380.86,345.22\r\n"));
 }
 
 TEST_F(ZaqWProgramTest, FailingLinesAreSkippedOrAskWhetherToGoOn)
