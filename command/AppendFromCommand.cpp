@@ -4,6 +4,7 @@
 #include "command/CommandErrors.h"
 #include "command/FileCommandOperands.h"
 #include "command/ShlInterpreter.h"
+#include "command/SuppressRecalcGuard.h"
 #include "command/TotalCommand.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"

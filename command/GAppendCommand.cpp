@@ -4,6 +4,7 @@
 #include "command/CommandErrors.h"
 #include "command/FileCommandOperands.h"
 #include "command/RecordConditions.h"
+#include "command/RequireDataStateTable.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
@@ -13,29 +14,15 @@ namespace {
 
 constexpr int kNoVarAreaTextId = 61897;     // "表中没有可变区"
 constexpr ERROR_CODES ERR_COUNT_RANGE = ERROR_CODES(31);
-const QString kUseDataState = QStringLiteral("请到数据状态使用本命令！");
 
 } // namespace
-
-CTable* RequireDataStateTable(CShlInterpreter& interpreter)
-{
-    CTable* table = CommandOperands::RequireCurrentTable(interpreter);
-    if (!table)
-        return nullptr;
-    if (!interpreter.HasRequiredTarget() || table->IsInFormatState()) {
-        ShowStatusText(kUseDataState);
-        return nullptr;
-    }
-    return table;
-}
 
 int CGAppendCommand::AppendRecord(CTable& table)
 {
     const int kind = table.File().GetVarAreaKind();
-    int used = 0;
-    // The table appends nothing to a full area and still reports success: that is no record appended here.
-    if (kind == 0 || table.AccessVarAreaUsed(0, used) != 0 || used >= table.File().GetVarAreaCapacity())
+    if (kind == 0)
         return 1;
+    // The table refuses a full area itself.
     return table.AppendRowsColsPages(1, kind == 1 ? TableStructure::kRows : TableStructure::kColumns);
 }
 

@@ -1,8 +1,8 @@
 #include "command/GDeleteCommand.h"
 
 #include "calc/CmdCompiler.h"
-#include "command/GAppendCommand.h"
 #include "command/RecordConditions.h"
+#include "command/RequireDataStateTable.h"
 #include "command/ShlInterpreter.h"
 #include "model/Table.h"
 #include "model/TableStructure.h"

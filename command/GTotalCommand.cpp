@@ -5,6 +5,7 @@
 #include "command/GAppendCommand.h"
 #include "command/RecordConditions.h"
 #include "command/ShlInterpreter.h"
+#include "command/SuppressRecalcGuard.h"
 #include "command/TotalCommand.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"

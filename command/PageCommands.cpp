@@ -5,7 +5,9 @@
 #include "command/FileCommandOperands.h"
 #include "command/FileCommands.h"
 #include "command/InterpreterTexts.h"
+#include "command/RequireDataStateTable.h"
 #include "command/ShlInterpreter.h"
+#include "command/SuppressRecalcGuard.h"
 #include "model/GlobalServices.h"
 #include "model/ServiceHelpers.h"
 #include "model/Table.h"
@@ -21,7 +23,6 @@ namespace {
 constexpr int kDisplayText = 64;
 constexpr int kCaptionText = 20;
 
-const QString kUseDataState = QStringLiteral("请到数据状态使用本命令！");
 const QString kCountBelowOne = QStringLiteral("追加表页数必须大于0！");
 const QString kAppendFailed = QStringLiteral("追加表页失败！");
 const QString kPageBelowOne = QStringLiteral("页号必须大于等于1");
@@ -41,41 +42,11 @@ bool TakesEveryPage(const CompiledExpr& condition)
            condition.items[0].payload.operatorCode == OP_ALL;
 }
 
-// Keeps the suppress-recalculation flag of the command buffer set while pages come and go, so that no page is
-// recalculated one by one.
-class SuppressRecalc
-{
-public:
-    SuppressRecalc() : m_buffer(*GlobalServices().GetCommandBuffer()), m_nKept(m_buffer.m_bSuppressRecalc)
-    {
-        m_buffer.m_bSuppressRecalc = 1;
-    }
-    ~SuppressRecalc() { m_buffer.m_bSuppressRecalc = m_nKept; }
-    SuppressRecalc(const SuppressRecalc&) = delete;
-    SuppressRecalc& operator=(const SuppressRecalc&) = delete;
-
-private:
-    CCommandBuffer& m_buffer;
-    int m_nKept;
-};
-
 } // namespace
-
-CTable* CPageCommands::RequireDataState()
-{
-    CTable* table = m_interpreter.GetCurrentTable();
-    if (!m_interpreter.HasRequiredTarget() || !table || table->IsInFormatState()) {
-        ShowStatusText(kUseDataState);
-        return nullptr;
-    }
-    return table;
-}
 
 int CPageCommands::CmdAppend()
 {
-    if (!RequireCurrentTable(m_interpreter))
-        return -1;
-    CTable* table = RequireDataState();
+    CTable* table = RequireDataStateTable(m_interpreter);
     if (!table)
         return -1;
     CCmdCompiler& compiler = m_interpreter.Compiler();
@@ -114,7 +85,7 @@ int CPageCommands::CmdAppend()
 
     int status = 0;
     {
-        SuppressRecalc suppress;
+        const SuppressRecalcGuard suppress;
         status = table->AppendRowsColsPages(count, TableStructure::kPages);
     }
     if (status != 0) {
@@ -134,7 +105,7 @@ int CPageCommands::CmdDelete()
     CCmdCompiler& compiler = m_interpreter.Compiler();
     if (compiler.NextToken() == TK_ALL) {
         RequireEndAfter(compiler);
-        SuppressRecalc suppress;
+        const SuppressRecalcGuard suppress;
         const int pages = int(table->GetPageCount());
         if (pages > 0 && table->DeleteRowsColsPages(1, pages, TableStructure::kPages) != 0)
             return ReportFailure("delete");
@@ -145,7 +116,7 @@ int CPageCommands::CmdDelete()
     RequireEndHere(compiler);
     if (!m_interpreter.HasRequiredTarget())
         return 0;
-    SuppressRecalc suppress;
+    const SuppressRecalcGuard suppress;
     if (filter.pageCondition.IsEmpty())
         return DeleteCurrentPage(*table);
     if (TakesEveryPage(filter.pageCondition)) {
@@ -212,9 +183,7 @@ int CPageCommands::DeletePagesWhere(CTable& table, const CompiledExpr& condition
 
 int CPageCommands::CmdExchange()
 {
-    if (!RequireCurrentTable(m_interpreter))
-        return -1;
-    CTable* table = RequireDataState();
+    CTable* table = RequireDataStateTable(m_interpreter);
     if (!table)
         return -1;
     CCmdCompiler& compiler = m_interpreter.Compiler();
@@ -264,7 +233,7 @@ int CPageCommands::CmdPage()
                         (compiler.TokenKind() == TK_IDENTIFIER && compiler.CurrentToken().text == u"as");
     if (!withAs)
         ThrowRunError(ERR_SYNTAX);
-    CTable* table = RequireDataState();
+    CTable* table = RequireDataStateTable(m_interpreter);
     if (!table)
         return -1;
     compiler.NextToken();
@@ -304,7 +273,7 @@ int CPageCommands::CmdPage()
 
 int CPageCommands::CmdSetPage()
 {
-    CTable* table = RequireDataState();
+    CTable* table = RequireDataStateTable(m_interpreter);
     if (!table)
         return -1;
     CCmdCompiler& compiler = m_interpreter.Compiler();

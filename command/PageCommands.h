@@ -25,9 +25,6 @@ public:
     int CmdDisplay();
 
 private:
-    // The current table when the run mode has its target and the table is in data state; otherwise none after
-    // the message.
-    CTable* RequireDataState();
     // A `display` operand as its text; throws 86 for anything else.
     QString DisplayOperand();
     // The file name of `page save as` at the current token: a quoted string or a variable (a number formatted).

@@ -4,6 +4,7 @@
 #include "command/CommandErrors.h"
 #include "command/RecordConditions.h"
 #include "command/ShlInterpreter.h"
+#include "command/SuppressRecalcGuard.h"
 #include "model/GlobalServices.h"
 #include "model/LongStrings.h"
 #include "model/Table.h"
@@ -44,16 +45,6 @@ QString ComparablePath(const QString& path)
 }
 
 } // namespace
-
-SuppressRecalcGuard::SuppressRecalcGuard() : m_nKept(GlobalServices().GetCommandBuffer()->m_bSuppressRecalc)
-{
-    GlobalServices().GetCommandBuffer()->m_bSuppressRecalc = 1;
-}
-
-SuppressRecalcGuard::~SuppressRecalcGuard()
-{
-    GlobalServices().GetCommandBuffer()->m_bSuppressRecalc = m_nKept;
-}
 
 bool SaveFormatAs(CTable& source, const QString& path)
 {

@@ -98,8 +98,9 @@ int CTable::AppendVarAreaLines(bool rows, int count)
     if (!m_pCurrentPage || m_File.GetVarAreaKind() != VarAreaKindOf(rows))
         return kCountOutOfRange;
     count = std::min(count, m_File.GetVarAreaCapacity() - m_pCurrentPage->GetUsedVarAreaLines());
+    // A full area takes no line: that is a refusal, not an append.
     if (count <= 0)
-        return TableStatus::kOk;
+        return kCountOutOfRange;
     if (!m_pCurrentPage->AppendVarAreaLines(count))
         return kCountOutOfRange;
     m_pFormulaSet.reset();

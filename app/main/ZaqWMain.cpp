@@ -2,7 +2,7 @@
 // that batch file without a window and ends; its exit code is 0 when the file ran to its end (or to `exit`),
 // 1 when it stopped on an error and 2 when it could not be started. The window mode comes with the
 // application shell.
-#include "app/main/TerminalUiHost.h"
+#include "app/TerminalUiHost.h"
 #include "calc/AccountSetLogin.h"
 #include "calc/RunContext.h"
 #include "command/BatchFileCommandSet.h"
@@ -98,6 +98,8 @@ int main(int argc, char* argv[])
         InstallFormulaServerPlugins(ProgramAccountSetLogin());
         exitCode = RunHeadless(path, terminal);
     }
+    // The interpreter's engine works on the run context: it goes before the services free the context.
+    services.SetInterpreter(nullptr);
     // The services write their profiles and say their last words while the application still exists.
     services.Shutdown();
     return exitCode;

@@ -308,7 +308,7 @@ TEST_F(TableVarLinesTest, DataStateEditsLinesOfTheCurrentPage)
 
     EXPECT_EQ(m_Table->AppendRowsColsPages(5, kRows), TableStatus::kOk); // cut to the two lines free
     EXPECT_EQ(Lines(), (std::vector<double>{2, 0, 3, 0, 0}));
-    EXPECT_EQ(m_Table->AppendRowsColsPages(1, kRows), TableStatus::kOk);
+    EXPECT_EQ(m_Table->AppendRowsColsPages(1, kRows), kCountOutOfRange); // the area is full
     EXPECT_EQ(Lines(), (std::vector<double>{2, 0, 3, 0, 0}));
 }
 

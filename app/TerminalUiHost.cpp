@@ -1,4 +1,4 @@
-#include "app/main/TerminalUiHost.h"
+#include "app/TerminalUiHost.h"
 
 #include <QTextStream>
 
