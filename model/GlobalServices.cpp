@@ -98,6 +98,8 @@ void CGlobalServices::Shutdown()
     // The tables must not reach services that are going away.
     if (CTable::Services().fileService == &m_fileService)
         CTable::SetServices(TableServices());
+    // An installed interpreter works over the run context: it goes first.
+    m_interpreter = std::make_unique<CBasicShlInterpreter>();
     m_pCommandBuffer.Free();
     m_pImportService.Free();
     m_pLoginService.Free();
