@@ -160,14 +160,14 @@ int COperandBinding::ReadReferenceValue(CTable& table, const AreaDescriptor& are
     int status = 0;
     if (IsKeywordReference(area)) {
         status = table.GetPageKeyword(area.Kind() - 1, cell, page);
+        // The table's type decides, not the slot's contents: the custom keyword keeps one slot for both types.
         const int kind = area.Kind();
-        if (kind == AreaDescriptor::KW_UNIT_NAME || kind == AreaDescriptor::KW_UNIT_NUMBER) {
+        const bool textKeyword = kind == AreaDescriptor::KW_UNIT_NAME || kind == AreaDescriptor::KW_UNIT_NUMBER
+                                 || (kind == AreaDescriptor::KW_CUSTOM && !table.File().IsCustomKeywordNumeric());
+        if (textKeyword)
             value = EvalValue::Text(cell.type == CellValue::Text ? cell.text : QString());
-        } else if (cell.type == CellValue::Text) {
-            value = EvalValue::Text(cell.text);
-        } else {
+        else
             value = EvalValue::Number(std::trunc(cell.number));
-        }
         return status;
     }
     status = table.ReadCellForCalc(area.firstRow, area.firstColumn, page, cell);
