@@ -7,7 +7,7 @@
 #include "model/CommandBuffer.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
-#include "model/TablePage.h"
+#include "model/TableStructure.h"
 
 #include <QHash>
 
@@ -265,19 +265,8 @@ bool CRoundingBalancePass::DeletePages(int first, int count)
     const quint32 pages = m_target.GetPageCount();
     if (count <= 0 || first < 1 || quint32(first + count - 1) > pages)
         return false;
-    if (m_target.EnterFormatState() != 0)
+    // The table's own page deletion takes the pages' long texts with them.
+    if (m_target.DeleteRowsColsPages(first, count, TableStructure::kPages) != 0)
         return false;
-    CTableFile& file = m_target.File();
-    bool moved = true;
-    for (quint32 from = quint32(first + count); moved && from <= pages; ++from) {
-        int status = 0;
-        std::unique_ptr<CTablePage> record = CTablePage::Open(file, from, status);
-        moved = record != nullptr && record->SetPageNo(from - quint32(count)) != 0 && record->SavePage() == 0;
-        if (moved)
-            m_target.ReassignLongStrings(qint32(from), qint32(from - quint32(count)));
-    }
-    if (moved)
-        moved = file.SetPageCount(pages - quint32(count)) == 0;
-    const bool left = m_target.LeaveFormatState(0) == 0;
-    return moved && left && m_target.SetCurrentPage(quint32(first)) == 0;
+    return m_target.SetCurrentPage(quint32(first)) == 0;
 }
