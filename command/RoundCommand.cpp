@@ -184,7 +184,7 @@ int CRoundCommand::ConfirmTarget(QString& targetPath, bool targetExisted)
     }
     const bool shown = m_interpreter.FindDocumentOfTable(target) != nullptr;
     if ((targetExisted || shown) && !m_interpreter.SwitchOff &&
-        AskYesNo(kOverwriteQuestion, IUiHost::Answer::Yes) == IUiHost::Answer::No) {
+        AskYesNo(kOverwriteQuestion, IUiHost::Answer::No) == IUiHost::Answer::No) {
         runContext->CloseCommandFile(target, shown ? 1 : kReleaseClosing);
         return kDeclined;
     }
