@@ -46,6 +46,27 @@ TEST_F(KeywordNamesTest, StringTableTextsRenameTheSimplifiedWords)
     EXPECT_EQ(names.KeywordReferenceKind(QStringLiteral("month")), 5);
 }
 
+TEST_F(KeywordNamesTest, StringTableTextsAreKeptUntilForgotten)
+{
+    EXPECT_FALSE(names.IsKeywordName(u"Monat", true));
+    environment.texts.insert(62039, QStringLiteral("Monat"));
+    EXPECT_FALSE(names.IsKeywordName(u"Monat", true));
+    names.ForgetTexts();
+    EXPECT_TRUE(names.IsKeywordName(u"Monat", true));
+}
+
+TEST_F(KeywordNamesTest, WordsWhoseFirstCharacterNormalisesAway)
+{
+    // Blanks and characters outside ASCII take the full comparison, not the first-character test.
+    const std::pair<const char16_t*, bool> cases[] = {
+        {u" year", false},  {u"\u0130tem", false}, {u"\uFF59ear", false},
+        {u"(year", false},  {u"Ten  days", false}, {u"Ten ( days", false},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(names.IsKeywordName(QStringView(text), false), expected) << QString::fromUtf16(text).toStdString();
+    EXPECT_TRUE(CKeywordNames::BeginsWithPhrase(QStringLiteral(" (x"), u"(x"));
+}
+
 TEST_F(KeywordNamesTest, KeywordReferenceKinds)
 {
     const std::pair<const char16_t*, int> cases[] = {
