@@ -118,6 +118,22 @@ const PhraseList& EnglishWordPhrases()
     return phrases;
 }
 
+// Words a keyword name may begin with, and single characters that begin one, whatever the string table says.
+constexpr QStringView kFixedLeadingWords[] = {QStringView(u"单位编号"), QStringView(u"单位名称"), QStringView(u"全年"),
+                                              QStringView(u"單位編號"), QStringView(u"單位名稱")};
+constexpr QStringView kFixedLeadingCharacters(u"年季月日周旬天部项客供个");
+// Traditional words that are keyword names only as the whole text.
+constexpr QStringView kFixedWholeWords[] = {QStringView(u"部門"), QStringView(u"項目"), QStringView(u"客戶"),
+                                            QStringView(u"供應商"), QStringView(u"個人")};
+
+// text.startsWith(word), told apart by the first character before the full comparison.
+bool StartsWithWord(QStringView text, QStringView word)
+{
+    if (word.isEmpty())
+        return true;
+    return text.size() >= word.size() && text.front() == word.front() && text.startsWith(word);
+}
+
 // A keyword kind and the phrase that names it; `tableWord` set: the string table's text.
 struct Alias
 {
@@ -179,12 +195,12 @@ bool CKeywordNames::IsKeywordName(QStringView text, bool allowCustom) const
         return false;
     const LoadedTexts& texts = Texts();
     const std::optional<QChar> first = NormalizedFirst(text);
-    if (text.startsWith(texts[kDate]) || DatePhrase().BeginsAny(text, first))
+    if (StartsWithWord(text, texts[kDate]) || DatePhrase().BeginsAny(text, first))
         return true;
     if (FunctionPhrases().BeginsAny(text, first))
         return false;
     for (size_t word = kUnitNumber; word <= kDay; ++word)
-        if (text.startsWith(texts[word]))
+        if (StartsWithWord(text, texts[word]))
             return true;
     if (allowCustom) {
         const std::optional<CurrentTableFacts> table = m_environment.CurrentTable();
@@ -192,15 +208,17 @@ bool CKeywordNames::IsKeywordName(QStringView text, bool allowCustom) const
             && EqualTrimmedNoCase(text, table->customKeywordCaption))
             return true;
     }
-    if (text.startsWith(u"单位编号") || text.startsWith(u"单位名称") || text.startsWith(u"全年"))
-        return true;
-    if (QStringView(u"年季月日周旬天部项客供个").contains(text.front()))
-        return true;
-    if (text.startsWith(u"單位編號") || text.startsWith(u"單位名稱"))
-        return true;
-    for (const char16_t* whole : {u"部門", u"項目", u"客戶", u"供應商", u"個人"})
-        if (text == QStringView(whole))
+    // The fixed Chinese words: none begins with an ASCII character.
+    if (text.front().unicode() >= 0x80) {
+        for (QStringView word : kFixedLeadingWords)
+            if (StartsWithWord(text, word))
+                return true;
+        if (kFixedLeadingCharacters.contains(text.front()))
             return true;
+        for (QStringView word : kFixedWholeWords)
+            if (text == word)
+                return true;
+    }
     return EnglishWordPhrases().BeginsAny(text, first);
 }
 
