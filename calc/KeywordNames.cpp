@@ -2,6 +2,8 @@
 
 #include "calc/CompileEnvironment.h"
 
+#include <QHash>
+
 #include <initializer_list>
 #include <vector>
 
@@ -76,26 +78,41 @@ bool BeginsWithNormalized(const QString& normalizedPhrase, QStringView text, std
     return NormalizePhrase(text.left(length).toString()) == normalizedPhrase;
 }
 
-// Fixed phrases, normalised once.
+// Fixed phrases, normalised once and found by their first character.
 class PhraseList
 {
 public:
     PhraseList(std::initializer_list<const char16_t*> phrases)
     {
-        for (const char16_t* phrase : phrases)
-            m_phrases.push_back(NormalizePhrase(QString::fromUtf16(phrase)));
+        for (const char16_t* phrase : phrases) {
+            QString normalized = NormalizePhrase(QString::fromUtf16(phrase));
+            if (!normalized.isEmpty())
+                m_byFirst[normalized.front()].push_back(std::move(normalized));
+        }
     }
 
     bool BeginsAny(QStringView text, std::optional<QChar> textFirst) const
     {
-        for (const QString& phrase : m_phrases)
-            if (BeginsWithNormalized(phrase, text, textFirst))
+        if (textFirst) {
+            const auto found = m_byFirst.constFind(*textFirst);
+            return found != m_byFirst.cend() && BeginsAnyOf(*found, text, textFirst);
+        }
+        for (const std::vector<QString>& phrases : m_byFirst)
+            if (BeginsAnyOf(phrases, text, textFirst))
                 return true;
         return false;
     }
 
 private:
-    std::vector<QString> m_phrases;
+    static bool BeginsAnyOf(const std::vector<QString>& phrases, QStringView text, std::optional<QChar> textFirst)
+    {
+        for (const QString& phrase : phrases)
+            if (BeginsWithNormalized(phrase, text, textFirst))
+                return true;
+        return false;
+    }
+
+    QHash<QChar, std::vector<QString>> m_byFirst;
 };
 
 const PhraseList& DatePhrase()
