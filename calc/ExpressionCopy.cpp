@@ -10,6 +10,8 @@ bool CExpressionCopy::CopyFrom(const CompiledExpr& source)
 {
     Free();
     try {
+        // Most items own one record, besides the item list itself.
+        m_owned.reserve(size_t(source.count) + 1);
         CopyNested(m_expr, source);
     } catch (const std::bad_alloc&) {
         Free();

@@ -2,17 +2,42 @@
 
 #include "calc/CompileEnvironment.h"
 
+#include <QHash>
+
+#include <initializer_list>
+#include <vector>
+
 namespace {
 
-// String ids of the keyword words, with the texts they hold in the default language.
-constexpr int kDateId = 63246;        // "日期"
-constexpr int kUnitNumberId = 62035;  // "单位编号"
-constexpr int kUnitNameId = 62036;    // "单位名称"
-constexpr int kWholeYearId = 62358;   // "全年"
-constexpr int kYearId = 62037;        // "年"
-constexpr int kQuarterId = 62038;     // "季"
-constexpr int kMonthId = 62039;       // "月"
-constexpr int kDayId = 62040;         // "日"
+// String ids of the keyword words, with the texts they hold in the default language, in the order of
+// CKeywordNames::LoadedTexts.
+struct TableWord
+{
+    int id;
+    const char16_t* builtIn;
+};
+constexpr TableWord kTableWords[] = {
+    {63246, u"日期"},     // date
+    {62035, u"单位编号"}, // unit number
+    {62036, u"单位名称"}, // unit name
+    {62358, u"全年"},     // whole year
+    {62037, u"年"},       // year
+    {62038, u"季"},       // quarter
+    {62039, u"月"},       // month
+    {62040, u"日"},       // day
+};
+enum TableWordIndex : size_t
+{
+    kDate,
+    kUnitNumber,
+    kUnitName,
+    kWholeYear,
+    kYear,
+    kQuarter,
+    kMonth,
+    kDay,
+};
+static_assert(std::size(kTableWords) == std::tuple_size_v<std::array<QString, 8>>);
 
 QString NormalizePhrase(QString text)
 {
@@ -24,40 +49,156 @@ QString NormalizePhrase(QString text)
     return text;
 }
 
-bool BeginsWithAnyPhrase(QStringView text, std::initializer_list<const char*> phrases)
+// The first character that the normalised form of every prefix of `text` begins with; none when the
+// first character alone does not tell (a blank, which normalising may drop, or half of a surrogate pair).
+// Lower-casing maps a character on its own, and no lower-case form begins with a blank or "(", so the
+// normalised text begins with the lower-case form of its first character.
+std::optional<QChar> NormalizedFirst(QStringView text)
 {
-    for (const char* phrase : phrases)
-        if (CKeywordNames::BeginsWithPhrase(QString::fromLatin1(phrase), text))
-            return true;
-    return false;
+    if (text.isEmpty())
+        return std::nullopt;
+    const QChar first = text.front();
+    if (first == u' ' || first.isSurrogate())
+        return std::nullopt;
+    if (first.unicode() < 0x80)
+        return QChar(first.toLower());
+    const QString lowered = QString(first).toLower();
+    return lowered.isEmpty() ? std::nullopt : std::optional<QChar>(lowered.front());
+}
+
+// BeginsWithPhrase with the phrase normalised beforehand and the text's NormalizedFirst.
+bool BeginsWithNormalized(const QString& normalizedPhrase, QStringView text, std::optional<QChar> textFirst)
+{
+    const qsizetype length = normalizedPhrase.size();
+    if (length == 0 || text.size() < length)
+        return false;
+    // Most words are told apart by their first character: no need to normalise them.
+    if (textFirst && *textFirst != normalizedPhrase.front())
+        return false;
+    return NormalizePhrase(text.left(length).toString()) == normalizedPhrase;
+}
+
+// Fixed phrases, normalised once and found by their first character.
+class PhraseList
+{
+public:
+    PhraseList(std::initializer_list<const char16_t*> phrases)
+    {
+        for (const char16_t* phrase : phrases) {
+            QString normalized = NormalizePhrase(QString::fromUtf16(phrase));
+            if (!normalized.isEmpty())
+                m_byFirst[normalized.front()].push_back(std::move(normalized));
+        }
+    }
+
+    bool BeginsAny(QStringView text, std::optional<QChar> textFirst) const
+    {
+        if (textFirst) {
+            const auto found = m_byFirst.constFind(*textFirst);
+            return found != m_byFirst.cend() && BeginsAnyOf(*found, text, textFirst);
+        }
+        for (const std::vector<QString>& phrases : m_byFirst)
+            if (BeginsAnyOf(phrases, text, textFirst))
+                return true;
+        return false;
+    }
+
+private:
+    static bool BeginsAnyOf(const std::vector<QString>& phrases, QStringView text, std::optional<QChar> textFirst)
+    {
+        for (const QString& phrase : phrases)
+            if (BeginsWithNormalized(phrase, text, textFirst))
+                return true;
+        return false;
+    }
+
+    QHash<QChar, std::vector<QString>> m_byFirst;
+};
+
+const PhraseList& DatePhrase()
+{
+    static const PhraseList phrases{u"Year/Month/Day"};
+    return phrases;
+}
+
+const PhraseList& FunctionPhrases()
+{
+    static const PhraseList phrases{u"Year()", u"Month()", u"Day()"};
+    return phrases;
+}
+
+const PhraseList& EnglishWordPhrases()
+{
+    static const PhraseList phrases{u"Entity No", u"Entity name", u"Whole year", u"Year",       u"Quarter",
+                                    u"Month",     u"Day",         u"week",       u"Ten days",   u"department",
+                                    u"item",      u"customer",    u"Vendor",     u"Individual"};
+    return phrases;
+}
+
+// Words a keyword name may begin with, and single characters that begin one, whatever the string table says.
+constexpr QStringView kFixedLeadingWords[] = {QStringView(u"单位编号"), QStringView(u"单位名称"), QStringView(u"全年"),
+                                              QStringView(u"單位編號"), QStringView(u"單位名稱")};
+constexpr QStringView kFixedLeadingCharacters(u"年季月日周旬天部项客供个");
+// Traditional words that are keyword names only as the whole text.
+constexpr QStringView kFixedWholeWords[] = {QStringView(u"部門"), QStringView(u"項目"), QStringView(u"客戶"),
+                                            QStringView(u"供應商"), QStringView(u"個人")};
+
+// text.startsWith(word), told apart by the first character before the full comparison.
+bool StartsWithWord(QStringView text, QStringView word)
+{
+    if (word.isEmpty())
+        return true;
+    return text.size() >= word.size() && text.front() == word.front() && text.startsWith(word);
+}
+
+// A keyword kind and the phrase that names it; `tableWord` set: the string table's text.
+struct Alias
+{
+    std::optional<size_t> tableWord;
+    const char16_t* text;
+    int kind;
+};
+constexpr Alias kAliases[] = {
+    {kUnitNumber, nullptr, 2}, {{}, u"單位編號", 2}, {{}, u"Entity No", 2},
+    {kUnitName, nullptr, 1},   {{}, u"單位名稱", 1}, {{}, u"Entity name", 1},
+    {kYear, nullptr, 3},       {{}, u"Year", 3},
+    {kQuarter, nullptr, 4},    {{}, u"Quarter", 4},
+    {kMonth, nullptr, 5},      {{}, u"Month", 5},
+    {kDay, nullptr, 6},        {{}, u"Day", 6},
+};
+
+// The fixed phrases of kAliases, normalised once (empty where the string table names the word).
+const std::vector<QString>& NormalizedFixedAliases()
+{
+    static const std::vector<QString> phrases = [] {
+        std::vector<QString> list;
+        for (const Alias& alias : kAliases)
+            list.push_back(alias.text ? NormalizePhrase(QString::fromUtf16(alias.text)) : QString());
+        return list;
+    }();
+    return phrases;
 }
 
 } // namespace
 
 CKeywordNames::CKeywordNames(const ICompileEnvironment& environment) : m_environment(environment) {}
 
-QString CKeywordNames::Text(int id, const char16_t* builtIn) const
+const CKeywordNames::LoadedTexts& CKeywordNames::Texts() const
 {
-    const QString text = m_environment.LoadText(id);
-    return text.isEmpty() ? QString::fromUtf16(builtIn) : text;
-}
-
-bool CKeywordNames::BeginsWithAnyText(QStringView text,
-                                      std::initializer_list<std::pair<int, const char16_t*>> ids) const
-{
-    for (const auto& [id, builtIn] : ids)
-        if (text.startsWith(Text(id, builtIn)))
-            return true;
-    return false;
+    if (!m_texts) {
+        LoadedTexts texts;
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const QString text = m_environment.LoadText(kTableWords[i].id);
+            texts[i] = text.isEmpty() ? QString::fromUtf16(kTableWords[i].builtIn) : text;
+        }
+        m_texts = std::move(texts);
+    }
+    return *m_texts;
 }
 
 bool CKeywordNames::BeginsWithPhrase(const QString& phrase, QStringView text)
 {
-    const QString normalizedPhrase = NormalizePhrase(phrase);
-    const qsizetype length = normalizedPhrase.size();
-    if (length == 0 || text.size() < length)
-        return false;
-    return NormalizePhrase(text.left(length).toString()) == normalizedPhrase;
+    return BeginsWithNormalized(NormalizePhrase(phrase), text, NormalizedFirst(text));
 }
 
 bool CKeywordNames::EqualTrimmedNoCase(QStringView a, QStringView b)
@@ -69,57 +210,44 @@ bool CKeywordNames::IsKeywordName(QStringView text, bool allowCustom) const
 {
     if (text.isEmpty())
         return false;
-    if (text.startsWith(Text(kDateId, u"日期")) || BeginsWithPhrase(QStringLiteral("Year/Month/Day"), text))
+    const LoadedTexts& texts = Texts();
+    const std::optional<QChar> first = NormalizedFirst(text);
+    if (StartsWithWord(text, texts[kDate]) || DatePhrase().BeginsAny(text, first))
         return true;
-    if (BeginsWithAnyPhrase(text, {"Year()", "Month()", "Day()"}))
+    if (FunctionPhrases().BeginsAny(text, first))
         return false;
-    if (BeginsWithAnyText(text, {{kUnitNumberId, u"单位编号"},
-                                 {kUnitNameId, u"单位名称"},
-                                 {kWholeYearId, u"全年"},
-                                 {kYearId, u"年"},
-                                 {kQuarterId, u"季"},
-                                 {kMonthId, u"月"},
-                                 {kDayId, u"日"}}))
-        return true;
+    for (size_t word = kUnitNumber; word <= kDay; ++word)
+        if (StartsWithWord(text, texts[word]))
+            return true;
     if (allowCustom) {
         const std::optional<CurrentTableFacts> table = m_environment.CurrentTable();
         if (table && table->customKeywordCaption.size() >= 2
             && EqualTrimmedNoCase(text, table->customKeywordCaption))
             return true;
     }
-    if (text.startsWith(u"单位编号") || text.startsWith(u"单位名称") || text.startsWith(u"全年"))
-        return true;
-    if (QStringView(u"年季月日周旬天部项客供个").contains(text.front()))
-        return true;
-    if (text.startsWith(u"單位編號") || text.startsWith(u"單位名稱"))
-        return true;
-    for (const char16_t* whole : {u"部門", u"項目", u"客戶", u"供應商", u"個人"})
-        if (text == QStringView(whole))
+    // The fixed Chinese words: none begins with an ASCII character.
+    if (text.front().unicode() >= 0x80) {
+        for (QStringView word : kFixedLeadingWords)
+            if (StartsWithWord(text, word))
+                return true;
+        if (kFixedLeadingCharacters.contains(text.front()))
             return true;
-    return BeginsWithAnyPhrase(text, {"Entity No", "Entity name", "Whole year", "Year", "Quarter", "Month", "Day",
-                                      "week", "Ten days", "department", "item", "customer", "Vendor",
-                                      "Individual"});
+        for (QStringView word : kFixedWholeWords)
+            if (text == word)
+                return true;
+    }
+    return EnglishWordPhrases().BeginsAny(text, first);
 }
 
 int CKeywordNames::KeywordReferenceKind(const QString& word) const
 {
-    struct Alias
-    {
-        int id;                 // 0: no string-table form
-        const char16_t* text;
-        int kind;
-    };
-    static constexpr Alias kAliases[] = {
-        {kUnitNumberId, u"单位编号", 2}, {0, u"單位編號", 2}, {0, u"Entity No", 2},
-        {kUnitNameId, u"单位名称", 1},   {0, u"單位名稱", 1}, {0, u"Entity name", 1},
-        {kYearId, u"年", 3},             {0, u"Year", 3},
-        {kQuarterId, u"季", 4},          {0, u"Quarter", 4},
-        {kMonthId, u"月", 5},            {0, u"Month", 5},
-        {kDayId, u"日", 6},              {0, u"Day", 6},
-    };
-    for (const Alias& alias : kAliases) {
-        const QString phrase = alias.id != 0 ? Text(alias.id, alias.text) : QString::fromUtf16(alias.text);
-        if (BeginsWithPhrase(phrase, word))
+    const LoadedTexts& texts = Texts();
+    const std::vector<QString>& fixed = NormalizedFixedAliases();
+    const std::optional<QChar> first = NormalizedFirst(word);
+    for (size_t i = 0; i < std::size(kAliases); ++i) {
+        const Alias& alias = kAliases[i];
+        const QString phrase = alias.tableWord ? NormalizePhrase(texts[*alias.tableWord]) : fixed[i];
+        if (BeginsWithNormalized(phrase, word, first))
             return alias.kind;
     }
     return 0;

@@ -4,8 +4,8 @@
 #include <QString>
 #include <QStringView>
 
-#include <initializer_list>
-#include <utility>
+#include <array>
+#include <optional>
 
 class ICompileEnvironment;
 
@@ -21,6 +21,10 @@ public:
     // The keyword kind (1-6 of AreaDescriptor) that a keyword word names; 0 when it names none of them.
     int KeywordReferenceKind(const QString& word) const;
 
+    // The string-table texts are read on first use and kept; this drops them so that the next use reads
+    // them again (a lexer does so for every new source text).
+    void ForgetTexts() { m_texts.reset(); }
+
     // True when the text begins with the phrase, compared in lower case with double blanks and the blanks
     // beside "(" taken out.
     static bool BeginsWithPhrase(const QString& phrase, QStringView text);
@@ -28,8 +32,11 @@ public:
     static bool EqualTrimmedNoCase(QStringView a, QStringView b);
 
 private:
-    QString Text(int id, const char16_t* builtIn) const;
-    bool BeginsWithAnyText(QStringView text, std::initializer_list<std::pair<int, const char16_t*>> ids) const;
+    // The keyword words the string table names, in the order of the ids in KeywordNames.cpp.
+    using LoadedTexts = std::array<QString, 8>;
+
+    const LoadedTexts& Texts() const;
 
     const ICompileEnvironment& m_environment;
+    mutable std::optional<LoadedTexts> m_texts;
 };

@@ -35,6 +35,8 @@ void CLexer::SetSourceText(const QString& text, int mode)
     m_tokenStart = 0;
     m_mode = mode;
     m_token = Token();
+    // The keyword words are read from the string table once per source text, not once per word.
+    m_keywordNames.ForgetTexts();
 }
 
 QChar CLexer::At(qsizetype position) const

@@ -80,7 +80,8 @@ public:
         CellFormulaRecord record;
         if (!ReadFormula(area, fromStoredCell, record))
             return -1;
-        if (!BuildLetStatement(m_Table, area, record.text))
+        // The statement replaces the command buffer's text; a statement that does not fit is not run.
+        if (!m_Buffer.SetCommandText(StatementOf(index, area, record.text)))
             return -1;
         m_Context.SetCurrentFormula(m_Buffer.CommandText());
         const quint8 savedModes = m_Interpreter.TestInterpreterMode(0xFF);
@@ -156,6 +157,25 @@ public:
     IShlInterpreter& Interpreter() { return m_Interpreter; }
 
 private:
+    // A formula's statement as LetStatementText makes it; made once for every page of the run that
+    // finds the same formula at the same place.
+    struct KnownStatement
+    {
+        CellRange area;
+        QString formula;
+        QString statement;
+    };
+
+    const QString& StatementOf(size_t index, const CellRange& area, const QString& formula)
+    {
+        if (index >= m_Statements.size())
+            m_Statements.resize(index + 1);
+        KnownStatement& known = m_Statements[index];
+        if (known.statement.isEmpty() || known.formula != formula || !known.area.SameArea(area))
+            known = {area, formula, LetStatementText(m_Table, area, formula)};
+        return known.statement;
+    }
+
     bool ReadFormula(const CellRange& area, bool fromStoredCell, CellFormulaRecord& record) const
     {
         if (!fromStoredCell)
@@ -172,6 +192,7 @@ private:
     IRunContext& m_Context;
     qint16 m_nSavedKind;
     std::unique_ptr<CRecalcCompiledFormulas> m_pCompiled;
+    std::vector<KnownStatement> m_Statements;
 };
 
 namespace {

@@ -1,8 +1,6 @@
 #include "calc/RecalcStatement.h"
 
 #include "model/A1Reference.h"
-#include "model/CommandBuffer.h"
-#include "model/GlobalServices.h"
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
 
@@ -22,9 +20,4 @@ QString LetStatementText(const CTable& table, const CellRange& area, const QStri
     if (!single)
         statement += u':' + ColumnLetters(area.last.col) + QString::number(area.last.row);
     return statement + u'=' + text;
-}
-
-bool BuildLetStatement(const CTable& table, const CellRange& area, const QString& text)
-{
-    return GlobalServices().GetCommandBuffer()->SetCommandText(LetStatementText(table, area, text));
 }

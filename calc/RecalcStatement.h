@@ -10,6 +10,3 @@ class CTable;
 // The statement of the formula `text` for `area` (1-based, expanded table): "let B12=...",
 // "let B12:D20=...", or "let v_B=..." for a single cell on a row variable area.
 QString LetStatementText(const CTable& table, const CellRange& area, const QString& text);
-// Writes that statement into the command buffer's text, replacing what was there; false when it
-// does not fit.
-bool BuildLetStatement(const CTable& table, const CellRange& area, const QString& text);

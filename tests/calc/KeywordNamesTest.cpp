@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
+
 namespace {
 
 class KeywordNamesTest : public ::testing::Test
@@ -46,6 +48,27 @@ TEST_F(KeywordNamesTest, StringTableTextsRenameTheSimplifiedWords)
     EXPECT_EQ(names.KeywordReferenceKind(QStringLiteral("month")), 5);
 }
 
+TEST_F(KeywordNamesTest, StringTableTextsAreKeptUntilForgotten)
+{
+    EXPECT_FALSE(names.IsKeywordName(u"Monat", true));
+    environment.texts.insert(62039, QStringLiteral("Monat"));
+    EXPECT_FALSE(names.IsKeywordName(u"Monat", true));
+    names.ForgetTexts();
+    EXPECT_TRUE(names.IsKeywordName(u"Monat", true));
+}
+
+TEST_F(KeywordNamesTest, WordsWhoseFirstCharacterNormalisesAway)
+{
+    // Blanks and characters outside ASCII take the full comparison, not the first-character test.
+    const std::pair<const char16_t*, bool> cases[] = {
+        {u" year", false},  {u"\u0130tem", false}, {u"\uFF59ear", false},
+        {u"(year", false},  {u"Ten  days", false}, {u"Ten ( days", false},
+    };
+    for (const auto& [text, expected] : cases)
+        EXPECT_EQ(names.IsKeywordName(QStringView(text), false), expected) << QString::fromUtf16(text).toStdString();
+    EXPECT_TRUE(CKeywordNames::BeginsWithPhrase(QStringLiteral(" (x"), u"(x"));
+}
+
 TEST_F(KeywordNamesTest, KeywordReferenceKinds)
 {
     const std::pair<const char16_t*, int> cases[] = {
@@ -66,6 +89,42 @@ TEST(KeywordPhraseTest, BeginsWithPhraseNormalisesBlanks)
     EXPECT_FALSE(CKeywordNames::BeginsWithPhrase(QStringLiteral("Entity No"), u"entity"));
     EXPECT_TRUE(CKeywordNames::EqualTrimmedNoCase(u"  Abc ", u"aBC"));
     EXPECT_FALSE(CKeywordNames::EqualTrimmedNoCase(u"a b", u"ab"));
+}
+
+// The phrase comparison spelled out without any shortcut: lower case, double blanks and the blanks beside
+// "(" taken out, on as many characters of the text as the normalised phrase has.
+QString PlainNormalized(QString text)
+{
+    text = text.toLower();
+    while (text.contains(QLatin1String("  ")))
+        text.replace(QLatin1String("  "), QLatin1String(" "));
+    return text.replace(QLatin1String("( "), QLatin1String("(")).replace(QLatin1String(" ("), QLatin1String("("));
+}
+
+bool PlainBeginsWithPhrase(const QString& phrase, const QString& text)
+{
+    const QString normalized = PlainNormalized(phrase);
+    return !normalized.isEmpty() && text.size() >= normalized.size()
+           && PlainNormalized(text.left(normalized.size())) == normalized;
+}
+
+TEST(KeywordPhraseTest, FirstCharacterShortcutAnswersAsThePlainComparison)
+{
+    // Blanks, "(", letters whose lower case lies elsewhere (dotted I, Kelvin sign), CJK and a surrogate pair.
+    const QString alphabet = QString::fromUtf16(u" (yYeEaArRiItTK\u0130\u212A\u5E74") + QString::fromUcs4(U"\U0001D400");
+    const QStringList phrases = {QStringLiteral("Year"), QStringLiteral("Year ( )"), QStringLiteral("item"),
+                                 QStringLiteral("Ten days"), QStringLiteral(" (y"), QStringLiteral("k")};
+    std::mt19937 random(20261231);
+    std::uniform_int_distribution<qsizetype> pick(0, alphabet.size() - 1);
+    std::uniform_int_distribution<int> length(0, 9);
+    for (int i = 0; i < 20000; ++i) {
+        QString text;
+        for (int n = length(random); n > 0; --n)
+            text += alphabet.at(pick(random));
+        for (const QString& phrase : phrases)
+            ASSERT_EQ(CKeywordNames::BeginsWithPhrase(phrase, text), PlainBeginsWithPhrase(phrase, text))
+                << phrase.toStdString() << " / " << text.toStdString();
+    }
 }
 
 } // namespace
