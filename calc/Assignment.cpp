@@ -123,16 +123,27 @@ int CAssignment::ExecuteAssignment(const AssignmentStatement& statement)
     const bool calculating = interpreter.TestInterpreterMode(IShlInterpreter::kModeCalculating) != 0;
     const bool calcPageOnly = interpreter.TestInterpreterMode(IShlInterpreter::kModeCalcPageOnly) != 0;
     const bool firstIsVariable = !statement.assignments.empty() && IsVariableTarget(statement.assignments[0].target);
+    const bool writable = !table->File().GetPasswordSlot(0).has_value() || firstIsVariable;
+    // A recalculation of one page runs that page alone: walking every page to skip all but one would make a
+    // recalculation cost pages x pages steps.
+    const int calcPage = interpreter.GetCalcPage();
+    const bool onlyCalcPage = calculating && calcPageOnly && statement.pageCondition.IsEmpty();
+    if (onlyCalcPage) {
+        if (calcPage < 1)
+            return 1;
+        state.statementPage = calcPage - 1;
+    }
     for (int page = m_conditions.NextSelectedPageOf(&statement.pageCondition, state.statementPage); page != -1;
          page = m_conditions.NextSelectedPageOf(&statement.pageCondition, state.statementPage)) {
-        const bool pageWanted = !calculating || !calcPageOnly || page == interpreter.GetCalcPage();
-        const bool writable = !table->File().GetPasswordSlot(0).has_value() || firstIsVariable;
+        const bool pageWanted = !calculating || !calcPageOnly || page == calcPage;
         if (!pageWanted || !writable)
             continue;
         for (size_t i = 0; i < sources.size(); ++i) {
             if (RunOnPage(statement.assignments[i], sources[i].Expr(), &recordCondition.Expr(), state) < 0)
                 return -1;
         }
+        if (onlyCalcPage)
+            break;
     }
     return 1;
 }
