@@ -5,20 +5,20 @@
 
 namespace {
 
-struct CommandSpec
+struct CommandDefinition
 {
     const char* name;
     quint8 modeMask;
 };
 
-struct FunctionSpec
+struct FunctionDefinition
 {
     const char* name;
     qint32 number;
     qint32 functionClass;
 };
 
-struct KeywordSpec
+struct KeywordDefinition
 {
     const char* name;
     qint32 tokenKind;
@@ -31,7 +31,7 @@ constexpr quint8 kRecordMode = 4;
 constexpr quint8 kCopySaveMode = 7;
 
 // Sorted by name, as the look-up requires.
-constexpr CommandSpec kCommands[] = {
+constexpr CommandDefinition kCommands[] = {
     {"append", kRecordMode},   {"browse", kRecordMode},   {"check", kRecordMode},   {"clear", kAnyMode},
     {"close", kAnyMode},       {"closecal", kAnyMode},    {"continue", kRecordMode}, {"copy", kCopySaveMode},
     {"data", kAnyMode},        {"delete", kRecordMode},   {"design", kAnyMode},     {"display", kAnyMode},
@@ -48,7 +48,7 @@ constexpr CommandSpec kCommands[] = {
     {"wide", kAnyMode},        {"zaqedit", kAnyMode},
 };
 
-constexpr FunctionSpec kFunctions[] = {
+constexpr FunctionDefinition kFunctions[] = {
     {"abs", 0, FC_ONE_ARGUMENT},      {"avg", 1, FC_AREA},             {"cos", 6, FC_ONE_ARGUMENT},
     {"count", 7, FC_AREA},            {"ctan", 8, FC_ONE_ARGUMENT},    {"day", 9, FC_CLOCK},
     {"dwmc", 15, FC_UNIT_NAME},       {"exp", 16, FC_ONE_ARGUMENT},    {"file", 17, FC_FILE},
@@ -72,7 +72,7 @@ constexpr FunctionSpec kFunctions[] = {
     {"year", 77, FC_CLOCK},
 };
 
-constexpr KeywordSpec kKeywords[] = {
+constexpr KeywordDefinition kKeywords[] = {
     {"all", TK_ALL},           {"and", TK_AND},             {"as", TK_AS},
     {"begin", TK_BEGIN},       {"choose", TK_CHOOSE},       {"command", TK_COMMAND_KEYWORD},
     {"coordinate", TK_COORDINATE}, {"data", TK_DATA},       {"dbf", TK_DBF},
@@ -139,12 +139,12 @@ const Entry* LookupWord(std::span<const Entry> table, const QString& word)
 
 CKeywordTables::CKeywordTables()
 {
-    for (const CommandSpec& spec : kCommands)
-        m_commands.push_back({QString::fromLatin1(spec.name), spec.modeMask});
-    for (const FunctionSpec& spec : kFunctions)
-        m_functions.push_back({QString::fromLatin1(spec.name), spec.number, spec.functionClass});
-    for (const KeywordSpec& spec : kKeywords)
-        m_keywords.push_back({QString::fromLatin1(spec.name), spec.tokenKind});
+    for (const CommandDefinition& definition : kCommands)
+        m_commands.push_back({QString::fromLatin1(definition.name), definition.modeMask});
+    for (const FunctionDefinition& definition : kFunctions)
+        m_functions.push_back({QString::fromLatin1(definition.name), definition.number, definition.functionClass});
+    for (const KeywordDefinition& definition : kKeywords)
+        m_keywords.push_back({QString::fromLatin1(definition.name), definition.tokenKind});
 }
 
 const CommandEntry* CKeywordTables::FindCommand(const QString& word) const

@@ -131,9 +131,9 @@ int CCommandDispatcher::DispatchCommand(const CommandEntry& entry)
 {
     if (CheckRelativeSymbol() < 0)
         return -1;
-    const CommandSpec* spec = FindCommandSpec(entry.name);
+    const CommandDefinition* definition = FindCommandDefinition(entry.name);
     if (!m_interpreter.HasRequiredTarget()) {
-        if (!spec || !spec->runsWithoutReport) {
+        if (!definition || !definition->runsWithoutReport) {
             ShowStatusText(InterpreterTexts::kOpenReportFirst);
             return -1;
         }
@@ -159,8 +159,8 @@ int CCommandDispatcher::DispatchCommand(const CommandEntry& entry)
         throw;
     }
     --m_interpreter.m_nDispatchDepth;
-    if (result >= 0 && spec)
-        RefreshAfter(spec->update);
+    if (result >= 0 && definition)
+        RefreshAfter(definition->update);
     releaseOpenedReports();
     return result;
 }

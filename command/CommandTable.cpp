@@ -11,7 +11,7 @@ constexpr UpdateKind kChanged = UpdateKind::TableChanged;
 constexpr UpdateKind kAll = UpdateKind::AllTables;
 
 // Sorted by name, as the compiler's command table.
-constexpr CommandSpec kCommandSpecs[] = {
+constexpr CommandDefinition kCommandSpecs[] = {
     {"append", kChanged, false},   {"browse", kNone, false},      {"check", kNone, false},
     {"clear", kChanged, false},    {"close", kNone, true},        {"closecal", kChanged, false},
     {"continue", kTabs, false},    {"copy", kNone, false},        {"data", kTabs, false},
@@ -34,9 +34,9 @@ constexpr CommandSpec kCommandSpecs[] = {
 
 } // namespace
 
-const CommandSpec* FindCommandSpec(const QString& name)
+const CommandDefinition* FindCommandDefinition(const QString& name)
 {
     const auto found = std::find_if(std::begin(kCommandSpecs), std::end(kCommandSpecs),
-                                    [&name](const CommandSpec& spec) { return name == QLatin1String(spec.name); });
+                                    [&name](const CommandDefinition& definition) { return name == QLatin1String(definition.name); });
     return found == std::end(kCommandSpecs) ? nullptr : found;
 }

@@ -11,7 +11,7 @@ enum class UpdateKind
     AllTables,    // `do`: every open table's window is refreshed
 };
 
-struct CommandSpec
+struct CommandDefinition
 {
     const char* name;
     UpdateKind update;
@@ -19,4 +19,4 @@ struct CommandSpec
 };
 
 // The entry of a command word of the compiler's command table; null for a word the table does not hold.
-const CommandSpec* FindCommandSpec(const QString& name);
+const CommandDefinition* FindCommandDefinition(const QString& name);

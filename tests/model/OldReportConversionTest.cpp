@@ -38,25 +38,25 @@ QByteArray FileBytes(const QString& path)
 }
 
 // A small report of an older version: texts, numbers, two pages, a format password.
-OldReportSpec SampleSpec()
+OldReportDefinition SampleDefinition()
 {
-    OldReportSpec spec;
-    spec.rows = 4;
-    spec.columns = 4;
-    spec.textWidths[3] = 40; // 40 bytes: 20 characters
-    spec.cells[{1, 1}] = {kTableStyle, QStringLiteral("资产负债表"), {}};
-    spec.cells[{1, 2}] = {kTableStyle, kThirtyOne, {}};
-    spec.cells[{1, 3}] = {kTableStyle, kThirtyTwo, {}};
-    spec.cells[{2, 1}] = {kCharacter, {}, {}};
-    spec.cells[{2, 2}] = {kNumeric, {}, {}};
-    spec.cells[{2, 3}] = {kCharacter, {}, {}};
-    spec.cells[{3, 2}] = {kNumeric, {}, QStringLiteral("B2*2")};
-    spec.customKeywordName = QStringLiteral("周");
-    spec.auditFormulas = QStringLiteral("B3=B2*2");
-    spec.oldSlotPassword[0] = QStringLiteral("旧口令");
-    spec.oldSlotPassword[1] = QString(); // present, but empty
-    spec.keywordCells[2] = {4, 1}; // year
-    spec.keywordCells[4] = {4, 2}; // month
+    OldReportDefinition definition;
+    definition.rows = 4;
+    definition.columns = 4;
+    definition.textWidths[3] = 40; // 40 bytes: 20 characters
+    definition.cells[{1, 1}] = {kTableStyle, QStringLiteral("资产负债表"), {}};
+    definition.cells[{1, 2}] = {kTableStyle, kThirtyOne, {}};
+    definition.cells[{1, 3}] = {kTableStyle, kThirtyTwo, {}};
+    definition.cells[{2, 1}] = {kCharacter, {}, {}};
+    definition.cells[{2, 2}] = {kNumeric, {}, {}};
+    definition.cells[{2, 3}] = {kCharacter, {}, {}};
+    definition.cells[{3, 2}] = {kNumeric, {}, QStringLiteral("B2*2")};
+    definition.customKeywordName = QStringLiteral("周");
+    definition.auditFormulas = QStringLiteral("B3=B2*2");
+    definition.oldSlotPassword[0] = QStringLiteral("旧口令");
+    definition.oldSlotPassword[1] = QString(); // present, but empty
+    definition.keywordCells[2] = {4, 1}; // year
+    definition.keywordCells[4] = {4, 2}; // month
     OldReportPage first;
     first.unitName = QStringLiteral("单位甲");
     first.unitNumber = QStringLiteral("001");
@@ -68,8 +68,8 @@ OldReportSpec SampleSpec()
     OldReportPage second;
     second.unitName = QStringLiteral("单位乙");
     second.texts[{2, 1}] = QString(32, QLatin1Char('L')); // 32 characters: a long text
-    spec.pages = {first, second};
-    return spec;
+    definition.pages = {first, second};
+    return definition;
 }
 
 std::unique_ptr<CTable> OpenReportTable(const QString& path)
@@ -93,10 +93,10 @@ protected:
     void SetUp() override { CTable::SetServices({}); }
 
     // A flat report turned into a compound one, not yet converted.
-    QString CompoundOldReport(const QString& name, const OldReportSpec& spec)
+    QString CompoundOldReport(const QString& name, const OldReportDefinition& definition)
     {
         const QString path = PathOf(name);
-        WriteFlatReport(path, spec, true);
+        WriteFlatReport(path, definition, true);
         EXPECT_EQ(m_Service.BackupReportFile(path), 1);
         return path;
     }
@@ -120,12 +120,12 @@ TEST_F(OldReportConversionTest, ACompoundFileIsNoFlatReport)
 
 TEST_F(OldReportConversionTest, AFlatReportBecomesACompoundFileWithItsSideFile)
 {
-    const OldReportSpec spec = SampleSpec();
+    const OldReportDefinition definition = SampleDefinition();
     for (const bool withVep : {false, true})
     {
         const QString path = PathOf(withVep ? QStringLiteral("with.rep") : QStringLiteral("without.rep"));
         const QString vep = PathOf(withVep ? QStringLiteral("with.vep") : QStringLiteral("without.vep"));
-        WriteFlatReport(path, spec, withVep);
+        WriteFlatReport(path, definition, withVep);
         const QByteArray flat = FileBytes(path);
         ASSERT_EQ(m_Service.BackupReportFile(path), 1);
 
@@ -139,7 +139,7 @@ TEST_F(OldReportConversionTest, AFlatReportBecomesACompoundFileWithItsSideFile)
         storage.reset();
         if (withVep)
         {
-            EXPECT_EQ(StreamBytes(path, QStringLiteral("ZAQ~VEP")), BuildOldVep(spec));
+            EXPECT_EQ(StreamBytes(path, QStringLiteral("ZAQ~VEP")), BuildOldVep(definition));
         }
         EXPECT_FALSE(QFile::exists(vep));
         EXPECT_FALSE(QFile::exists(path + QStringLiteral(".building")));
@@ -149,7 +149,7 @@ TEST_F(OldReportConversionTest, AFlatReportBecomesACompoundFileWithItsSideFile)
 TEST_F(OldReportConversionTest, BuildingRefusesTheSameFileAndAMissingSource)
 {
     const QString path = PathOf(QStringLiteral("same.rep"));
-    WriteFlatReport(path, SampleSpec(), true);
+    WriteFlatReport(path, SampleDefinition(), true);
     const QByteArray before = FileBytes(path);
     EXPECT_EQ(m_Service.BuildVepFile(path, PathOf(QStringLiteral("SAME.REP"))), 0);
     EXPECT_EQ(m_Service.BuildVepFile(PathOf(QStringLiteral("missing.rep")), PathOf(QStringLiteral("t.rep"))), 0);
@@ -160,7 +160,7 @@ TEST_F(OldReportConversionTest, BuildingRefusesTheSameFileAndAMissingSource)
 
 TEST_F(OldReportConversionTest, AConvertedReportOpensWithItsPagesInUtf16)
 {
-    const QString path = CompoundOldReport(QStringLiteral("old.rep"), SampleSpec());
+    const QString path = CompoundOldReport(QStringLiteral("old.rep"), SampleDefinition());
     // While it runs, the notice is shown and formulas compile against the converted table.
     IShlInterpreter& interpreter = *GlobalServices().GetInterpreter();
     interpreter.SetCurrentTable(nullptr);
@@ -233,7 +233,7 @@ TEST_F(OldReportConversionTest, AConvertedReportOpensWithItsPagesInUtf16)
 
 TEST_F(OldReportConversionTest, TheFilePasswordOfAnOldReportStillOpensIt)
 {
-    const QString path = CompoundOldReport(QStringLiteral("locked.rep"), SampleSpec());
+    const QString path = CompoundOldReport(QStringLiteral("locked.rep"), SampleDefinition());
     // Older versions keep the scrambled bytes themselves in the field.
     QByteArray field = CCodePageConverter::WideToAnsi(QStringLiteral("口令"));
     CPasswordScrambler::ScrambleText(field, 1);
@@ -263,13 +263,13 @@ TEST_F(OldReportConversionTest, TheFilePasswordOfAnOldReportStillOpensIt)
 TEST_F(OldReportConversionTest, PagesFollowAFormatThatGrowsIntoThem)
 {
     // 13,000 bytes of audit formulas take 26,000 in UTF-16: more than the room before the pages.
-    OldReportSpec spec = SampleSpec();
-    spec.auditFormulas = QString(13000, QLatin1Char('a'));
-    const QString path = CompoundOldReport(QStringLiteral("grown.rep"), spec);
+    OldReportDefinition definition = SampleDefinition();
+    definition.auditFormulas = QString(13000, QLatin1Char('a'));
+    const QString path = CompoundOldReport(QStringLiteral("grown.rep"), definition);
     ASSERT_EQ(m_Service.ConvertOldVersionFile(path), 1);
     auto table = OpenReportTable(path);
     ASSERT_TRUE(table);
-    EXPECT_EQ(table->File().GetTextBlock(3), spec.auditFormulas);
+    EXPECT_EQ(table->File().GetTextBlock(3), definition.auditFormulas);
     CellValue value;
     ASSERT_EQ(table->GetCellValue(value, 2, 1, 1), TableStatus::kOk);
     EXPECT_EQ(value.text, QStringLiteral("货币资金"));
@@ -281,21 +281,21 @@ TEST_F(OldReportConversionTest, PagesFollowAFormatThatGrowsIntoThem)
 
 TEST_F(OldReportConversionTest, TextsOfVariableLinesAreConvertedToo)
 {
-    OldReportSpec spec;
-    spec.rows = 4;
-    spec.columns = 2;
-    spec.cells[{3, 1}] = {kCharacter, {}, {}};
-    spec.cells[{4, 1}] = {kCharacter, {}, {}};
-    spec.varAreaRow = 3;
-    spec.varAreaCapacity = 3;
+    OldReportDefinition definition;
+    definition.rows = 4;
+    definition.columns = 2;
+    definition.cells[{3, 1}] = {kCharacter, {}, {}};
+    definition.cells[{4, 1}] = {kCharacter, {}, {}};
+    definition.varAreaRow = 3;
+    definition.varAreaCapacity = 3;
     OldReportPage page;
     page.unitName = QStringLiteral("单位");
     page.usedVarLines = 2;
     page.varTexts[{1, 1}] = QStringLiteral("第一行");
     page.varTexts[{2, 1}] = QStringLiteral("第二行");
     page.texts[{4, 1}] = QStringLiteral("合计");
-    spec.pages = {page};
-    const QString path = CompoundOldReport(QStringLiteral("var.rep"), spec);
+    definition.pages = {page};
+    const QString path = CompoundOldReport(QStringLiteral("var.rep"), definition);
     ASSERT_EQ(m_Service.ConvertOldVersionFile(path), 1);
 
     auto table = OpenReportTable(path);
@@ -313,7 +313,7 @@ TEST_F(OldReportConversionTest, TextsOfVariableLinesAreConvertedToo)
 
 TEST_F(OldReportConversionTest, ASecondConversionChangesNothing)
 {
-    const QString path = CompoundOldReport(QStringLiteral("twice.rep"), SampleSpec());
+    const QString path = CompoundOldReport(QStringLiteral("twice.rep"), SampleDefinition());
     ASSERT_EQ(m_Service.ConvertOldVersionFile(path), 1);
     const QByteArray converted = FileBytes(path);
     EXPECT_EQ(m_Service.ConvertOldVersionFile(path), 1);
@@ -323,8 +323,8 @@ TEST_F(OldReportConversionTest, ASecondConversionChangesNothing)
 TEST_F(OldReportConversionTest, AReportThatCannotBeConvertedIsLeftAsItWas)
 {
     // Pages larger than their cells need: rewriting the format would move them.
-    OldReportSpec spec = SampleSpec();
-    QByteArray flat = BuildOldReport(spec);
+    OldReportDefinition definition = SampleDefinition();
+    QByteArray flat = BuildOldReport(definition);
     const int stride = ReportLayout::Header::kPageStride;
     LittleEndian::Put<quint32>(flat.data(), stride, LittleEndian::Get<quint32>(flat.constData(), stride) + 8);
     const QString path = PathOf(QStringLiteral("odd.rep"));
@@ -341,7 +341,7 @@ TEST_F(OldReportConversionTest, AReportThatCannotBeConvertedIsLeftAsItWas)
     EXPECT_FALSE(QFile::exists(path + QStringLiteral(".converting")));
 
     // A damaged header is no table: nothing is converted either.
-    QByteArray damaged = BuildOldReport(spec);
+    QByteArray damaged = BuildOldReport(definition);
     LittleEndian::Put<double>(damaged.data(), ReportLayout::Header::kMarker, 1.0);
     const QString broken = PathOf(QStringLiteral("broken.rep"));
     {
@@ -361,14 +361,14 @@ class FormulaAreaTest : public OldReportConversionTest
 
 TEST_F(FormulaAreaTest, TheFirstRangeOfAFormulaGivesItsArea)
 {
-    OldReportSpec spec;
-    spec.rows = 14;
-    spec.columns = 6;
-    spec.cells[{10, 3}] = {kNumeric, {}, QStringLiteral("B2:D5")};
-    spec.cells[{11, 3}] = {kNumeric, {}, QStringLiteral("B2:D5")};
-    spec.cells[{10, 4}] = {kNumeric, {}, QStringLiteral("B2:D5")};
-    spec.pages.resize(1);
-    const QString path = CompoundOldReport(QStringLiteral("areas.rep"), spec);
+    OldReportDefinition definition;
+    definition.rows = 14;
+    definition.columns = 6;
+    definition.cells[{10, 3}] = {kNumeric, {}, QStringLiteral("B2:D5")};
+    definition.cells[{11, 3}] = {kNumeric, {}, QStringLiteral("B2:D5")};
+    definition.cells[{10, 4}] = {kNumeric, {}, QStringLiteral("B2:D5")};
+    definition.pages.resize(1);
+    const QString path = CompoundOldReport(QStringLiteral("areas.rep"), definition);
     auto table = OpenReportTable(path);
     ASSERT_TRUE(table);
     COldReportConverter converter(*table);
@@ -400,15 +400,15 @@ TEST_F(FormulaAreaTest, TheFirstRangeOfAFormulaGivesItsArea)
 
 TEST_F(FormulaAreaTest, CopiesOfAnAreaFormulaBecomeOneFormula)
 {
-    OldReportSpec spec;
-    spec.rows = 14;
-    spec.columns = 6;
+    OldReportDefinition definition;
+    definition.rows = 14;
+    definition.columns = 6;
     for (int row = 10; row <= 13; ++row)
         for (int col = 3; col <= 5; ++col)
-            spec.cells[{row, col}] = {kNumeric, {}, QStringLiteral("B2:D5")};
-    spec.cells[{2, 2}] = {kNumeric, {}, QStringLiteral("A1+1")};
-    spec.pages.resize(1);
-    const QString path = CompoundOldReport(QStringLiteral("copies.rep"), spec);
+            definition.cells[{row, col}] = {kNumeric, {}, QStringLiteral("B2:D5")};
+    definition.cells[{2, 2}] = {kNumeric, {}, QStringLiteral("A1+1")};
+    definition.pages.resize(1);
+    const QString path = CompoundOldReport(QStringLiteral("copies.rep"), definition);
     ASSERT_EQ(m_Service.ConvertOldVersionFile(path), 1);
 
     auto table = OpenReportTable(path);

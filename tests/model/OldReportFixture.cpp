@@ -31,32 +31,32 @@ void PutAnsi(QByteArray& bytes, qsizetype offset, qsizetype size, const QString&
     std::memcpy(bytes.data() + offset, ansi.constData(), size_t(ansi.size()));
 }
 
-int StoredTextWidth(const OldReportSpec& spec, int col)
+int StoredTextWidth(const OldReportDefinition& definition, int col)
 {
-    const auto found = spec.textWidths.find(col);
-    return found == spec.textWidths.end() ? ColumnFields::kDefaultTextWidth : found->second;
+    const auto found = definition.textWidths.find(col);
+    return found == definition.textWidths.end() ? ColumnFields::kDefaultTextWidth : found->second;
 }
 
 // Bytes of a character cell: a stored width above 32 counts bytes, else characters.
-int CharacterCellBytes(const OldReportSpec& spec, int col)
+int CharacterCellBytes(const OldReportDefinition& definition, int col)
 {
-    const int width = StoredTextWidth(spec, col);
+    const int width = StoredTextWidth(definition, col);
     return width > ColumnFields::kDefaultTextWidth ? (width / 2) * 2 : 2 * width;
 }
 
-const OldReportCell* CellAt(const OldReportSpec& spec, int row, int col)
+const OldReportCell* CellAt(const OldReportDefinition& definition, int row, int col)
 {
-    const auto found = spec.cells.find({row, col});
-    return found == spec.cells.end() ? nullptr : &found->second;
+    const auto found = definition.cells.find({row, col});
+    return found == definition.cells.end() ? nullptr : &found->second;
 }
 
-int CellBytes(const OldReportSpec& spec, int row, int col)
+int CellBytes(const OldReportDefinition& definition, int row, int col)
 {
-    const OldReportCell* cell = CellAt(spec, row, col);
+    const OldReportCell* cell = CellAt(definition, row, col);
     const int type = cell ? cell->type : Cells::kTypeEmpty;
     if (type == Cells::kTypeTableStyle)
         return 0;
-    return type == Cells::kTypeCharacter ? CharacterCellBytes(spec, col) : PageSlot::kNumericValueSize;
+    return type == Cells::kTypeCharacter ? CharacterCellBytes(definition, col) : PageSlot::kNumericValueSize;
 }
 
 QByteArray OldSlot(const QString& password)
@@ -77,11 +77,11 @@ struct Blocks
 };
 
 // Every cell with a text or formula gets its own key, which its cell record carries.
-Blocks BuildBlocks(const OldReportSpec& spec, std::map<std::pair<int, int>, quint32>& keys)
+Blocks BuildBlocks(const OldReportDefinition& definition, std::map<std::pair<int, int>, quint32>& keys)
 {
     Blocks blocks;
     quint32 next = 1;
-    for (const auto& [at, cell] : spec.cells)
+    for (const auto& [at, cell] : definition.cells)
     {
         if (cell.type == Cells::kTypeTableStyle)
         {
@@ -107,27 +107,27 @@ Blocks BuildBlocks(const OldReportSpec& spec, std::map<std::pair<int, int>, quin
             keys[at] = next++;
         }
     }
-    if (!spec.auditFormulas.isEmpty())
-        blocks.audit = Ansi(spec.auditFormulas) + '\0';
+    if (!definition.auditFormulas.isEmpty())
+        blocks.audit = Ansi(definition.auditFormulas) + '\0';
     return blocks;
 }
 
-qint32 RowBytes(const OldReportSpec& spec, int row)
+qint32 RowBytes(const OldReportDefinition& definition, int row)
 {
     qint32 bytes = 0;
-    for (int col = 1; col <= spec.columns; ++col)
-        bytes += CellBytes(spec, row, col);
+    for (int col = 1; col <= definition.columns; ++col)
+        bytes += CellBytes(definition, row, col);
     return bytes;
 }
 
 // The values of one row: numbers unset, texts in the code page.
-QByteArray RowData(const OldReportSpec& spec, int row, const std::map<int, QString>& texts)
+QByteArray RowData(const OldReportDefinition& definition, int row, const std::map<int, QString>& texts)
 {
-    QByteArray data(RowBytes(spec, row), char(PageSlot::kUnsetByte));
+    QByteArray data(RowBytes(definition, row), char(PageSlot::kUnsetByte));
     qsizetype at = 0;
-    for (int col = 1; col <= spec.columns; ++col)
+    for (int col = 1; col <= definition.columns; ++col)
     {
-        const int size = CellBytes(spec, row, col);
+        const int size = CellBytes(definition, row, col);
         if (const auto text = texts.find(col); text != texts.end())
         {
             std::memset(data.data() + at, 0, size_t(size));
@@ -138,7 +138,7 @@ QByteArray RowData(const OldReportSpec& spec, int row, const std::map<int, QStri
     return data;
 }
 
-QByteArray BuildPage(const OldReportSpec& spec, const OldReportPage& page, quint32 stride)
+QByteArray BuildPage(const OldReportDefinition& definition, const OldReportPage& page, quint32 stride)
 {
     QByteArray slot(qsizetype(stride), char(PageSlot::kUnsetByte));
     std::memset(slot.data(), 0, PageSlot::kHeaderSize);
@@ -147,18 +147,18 @@ QByteArray BuildPage(const OldReportSpec& spec, const OldReportPage& page, quint
     LittleEndian::Put<qint16>(slot.data(), PageHeader::kYear, page.year);
     LittleEndian::Put<qint16>(slot.data(), PageHeader::kMonth, page.month);
     LittleEndian::Put<quint32>(slot.data(), PageHeader::kDataSize, stride - PageSlot::kHeaderSize);
-    if (spec.varAreaRow != 0)
+    if (definition.varAreaRow != 0)
     {
         LittleEndian::Put<quint16>(slot.data(), PageHeader::kUsedVarLines, quint16(page.usedVarLines));
         LittleEndian::Put<quint32>(slot.data(), PageHeader::kVarPartSize,
-                                   quint32(page.usedVarLines * RowBytes(spec, spec.varAreaRow) + PageSlot::kSpareSize));
+                                   quint32(page.usedVarLines * RowBytes(definition, definition.varAreaRow) + PageSlot::kSpareSize));
     }
     qsizetype at = PageSlot::kHeaderSize;
-    for (int row = 1; row <= spec.rows; ++row)
+    for (int row = 1; row <= definition.rows; ++row)
     {
-        for (int col = 1; col <= spec.columns; ++col)
+        for (int col = 1; col <= definition.columns; ++col)
         {
-            const int size = CellBytes(spec, row, col);
+            const int size = CellBytes(definition, row, col);
             if (const auto number = page.numbers.find({row, col}); number != page.numbers.end())
                 LittleEndian::Put<double>(slot.data(), at, number->second);
             if (const auto text = page.texts.find({row, col}); text != page.texts.end())
@@ -174,18 +174,18 @@ QByteArray BuildPage(const OldReportSpec& spec, const OldReportPage& page, quint
 
 } // namespace
 
-QByteArray BuildOldReport(const OldReportSpec& spec)
+QByteArray BuildOldReport(const OldReportDefinition& definition)
 {
     std::map<std::pair<int, int>, quint32> keys;
-    const Blocks blocks = BuildBlocks(spec, keys);
+    const Blocks blocks = BuildBlocks(definition, keys);
 
     QByteArray format;
     qint32 dataOffset = 0;
-    for (int row = 1; row <= spec.rows; ++row)
+    for (int row = 1; row <= definition.rows; ++row)
     {
         qint32 rowBytes = 0;
-        for (int col = 1; col <= spec.columns; ++col)
-            rowBytes += CellBytes(spec, row, col);
+        for (int col = 1; col <= definition.columns; ++col)
+            rowBytes += CellBytes(definition, row, col);
         QByteArray record(Format::kRowRecordSize, '\0');
         LittleEndian::Put<qint32>(record.data(), RowFields::kHeight, 15);
         LittleEndian::Put<qint32>(record.data(), RowFields::kDataOffset, dataOffset);
@@ -193,22 +193,22 @@ QByteArray BuildOldReport(const OldReportSpec& spec)
         format += record;
         dataOffset += rowBytes;
     }
-    for (int col = 1; col <= spec.columns; ++col)
+    for (int col = 1; col <= definition.columns; ++col)
     {
         QByteArray record(Format::kColumnRecordSize, '\0');
         LittleEndian::Put<qint32>(record.data(), ColumnFields::kWidth, 72);
-        record[ColumnFields::kTextWidth] = char(StoredTextWidth(spec, col));
+        record[ColumnFields::kTextWidth] = char(StoredTextWidth(definition, col));
         format += record;
     }
-    for (int row = 1; row <= spec.rows; ++row)
+    for (int row = 1; row <= definition.rows; ++row)
     {
-        for (int col = 1; col <= spec.columns; ++col)
+        for (int col = 1; col <= definition.columns; ++col)
         {
             CellRecord cell;
             cell.Set(Cells::kDecimals, Cells::kDefaultDecimals);
             cell.Set(Cells::kBackColor, Cells::kDefaultBackColor);
             cell.Set(Cells::kFontSize, Cells::kDefaultFontSize);
-            if (const OldReportCell* described = CellAt(spec, row, col))
+            if (const OldReportCell* described = CellAt(definition, row, col))
                 cell.Set(Cells::kType, described->type);
             if (const auto key = keys.find({row, col}); key != keys.end())
                 cell.SetId(key->second);
@@ -222,34 +222,34 @@ QByteArray BuildOldReport(const OldReportSpec& spec)
     const quint32 pageDataStart = quint32(Header::kSize + format.size() + Format::kPageDataReserve);
 
     QByteArray header(Header::kSize, '\0');
-    std::memcpy(header.data() + Header::kVersion, spec.version.constData(), size_t(spec.version.size()));
-    LittleEndian::Put<quint32>(header.data(), Header::kPageCount, quint32(spec.pages.size()));
+    std::memcpy(header.data() + Header::kVersion, definition.version.constData(), size_t(definition.version.size()));
+    LittleEndian::Put<quint32>(header.data(), Header::kPageCount, quint32(definition.pages.size()));
     LittleEndian::Put<quint32>(header.data(), Header::kPageDataStart, pageDataStart);
-    PutAnsi(header, Header::kOldCustomKeywordName, Header::kOldCustomKeywordNameSize, spec.customKeywordName);
+    PutAnsi(header, Header::kOldCustomKeywordName, Header::kOldCustomKeywordNameSize, definition.customKeywordName);
     const int slotFields[2][2] = {{Header::kPasswordPresent0, Header::kPasswordSlot0},
                                   {Header::kPasswordPresent1, Header::kPasswordSlot1}};
     for (int slot = 0; slot < 2; ++slot)
     {
-        if (!spec.oldSlotPassword[slot])
+        if (!definition.oldSlotPassword[slot])
             continue;
         header[slotFields[slot][0]] = 1;
-        const QByteArray bytes = OldSlot(*spec.oldSlotPassword[slot]);
+        const QByteArray bytes = OldSlot(*definition.oldSlotPassword[slot]);
         std::memcpy(header.data() + slotFields[slot][1], bytes.constData(), size_t(bytes.size()));
     }
-    for (const auto& [kind, cell] : spec.keywordCells)
+    for (const auto& [kind, cell] : definition.keywordCells)
     {
         LittleEndian::Put<qint16>(header.data(), Header::kKeywordRows + 2 * kind, qint16(cell.first));
         LittleEndian::Put<qint16>(header.data(), Header::kKeywordCols + 2 * kind, qint16(cell.second));
     }
-    if (spec.varAreaRow != 0)
+    if (definition.varAreaRow != 0)
     {
         LittleEndian::Put<qint32>(header.data(), Header::kVarAreaKind, VarArea::kRows);
-        LittleEndian::Put<qint32>(header.data(), Header::kVarLineSize, RowBytes(spec, spec.varAreaRow));
-        LittleEndian::Put<qint16>(header.data(), Header::kVarAreaStart, qint16(spec.varAreaRow));
-        LittleEndian::Put<qint16>(header.data(), Header::kVarAreaCapacity, qint16(spec.varAreaCapacity));
+        LittleEndian::Put<qint32>(header.data(), Header::kVarLineSize, RowBytes(definition, definition.varAreaRow));
+        LittleEndian::Put<qint16>(header.data(), Header::kVarAreaStart, qint16(definition.varAreaRow));
+        LittleEndian::Put<qint16>(header.data(), Header::kVarAreaCapacity, qint16(definition.varAreaCapacity));
     }
-    LittleEndian::Put<qint16>(header.data(), Header::kRowCount, qint16(spec.rows));
-    LittleEndian::Put<qint16>(header.data(), Header::kColumnCount, qint16(spec.columns));
+    LittleEndian::Put<qint16>(header.data(), Header::kRowCount, qint16(definition.rows));
+    LittleEndian::Put<qint16>(header.data(), Header::kColumnCount, qint16(definition.columns));
     LittleEndian::Put<quint32>(header.data(), Header::kTextBlock3Length, quint32(blocks.audit.size()));
     LittleEndian::Put<quint32>(header.data(), Header::kFormulaBlockLength, quint32(blocks.formulas.size()));
     LittleEndian::Put<quint32>(header.data(), Header::kTableStyleLength, quint32(blocks.tableStyle.size()));
@@ -260,22 +260,22 @@ QByteArray BuildOldReport(const OldReportSpec& spec)
 
     QByteArray file = header + format;
     file = file.leftJustified(pageDataStart, '\0');
-    for (const OldReportPage& page : spec.pages)
-        file += BuildPage(spec, page, stride);
+    for (const OldReportPage& page : definition.pages)
+        file += BuildPage(definition, page, stride);
     return file.leftJustified(kMinimumRepStreamSize, '\0');
 }
 
-QByteArray BuildOldVep(const OldReportSpec& spec)
+QByteArray BuildOldVep(const OldReportDefinition& definition)
 {
-    if (spec.varAreaRow == 0)
+    if (definition.varAreaRow == 0)
         return QByteArray(4, '\0');
-    const qint64 capacity = spec.varAreaCapacity;
-    const qint64 pages = qint64(spec.pages.size());
+    const qint64 capacity = definition.varAreaCapacity;
+    const qint64 pages = qint64(definition.pages.size());
     QByteArray vep(VepStream::kDirectory + VepStream::kEntrySize * capacity * pages, '\0');
     LittleEndian::Put<quint32>(vep.data(), VepStream::kCount, quint32(pages));
     for (qint64 page = 0; page < pages; ++page)
     {
-        const OldReportPage& described = spec.pages[size_t(page)];
+        const OldReportPage& described = definition.pages[size_t(page)];
         for (int line = 1; line <= described.usedVarLines; ++line)
         {
             std::map<int, QString> texts;
@@ -284,22 +284,22 @@ QByteArray BuildOldVep(const OldReportSpec& spec)
                     texts[at.second] = text;
             const qint64 entry = VepStream::kDirectory + VepStream::kEntrySize * (capacity * page + line - 1);
             LittleEndian::Put<quint32>(vep.data(), entry, quint32(vep.size()));
-            vep += RowData(spec, spec.varAreaRow, texts);
+            vep += RowData(definition, definition.varAreaRow, texts);
         }
     }
     return vep;
 }
 
-void WriteFlatReport(const QString& path, const OldReportSpec& spec, bool withVep)
+void WriteFlatReport(const QString& path, const OldReportDefinition& definition, bool withVep)
 {
     QFile rep(path);
     if (rep.open(QIODevice::WriteOnly))
-        rep.write(BuildOldReport(spec));
+        rep.write(BuildOldReport(definition));
     if (!withVep)
         return;
     QString vepPath = path;
     vepPath.replace(vepPath.lastIndexOf(QLatin1Char('.')), 4, QStringLiteral(".vep"));
     QFile vep(vepPath);
     if (vep.open(QIODevice::WriteOnly))
-        vep.write(BuildOldVep(spec));
+        vep.write(BuildOldVep(definition));
 }

@@ -29,7 +29,7 @@ struct OldReportPage
     std::map<std::pair<int, int>, QString> varTexts; // (line 1.., column) of the variable area
 };
 
-struct OldReportSpec
+struct OldReportDefinition
 {
     QByteArray version = "ZAQ8.00";
     int rows = 4;
@@ -46,9 +46,9 @@ struct OldReportSpec
 };
 
 // The bytes of the flat report.
-QByteArray BuildOldReport(const OldReportSpec& spec);
+QByteArray BuildOldReport(const OldReportDefinition& definition);
 // The ".vep" side file: the directory and line blocks of the variable area (a zero count
 // without one).
-QByteArray BuildOldVep(const OldReportSpec& spec);
+QByteArray BuildOldVep(const OldReportDefinition& definition);
 // Writes both files (the ".vep" beside `path` when `withVep`).
-void WriteFlatReport(const QString& path, const OldReportSpec& spec, bool withVep);
+void WriteFlatReport(const QString& path, const OldReportDefinition& definition, bool withVep);
