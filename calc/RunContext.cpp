@@ -290,7 +290,7 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
 
     if (QFileInfo::exists(path) && !CCompoundStorage::IsCompoundFile(path)) {
         IShlInterpreter* interpreter = Interpreter();
-        if (!interpreter || interpreter->m_bMessagesOn)
+        if (!interpreter || interpreter->MessagesOn())
             ShowMessageBox(WithArgument(LoadResString(kOldVersionText), path));
         return nullptr;
     }

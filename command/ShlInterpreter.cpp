@@ -11,7 +11,6 @@
 #include "model/GlobalServices.h"
 #include "model/Table.h"
 
-#include <unistd.h>
 
 namespace {
 
@@ -63,11 +62,7 @@ CCheckRunner& CShlInterpreter::Checks()
     return m_pDispatcher->Checks();
 }
 
-CShlInterpreter::~CShlInterpreter()
-{
-    if (m_hRoundFile != -1)
-        ::close(m_hRoundFile);
-}
+CShlInterpreter::~CShlInterpreter() = default;
 
 CShlInterpreter* GetShlInterpreter()
 {

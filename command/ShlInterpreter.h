@@ -124,7 +124,6 @@ public:
     void SetDialogSwitch(int off)
     {
         SwitchOff = off ? 1 : 0;
-        m_bMessagesOn = SwitchOff ? 0 : 1;
     }
 
     // --- fields
@@ -132,8 +131,6 @@ public:
     int m_bReleasePending = 0;   // commands left reports opened by commands behind
     int m_bReportRequired = 1;   // cleared by the dispatcher when a statement runs without a report
     StatementRecord m_keptStatement; // the last `let` compiled in analysis mode
-    QString m_szRoundFileName = QStringLiteral("lik_baln.tmp");
-    int m_hRoundFile = -1;
     int SkipNextTableRecalc = 0;
     int m_nDispatchDepth = 0;    // commands running one inside the other
 

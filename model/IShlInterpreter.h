@@ -63,7 +63,8 @@ public:
     int m_bExpectAs = 0;          // an `as` is expected next
     int m_bCalcStatement = 0;     // 1 around each formula statement of a recalculation
     int SwitchOff = 0;            // 1 after "SET SWITCH OFF": page recalculation asks no question
-    int m_bMessagesOn = 1;        // the language's messages switch
+    // The language's messages switch is the dialog switch seen from the other side.
+    bool MessagesOn() const { return SwitchOff == 0; }
     qint16 m_nRecalcFlag = 0;     // set around the recalculation after variable lines were deleted
 };
 

@@ -532,8 +532,9 @@ int CTable::ReadCellForCalc(int row0, int col0, quint32 page, CellValue& value)
 
 int CTable::StoreCalcResult(int row0, int col0, quint32 page, const CellValue& value)
 {
-    const bool showZero = Services().showZeroResult && Services().showZeroResult();
-    if (value.type == CellValue::Number && std::fabs(value.number) <= kZeroResult && !showZero)
+    // The option is read from the profile, so it is asked for zero results only.
+    const bool zeroResult = value.type == CellValue::Number && std::fabs(value.number) <= kZeroResult;
+    if (zeroResult && !(Services().showZeroResult && Services().showZeroResult()))
         return SetCellValue(CellValue(), row0 + 1, col0 + 1, page);
     return SetCellValue(value, row0 + 1, col0 + 1, page);
 }

@@ -226,10 +226,10 @@ TEST_F(InterpreterTest, DialogSwitchAndMessagesSwitchAreOneSwitch)
 {
     m_pInterpreter->SetDialogSwitch(1);
     EXPECT_EQ(m_pInterpreter->SwitchOff, 1);
-    EXPECT_EQ(m_pInterpreter->m_bMessagesOn, 0);
+    EXPECT_FALSE(m_pInterpreter->MessagesOn());
     m_pInterpreter->SetDialogSwitch(0);
     EXPECT_EQ(m_pInterpreter->SwitchOff, 0);
-    EXPECT_EQ(m_pInterpreter->m_bMessagesOn, 1);
+    EXPECT_TRUE(m_pInterpreter->MessagesOn());
 }
 
 } // namespace
