@@ -52,6 +52,7 @@ CGlobalServices::CGlobalServices()
     , m_pCodePageConverter([] { return std::make_unique<CCodePageConverter>(); })
     , m_pLoginService([] { return std::make_unique<CBasicLoginService>(); })
     , m_pImportService([] { return std::make_unique<CBasicDataImportService>(); })
+    , m_pDataExchange([] { return std::make_unique<CBasicDataExchange>(); })
     , m_uiFont(*this)
     , m_interpreter(std::make_unique<CBasicShlInterpreter>())
     , m_uiHost(std::make_unique<CHeadlessUiHost>())
@@ -101,6 +102,7 @@ void CGlobalServices::Shutdown()
     // An installed interpreter works over the run context: it goes first.
     m_interpreter = std::make_unique<CBasicShlInterpreter>();
     m_pCommandBuffer.Free();
+    m_pDataExchange.Free();
     m_pImportService.Free();
     m_pLoginService.Free();
     m_pCodePageConverter.Free();
@@ -180,6 +182,11 @@ void CGlobalServices::SetLoginServiceFactory(CLazyService<ILoginService>::Factor
 void CGlobalServices::SetImportServiceFactory(CLazyService<IDataImportService>::Factory factory)
 {
     m_pImportService.SetFactory(std::move(factory));
+}
+
+void CGlobalServices::SetDataExchangeFactory(CLazyService<IDataExchange>::Factory factory)
+{
+    m_pDataExchange.SetFactory(std::move(factory));
 }
 
 std::unique_ptr<ILoginService> CGlobalServices::SetLoginService(std::unique_ptr<ILoginService> service)

@@ -9,6 +9,7 @@
 #include "model/CodePageConverter.h"
 #include "model/CommandBuffer.h"
 #include "model/ConfigProfile.h"
+#include "model/IDataExchange.h"
 #include "model/IDataImportService.h"
 #include "model/ILoginService.h"
 #include "model/IRunContext.h"
@@ -50,6 +51,7 @@ public:
     CCommandBuffer* GetCommandBuffer() { return m_pCommandBuffer.Get(); }
     ILoginService* GetLoginService() { return m_pLoginService.Get(); }
     IDataImportService* GetImportService() { return m_pImportService.Get(); }
+    IDataExchange* GetDataExchange() { return m_pDataExchange.Get(); }
     CUiFontHelper* GetUiFontHelper() { return &m_uiFont; }
     CLogWriter* GetLogWriter() { return m_pLogWriter.Get(); }
     CCodePageConverter* GetCodePageConverter() { return m_pCodePageConverter.Get(); }
@@ -62,6 +64,7 @@ public:
     void SetRunContextFactory(CLazyService<IRunContext>::Factory factory);
     void SetLoginServiceFactory(CLazyService<ILoginService>::Factory factory);
     void SetImportServiceFactory(CLazyService<IDataImportService>::Factory factory);
+    void SetDataExchangeFactory(CLazyService<IDataExchange>::Factory factory);
     // Puts `service` in place of the kept login service and hands the old one back, unfreed, to the caller.
     std::unique_ptr<ILoginService> SetLoginService(std::unique_ptr<ILoginService> service);
 
@@ -125,6 +128,7 @@ private:
     CLazyService<CCodePageConverter> m_pCodePageConverter;
     CLazyService<ILoginService> m_pLoginService;
     CLazyService<IDataImportService> m_pImportService;
+    CLazyService<IDataExchange> m_pDataExchange;
     std::unique_ptr<CUserOptions> m_pUserOptions;
     CUiFontHelper m_uiFont;
     std::unique_ptr<IShlInterpreter> m_interpreter;
