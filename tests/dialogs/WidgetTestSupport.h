@@ -1,5 +1,6 @@
 #pragma once
-// The application object of the widget tests, made on first use (the form tests never make one).
+// The application object of the widget tests, made on first use (the form tests never make one). It is left
+// to the end of the process on purpose: destroyed among the static objects, it would outlive Qt's own.
 #include <QApplication>
 
 inline void EnsureApplication()
@@ -9,5 +10,5 @@ inline void EnsureApplication()
     static int argc = 1;
     static char name[] = "zaq_tests_dialogs";
     static char* argv[] = {name, nullptr};
-    static QApplication application(argc, argv);
+    new QApplication(argc, argv);
 }
