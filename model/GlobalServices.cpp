@@ -56,6 +56,7 @@ CGlobalServices::CGlobalServices()
     , m_uiFont(*this)
     , m_interpreter(std::make_unique<CBasicShlInterpreter>())
     , m_uiHost(std::make_unique<CHeadlessUiHost>())
+    , m_appDialogs(std::make_unique<CNoAppDialogs>())
 {
     SetScreenMetrics(kDefaultDpi, kDefaultDpi, kDefaultScrollBar, kDefaultScrollBar);
     m_fileService.m_Settings.showStatusText = [this](const QString& text) { ShowStatusText(text); };
@@ -120,6 +121,7 @@ void CGlobalServices::Shutdown()
     m_pLogWriter.Free();
     // The interface goes away after this; anything said later goes to stderr.
     m_uiHost = std::make_unique<CHeadlessUiHost>();
+    m_appDialogs = std::make_unique<CNoAppDialogs>();
 }
 
 IRunContext* CGlobalServices::GetRunContext()
@@ -197,6 +199,11 @@ std::unique_ptr<ILoginService> CGlobalServices::SetLoginService(std::unique_ptr<
 void CGlobalServices::SetUiHost(std::unique_ptr<IUiHost> host)
 {
     m_uiHost = host ? std::move(host) : std::make_unique<CHeadlessUiHost>();
+}
+
+void CGlobalServices::SetAppDialogs(std::unique_ptr<IAppDialogs> dialogs)
+{
+    m_appDialogs = dialogs ? std::move(dialogs) : std::make_unique<CNoAppDialogs>();
 }
 
 void CGlobalServices::ShowStatusText(const QString& text)

@@ -8,6 +8,7 @@
 // Until they do, each accessor hands out the least working default.
 #include "model/CodePageConverter.h"
 #include "model/CommandBuffer.h"
+#include "model/IAppDialogs.h"
 #include "model/ConfigProfile.h"
 #include "model/IDataExchange.h"
 #include "model/IDataImportService.h"
@@ -71,6 +72,10 @@ public:
     // The interface seam; CHeadlessUiHost until the application installs its own.
     IUiHost* GetUiHost() { return m_uiHost.get(); }
     void SetUiHost(std::unique_ptr<IUiHost> host);
+    // The program's dialogs that are not the report document's; until the application installs its own every
+    // call answers Cancel.
+    IAppDialogs* GetAppDialogs() { return m_appDialogs.get(); }
+    void SetAppDialogs(std::unique_ptr<IAppDialogs> dialogs);
 
     // Shows a notice in pane 0 of the status bar; an empty text puts back the text shown before the last
     // notice.
@@ -133,6 +138,7 @@ private:
     CUiFontHelper m_uiFont;
     std::unique_ptr<IShlInterpreter> m_interpreter;
     std::unique_ptr<IUiHost> m_uiHost;
+    std::unique_ptr<IAppDialogs> m_appDialogs;
     QString m_strRememberedStatusText;
     bool m_bShutDown = false;
 };

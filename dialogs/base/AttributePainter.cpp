@@ -1,28 +1,28 @@
 #include "dialogs/base/AttributePainter.h"
 
-#include "model/CellPalette.h"
+#include "document/CellPalette.h"
+#include "document/GridPalette.h"
 
 #include <QPainter>
 #include <QRect>
 
 namespace {
 
-QColor FromRgb(quint32 rgb)
+QColor FromRgb(Rgb rgb)
 {
-    return QColor(int((rgb >> 16) & 0xFF), int((rgb >> 8) & 0xFF), int(rgb & 0xFF));
+    return QColor(RedOf(rgb), GreenOf(rgb), BlueOf(rgb));
 }
 
 } // namespace
 
 QColor AttributePainter::CellColor(int index, const QColor& fallback)
 {
-    return index >= 0 && index < CellPalette::kCount ? FromRgb(CellPalette::kCellColors[size_t(index)]) : fallback;
+    return index >= 0 && index < kPaletteSize ? FromRgb(PaletteColor(index)) : fallback;
 }
 
 QColor AttributePainter::GridColor(int index)
 {
-    return index >= 0 && index < CellPalette::kCount ? FromRgb(CellPalette::kGridColors[size_t(index)])
-                                                     : QColor(Qt::black);
+    return FromRgb(GridPaletteColor(index));
 }
 
 QPen AttributePainter::LinePen(int code, const QColor& color)
