@@ -1,6 +1,6 @@
 #include "exchange/DbfTableFile.h"
 
-#include "exchange/ReplacementFile.h"
+#include "exchange/ReplacementPath.h"
 #include "exchange/StoreError.h"
 #include "exchange/TableStore.h"
 #include "model/CodePageConverter.h"
@@ -314,9 +314,9 @@ bool CDbfTableFile::Write(const CTableStore& store, const QString& path)
         names << field.name;
     names = FieldNames(names);
 
-    CReplacementFile target(path, QStringLiteral(".dbf"));
+    CReplacementPath target(path, QStringLiteral(".dbf"));
     if (target.TemporaryPath().isEmpty())
-        throw CStoreError(QStringLiteral("no temporary file can be made beside %1").arg(path));
+        throw CStoreError(QStringLiteral("no temporary file can be made for %1").arg(path));
     {
         const QByteArray codePage = QByteArray("LDID/") + QByteArray::number(kLanguageDriver936);
         DbfHandle handle(DBFCreateEx(QFile::encodeName(target.TemporaryPath()).constData(), codePage.constData()));

@@ -2,7 +2,7 @@
 
 #include "exchange/ConversionMessages.h"
 #include "exchange/DatabaseFiles.h"
-#include "exchange/ReplacementFile.h"
+#include "exchange/ReplacementPath.h"
 #include "exchange/StoreError.h"
 #include "exchange/TableStore.h"
 #include "model/AreaPropertyOp.h"
@@ -115,9 +115,9 @@ int CReportDatabaseImport::ConvertMdbToReportFile(const QString& databasePath, c
         const int rows = std::min(records, int(ReportLayout::kMaxRows));
         const int columns = std::min(fields, int(ReportLayout::kMaxColumns));
 
-        CReplacementFile target(reportPath, QStringLiteral(".rep"));
+        CReplacementPath target(reportPath, QStringLiteral(".rep"));
         if (target.TemporaryPath().isEmpty())
-            throw CStoreError(QStringLiteral("no temporary file can be made beside %1").arg(reportPath));
+            throw CStoreError(QStringLiteral("no temporary file can be made for %1").arg(reportPath));
         BuildReport(*store, tables, rows, columns, target.TemporaryPath());
         if (!target.Commit())
             throw CStoreError(QStringLiteral("the report %1 cannot be replaced").arg(reportPath));
