@@ -20,3 +20,17 @@ struct PageLayout
     // Rows (columns) that SkipsRow (SkipsColumn) leaves out.
     int SkippedLines() const { return kind == 0 ? 0 : capacity - used; }
 };
+
+class CTableFile;
+
+// The keyword kind whose cell is the stored cell, or -1 when none is.
+int KeywordKindAt(const CTableFile& file, int storedRow, int storedCol);
+
+// The rows and columns a combined cell spans from the stored cell where it starts, by the position codes of
+// its cells; {0, 0} for a cell that another one covers.
+struct CellSpan
+{
+    int rows = 1;
+    int columns = 1;
+};
+CellSpan CombinedSpanAt(const CTableFile& file, int storedRow, int storedCol);
