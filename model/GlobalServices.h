@@ -8,6 +8,7 @@
 // Until they do, each accessor hands out the least working default.
 #include "model/CodePageConverter.h"
 #include "model/CommandBuffer.h"
+#include "model/IAppDialogs.h"
 #include "model/ConfigProfile.h"
 #include "model/IDataExchange.h"
 #include "model/IDataImportService.h"
@@ -44,6 +45,9 @@ public:
     // Frees the services in their order and writes the profiles: the options are made first when they never
     // were, so that the personal profile always holds every option. Later calls do nothing.
     void Shutdown();
+    // Off in a program that only borrows the settings (the audit library): Shutdown then leaves the profiles
+    // unwritten, so that it never overwrites what ZaqW keeps there.
+    void SetWritesProfiles(bool writes) { m_bWritesProfiles = writes; }
 
     // Services made on first use and kept to the end of the run.
     IRunContext* GetRunContext();
@@ -71,6 +75,10 @@ public:
     // The interface seam; CHeadlessUiHost until the application installs its own.
     IUiHost* GetUiHost() { return m_uiHost.get(); }
     void SetUiHost(std::unique_ptr<IUiHost> host);
+    // The program's dialogs that are not the report document's; until the application installs its own every
+    // call answers Cancel.
+    IAppDialogs* GetAppDialogs() { return m_appDialogs.get(); }
+    void SetAppDialogs(std::unique_ptr<IAppDialogs> dialogs);
 
     // Shows a notice in pane 0 of the status bar; an empty text puts back the text shown before the last
     // notice.
@@ -79,6 +87,8 @@ public:
     QString GetInstallDir();
     QString GetWorkDir();
     QString GetConfigDir();
+    // The value ZWZAQImportPath of the suite's key; empty without the key, and the work directory's folder
+    // "audit" (made when missing) when the value is missing or empty.
     QString GetImportPath();
     QString GetConversionToolDir();
     QString GetSysInfoProgramPath();
@@ -133,8 +143,10 @@ private:
     CUiFontHelper m_uiFont;
     std::unique_ptr<IShlInterpreter> m_interpreter;
     std::unique_ptr<IUiHost> m_uiHost;
+    std::unique_ptr<IAppDialogs> m_appDialogs;
     QString m_strRememberedStatusText;
     bool m_bShutDown = false;
+    bool m_bWritesProfiles = true;
 };
 
 // The program's services object.
