@@ -5,7 +5,7 @@
 #include <QFontMetrics>
 #include <algorithm>
 
-namespace CellFont {
+namespace CellFonts {
 
 namespace {
 constexpr int kGb2312CharSet = 134;
@@ -16,14 +16,14 @@ constexpr int kClipPrecision = 3;
 constexpr int kProofQuality = 2;
 } // namespace
 
-LogFont FontSizeToPixels(const FontAttributes& attributes, float factor, const QString& faceName)
+LogFont FontSizeToPixels(const CellFont& attributes, float factor, const QString& faceName)
 {
     LogFont font;
     const int sizeIndex = std::clamp(attributes.sizeIndex, 0, int(kFontSizes.size()) - 1);
     font.m_nHeight = ViewUnits::ScaleDown(kFontSizes[size_t(sizeIndex)], factor);
     font.m_nWeight = 400;
     CUiFontHelper::ApplyFontStyle(attributes.style, font);
-    font.m_nCharSet = attributes.faceIndex > kLastChineseFace ? kDefaultCharSet : kGb2312CharSet;
+    font.m_nCharSet = attributes.nameIndex > kLastChineseFace ? kDefaultCharSet : kGb2312CharSet;
     font.m_nOutPrecision = kStringPrecision;
     font.m_nClipPrecision = kClipPrecision;
     font.m_nQuality = kProofQuality;
@@ -43,7 +43,7 @@ void InstallFaceSubstitutions()
     (void)installed;
 }
 
-} // namespace CellFont
+} // namespace CellFonts
 
 QFont CCellFontCache::FontFor(const LogFont& font, const QFont& fallback)
 {
@@ -65,7 +65,7 @@ QFont CCellFontCache::FontFor(const LogFont& font, const QFont& fallback)
 
 QFont CCellFontCache::MakeFont(const LogFont& font)
 {
-    CellFont::InstallFaceSubstitutions();
+    CellFonts::InstallFaceSubstitutions();
     QFont made(font.m_strFaceName);
     made.setWeight(font.m_nWeight >= 700 ? QFont::Bold : QFont::Normal);
     made.setItalic(font.m_bItalic);

@@ -84,25 +84,25 @@ TEST(CellTextLayoutTest, AWrappedTextThatCannotFitShowsHashes)
 
 TEST(CellFontTest, FontSizeToPixelsScalesTheSizeTableWithoutRounding)
 {
-    const LogFont regular = CellFont::FontSizeToPixels({0, 0, 3}, 1.4f, QStringLiteral("宋体"));
+    const LogFont regular = CellFonts::FontSizeToPixels({0, 0, 3}, 1.4f, QStringLiteral("宋体"));
     EXPECT_EQ(regular.m_nHeight, 16); // 12 points x 1.4 = 16.8
     EXPECT_EQ(regular.m_nWeight, 400);
     EXPECT_EQ(regular.m_nCharSet, 134);
     EXPECT_EQ(regular.m_strFaceName, QStringLiteral("宋体"));
-    const LogFont styled = CellFont::FontSizeToPixels({12, 7, 15}, 1.0f, QStringLiteral("Tahoma"));
+    const LogFont styled = CellFonts::FontSizeToPixels({12, 7, 15}, 1.0f, QStringLiteral("Tahoma"));
     EXPECT_EQ(styled.m_nHeight, 120);
     EXPECT_EQ(styled.m_nWeight, 700);
     EXPECT_TRUE(styled.m_bItalic);
     EXPECT_TRUE(styled.m_bUnderline);
     EXPECT_EQ(styled.m_nCharSet, 1);
-    EXPECT_EQ(CellFont::FontSizeToPixels({0, 0, 99}, 1.0f, QString()).m_nHeight, 120);
+    EXPECT_EQ(CellFonts::FontSizeToPixels({0, 0, 99}, 1.0f, QString()).m_nHeight, 120);
 }
 
 TEST(CellFontTest, APositiveHeightIsTheLineHeightANegativeOneTheEm)
 {
     CCellFontCache cache;
     const QFont fallback(QStringLiteral("DejaVu Sans"), 9);
-    LogFont font = CellFont::FontSizeToPixels({0, 1, 3}, 1.4f, QStringLiteral("Tahoma"));
+    LogFont font = CellFonts::FontSizeToPixels({0, 1, 3}, 1.4f, QStringLiteral("Tahoma"));
     const QFont line = cache.FontFor(font, fallback);
     EXPECT_LE(QFontMetrics(line).height(), 16);
     EXPECT_TRUE(line.bold());
@@ -113,7 +113,7 @@ TEST(CellFontTest, APositiveHeightIsTheLineHeightANegativeOneTheEm)
     // No face: the fallback, no question asked.
     font.m_strFaceName.clear();
     EXPECT_EQ(cache.FontFor(font, fallback), fallback);
-    const QFont song = cache.FontFor(CellFont::FontSizeToPixels({0, 0, 3}, 1.4f, QStringLiteral("宋体")), fallback);
+    const QFont song = cache.FontFor(CellFonts::FontSizeToPixels({0, 0, 3}, 1.4f, QStringLiteral("宋体")), fallback);
     EXPECT_TRUE(QFontInfo(song).family().contains(QStringLiteral("CJK")));
 }
 
