@@ -52,9 +52,11 @@ CGlobalServices::CGlobalServices()
     , m_pCodePageConverter([] { return std::make_unique<CCodePageConverter>(); })
     , m_pLoginService([] { return std::make_unique<CBasicLoginService>(); })
     , m_pImportService([] { return std::make_unique<CBasicDataImportService>(); })
+    , m_pDataExchange([] { return std::make_unique<CBasicDataExchange>(); })
     , m_uiFont(*this)
     , m_interpreter(std::make_unique<CBasicShlInterpreter>())
     , m_uiHost(std::make_unique<CHeadlessUiHost>())
+    , m_appDialogs(std::make_unique<CNoAppDialogs>())
 {
     SetScreenMetrics(kDefaultDpi, kDefaultDpi, kDefaultScrollBar, kDefaultScrollBar);
     m_fileService.m_Settings.showStatusText = [this](const QString& text) { ShowStatusText(text); };
@@ -101,6 +103,7 @@ void CGlobalServices::Shutdown()
     // An installed interpreter works over the run context: it goes first.
     m_interpreter = std::make_unique<CBasicShlInterpreter>();
     m_pCommandBuffer.Free();
+    m_pDataExchange.Free();
     m_pImportService.Free();
     m_pLoginService.Free();
     m_pCodePageConverter.Free();
@@ -118,6 +121,7 @@ void CGlobalServices::Shutdown()
     m_pLogWriter.Free();
     // The interface goes away after this; anything said later goes to stderr.
     m_uiHost = std::make_unique<CHeadlessUiHost>();
+    m_appDialogs = std::make_unique<CNoAppDialogs>();
 }
 
 IRunContext* CGlobalServices::GetRunContext()
@@ -182,6 +186,11 @@ void CGlobalServices::SetImportServiceFactory(CLazyService<IDataImportService>::
     m_pImportService.SetFactory(std::move(factory));
 }
 
+void CGlobalServices::SetDataExchangeFactory(CLazyService<IDataExchange>::Factory factory)
+{
+    m_pDataExchange.SetFactory(std::move(factory));
+}
+
 std::unique_ptr<ILoginService> CGlobalServices::SetLoginService(std::unique_ptr<ILoginService> service)
 {
     return m_pLoginService.Replace(std::move(service));
@@ -190,6 +199,11 @@ std::unique_ptr<ILoginService> CGlobalServices::SetLoginService(std::unique_ptr<
 void CGlobalServices::SetUiHost(std::unique_ptr<IUiHost> host)
 {
     m_uiHost = host ? std::move(host) : std::make_unique<CHeadlessUiHost>();
+}
+
+void CGlobalServices::SetAppDialogs(std::unique_ptr<IAppDialogs> dialogs)
+{
+    m_appDialogs = dialogs ? std::move(dialogs) : std::make_unique<CNoAppDialogs>();
 }
 
 void CGlobalServices::ShowStatusText(const QString& text)

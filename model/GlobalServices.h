@@ -8,7 +8,9 @@
 // Until they do, each accessor hands out the least working default.
 #include "model/CodePageConverter.h"
 #include "model/CommandBuffer.h"
+#include "model/IAppDialogs.h"
 #include "model/ConfigProfile.h"
+#include "model/IDataExchange.h"
 #include "model/IDataImportService.h"
 #include "model/ILoginService.h"
 #include "model/IRunContext.h"
@@ -50,6 +52,7 @@ public:
     CCommandBuffer* GetCommandBuffer() { return m_pCommandBuffer.Get(); }
     ILoginService* GetLoginService() { return m_pLoginService.Get(); }
     IDataImportService* GetImportService() { return m_pImportService.Get(); }
+    IDataExchange* GetDataExchange() { return m_pDataExchange.Get(); }
     CUiFontHelper* GetUiFontHelper() { return &m_uiFont; }
     CLogWriter* GetLogWriter() { return m_pLogWriter.Get(); }
     CCodePageConverter* GetCodePageConverter() { return m_pCodePageConverter.Get(); }
@@ -62,12 +65,17 @@ public:
     void SetRunContextFactory(CLazyService<IRunContext>::Factory factory);
     void SetLoginServiceFactory(CLazyService<ILoginService>::Factory factory);
     void SetImportServiceFactory(CLazyService<IDataImportService>::Factory factory);
+    void SetDataExchangeFactory(CLazyService<IDataExchange>::Factory factory);
     // Puts `service` in place of the kept login service and hands the old one back, unfreed, to the caller.
     std::unique_ptr<ILoginService> SetLoginService(std::unique_ptr<ILoginService> service);
 
     // The interface seam; CHeadlessUiHost until the application installs its own.
     IUiHost* GetUiHost() { return m_uiHost.get(); }
     void SetUiHost(std::unique_ptr<IUiHost> host);
+    // The program's dialogs that are not the report document's; until the application installs its own every
+    // call answers Cancel.
+    IAppDialogs* GetAppDialogs() { return m_appDialogs.get(); }
+    void SetAppDialogs(std::unique_ptr<IAppDialogs> dialogs);
 
     // Shows a notice in pane 0 of the status bar; an empty text puts back the text shown before the last
     // notice.
@@ -125,10 +133,12 @@ private:
     CLazyService<CCodePageConverter> m_pCodePageConverter;
     CLazyService<ILoginService> m_pLoginService;
     CLazyService<IDataImportService> m_pImportService;
+    CLazyService<IDataExchange> m_pDataExchange;
     std::unique_ptr<CUserOptions> m_pUserOptions;
     CUiFontHelper m_uiFont;
     std::unique_ptr<IShlInterpreter> m_interpreter;
     std::unique_ptr<IUiHost> m_uiHost;
+    std::unique_ptr<IAppDialogs> m_appDialogs;
     QString m_strRememberedStatusText;
     bool m_bShutDown = false;
 };

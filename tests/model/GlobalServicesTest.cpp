@@ -221,3 +221,20 @@ TEST(ShlInterpreterMode, RunModesExcludeEachOther)
         EXPECT_EQ(interpreter.TestInterpreterMode(0xFF), c.after) << int(c.before) << " " << int(c.clear) << " " << int(c.set);
     }
 }
+
+TEST_F(GlobalServicesTest, TheDefaultExchangeSupportsNoFileKindAndWritesNothing)
+{
+    IDataExchange* exchange = m_services.GetDataExchange();
+    ASSERT_NE(exchange, nullptr);
+    const QString database = exchange->NewDatabasePath();
+    EXPECT_TRUE(database.endsWith(QStringLiteral(".Mdb")));
+    EXPECT_FALSE(QFileInfo::exists(database));
+    const QString text = TempPath(QStringLiteral("out.txt"));
+    EXPECT_EQ(exchange->ConvertMdbToText(database, text), 0);
+    EXPECT_EQ(exchange->ExportPagesToMdb(nullptr, database), 0);
+    EXPECT_FALSE(exchange->SavePagesToExcel(nullptr, TempPath(QStringLiteral("out.xlsx"))));
+    EXPECT_FALSE(QFileInfo::exists(text));
+    EXPECT_FALSE(QFileInfo::exists(database));
+    ASSERT_FALSE(m_pHost->m_statusTexts.isEmpty());
+    EXPECT_EQ(m_pHost->m_statusTexts.last(), QStringLiteral("文件格式不支持!"));
+}

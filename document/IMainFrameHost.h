@@ -1,0 +1,85 @@
+#pragma once
+// The services of the main frame that the report document (and the commands acting through it) call: the page
+// tabs of a report window, the cell-name and cell-content boxes of the format bar, the wait cursor, the
+// toolbars and the system commands of the active report window. The main frame of the windows program
+// implements it; without one (headless runs) CNoMainFrameHost ignores every call.
+//
+// Every call has a body that does nothing, so adding one breaks no implementation. Calls are grouped by the
+// work that adds them; add yours under your group's heading (or a new heading of your own at the end).
+#include <QString>
+
+class CDocumentBase;
+
+class IMainFrameHost
+{
+public:
+    // Toolbar ids.
+    enum ControlBar
+    {
+        StandardBar = 59392,
+        EditBar = 59397,
+        ChartBar = 59398,
+        FormatBar = 59399,
+    };
+
+    virtual ~IMainFrameHost() = default;
+
+    // --- document core
+    // Fresh page tabs for the active report window: page count, current page, and whether the data-state tabs
+    // show (false: the single format tab).
+    virtual void SetPageTabs(int pageCount, int currentPage, bool expanded)
+    {
+        (void)pageCount;
+        (void)currentPage;
+        (void)expanded;
+    }
+    // The same for the window of `document`.
+    virtual void SetChildPageTabs(CDocumentBase& document, int pageCount, int currentPage, bool dataState)
+    {
+        (void)document;
+        (void)pageCount;
+        (void)currentPage;
+        (void)dataState;
+    }
+    // The texts of the cell-name box and the cell-content box of the format bar.
+    virtual void SetNameBoxText(const QString& text) { (void)text; }
+    virtual void SetContentBoxText(const QString& text) { (void)text; }
+    // The wait cursor while a command works; calls nest.
+    virtual void BeginWaitCursor() {}
+    virtual void EndWaitCursor() {}
+    virtual bool IsControlBarVisible(int bar) const
+    {
+        (void)bar;
+        return false;
+    }
+    virtual void ShowControlBar(int bar, bool show)
+    {
+        (void)bar;
+        (void)show;
+    }
+    // Holds off (and then allows again) the redrawing of the main window while a command changes much.
+    virtual void SetRedraw(bool on) { (void)on; }
+    // Greys (false) or enables again the Size, Maximize, Restore and Close commands of the active report
+    // window, so that it cannot be closed or resized while a whole-report calculation runs.
+    virtual void EnableActiveChildSystemCommands(bool enable) { (void)enable; }
+
+    // --- edit bar, font boxes, commit, accept and cancel (typing in the grid)
+};
+
+// The main frame of a program without windows: every call is ignored.
+class CNoMainFrameHost : public IMainFrameHost
+{
+};
+
+// Shows the wait cursor of `host` for the lifetime of the guard.
+class CWaitCursor
+{
+public:
+    explicit CWaitCursor(IMainFrameHost& host) : m_host(host) { m_host.BeginWaitCursor(); }
+    ~CWaitCursor() { m_host.EndWaitCursor(); }
+    CWaitCursor(const CWaitCursor&) = delete;
+    CWaitCursor& operator=(const CWaitCursor&) = delete;
+
+private:
+    IMainFrameHost& m_host;
+};

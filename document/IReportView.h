@@ -1,0 +1,51 @@
+#pragma once
+// The services of a report view that the document and the interpreter's commands call after they change a
+// report. The report view of the windows program implements it; a document keeps its views in creation order
+// (CDocumentBase::Views) and has none when no window shows it (headless runs). Rows and columns are 0-based.
+#include "document/ReportViewTypes.h"
+
+class IReportView
+{
+public:
+    // Hints of UpdateAllViews.
+    enum Hint
+    {
+        HintNone = 0,
+        HintItemChanged = 1, // an embedded item changed; the hint object is the item
+    };
+
+    virtual ~IReportView() = default;
+
+    // The document changed: `sender` is the view that caused it (none when the document did), `hint` and
+    // `hintObject` say what changed (HintNone: everything may have).
+    virtual void OnUpdate(IReportView* sender, int hint, const void* hintObject) = 0;
+
+    // The row and column counts, scroll positions and scroll ranges again from the table (after changes of the
+    // table's size or variable area).
+    virtual void ResetScrollRanges() = 0;
+    // The edit bar and the font boxes for the current cell; `show` false clears them.
+    virtual void UpdateEditBar(bool show) = 0;
+    // The name box for the selection; `show` false clears it.
+    virtual void UpdateNameBox(bool show) = 0;
+    // Makes (row, col) the current cell and the top-left visible cell; with lastRow and lastCol -1 the selection
+    // is the cell, otherwise the rectangle from the cell to (lastRow, lastCol).
+    virtual void MoveToCell(int row, int col, int lastRow, int lastCol) = 0;
+    // Counts the printed pages of the current table page and records the automatic page breaks: 0 to 65535, or
+    // -1 on failure.
+    virtual int Paginate() = 0;
+    // Takes the document's saved display state (header sizes, grid colour, flag, zoom).
+    virtual void SetZoomFactor(const ReportViewState& state) = 0;
+    // The signed pixel distance from row (column) `from` to `to`, hidden repeats of the variable area counting 0.
+    virtual int FirstRowOffset(int from, int to) const = 0;
+    virtual int FirstColumnOffset(int from, int to) const = 0;
+    // The header sizes in pixels: where the first column and the first row begin.
+    virtual int RowHeaderWidth() const = 0;
+    virtual int ColumnHeaderHeight() const = 0;
+    // Gives the view the keyboard focus.
+    virtual void GiveFocus() = 0;
+    // Moves every embedded item back inside the table's pixel extent and marks the layout for recomputation.
+    virtual void ClampItemRects() = 0;
+    // Chart editing in place: whether it is on, and ending it (the chart's settings go back into its item).
+    virtual bool IsEditingChart() const = 0;
+    virtual void LeaveChartEdit() = 0;
+};

@@ -1,0 +1,92 @@
+#pragma once
+// What a report view reads of its document (and the little it writes): the state, the selection and the cell
+// queries by which it draws a cell, and the typed input it stores. CZaqsDoc implements it over its table;
+// tests of the view use the in-memory model of tests/fakes/FakeReportViewModel.h.
+//
+// Rows and columns are 0-based; every query does nothing and answers 0 (false, empty) without a table.
+#include "document/ReportViewTypes.h"
+
+#include <QList>
+#include <QString>
+
+class IReportView;
+
+class IReportViewModel
+{
+public:
+    virtual ~IReportViewModel() = default;
+
+    // --- state
+    virtual bool HasTable() const = 0;
+    // Data state (true) or format state.
+    virtual bool IsDataState() const = 0;
+    // The current page (1-based; 0 in format state) and the number of pages as last read from the table.
+    virtual int GetCurrentPage() const = 0;
+    virtual int GetPageCount() const = 0;
+    virtual VarAreaInfo GetVarAreaInfo() const = 0;
+    // The table size with the variable area's repeats added; the repeat count less one (0 without an area).
+    virtual int GetExpandedTableSize(int& rows, int& cols) const = 0;
+    virtual ReportViewState GetViewState() const = 0;
+    virtual void SetViewState(const ReportViewState& state) = 0;
+    // Every view of the document is asked to update, `sender` (when given) included.
+    virtual void UpdateAllViews(IReportView* sender, int hint = 0, const void* hintObject = nullptr) = 0;
+
+    // --- selection
+    virtual DocSelection GetSelection() const = 0;
+    virtual void SetSelection(const DocSelection& selection) = 0;
+
+    // --- sizes
+    // Row and column counts without variable-area repeats; false without a table.
+    virtual bool GetTableSize(int& rows, int& cols) const = 0;
+    // Checks the size rights, sets the size and resets the selection: 1, or 0 after the refusing message.
+    virtual int SetTableSize(int rows, int cols) = 0;
+    // One row height or column width in points: 1, or 0 after the message.
+    virtual int SetRowHeight(int row, int height) = 0;
+    virtual int SetColumnWidth(int col, int width) = 0;
+    virtual int GetRowHeight(int row) const = 0;
+    virtual int GetColumnWidth(int col) const = 0;
+
+    // --- cell queries
+    // The RGB of a palette index 0-15 (entry 0 outside).
+    virtual Rgb GetPaletteColor(int index) const = 0;
+    virtual Rgb GetCellTextColor(int row, int col) const = 0;
+    // Text-drawing flags: horizontal 0 left, 1 centre, 2 right; 0x20 top, 0x24 centred, 0x28 bottom (single
+    // line); 0x10 word break.
+    virtual int GetCellDrawFormat(int row, int col) const = 0;
+    virtual CellNumberFormat GetCellNumberFormat(int row, int col) const = 0;
+    // The fill pattern (0-5) and the background colour; returns the colour's palette index.
+    virtual int GetCellBackground(int row, int col, int& pattern, Rgb& color) const = 0;
+    // 0 or 1 numeric, 2 character, 3 table style.
+    virtual int GetCellType(int row, int col) const = 0;
+    // Right edge in bits 0-3, left 4-7, bottom 8-11, top 12-15 (styles 0-7).
+    virtual int GetCellBorderStyles(int row, int col) const = 0;
+    virtual CellFont GetCellFont(int row, int col) const = 0;
+    // The cell of keyword kind 0-8; false when not placed.
+    virtual bool GetKeywordCellPos(int kind, int& row, int& col) const = 0;
+    // The label text of keyword kind 0-8 as the grid shows it; `bare` without its caption.
+    virtual QString FormatKeywordText(int kind, bool bare) const = 0;
+    // The display offset of keyword kind 0-8 in points, and the palette index of the keyword texts.
+    virtual int GetKeywordOffset(int kind) const = 0;
+    virtual int GetKeywordColorIndex() const = 0;
+    // 0 no formula, 1 a formula, 2 a formula text that is in error.
+    virtual int GetCellFormulaState(int row, int col) const = 0;
+    virtual bool GetCellFormulaText(int row, int col, QString& text) const = 0;
+    // The combined cell that holds (row, col).
+    virtual bool GetCombinedCellRange(int row, int col, CellRect& range) const = 0;
+    virtual bool IsCombinedCell(int row, int col) const = 0;
+    // The text of a table-style cell, of a character cell on the current page, the number of a numeric cell on
+    // the current page; false when the cell has another type (or no value).
+    virtual bool GetStyleCellText(int row, int col, QString& text) const = 0;
+    virtual bool GetCharCellText(int row, int col, QString& text) const = 0;
+    virtual bool GetNumericCellValue(int row, int col, double& value) const = 0;
+    virtual int GetDiagonalLineCount() const = 0;
+    virtual QList<CellDiagonal> GetDiagonalLines() const = 0;
+    // The current page's tick-line range; false when none.
+    virtual bool GetPageTickLines(CellRect& range) const = 0;
+
+    // --- input
+    // Stores typed text into the current cell: type 1 numeric, 2 character, 3 table style; 1, or 0 when refused.
+    virtual int SetCurrentCellValue(const QString& text, int type) = 0;
+    // Whether read-only protection locks operation `key` (0-6) at the current cell.
+    virtual bool IsOperationLocked(int key) const = 0;
+};

@@ -1,0 +1,65 @@
+#pragma once
+// The modal dialogs of the program that are not the report document's: those of the view, the frames, the
+// application shell, the interpreter, the data exchange, the services and the charts. The windows program
+// installs its implementation into CGlobalServices (SetAppDialogs); without one every call answers Cancel.
+//
+// One call per dialog: it takes a request (what the caller hands in) and gives std::optional of the result,
+// nullopt for Cancel. Each call has a body that ends in CDialogSeam::Answer, so adding a call breaks no
+// implementation. Calls are grouped by the work that adds them; add yours under your group's heading (or a new
+// heading of your own at the end) so that two groups never touch the same lines.
+#include "model/DialogSeam.h"
+
+#include <QString>
+
+// --- requests and results ---------------------------------------------------------------------------------
+
+// The program's file dialog (open or save) as the document and the commands use it.
+struct FileDialogRequest
+{
+    enum Mode
+    {
+        Open = 0,
+        SaveAs = 3,
+        Export = 5,
+        DataCollection = 8,
+    };
+    int mode = SaveAs;
+    QString title;
+    QString proposedName;    // the file name (or path) the dialog starts with
+    QString filter;          // "text|*.ext|text|*.ext||" as the string table holds it
+    QString defaultExtension; // "*.rep"
+};
+
+class IAppDialogs : public CDialogSeam
+{
+public:
+    // --- application shell: file dialogs (the report document's Save As and page save-as use them)
+    // The chosen path, or nullopt.
+    virtual std::optional<QString> ChooseFile(const FileDialogRequest& request)
+    {
+        return Ask<QString>("ChooseFile", request);
+    }
+
+    // --- report view and frames
+
+    // --- typing, printing and page setup
+
+    // --- main frame, options and custom menus
+
+    // --- editing dialogs
+
+    // --- formula dialogs and tools
+
+    // --- scheduled tasks and the command window
+
+    // --- data exchange
+
+    // --- services
+
+    // --- charts and embedded objects
+};
+
+// The dialogs of a program that has no windows: every call answers Cancel.
+class CNoAppDialogs : public IAppDialogs
+{
+};

@@ -1,0 +1,74 @@
+#pragma once
+// The data exchange with other file types, as the core sees it: Access, text, Excel, Lotus and dBASE tables
+// move through an intermediate database (the exchange library's table store) into report files and back.
+// The exchange library installs the real one at start-up (SetDataExchangeFactory); until then
+// CBasicDataExchange answers every member with "文件格式不支持!" and writes nothing.
+//
+// Every member returns 1 (true) when it wrote its target and 0 (false) when it did not; a member that fails
+// has shown its own message. Paths are full paths. An intermediate database is written only in the private
+// temporary folder of the process (NewDatabasePath gives a fresh name there); an Access database named by the
+// user is read, never written.
+//
+// New file kinds add a member here with its failing default in CBasicDataExchange.
+#include <QString>
+
+class CTable;
+
+class IDataExchange
+{
+public:
+    virtual ~IDataExchange() = default;
+
+    // A fresh, unused path for an intermediate database in the private temporary folder; empty when the folder
+    // cannot be made. The caller deletes the file when it is done with it.
+    virtual QString NewDatabasePath() = 0;
+
+    // Outside files into a new intermediate database.
+    virtual int ConvertTextToMdb(const QString& textPath, const QString& databasePath, const QString& tableName) = 0;
+    virtual int ConvertDbfToMdb(const QString& dbfPath, const QString& databasePath, const QString& tableName) = 0;
+    virtual int ConvertExcelToMdb(const QString& workbookPath, const QString& databasePath) = 0;
+    virtual int ConvertLotusToMdb(const QString& lotusPath, const QString& databasePath) = 0;
+
+    // A database (intermediate, or an Access file) into an outside file. ConvertMdbToText gives -1 when the
+    // text file cannot be created.
+    virtual int ConvertMdbToText(const QString& databasePath, const QString& textPath) = 0;
+    virtual int ConvertMdbToDbf(const QString& databasePath, const QString& dbfPath) = 0;
+    virtual int ConvertMdbToExcel(const QString& databasePath, const QString& workbookPath) = 0;
+    virtual int ConvertMdbToLotus(const QString& databasePath, const QString& lotusPath) = 0;
+
+    // Reports and databases: one database table a page.
+    virtual int ConvertMdbToReportFile(const QString& databasePath, const QString& reportPath) = 0;
+    virtual int ConvertReportFileToMdb(const QString& reportPath, const QString& databasePath) = 0;
+    virtual int ExportPagesToMdb(CTable* table, const QString& databasePath) = 0;
+    virtual int ExportPageToMdb(CTable* table, const QString& databasePath, int page) = 0;
+
+    // Pages written as a workbook with their formats.
+    virtual bool SavePagesToExcel(CTable* table, const QString& workbookPath) = 0;
+    virtual bool SavePageToExcel(CTable* table, const QString& workbookPath, int page) = 0;
+};
+
+// The exchange before the exchange library is installed: no file kind is supported.
+class CBasicDataExchange : public IDataExchange
+{
+public:
+    QString NewDatabasePath() override;
+
+    int ConvertTextToMdb(const QString&, const QString&, const QString&) override { return Unsupported(); }
+    int ConvertDbfToMdb(const QString&, const QString&, const QString&) override { return Unsupported(); }
+    int ConvertExcelToMdb(const QString&, const QString&) override { return Unsupported(); }
+    int ConvertLotusToMdb(const QString&, const QString&) override { return Unsupported(); }
+    int ConvertMdbToText(const QString&, const QString&) override { return Unsupported(); }
+    int ConvertMdbToDbf(const QString&, const QString&) override { return Unsupported(); }
+    int ConvertMdbToExcel(const QString&, const QString&) override { return Unsupported(); }
+    int ConvertMdbToLotus(const QString&, const QString&) override { return Unsupported(); }
+    int ConvertMdbToReportFile(const QString&, const QString&) override { return Unsupported(); }
+    int ConvertReportFileToMdb(const QString&, const QString&) override { return Unsupported(); }
+    int ExportPagesToMdb(CTable*, const QString&) override { return Unsupported(); }
+    int ExportPageToMdb(CTable*, const QString&, int) override { return Unsupported(); }
+    bool SavePagesToExcel(CTable*, const QString&) override { return Unsupported() != 0; }
+    bool SavePageToExcel(CTable*, const QString&, int) override { return Unsupported() != 0; }
+
+protected:
+    // Shows "文件格式不支持!" and gives 0.
+    static int Unsupported();
+};
