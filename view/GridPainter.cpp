@@ -475,7 +475,7 @@ void CGridPainter::DrawCombinedCells(QPainter& painter)
 
 void CGridPainter::DrawDiagonalLines(QPainter& painter)
 {
-    for (const DiagonalLine& line : m_model.GetDiagonalLines()) {
+    for (const CellDiagonal& line : m_model.GetDiagonalLines()) {
         if (!IntersectsVisible(line.range))
             continue;
         const EdgeRect rect = RangeRect(line.range);
@@ -630,18 +630,17 @@ void CGridPainter::DrawSelection(QPainter& painter, QImage& image)
         return;
     const QRect clipped = Intersected(selectedRect, limit);
     const EdgeRect area{clipped.left(), clipped.top(), clipped.right(), clipped.bottom()};
-    const EdgeRect outline = area.Adjusted(2, 2, -2, -2);
-    const EdgeRect tinted = outline.Adjusted(-3, -3, 3, 3);
     painter.save();
-    painter.setBrush(Qt::NoBrush);
-    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter.setPen(QPen(Qt::black, 1));
-    DrawFrame(painter, outline);
-    painter.setPen(Qt::NoPen);
-    painter.setCompositionMode(QPainter::RasterOp_SourceXorDestination);
-    painter.fillRect(outline.Framed(), kSelectionTint);
-    painter.setCompositionMode(QPainter::RasterOp_NotDestination);
-    painter.fillRect(tinted.Framed(), Qt::black);
+    // The tint multiplies, so that white shows the tint exactly and smoothed text stays legible; the frame is
+    // three pixels across the selection's edges.
+    painter.setCompositionMode(QPainter::CompositionMode_Multiply);
+    painter.fillRect(area.Framed(), kSelectionTint);
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    QPainterPath frame;
+    frame.setFillRule(Qt::OddEvenFill);
+    frame.addRect(area.Adjusted(-1, -1, 1, 1).Framed());
+    frame.addRect(area.Adjusted(2, 2, -2, -2).Framed());
+    painter.fillPath(frame, Qt::black);
     painter.restore();
 
     if (!saved.isNull()) {

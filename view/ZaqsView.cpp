@@ -108,15 +108,8 @@ CGridGeometry CZaqsView::Geometry() const
     const AxisLines rowLines = LinesOf(rows, area, VarAreaInfo::Rows, dataState);
     const AxisLines columnLines = LinesOf(columns, area, VarAreaInfo::Columns, dataState);
     const IReportViewModel* model = &m_model;
-    CGridAxis rowAxis(rowLines, m_fZoom, {});
-    CGridAxis columnAxis(columnLines, m_fZoom, {});
-    rowAxis = CGridAxis(rowLines, m_fZoom, [model, rowAxis](int index) {
-        return model->GetRowHeight(rowAxis.FormatIndexOf(index));
-    });
-    columnAxis = CGridAxis(columnLines, m_fZoom, [model, columnAxis](int index) {
-        return model->GetColumnWidth(columnAxis.FormatIndexOf(index));
-    });
-    return CGridGeometry(std::move(rowAxis), std::move(columnAxis));
+    return CGridGeometry(CGridAxis(rowLines, m_fZoom, [model](int index) { return model->GetRowHeight(index); }),
+                         CGridAxis(columnLines, m_fZoom, [model](int index) { return model->GetColumnWidth(index); }));
 }
 
 GridOrigin CZaqsView::Origin() const

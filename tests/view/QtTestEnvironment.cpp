@@ -1,4 +1,5 @@
-// The view's tests draw with Qt: one application object for the whole program (offscreen, no display).
+// The view's tests draw with Qt: one application object for the whole program (offscreen, no display). It
+// stays to the end of the process: destroyed among the static objects, it would outlive Qt's own.
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -9,16 +10,14 @@ class QtTestEnvironment : public ::testing::Environment
 public:
     void SetUp() override
     {
+        if (QApplication::instance())
+            return;
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
         static char name[] = "zaq_tests_view";
         static char* argv[] = {name, nullptr};
-        m_application = std::make_unique<QApplication>(argc, argv);
+        new QApplication(argc, argv);
     }
-    void TearDown() override { m_application.reset(); }
-
-private:
-    std::unique_ptr<QApplication> m_application;
 };
 
 const auto* const g_environment = ::testing::AddGlobalTestEnvironment(new QtTestEnvironment);
