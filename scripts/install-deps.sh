@@ -9,7 +9,7 @@ packages=(
   libxlsxwriter-dev libzip-dev libwps-dev librevenge-dev
   gnumeric python3-openpyxl libwps-tools libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-dejavu-core
 )
 
 missing=()
