@@ -8,8 +8,10 @@ packages=(
   libgsf-1-dev libpugixml-dev
   unixodbc odbcinst tdsodbc libshp-dev mdbtools-dev libfreexl-dev
   libsqliteodbc postgresql python3-dbfread gnumeric
+  libxlsxwriter-dev libzip-dev libwps-dev librevenge-dev
+  python3-openpyxl libwps-tools libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-dejavu-core
 )
 
 missing=()
