@@ -6,6 +6,7 @@
 #include "calc/KeywordTables.h"
 #include "calc/OperandBinding.h"
 #include "calc/RunContext.h"
+#include "model/GlobalServices.h"
 #include "model/IShlInterpreter.h"
 #include "model/ServiceHelpers.h"
 #include "model/Table.h"
@@ -95,6 +96,16 @@ double LeadingNumber(const QString& text)
     static const QRegularExpression number(QStringLiteral("^\\s*[+-]?(\\d+\\.?\\d*|\\.\\d+)([eE][+-]?\\d+)?"));
     const QRegularExpressionMatch match = number.match(text);
     return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
+}
+
+} // namespace
+
+namespace {
+
+std::optional<QString> ProgramUnitName(const QString& accountId)
+{
+    IDataImportService* service = GlobalServices().GetImportService();
+    return service ? service->QueryUnitName(accountId) : std::nullopt;
 }
 
 } // namespace
@@ -302,7 +313,7 @@ void CEvaluator::CallFunction(const CodeItem& item)
         if (!argument.IsText())
             Fail();
         // Without the account database the unit name cannot be had: refused, never an empty name.
-        const std::optional<QString> name = unitNameQuery ? unitNameQuery(argument.text) : std::nullopt;
+        const std::optional<QString> name = unitNameQuery ? unitNameQuery(argument.text) : ProgramUnitName(argument.text);
         if (!name)
             Fail(kDatabaseReadText);
         PushValue(EvalValue::Text(*name));
