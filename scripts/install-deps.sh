@@ -8,6 +8,7 @@ packages=(
   libgsf-1-dev libpugixml-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-dejavu-core
+  locales libxml2-utils python3
 )
 
 missing=()
