@@ -9,6 +9,7 @@
 #define _POSIX_C_SOURCE 200809L
 
 #include "audit/zaqaudit.h"
+#include "tests/audit/ZaqAuditCheck.h"
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -18,16 +19,6 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
-
-static int g_failures = 0;
-
-#define CHECK(condition)                                                                                       \
-    do {                                                                                                       \
-        if (!(condition)) {                                                                                    \
-            fprintf(stderr, "%s:%d: CHECK failed: %s\n", __FILE__, __LINE__, #condition);                      \
-            ++g_failures;                                                                                      \
-        }                                                                                                      \
-    } while (0)
 
 /* --- the library's names */
 
@@ -572,7 +563,5 @@ int main(int argc, char** argv)
     CallsFromSeveralThreads();
     DamagedFilesGiveAMessage();
     dlclose(g_library);
-    if (g_failures)
-        fprintf(stderr, "%d checks failed\n", g_failures);
-    return g_failures == 0 ? 0 : 1;
+    return Finish();
 }

@@ -7,20 +7,11 @@
 #define _POSIX_C_SOURCE 200809L
 
 #include "audit/zaqaudit.h"
+#include "tests/audit/ZaqAuditCheck.h"
 
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-
-static int g_failures = 0;
-
-#define CHECK(condition)                                                                                       \
-    do {                                                                                                       \
-        if (!(condition)) {                                                                                    \
-            fprintf(stderr, "%s:%d: CHECK failed: %s\n", __FILE__, __LINE__, #condition);                      \
-            ++g_failures;                                                                                      \
-        }                                                                                                      \
-    } while (0)
 
 int main(int argc, char** argv)
 {
@@ -51,7 +42,5 @@ int main(int argc, char** argv)
     ZaqVariantClear(&value);
     CloseFile();
     CHECK(Pages == 1 && Rows == 50 && Cols == 7);
-    if (g_failures)
-        fprintf(stderr, "%d checks failed\n", g_failures);
-    return g_failures == 0 ? 0 : 1;
+    return Finish();
 }
