@@ -48,6 +48,14 @@ const AreaDescriptor* TargetArea(const CompiledExpr& target)
     return target.count == 1 && target.items[0].kind == CodeKind::Reference ? target.items[0].payload.area : nullptr;
 }
 
+// While a recalculation runs, its own statements write the page: an assignment starts no page
+// recalculation then, or every formula of the page would start the page again.
+bool AssignmentRecalculates()
+{
+    const CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
+    return buffer == nullptr || buffer->m_nCalcKind == CCommandBuffer::kCalcNone;
+}
+
 bool IsKeyword(const AreaDescriptor& area)
 {
     return !area.IsVariableArea() && area.Kind() >= AreaDescriptor::KW_UNIT_NAME
@@ -303,7 +311,7 @@ int CAssignment::AssignArea(const AreaDescriptor& target, CExpressionCopy& sourc
         for (int n = 0; n < int(values.size()); ++n)
             ValidateKeywordValue(area, n / columns, n % columns, values[size_t(n)]);
     }
-    if (area.page >= 1 && CTable::Services().recalcPage)
+    if (area.page >= 1 && AssignmentRecalculates() && CTable::Services().recalcPage)
         CTable::Services().recalcPage(*table, quint32(area.page));
     return kAssigned;
 }
@@ -363,5 +371,5 @@ int CAssignment::ValidateKeywordValue(const AreaDescriptor& target, int rowOffse
         if (m_conditions.CheckKeywordValue(target, value) != 0 || value.IsSkipped())
             return -1;
     }
-    return table->SetPageKeyword(kind - 1, value.ToCellValue(), page, true) == 0 ? 0 : -1;
+    return table->SetPageKeyword(kind - 1, value.ToCellValue(), page, AssignmentRecalculates()) == 0 ? 0 : -1;
 }

@@ -14,7 +14,9 @@
 #include "model/IShlInterpreter.h"
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
+#include "model/TableRegistry.h"
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -115,6 +117,11 @@ public:
     {
         m_Context.SetCurrentFormula(QString());
         m_Context.ReleaseCommandFiles();
+        // Releasing the reports the formulas opened leaves the document's table current, and without a
+        // document none: the commands go on with the table just recalculated.
+        const std::vector<CTable*>& open = CTableRegistry::Tables();
+        if (std::find(open.begin(), open.end(), &m_Table) != open.end())
+            m_Interpreter.SetCurrentTable(&m_Table);
         ShowStatusText(RecalcText::Format(RecalcText::kCalcDone, {}));
     }
 

@@ -5,6 +5,7 @@
 #include "calc/ErrorCodes.h"
 #include "calc/KeywordTables.h"
 #include "model/GlobalServices.h"
+#include "model/ReportPath.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
 #include "platform/CompoundStorage.h"
@@ -74,7 +75,6 @@ bool EndsWithRep(const QString& path)
 // Steps 1 and 2 of opening: the report name of `path`, or none when it names a file of another type.
 std::optional<QString> ReportNameOf(QString path)
 {
-    path.replace(u'\\', u'/');
     const qsizetype rep = path.indexOf(u".rep", 0, Qt::CaseInsensitive);
     if (rep >= 0)
         path.truncate(rep + 4);
@@ -260,7 +260,12 @@ int CRunContext::ListVariables(int kind, QString& lines) const
 
 CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
 {
-    const std::optional<QString> reportName = ReportNameOf(path);
+    const std::optional<QString> userName = ReportPath::FromUserName(path);
+    if (!userName) {
+        ShowMessageBox(LoadResString(kOpenReportText));
+        return nullptr;
+    }
+    const std::optional<QString> reportName = ReportNameOf(*userName);
     if (!reportName) {
         ShowRunErrorById(kNotReportText);
         return nullptr;

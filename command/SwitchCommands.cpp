@@ -7,7 +7,6 @@
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
-#include "model/TableRegistry.h"
 #include "model/UiHost.h"
 
 #include <algorithm>
@@ -135,11 +134,6 @@ int CSwitchCommands::Recalculate(CTable& table, const std::function<int(CTable&)
     services.m_bAutoCalc = 1;
     const int status = recalculate(table);
     services.m_bAutoCalc = keptAutoCalc;
-    // Ending the recalculation releases the reports its formulas opened, and with no document that leaves no
-    // current table; the commands go on with the report they recalculated.
-    const std::vector<CTable*>& open = CTableRegistry::Tables();
-    if (std::find(open.begin(), open.end(), &table) != open.end())
-        m_interpreter.SetCurrentTable(&table);
     // A recalculation that did not finish is a failure, never a success.
     if (status != 0)
         return -1;

@@ -27,7 +27,8 @@ const QString kAppServiceKey = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Tar
 const QString kServiceCountValue = QStringLiteral("ServiceCount");
 const QString kClassesRoot = QStringLiteral("HKEY_CLASSES_ROOT\\");
 
-const QString kDefaultImportPath = QStringLiteral("C:");
+// In place of the drive root "C:" of a missing import path: a folder of the work directory.
+const QString kDefaultImportFolder = QStringLiteral("audit");
 const QString kWorkFolder = QStringLiteral("zaq");
 const QString kConfigFolder = QStringLiteral("config");
 const qsizetype kMaxSysInfoPath = 259; // a 260-character buffer with its terminator
@@ -108,14 +109,17 @@ void CGlobalServices::Shutdown()
     m_pLoginService.Free();
     m_pCodePageConverter.Free();
     m_pRunContext.Free();
-    GetUserOptions(); // registers the option defaults in the personal profile even in a run that never read them
+    if (m_bWritesProfiles)
+        GetUserOptions(); // registers the option defaults in the personal profile even in a run that never read them
     m_pUserOptions.reset();
     if (m_pSystemProfile) {
-        m_pSystemProfile->Save();
+        if (m_bWritesProfiles)
+            m_pSystemProfile->Save();
         m_pSystemProfile.reset();
     }
     if (m_pPersonalProfile) {
-        m_pPersonalProfile->Save();
+        if (m_bWritesProfiles)
+            m_pPersonalProfile->Save();
         m_pPersonalProfile.reset();
     }
     m_pLogWriter.Free();
@@ -264,7 +268,12 @@ QString CGlobalServices::GetImportPath()
         const CRegistrySettings registry = Registry();
         if (registry.KeyExists(kSuiteKey)) {
             const QString value = registry.ReadValue(kSuiteKey, kImportPathValue).value_or(QString());
-            m_strImportPath = value.isEmpty() ? kDefaultImportPath : value;
+            if (value.isEmpty()) {
+                m_strImportPath = QDir(GetWorkDir()).filePath(kDefaultImportFolder);
+                CUserDirectories::EnsureDirectory(m_strImportPath);
+            } else {
+                m_strImportPath = value;
+            }
         }
     }
     return m_strImportPath;

@@ -45,6 +45,9 @@ public:
     // Frees the services in their order and writes the profiles: the options are made first when they never
     // were, so that the personal profile always holds every option. Later calls do nothing.
     void Shutdown();
+    // Off in a program that only borrows the settings (the audit library): Shutdown then leaves the profiles
+    // unwritten, so that it never overwrites what ZaqW keeps there.
+    void SetWritesProfiles(bool writes) { m_bWritesProfiles = writes; }
 
     // Services made on first use and kept to the end of the run.
     IRunContext* GetRunContext();
@@ -84,6 +87,8 @@ public:
     QString GetInstallDir();
     QString GetWorkDir();
     QString GetConfigDir();
+    // The value ZWZAQImportPath of the suite's key; empty without the key, and the work directory's folder
+    // "audit" (made when missing) when the value is missing or empty.
     QString GetImportPath();
     QString GetConversionToolDir();
     QString GetSysInfoProgramPath();
@@ -141,6 +146,7 @@ private:
     std::unique_ptr<IAppDialogs> m_appDialogs;
     QString m_strRememberedStatusText;
     bool m_bShutDown = false;
+    bool m_bWritesProfiles = true;
 };
 
 // The program's services object.

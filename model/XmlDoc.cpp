@@ -297,6 +297,53 @@ CXmlDoc::Element CXmlDoc::AddChildElement(Element parent, const QString& tag, co
     return child;
 }
 
+CXmlDoc::Element CXmlDoc::InsertChildBefore(Element parent, const QString& tag, const QString& text, Element before)
+{
+    if (!parent)
+        return Element();
+    if (!before || before.parent() != parent)
+        return AddChildElement(parent, tag, text);
+    // The new element takes the place of `before` on its line; `before` moves to a line of its own after it.
+    const QByteArray indent = "\r\n" + QByteArray(Indentation(parent), '\t');
+    Element child = parent.insert_child_before(ToUtf8(tag).constData(), before);
+    if (!text.isEmpty())
+        child.append_child(pugi::node_pcdata).set_value(ToUtf8(text).constData());
+    parent.insert_child_before(pugi::node_pcdata, before).set_value(indent.constData());
+    parent.insert_child_before(pugi::node_pcdata, before).set_value("\t");
+    return child;
+}
+
+namespace {
+
+bool IsNameStartChar(char32_t c)
+{
+    return (c >= 'A' && c <= 'Z') || c == '_' || (c >= 'a' && c <= 'z') || (c >= 0xC0 && c <= 0xD6) ||
+           (c >= 0xD8 && c <= 0xF6) || (c >= 0xF8 && c <= 0x2FF) || (c >= 0x370 && c <= 0x37D) ||
+           (c >= 0x37F && c <= 0x1FFF) || (c >= 0x200C && c <= 0x200D) || (c >= 0x2070 && c <= 0x218F) ||
+           (c >= 0x2C00 && c <= 0x2FEF) || (c >= 0x3001 && c <= 0xD7FF) || (c >= 0xF900 && c <= 0xFDCF) ||
+           (c >= 0xFDF0 && c <= 0xFFFD) || (c >= 0x10000 && c <= 0xEFFFF);
+}
+
+bool IsNameChar(char32_t c)
+{
+    return IsNameStartChar(c) || c == '-' || c == '.' || (c >= '0' && c <= '9') || c == 0xB7 ||
+           (c >= 0x300 && c <= 0x36F) || (c >= 0x203F && c <= 0x2040);
+}
+
+} // namespace
+
+bool CXmlDoc::IsValidName(const QString& name)
+{
+    const QList<uint> codePoints = name.toUcs4();
+    if (codePoints.isEmpty() || !IsNameStartChar(codePoints.front()))
+        return false;
+    for (const uint c : codePoints) {
+        if (!IsNameChar(c))
+            return false;
+    }
+    return true;
+}
+
 void CXmlDoc::AppendText(Element element, const QString& text)
 {
     RequireElement(element, "AppendText").append_child(pugi::node_pcdata).set_value(ToUtf8(text).constData());

@@ -69,10 +69,15 @@ public:
     // The node's XML with leading and trailing white space removed.
     static QString GetNodeXml(const pugi::xml_node& node);
 
+    // True when `name` can be a tag or attribute name: an XML 1.0 name without a namespace colon.
+    static bool IsValidName(const QString& name);
+
     static Element FindChildElement(Element parent, const QString& name);
     Element FindChildByAttribute(Element parent, const QString& attributeName, const QString& value) const;
     // Creates the element (with `text` when not empty) on its own line below `parent`; none for no parent.
     Element AddChildElement(Element parent, const QString& tag, const QString& text = QString());
+    // The same placed before `before`, a child of `parent` (at the end when `before` is none).
+    Element InsertChildBefore(Element parent, const QString& tag, const QString& text, Element before);
     void AppendText(Element element, const QString& text);
     // Removes the direct children of `element` that the XPath `pattern` selects.
     void RemoveSelectedNodes(Element element, const QString& pattern);

@@ -11,6 +11,7 @@
 #include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
+#include "model/ReportPath.h"
 #include "services/FormulaServerPluginInstall.h"
 
 #include <QCoreApplication>
@@ -34,7 +35,10 @@ QString BatchFileOfArguments(const QStringList& arguments)
         const QString& argument = arguments.at(i);
         if (argument.size() < 2 || !argument.startsWith(u'-'))
             continue;
-        QString path = QFileInfo(argument.mid(1)).absoluteFilePath();
+        const std::optional<QString> name = ReportPath::FromUserName(argument.mid(1));
+        if (!name)
+            return QString();
+        QString path = QFileInfo(*name).absoluteFilePath();
         if (!QFileInfo(path).fileName().contains(u'.'))
             path += QStringLiteral(".shl");
         return path;

@@ -68,7 +68,9 @@ TEST_F(GlobalServicesTest, ImportPathNeedsTheSuiteKey)
 {
     EXPECT_EQ(m_services.GetImportPath(), QString());
     WriteRegistry(QStringLiteral("[HKEY_LOCAL_MACHINE\\Software\\Tarvik\\QX\\V8.700]\n"));
-    EXPECT_EQ(m_services.GetImportPath(), QStringLiteral("C:"));
+    const QString defaultPath = QDir(m_services.GetWorkDir()).filePath(QStringLiteral("audit"));
+    EXPECT_EQ(m_services.GetImportPath(), defaultPath);
+    EXPECT_TRUE(QFileInfo(defaultPath).isDir());
 
     CGlobalServices withValue;
     WriteRegistry(QStringLiteral("[HKEY_LOCAL_MACHINE\\Software\\Tarvik\\QX]\nZWZAQImportPath=/srv/import\n"));

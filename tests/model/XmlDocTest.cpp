@@ -159,3 +159,32 @@ TEST_F(XmlDocTest, RefusedWriteIsReportedAsAFailure)
     EXPECT_EQ(m_pHost->m_messages.first(), LoadResString(62016));
     EXPECT_EQ(ReadFile(TempPath(QStringLiteral("plain"))), QByteArray("old"));
 }
+
+TEST_F(XmlDocTest, AnElementInsertedBeforeAnotherTakesItsLine)
+{
+    const QString path = TempPath(QStringLiteral("insert.xml"));
+    CXmlDoc document;
+    document.CreateNewUtf8(path);
+    const CXmlDoc::Element root = document.GetRootElement();
+    document.AddChildElement(root, QStringLiteral("A"));
+    const CXmlDoc::Element b = document.AddChildElement(root, QStringLiteral("B"));
+    document.InsertChildBefore(root, QStringLiteral("New"), QStringLiteral("x"), b);
+    document.InsertChildBefore(root, QStringLiteral("Last"), QString(), CXmlDoc::Element());
+    ASSERT_EQ(document.Save(), 1);
+    EXPECT_EQ(ReadFile(path), QByteArray("<?xml version='1.0' encoding='utf-8'?>\r\n<ReportData>\r\n\t<A/>\r\n"
+                                         "\t<New>x</New>\r\n\t<B/>\r\n\t<Last/>\r\n</ReportData>"));
+}
+
+TEST(XmlNameTest, NamesFollowTheXmlRulesWithoutAColon)
+{
+    const struct {
+        const char16_t* name;
+        bool valid;
+    } cases[] = {
+        {u"报表编号", true},   {u"a-b.c_1", true}, {u"_x", true},   {u"Ab\u00B7", true}, {u"", false},
+        {u"1abc", false},      {u"a b", false},    {u"a:b", false}, {u"-a", false},      {u"合计(元)", false},
+        {u"报表\u3000项", false}, {u"\U00020000", true}, {u"a\"", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(CXmlDoc::IsValidName(QString::fromUtf16(c.name)), c.valid) << QString::fromUtf16(c.name).toStdString();
+}
