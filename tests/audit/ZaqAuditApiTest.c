@@ -521,6 +521,12 @@ static void DamagedFilesGiveAMessage(void)
     WriteAll(PathOf("install/zaq/config/q_lrb.config"), "<ReportData><Area>");
     CHECK(p_ExportXml("2024-01-01", "2024-12-31", kIncomeStatement, 0, message, (int)sizeof message) == 0);
     CHECK(message[0] != 'x');
+    {
+        /* The reader's message box went to the error log of the work directory. */
+        char* log = ReadUtf16File("install/zaq/zaqerr.log", 1);
+        CHECK(strstr(log, "数据对应关系错误,请使用ZAQ重新设置.") != NULL);
+        free(log);
+    }
 
     memset(message, 'x', sizeof message);
     WriteAll(PathOf("install/zaq/config/shenjishu.xml"), "<ReportData><List");
