@@ -2,6 +2,7 @@
 
 #include "calc/CompileEnvironment.h"
 #include "calc/ErrorCodes.h"
+#include "model/ReportPath.h"
 
 #include <QDir>
 
@@ -28,8 +29,10 @@ QString CReportPathResolver::MapDriveLetter(const QString& path) const
 
 QString CReportPathResolver::Complete(const QString& name, const QString& extension) const
 {
-    QString normalized = name;
-    normalized.replace(u'\\', u'/');
+    const std::optional<QString> userName = ReportPath::FromUserName(name);
+    if (!userName)
+        ThrowRunError(ERR_BAD_REPORT_NAME);
+    const QString normalized = *userName;
     QString path;
     QString fileName;
     if (!normalized.contains(u':') && !normalized.contains(u'/')) {

@@ -2,7 +2,6 @@
 
 #include "command/BatchFileText.h"
 
-#include <QFile>
 
 namespace {
 const QString kOpenFailed = QStringLiteral("文件打开失败！");
@@ -12,13 +11,13 @@ bool CShlFileReader::Open(const QString& path)
 {
     m_strText.clear();
     m_nPosition = 0;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+    QByteArray bytes;
+    if (!CBatchFileText::ReadFileBytes(path, bytes)) {
         m_strLastError = kOpenFailed;
         return false;
     }
     // Reading never rewrites the file: an 8-bit file is converted in memory only.
-    m_strText = CBatchFileText::Decode(file.readAll());
+    m_strText = CBatchFileText::Decode(bytes);
     return true;
 }
 

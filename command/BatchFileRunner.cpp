@@ -7,6 +7,7 @@
 #include "command/CommandErrors.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
+#include "model/ReportPath.h"
 #include "model/UiHost.h"
 
 #include <QDir>
@@ -25,6 +26,7 @@ constexpr ERROR_CODES ERR_NOT_BATCH_FILE = ERROR_CODES(60);
 constexpr int kLineTooLong = 71;
 constexpr int kBadArgumentReference = 72;
 constexpr int kStoppedByUser = 108;
+constexpr int kMisplacedElse = 3; // "错误命令！"
 constexpr int kMaxPath = 260;
 
 const QString kFileMissing = QStringLiteral("%1文件不存在！");
@@ -54,6 +56,20 @@ int QuotesBefore(const QString& line, qsizetype position)
     return int(QStringView(line).left(position).count(u'"'));
 }
 
+// Where the comment of a line starts: the first "//" outside double quotes (a "//" inside a quoted text, as in a
+// path or an address, is part of the text); -1 without one.
+qsizetype CommentStart(const QString& line)
+{
+    bool quoted = false;
+    for (qsizetype i = 0; i + 1 < line.size(); ++i) {
+        if (line[i] == u'"')
+            quoted = !quoted;
+        else if (!quoted && line[i] == u'/' && line[i + 1] == u'/')
+            return i;
+    }
+    return -1;
+}
+
 } // namespace
 
 // ---- do ----
@@ -78,7 +94,10 @@ int CBatchFileRunner::CmdDo()
     } else {
         ThrowRunError(ERR_NOT_BATCH_FILE);
     }
-    QString path = QFileInfo(name).absoluteFilePath();
+    const std::optional<QString> userName = ReportPath::FromUserName(name);
+    if (!userName || userName->isEmpty())
+        ThrowRunError(ERR_NOT_BATCH_FILE);
+    QString path = QFileInfo(*userName).absoluteFilePath();
     if (!QFileInfo(path).fileName().contains(u'.'))
         path += QStringLiteral(".shl");
     // Only the file name decides the type: a dot in a folder name is no extension.
@@ -162,7 +181,10 @@ int CBatchFileRunner::RunBatchLines(Level& level)
             return kReturn;
         const qsizetype linePosition = level.position;
         QString line;
-        if (ReadBatchLine(level, line) <= 0)
+        const int read = ReadBatchLine(level, line);
+        if (read < 0)
+            m_bStoppedOnError = true; // a line too long to be read stops the file as an error does
+        if (read <= 0)
             return kStop;
         ShowProgress(level);
         if (line.trimmed().isEmpty()) {
@@ -171,8 +193,10 @@ int CBatchFileRunner::RunBatchLines(Level& level)
         }
         const int block = m_interpreter.Checks().RunBlockStatements(line, readLine, level.lineCounter);
         if (block == -1) {
-            if (AskContinueBatch(line) == 1)
+            if (AskContinueBatch(line) == 1) {
+                m_bStoppedOnError = true;
                 return kStop;
+            }
             ++level.lineCounter;
             continue;
         }
@@ -196,6 +220,13 @@ int CBatchFileRunner::RunBatchLines(Level& level)
             if (condition == 0) {
                 SkipBatchBlock(level, false);
                 continue;
+            }
+            if (HasOwnElse(level)) {
+                // An `else` of the loop itself would end every pass before the lines after it: the loop could
+                // never change what it tests there.
+                m_interpreter.Engine().ShowRunError(kMisplacedElse);
+                m_bStoppedOnError = true;
+                return kStop;
             }
             const int body = RunBatchLines(level);
             if (body == kStop || body == kReturn)
@@ -258,7 +289,7 @@ int CBatchFileRunner::ReadBatchLine(Level& level, QString& line)
 
     if (!line.isEmpty() && line[0] == QChar(0xFEFF))
         line[0] = u' ';
-    const qsizetype comment = line.indexOf(QStringLiteral("//"));
+    const qsizetype comment = CommentStart(line);
     if (comment >= 0)
         line.truncate(comment);
     if (line.size() > kMaxLine) {
@@ -270,6 +301,12 @@ int CBatchFileRunner::ReadBatchLine(Level& level, QString& line)
             c = u' ';
     }
     return 1;
+}
+
+bool CBatchFileRunner::HasOwnElse(const Level& level)
+{
+    Level probe = level;
+    return SkipBatchBlock(probe, true) == 1;
 }
 
 int CBatchFileRunner::SkipBatchBlock(Level& level, bool stopAtElse)
@@ -395,9 +432,11 @@ int CBatchFileRunner::SubstitutePromptCalls(QString& line)
 
 int CBatchFileRunner::AskContinueBatch(const QString& line)
 {
-    if (auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
-        context && context->LastErrorCode() == kStoppedByUser)
+    // The Esc stop ends the file without a question; the stop is then over.
+    if (IRunContext* context = GlobalServices().GetRunContext(); context && context->GetLastErrorCode() == kStoppedByUser) {
+        context->SetLastErrorCode(0);
         return 1;
+    }
     const std::optional<QString> quoted = QuotedArgument(line);
     if (!quoted)
         return 0;

@@ -59,6 +59,8 @@ private:
     int RunBatchLines(Level& level);
     // 1 a line was read (maybe empty), 0 the end of the text, -1 after its message.
     int ReadBatchLine(Level& level, QString& line);
+    // Whether the block that starts at the level's position holds an `else` of its own (not one of a nested block).
+    bool HasOwnElse(const Level& level);
     // Skips to the `end` of the current block: 1 when it stopped at the block's own `else` (with the flag).
     int SkipBatchBlock(Level& level, bool stopAtElse);
     // 1 true, 0 false; an error thrown while compiling leaves every level.

@@ -6,6 +6,11 @@
 #include <QSaveFile>
 #include <QStringDecoder>
 
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace {
 
 bool HasUtf16Mark(const QByteArray& bytes)
@@ -64,13 +69,44 @@ QString CBatchFileText::BackupPathOf(const QString& path)
     return path.left(path.size() - 4) + QStringLiteral(".bak");
 }
 
+bool CBatchFileText::ReadFileBytes(const QString& path, QByteArray& bytes)
+{
+    bytes.clear();
+    // Opened without waiting, so that a fifo never blocks the run; only a regular file is read.
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    struct stat status{};
+    bool ok = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode) && status.st_size <= kMaxFileBytes;
+    if (ok) {
+        // The size may change while the file is read: never more than the limit is taken.
+        bytes.resize(qsizetype(status.st_size) + 1);
+        qsizetype done = 0;
+        while (ok && done < bytes.size()) {
+            const ssize_t count = ::read(fd, bytes.data() + done, size_t(bytes.size() - done));
+            if (count < 0 && errno == EINTR)
+                continue;
+            ok = count >= 0;
+            if (count <= 0)
+                break;
+            done += count;
+            if (done == bytes.size() && bytes.size() <= kMaxFileBytes)
+                bytes.resize(std::min<qsizetype>(bytes.size() * 2, kMaxFileBytes + 1));
+        }
+        ok = ok && done <= kMaxFileBytes;
+        bytes.truncate(done);
+    }
+    ::close(fd);
+    if (!ok)
+        bytes.clear();
+    return ok;
+}
+
 bool CBatchFileText::LoadForRun(const QString& path, QString& text)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    QByteArray bytes;
+    if (!ReadFileBytes(path, bytes))
         return false;
-    const QByteArray bytes = file.readAll();
-    file.close();
     text = Decode(bytes);
     if (DetectEncoding(bytes) != Encoding::CodePage936)
         return true;

@@ -17,6 +17,12 @@ public:
     // The bytes of `text` as the program writes batch files: the mark FF FE and UTF-16LE.
     static QByteArray EncodeMarked(const QString& text);
 
+    // A batch file is a regular file of at most this many bytes.
+    static constexpr qint64 kMaxFileBytes = 32 * 1024 * 1024;
+
+    // The bytes of the batch file at `path`: false when it is no regular file (a device, a fifo, a folder), when
+    // it holds more than kMaxFileBytes or cannot be read. A link is followed to what it names.
+    static bool ReadFileBytes(const QString& path, QByteArray& bytes);
     // Reads the batch file at `path` for a run: a file in code page 936 is first copied to the same name with
     // ".bak" in place of its last four characters and rewritten in UTF-16LE (through a temporary file, so that
     // a failure leaves it as it was). False when the file cannot be read or rewritten.

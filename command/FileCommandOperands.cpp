@@ -4,6 +4,7 @@
 #include "command/InterpreterTexts.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
+#include "model/ReportPath.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,7 +45,10 @@ bool TakeFileName(CCmdCompiler& compiler, QString& name)
 
 QString CompletePath(const QString& name, const QString& extension)
 {
-    QString path = QDir::cleanPath(QFileInfo(name).absoluteFilePath());
+    const std::optional<QString> userName = ReportPath::FromUserName(name);
+    if (!userName || userName->isEmpty())
+        return QString();
+    QString path = QDir::cleanPath(QFileInfo(*userName).absoluteFilePath());
     if (!QFileInfo(path).fileName().contains(u'.'))
         path += u'.' + extension;
     return path;

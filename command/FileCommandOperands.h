@@ -23,7 +23,7 @@ void RequireEndHere(CCmdCompiler& compiler, ERROR_CODES code = ERR_END_EXPECTED)
 // The current token as a file name: a quoted string or a text variable; none for anything else.
 bool TakeFileName(CCmdCompiler& compiler, QString& name);
 // `name` made absolute against the working folder, with "." and `extension` appended when its file name (never a
-// folder) has no dot.
+// folder) has no dot; "\" separates folders. Empty for a name that is empty or holds a NUL.
 QString CompletePath(const QString& name, const QString& extension);
 // The extension of the file name of `path` in upper case, empty when the file name has no dot.
 QString ExtensionOf(const QString& path);

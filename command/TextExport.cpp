@@ -7,9 +7,9 @@
 #include "model/GlobalServices.h"
 #include "model/Table.h"
 #include "model/UiHost.h"
+#include "platform/ReplacementFile.h"
 
 #include <QFileInfo>
-#include <QSaveFile>
 
 using namespace CommandOperands;
 
@@ -54,6 +54,10 @@ QString ReadTextFileName(CShlInterpreter& interpreter, const QString& command)
     }
     compiler.NextToken();
     const QString path = CompletePath(name, QStringLiteral("txt"));
+    if (path.isEmpty()) {
+        ShowStatusText(command + QStringLiteral("文件名参数不合法!"));
+        return QString();
+    }
     return ExtensionOf(path) == u"TXT" ? path : QString();
 }
 
@@ -93,8 +97,8 @@ int CTextExport::WriteAreasToText(CTable& table, const QString& path, const Text
         ui->AskYesNo(kOverwrite, IUiHost::Answer::No) != IUiHost::Answer::Yes)
         return -1;
     const QByteArray bytes = CBatchFileText::EncodeMarked(ComposeText(table, groups));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size() || !file.commit()) {
+    // The export takes the name it is given: a link of that name is replaced, the file it points to stays.
+    if (!CReplacementFile::WriteFile(path, bytes)) {
         ui->ShowMessage(kCreateFailed);
         return -1;
     }

@@ -7,6 +7,15 @@
 
 namespace ReportPath {
 
+std::optional<QString> FromUserName(const QString& name)
+{
+    if (name.contains(QChar(0)))
+        return std::nullopt;
+    QString path = name;
+    path.replace(u'\\', u'/');
+    return path;
+}
+
 QString ResolveExisting(const QString& path)
 {
     const QFileInfo info(path);

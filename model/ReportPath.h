@@ -4,7 +4,14 @@
 // folder, and a new file gets the lower-case ".rep".
 #include <QString>
 
+#include <optional>
+
 namespace ReportPath {
+
+// A file name as users write it in commands, formulas and batch files, in the form of this system: "\" separates
+// folders as "/" does (the names come from Windows). None for a name that holds a NUL character: the system cuts
+// names there, so the rest of it would name another file.
+std::optional<QString> FromUserName(const QString& name);
 
 // `path` with its extension (from its last ".", unless that is the first character) replaced by
 // the report extension: the existing file whose name matches without regard to case when there

@@ -2,6 +2,7 @@
 
 #include "platform/FileLockRegistry.h"
 #include "platform/GObjectPtr.h"
+#include "platform/ReplacementFile.h"
 
 #include <gsf/gsf-infile-msole.h>
 #include <gsf/gsf-infile.h>
@@ -83,27 +84,6 @@ FILE* DuplicateAsFile(int fd, const char* mode)
     // Duplicates share the file position; libgsf expects to start at the beginning.
     std::rewind(file);
     return file;
-}
-
-bool SyncFolderOf(const QString& path)
-{
-    const QByteArray folder = QFile::encodeName(QFileInfo(path).absolutePath());
-    const int fd = ::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0)
-        return false;
-    const bool ok = ::fsync(fd) == 0;
-    ::close(fd);
-    return ok;
-}
-
-mode_t ModeForNewFile(const QString& path)
-{
-    struct stat status{};
-    if (::stat(QFile::encodeName(path).constData(), &status) == 0)
-        return status.st_mode & 07777;
-    const mode_t mask = ::umask(0);
-    ::umask(mask);
-    return 0666 & ~mask;
 }
 
 } // namespace
@@ -482,35 +462,30 @@ bool CCompoundFile::Commit(CompoundError* error)
         SetError(error, CompoundError::AccessDenied);
         return false;
     }
-    const QFileInfo info(m_strPath);
-    QByteArray tempName = QFile::encodeName(info.absolutePath() + QLatin1String("/.") + info.fileName() +
-                                            QLatin1String(".XXXXXX"));
-    const int fd = ::mkostemp(tempName.data(), O_CLOEXEC);
-    if (fd < 0) {
-        SetError(error, ErrorOfErrno(errno));
+    // Nothing changed: the file on disk is what it should be.
+    if (!IsChanged()) {
+        SetError(error, CompoundError::None);
+        return true;
+    }
+    // The new file is locked from its creation, so no other opener can slip in when it takes the report's name.
+    CReplacementFile replacement(m_strPath);
+    int errorNumber = 0;
+    if (!replacement.Create(CReplacementFile::ModeFor(m_strPath), &errorNumber)) {
+        SetError(error, ErrorOfErrno(errorNumber));
         return false;
     }
-    auto fail = [&](CompoundError value) {
-        ::close(fd);
-        ::unlink(tempName.constData());
-        SetError(error, value);
-        return false;
-    };
-    ::fchmod(fd, ModeForNewFile(m_strPath));
     CompoundError writeError = CompoundError::Io;
-    if (!WriteTree(fd, tempName, &writeError))
-        return fail(writeError);
-    if (::fsync(fd) != 0)
-        return fail(ErrorOfErrno(errno));
-    // The new file is locked before it takes the report's name, so no other opener can slip in.
-    if (::flock(fd, LOCK_EX | LOCK_NB) != 0)
-        return fail(CompoundError::Io);
-    if (::rename(tempName.constData(), QFile::encodeName(m_strPath).constData()) != 0)
-        return fail(ErrorOfErrno(errno));
-    SyncFolderOf(m_strPath);
+    if (!WriteTree(replacement.Descriptor(), QFile::encodeName(m_strPath), &writeError)) {
+        SetError(error, writeError);
+        return false;
+    }
+    if (!replacement.Commit(&errorNumber)) {
+        SetError(error, ErrorOfErrno(errorNumber));
+        return false;
+    }
     if (m_nLockFd >= 0)
         ::close(m_nLockFd);
-    m_nLockFd = fd;
+    m_nLockFd = replacement.TakeDescriptor();
 
     if (!LoadTree(error)) {
         m_bOpen = false;

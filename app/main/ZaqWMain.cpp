@@ -10,7 +10,9 @@
 #include "command/CalcStatementEngine.h"
 #include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
+#include "exchange/ExchangeInstall.h"
 #include "model/GlobalServices.h"
+#include "model/ReportPath.h"
 #include "services/FormulaServerPluginInstall.h"
 
 #include <QCoreApplication>
@@ -34,7 +36,10 @@ QString BatchFileOfArguments(const QStringList& arguments)
         const QString& argument = arguments.at(i);
         if (argument.size() < 2 || !argument.startsWith(u'-'))
             continue;
-        QString path = QFileInfo(argument.mid(1)).absoluteFilePath();
+        const std::optional<QString> name = ReportPath::FromUserName(argument.mid(1));
+        if (!name)
+            return QString();
+        QString path = QFileInfo(*name).absoluteFilePath();
         if (!QFileInfo(path).fileName().contains(u'.'))
             path += QStringLiteral(".shl");
         return path;
@@ -96,6 +101,7 @@ int main(int argc, char* argv[])
         CTerminalUiHost& terminal = *ui;
         services.SetUiHost(std::move(ui));
         InstallFormulaServerPlugins(ProgramAccountSetLogin());
+        InstallDataExchange();
         exitCode = RunHeadless(path, terminal);
     }
     // The interpreter's engine works on the run context: it goes before the services free the context.

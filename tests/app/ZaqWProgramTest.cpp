@@ -1,70 +1,16 @@
 // Runs the built ZaqW on batch files typed as users type them, without a terminal: exit codes, the files and
 // texts the batch leaves behind, and the questions answered as an unattended run answers them.
 #include "model/CodePageConverter.h"
+#include "tests/app/ZaqWRunFixture.h"
 
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QFileInfo>
-#include <QProcess>
-#include <QTemporaryDir>
 
 namespace {
 
-struct ProgramRun
-{
-    int exitCode = -1;
-    QString errors; // standard error, read as UTF-8
-};
-
-class ZaqWProgramTest : public ::testing::Test
-{
-protected:
-    QString PathOf(const QString& name) const { return m_dir.filePath(name); }
-
-    void WriteBytes(const QString& name, const QByteArray& bytes)
-    {
-        QFile file(PathOf(name));
-        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        file.write(bytes);
-    }
-    void WriteBatch(const QString& name, const QString& text) { WriteBytes(name, text.toUtf8()); }
-
-    // Runs ZaqW in the test's folder with `arguments` and no standard input.
-    ProgramRun RunProgram(const QStringList& arguments)
-    {
-        QProcess process;
-        process.setWorkingDirectory(m_dir.path());
-        process.setStandardInputFile(QProcess::nullDevice());
-        process.start(QStringLiteral(ZAQW_PROGRAM), arguments);
-        EXPECT_TRUE(process.waitForFinished(120000)) << "ZaqW did not end";
-        return {process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1,
-                QString::fromUtf8(process.readAllStandardError())};
-    }
-    ProgramRun RunBatch(const QString& name) { return RunProgram({u'-' + name}); }
-
-    // The sample report with stored formulas over three pages, as sample.rep in the test's folder.
-    bool MakeSample()
-    {
-        QProcess tool;
-        tool.start(QStringLiteral(ZAQ_MAKE_SAMPLE), {PathOf(QStringLiteral("sample.rep"))});
-        return tool.waitForFinished(120000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
-    }
-
-    // The text `outtext` wrote (UTF-16 with its mark).
-    QString ExportedText(const QString& name) const
-    {
-        QFile file(PathOf(name));
-        if (!file.open(QIODevice::ReadOnly))
-            return QStringLiteral("<missing>");
-        const QByteArray bytes = file.readAll();
-        if (!bytes.startsWith("\xFF\xFE"))
-            return QStringLiteral("<no mark>");
-        return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
-    }
-
-    QTemporaryDir m_dir;
-};
+using ZaqWProgramTest = ZaqWRunFixture;
 
 const QString kGoOnAnsweredNo = QStringLiteral("\n\n继续执行此文件吗？（YES/NO） -> 否");
 
