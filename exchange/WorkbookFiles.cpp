@@ -1,5 +1,6 @@
 #include "exchange/WorkbookFiles.h"
 
+#include "exchange/LotusReader.h"
 #include "exchange/WorkbookModel.h"
 #include "exchange/XlsReader.h"
 #include "exchange/XlsxReader.h"
@@ -49,6 +50,18 @@ bool WorkbookFiles::Read(const QString& path, CWorkbookModel& book)
         case CXlsReader::Result::Ok:
             return true;
         case CXlsReader::Result::NotAWorkbook:
+            Tell(LoadResString(kFormatNotSupportedId));
+            return false;
+        default:
+            Tell(kDamagedWorkbook);
+            return false;
+        }
+    }
+    if (CLotusReader::IsLotusPath(path)) {
+        switch (CLotusReader::Read(path, book)) {
+        case CLotusReader::Result::Ok:
+            return true;
+        case CLotusReader::Result::NotAWorksheet:
             Tell(LoadResString(kFormatNotSupportedId));
             return false;
         default:

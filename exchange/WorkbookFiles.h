@@ -1,6 +1,7 @@
 #pragma once
 // The workbook file kinds by extension: .xlsx is read and written, .xls is read (its values and as much of
-// its formats as the format pass uses). Every failure shows its message and leaves the files as they were.
+// its formats as the format pass uses), Lotus worksheets are read (values and alignments; CWk1Writer writes
+// them). Every failure shows its message and leaves the files as they were.
 #include <QString>
 
 class CWorkbookModel;

@@ -12,6 +12,7 @@ packages=(
   python3-openpyxl libwps-tools libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-dejavu-core
+  locales libxml2-utils python3
 )
 
 missing=()
