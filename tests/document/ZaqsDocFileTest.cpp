@@ -445,3 +445,33 @@ TEST_F(ZaqsDocFileTest, SaveAsOntoAFileAnotherDocumentHoldsIsRefused)
     EXPECT_EQ(BytesOf(other), before);
     GlobalServices().SetAppDialogs(nullptr);
 }
+
+TEST_F(ZaqsDocFileTest, SizeOnTheCommandRoadChecksTheSizeRights)
+{
+    const QString path = MakeMonth();
+    CZaqsDoc* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    document->GetTable()->GetReadOnlyOperations().GetOperation(5).SetOn(true); // adding columns is locked
+    RunBatch(QStringLiteral("design\nsize 4, 5\nsize 5, 3\n"));
+    EXPECT_TRUE(WasShown(QStringLiteral("'增加列'此操作只读"))) << Shown().toStdString();
+    int rows = 0, cols = 0;
+    ASSERT_TRUE(document->GetTableSize(rows, cols));
+    EXPECT_EQ(rows, 5); // the second size adds rows only
+    EXPECT_EQ(cols, 3);
+}
+
+TEST_F(ZaqsDocFileTest, SaveDialogOffersNoAccessAndExcelAsXlsx)
+{
+    auto dialogs = std::make_unique<CFakeAppDialogs>();
+    CFakeAppDialogs& scripted = *dialogs;
+    GlobalServices().SetAppDialogs(std::move(dialogs));
+    CZaqsDoc* document = m_pShell->NewDocument();
+    ASSERT_NE(document, nullptr);
+    scripted.ScriptCancel("ChooseFile");
+    EXPECT_FALSE(document->DoFileSave());
+    const FileDialogRequest request = scripted.RequestOf<FileDialogRequest>(0);
+    EXPECT_FALSE(request.filter.contains(QStringLiteral("mdb"))) << request.filter.toStdString();
+    EXPECT_TRUE(request.filter.contains(QStringLiteral("*.xlsx")));
+    EXPECT_EQ(request.proposedName, QStringLiteral("report1"));
+    GlobalServices().SetAppDialogs(nullptr);
+}
