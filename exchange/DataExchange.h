@@ -1,0 +1,19 @@
+#pragma once
+// The program's data exchange over the table store: text and dBASE tables, .xls values and Access files in;
+// text and dBASE tables out; report pages into intermediate databases and back. The members it does not
+// override (workbooks with formats, Lotus) keep the honest "文件格式不支持!" of CBasicDataExchange.
+#include "model/IDataExchange.h"
+
+class CDataExchange : public CBasicDataExchange
+{
+public:
+    int ConvertTextToMdb(const QString& textPath, const QString& databasePath, const QString& tableName) override;
+    int ConvertDbfToMdb(const QString& dbfPath, const QString& databasePath, const QString& tableName) override;
+    int ConvertExcelToMdb(const QString& workbookPath, const QString& databasePath) override;
+    int ConvertMdbToText(const QString& databasePath, const QString& textPath) override;
+    int ConvertMdbToDbf(const QString& databasePath, const QString& dbfPath) override;
+    int ConvertMdbToReportFile(const QString& databasePath, const QString& reportPath) override;
+    int ConvertReportFileToMdb(const QString& reportPath, const QString& databasePath) override;
+    int ExportPagesToMdb(CTable* table, const QString& databasePath) override;
+    int ExportPageToMdb(CTable* table, const QString& databasePath, int page) override;
+};
