@@ -1,5 +1,8 @@
 #include "exchange/DataExchange.h"
 
+#include "exchange/ExcelPageSaves.h"
+#include "exchange/WorkbookConversions.h"
+#include "exchange/WorkbookTables.h"
 #include "exchange/ReportDatabaseExport.h"
 #include "exchange/ReportDatabaseImport.h"
 #include "exchange/TableConversions.h"
@@ -16,7 +19,34 @@ int CDataExchange::ConvertDbfToMdb(const QString& dbfPath, const QString& databa
 
 int CDataExchange::ConvertExcelToMdb(const QString& workbookPath, const QString& databasePath)
 {
+    if (WorkbookTables::IsReadHere(workbookPath))
+        return WorkbookConversions::ConvertToMdb(workbookPath, databasePath);
     return CTableConversions::ConvertExcelToMdb(workbookPath, databasePath);
+}
+
+int CDataExchange::ConvertLotusToMdb(const QString& lotusPath, const QString& databasePath)
+{
+    return WorkbookConversions::ConvertToMdb(lotusPath, databasePath);
+}
+
+int CDataExchange::ConvertMdbToExcel(const QString& databasePath, const QString& workbookPath)
+{
+    return WorkbookConversions::ConvertMdbToExcel(databasePath, workbookPath);
+}
+
+int CDataExchange::ConvertMdbToLotus(const QString& databasePath, const QString& lotusPath)
+{
+    return WorkbookConversions::ConvertMdbToLotus(databasePath, lotusPath);
+}
+
+bool CDataExchange::SavePagesToExcel(CTable* table, const QString& workbookPath)
+{
+    return ExcelPageSaves::SavePagesToExcel(table, workbookPath);
+}
+
+bool CDataExchange::SavePageToExcel(CTable* table, const QString& workbookPath, int page)
+{
+    return ExcelPageSaves::SavePageToExcel(table, workbookPath, page);
 }
 
 int CDataExchange::ConvertMdbToText(const QString& databasePath, const QString& textPath)
