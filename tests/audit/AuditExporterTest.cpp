@@ -212,4 +212,34 @@ TEST_F(AuditExporterTest, ADamagedXmlFileFailsAndStays)
     EXPECT_TRUE(xml.contains(QStringLiteral("<报表项数值>0</报表项数值>")));
 }
 
+TEST_F(AuditExporterTest, ReportFilesAreFoundByTheirFileNameWithTheExtensionInAnyCase)
+{
+    const QString folder = TempPath(QStringLiteral("v1.2"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const QString report = QDir(folder).filePath(QStringLiteral("bilan.REP"));
+    ASSERT_TRUE(QFile::rename(MakeReport({{2024, 3, 31}}), report));
+    EXPECT_EQ(CAuditReport::FindReportFile(QDir(folder).filePath(QStringLiteral("bilan"))), report);
+    EXPECT_EQ(CAuditReport::FindReportFile(QDir(folder).filePath(QStringLiteral("bilan.xls"))), report);
+    EXPECT_EQ(CAuditReport::FindReportFile(QDir(folder).filePath(QStringLiteral("bilan.rep"))), report);
+    EXPECT_EQ(CAuditReport::FindReportFile(folder), QString());
+    EXPECT_EQ(CAuditReport::FindReportFile(QString()), QString());
+    const std::unique_ptr<CAuditReport> opened = CAuditReport::Open(QDir(folder).filePath(QStringLiteral("bilan.xls")));
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->PageCount(), 1u);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files), QStringList{QStringLiteral("bilan.REP")});
+}
+
+TEST_F(AuditExporterTest, AColumnNameThatIsNoXmlNameFailsTheXmlExport)
+{
+    SetReport(kBalanceSheet, MakeReport({{2024, 3, 31}}));
+    const QString listFile = QDir(m_config).filePath(CAuditList::kFileName);
+    QByteArray bytes = ReadFile(listFile);
+    bytes.replace(QStringLiteral("报表名称,C..60").toUtf8(), QStringLiteral("报表 名称,C..60").toUtf8());
+    WriteFile(listFile, bytes);
+    QString message;
+    EXPECT_FALSE(Exporter().ExportXml(kBalanceSheet, u"2024-01-01"_qs, u"2024-12-31"_qs, message));
+    EXPECT_EQ(message, ImportFile(CAuditExporter::kXmlFile) + AuditMessages::kXmlError);
+    EXPECT_FALSE(QFile::exists(ImportFile(CAuditExporter::kXmlFile)));
+}
+
 } // namespace

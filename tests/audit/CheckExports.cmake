@@ -1,5 +1,5 @@
 # The names libZaqAudit.so exports (nm -D --defined-only) must be exactly those zaqaudit.h declares, and
-# the version script must list the same.
+# the version script must list the same. The library carries its soname and needs no Qt module but QtCore.
 # Usage: cmake -DLIBRARY=<libZaqAudit.so> -DHEADER=<zaqaudit.h> -DMAP=<libZaqAudit.map> -P CheckExports.cmake
 
 file(STRINGS ${HEADER} declarations REGEX "^ZAQAUDIT_API ")
@@ -36,5 +36,16 @@ string(REGEX MATCHALL "[A-Za-z_][A-Za-z0-9_]*" listed "${CMAKE_MATCH_1}")
 list(SORT listed)
 if(NOT listed STREQUAL declared)
   message(FATAL_ERROR "version script: ${listed}\ndeclared: ${declared}")
+endif()
+execute_process(COMMAND objdump -p ${LIBRARY} OUTPUT_VARIABLE headers RESULT_VARIABLE result)
+if(NOT result EQUAL 0)
+  message(FATAL_ERROR "objdump failed on ${LIBRARY}")
+endif()
+if(NOT headers MATCHES "SONAME +libZaqAudit\\.so\\.1\n")
+  message(FATAL_ERROR "libZaqAudit has no soname libZaqAudit.so.1")
+endif()
+string(REGEX MATCHALL "NEEDED +libQt6[A-Za-z]+" qt_modules "${headers}")
+if(NOT qt_modules MATCHES "Core" OR qt_modules MATCHES "Gui|Widgets")
+  message(FATAL_ERROR "libZaqAudit needs ${qt_modules}: QtCore only")
 endif()
 message(STATUS "libZaqAudit exports exactly the ${declared_count} names of zaqaudit.h")

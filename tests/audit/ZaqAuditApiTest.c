@@ -13,6 +13,7 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <locale.h>
+#include <pthread.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
@@ -396,7 +397,8 @@ static void ExportsText(void)
     CHECK(memcmp(message + reportLength, kOutsidePeriod, strlen(kOutsidePeriod)) == 0);
     CHECK(message[reportLength + strlen(kOutsidePeriod)] == 'x');
 
-    /* A second export: two equal sections in the description. */
+    /* A second export while the report is open for reading: nothing refuses it. Two equal sections follow. */
+    CHECK(p_OpenRep8File(report) == 1 && *p_Pages == 1);
     CHECK(p_Export("2024-01-01", "2024-12-31", kBalanceSheet, message, (int)sizeof message) == 1);
     description = ReadUtf16File("import/GSSM.TXT", 0);
     CHECK(Count(description, "[企业资产负债表]\r\nQ_ZCFZB.TXT\r\n报表编号,C..20\r\n") == 2);
@@ -406,6 +408,13 @@ static void ExportsText(void)
         CHECK(first && second && strncmp(first, second, (size_t)(second - first)) == 0);
     }
     free(description);
+    CHECK(*p_Pages == 1);
+    p_CloseFile();
+
+    /* A name no list carries changes nothing, and the call still answers 1. */
+    CHECK(p_SetPathName("no such list", report) == 1);
+    CHECK(p_GetListSum(0) == 19);
+    CHECK(p_GetPathName("no such list", message, (int)sizeof message) == 0);
 
     /* The budget expenditure list: all 22 columns reach the file. */
     CHECK(p_SetPathName(kBudgetExpenditure, PathOf("reports/budget.rep")) == 1);
@@ -480,6 +489,40 @@ static void ExportsXml(void)
     CHECK(message[0] != 'x');
 }
 
+/* Calls from several threads at once: the library serialises them. */
+static void* ReadListsAndCells(void* unused)
+{
+    char buffer[64];
+    int i;
+    int wrong = 0;
+    (void)unused;
+    for (i = 0; i < 40; ++i) {
+        ZaqVariant value;
+        memset(buffer, ' ', sizeof buffer);
+        wrong += p_GetName(2, 0, buffer, 64) != 18 || memcmp(buffer, kInstitutionBalance, 18) != 0;
+        wrong += p_GetListSum(1) != 11;
+        value = p_GetCellDataMatrix(2, 3);
+        p_ZaqVariantClear(&value);
+    }
+    return wrong ? (void*)1 : NULL;
+}
+
+static void CallsFromSeveralThreads(void)
+{
+    pthread_t threads[4];
+    int i;
+    CHECK(p_OpenRep8File(PathOf("reports/three.rep")) == 1);
+    p_SetCurPage(1);
+    for (i = 0; i < 4; ++i)
+        CHECK(pthread_create(&threads[i], NULL, ReadListsAndCells, NULL) == 0);
+    for (i = 0; i < 4; ++i) {
+        void* wrong = NULL;
+        CHECK(pthread_join(threads[i], &wrong) == 0);
+        CHECK(wrong == NULL);
+    }
+    p_CloseFile();
+}
+
 static void DamagedFilesGiveAMessage(void)
 {
     char message[512];
@@ -526,6 +569,7 @@ int main(int argc, char** argv)
     ReadsAFlatReportAndLeavesItsFolder();
     ExportsText();
     ExportsXml();
+    CallsFromSeveralThreads();
     DamagedFilesGiveAMessage();
     dlclose(g_library);
     if (g_failures)
