@@ -79,3 +79,16 @@ TEST_F(CalcCommandRoadTest, CopiedValueRecordsOpenTheRunInTheErrorLog)
     EXPECT_TRUE(text.contains(QStringLiteral("开始运行日志"))) << text.toStdString();
     EXPECT_EQ(text.count(QStringLiteral("开始运行日志")), 1) << "once a run";
 }
+
+TEST_F(CalcCommandRoadTest, APageFromAVariableHoldingMinusOneIsTheCurrentPage)
+{
+    const QString report = MakeReport(QStringLiteral("pages.rep"), 2, 2, 2, {}, nullptr, [](CTable& table, quint32 page) {
+        table.SetCellValue(CellValue::OfNumber(10 * page), 1, 1, 0, false);
+    });
+    EXPECT_EQ(RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nlet &c = -1\nlet B1 = A1@&c + 1\nsave\n")
+                           .arg(report)),
+              0)
+        << Shown().toStdString();
+    EXPECT_FALSE(StoppedOnError());
+    EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("B1"), 1), 11) << Shown().toStdString();
+}
