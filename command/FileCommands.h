@@ -2,6 +2,7 @@
 // The commands on report files, on the road for reports that no window shows: `new`, `open`, `close`, `save`
 // (with `as`), `copy` and `exit`. The reports they open are kept in CFileCommandsOpenReports.
 #include "command/FileCommandsOpenReports.h"
+#include "command/ReportTypeConversions.h"
 
 #include <QString>
 #include <functional>
@@ -29,7 +30,8 @@ public:
     void WriteBackCommandFiles();
 
     // The report at `path` opened as the current report of the commands; none after the run context's message.
-    CTable* OpenReportOfAnyType(const QString& path);
+    CTable* OpenReportOfAnyType(const QString& path, ReportTypeConversions::WorkbookRoad road =
+                                                         ReportTypeConversions::WorkbookRoad::Database);
     // Writes the current report to `path`: 1, or -1 after its message.
     int SaveReportAs(const QString& path, const QString& flushFailedText);
     // Writes page `page` of the current report as a report of its own at `path`: 1, or -1 after its message.
