@@ -1,6 +1,9 @@
 // The dialogs of the windows program behind the two dialog seams, run off screen by a scripted runner in
 // place of the modal loop: OK hands back the members, Cancel nothing, and a dialog's own buttons their numbers.
 #include "app/QtDialogs.h"
+#include "app/QtDialogsInstall.h"
+#include "document/DocumentEnvironment.h"
+#include "model/GlobalServices.h"
 #include "dialogs/base/SpinEdit.h"
 #include "tests/dialogs/FakeDialogControls.h"
 #include "tests/dialogs/WidgetTestSupport.h"
@@ -88,6 +91,20 @@ TEST_F(QtDialogsTest, TheCellAttributesSheetReturnsTheVisitedPages)
     EXPECT_TRUE(fields->type.visited);
     EXPECT_FALSE(fields->font.visited);
     EXPECT_FALSE(fields->frame.visited);
+}
+
+} // namespace
+
+namespace {
+
+TEST(QtDialogsInstall, BothSeamsAnswerWithTheProgramsDialogs)
+{
+    EnsureApplication();
+    CQtDialogs& installed = InstallQtDialogs(nullptr);
+    EXPECT_EQ(GlobalServices().GetAppDialogs(), static_cast<IAppDialogs*>(&installed));
+    EXPECT_EQ(&DocumentDialogs(), static_cast<IDocDialogs*>(&installed));
+    CDocumentEnvironment::Instance().SetDialogs(nullptr);
+    GlobalServices().SetAppDialogs(nullptr);
 }
 
 } // namespace
