@@ -10,6 +10,7 @@
 #include "command/CalcStatementEngine.h"
 #include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
+#include "document/DocumentShell.h"
 #include "exchange/ExchangeInstall.h"
 #include "model/GlobalServices.h"
 #include "model/ReportPath.h"
@@ -52,7 +53,7 @@ void WriteError(const QString& text)
     QTextStream(stderr) << text << Qt::endl;
 }
 
-// Runs the batch file in batch mode with no document: 0 / 1 as the exit code says.
+// Runs the batch file in batch mode, its reports documents without windows: 0 / 1 as the exit code says.
 int RunHeadless(const QString& path, CTerminalUiHost& ui)
 {
     CRunContext* context = &InstallCoreServices();
@@ -66,6 +67,9 @@ int RunHeadless(const QString& path, CTerminalUiHost& ui)
     GlobalServices().SetInterpreter(std::move(interpreter));
     ConnectInterpreter(shl, *context);
 
+    // The reports are documents without windows: working copies, saves that keep the old file as ".rbk".
+    CDocumentShell documents;
+    shl.SetShellHost(&documents);
     shl.SetInterpreterMode(0, CShlInterpreter::kModeBatch);
     int result = -1;
     try {
@@ -75,7 +79,11 @@ int RunHeadless(const QString& path, CTerminalUiHost& ui)
     } catch (int code) {
         shl.Engine().ShowRunError(code);
     }
-    return result == 0 && !commands.runner->StoppedOnError() ? kExitDone : kExitStopped;
+    // The run's end keeps the changes of its reports (an untitled one is dropped); a save that fails there is
+    // said, the report still closes and the run counts as stopped.
+    const bool saved = documents.CloseAllDocuments(IUiHost::Answer::Yes);
+    shl.SetShellHost(nullptr);
+    return result == 0 && saved && !commands.runner->StoppedOnError() ? kExitDone : kExitStopped;
 }
 
 } // namespace
