@@ -10,7 +10,9 @@
 #include "command/CalcStatementEngine.h"
 #include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
+#include "document/DocumentEnvironment.h"
 #include "document/DocumentShell.h"
+#include "document/HeadlessDialogs.h"
 #include "exchange/ExchangeInstall.h"
 #include "model/GlobalServices.h"
 #include "model/ReportPath.h"
@@ -70,6 +72,10 @@ int RunHeadless(const QString& path, CTerminalUiHost& ui)
     // The reports are documents without windows: working copies, saves that keep the old file as ".rbk".
     CDocumentShell documents;
     shl.SetShellHost(&documents);
+    // Nobody answers a dialog: each says it was cancelled.
+    CHeadlessDocDialogs documentDialogs;
+    CDocumentEnvironment::Instance().SetDialogs(&documentDialogs);
+    GlobalServices().SetAppDialogs(std::make_unique<CHeadlessAppDialogs>());
     shl.SetInterpreterMode(0, CShlInterpreter::kModeBatch);
     int result = -1;
     try {
@@ -83,6 +89,7 @@ int RunHeadless(const QString& path, CTerminalUiHost& ui)
     // said, the report still closes and the run counts as stopped.
     const bool saved = documents.CloseAllDocuments(IUiHost::Answer::Yes);
     shl.SetShellHost(nullptr);
+    CDocumentEnvironment::Instance().SetDialogs(nullptr);
     return result == 0 && saved && !commands.runner->StoppedOnError() ? kExitDone : kExitStopped;
 }
 

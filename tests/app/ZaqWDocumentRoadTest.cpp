@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -78,4 +79,14 @@ TEST_F(ZaqWDocumentRoadTest, RunEndKeepsTheChangesOfItsReports)
     WriteBatch(QStringLiteral("show.shl"), QStringLiteral("open \"sample.rep\"\nsetpage 3\nouttext \"page3.txt\" B3:B3\n"));
     EXPECT_EQ(RunBatch(QStringLiteral("show.shl")).exitCode, 0);
     EXPECT_EQ(ExportedText(QStringLiteral("page3.txt")), QStringLiteral("\"A\"\r\n1.00\r\n"));
+}
+
+TEST_F(ZaqWDocumentRoadTest, SaveOfANewReportHasNobodyToChooseItsName)
+{
+    WriteBatch(QStringLiteral("new.shl"), QStringLiteral("new\nsize 3, 2\nsave\n"));
+    const ProgramRun run = RunBatch(QStringLiteral("new.shl"));
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("无窗口运行：对话框ChooseFile按“取消”处理。"))) << run.errors.toStdString();
+    EXPECT_TRUE(run.errors.contains(QStringLiteral("保存文件失败！")));
+    // The untitled report is dropped at the run's end: nothing is written into the folder.
+    EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("new.shl")});
 }

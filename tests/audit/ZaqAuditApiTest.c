@@ -568,6 +568,8 @@ int main(int argc, char** argv)
     ExportsXml();
     CallsFromSeveralThreads();
     DamagedFilesGiveAMessage();
+    /* Unloading the library with a report open is harmless. */
+    CHECK(p_OpenRep8File(PathOf("reports/three.rep")) == 1 && *p_Pages == 3);
     dlclose(g_library);
     return Finish();
 }

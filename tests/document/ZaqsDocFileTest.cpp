@@ -9,6 +9,7 @@
 #include "model/ReportFileService.h"
 #include "platform/CompoundStorage.h"
 #include "tests/command/ProgramRoadFixture.h"
+#include "tests/fakes/FakeDialogs.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -331,4 +332,146 @@ TEST_F(ZaqsDocFileTest, FormatCommandsOnADocumentTakeItsRoad)
     EXPECT_TRUE(document->IsModified());
     EXPECT_TRUE(WasShown(QStringLiteral("定义表尺寸成功。")));
     EXPECT_TRUE(WasShown(QStringLiteral("定义列宽成功。")));
+}
+
+TEST_F(ZaqsDocFileTest, UndoAndRedoFollowTheInputs)
+{
+    CZaqsDoc* document = Open(MakeMonth());
+    ASSERT_NE(document, nullptr);
+    auto a1 = [document] {
+        double value = -1;
+        EXPECT_TRUE(document->GetNumericCellValue(0, 0, value));
+        return value;
+    };
+    // Nothing to redo: nothing happens.
+    document->OnEditRedo();
+    EXPECT_EQ(a1(), 5);
+    EXPECT_FALSE(document->IsModified());
+
+    for (const char* typed : {"1", "2", "3"})
+        ASSERT_EQ(document->SetCurrentCellValue(QString::fromLatin1(typed), 1), 1);
+    ASSERT_TRUE(document->DoFileSave());
+    document->OnEditUndo();
+    EXPECT_EQ(a1(), 2);
+    EXPECT_TRUE(document->IsModified()); // an undo is a change of the report
+    // Input after an undo ends the redo history.
+    ASSERT_EQ(document->SetCurrentCellValue(QStringLiteral("9"), 1), 1);
+    document->OnEditRedo();
+    EXPECT_EQ(a1(), 9);
+    document->OnEditUndo();
+    EXPECT_EQ(a1(), 2);
+}
+
+TEST_F(ZaqsDocFileTest, TypedNumbersAreReadWithoutTheLocaleAndOnlyWhenFinite)
+{
+    CZaqsDoc* document = Open(MakeMonth());
+    ASSERT_NE(document, nullptr);
+    const struct
+    {
+        const char* typed;
+        int stored;
+        double value;
+    } cases[] = {
+        {"1.5", 1, 1.5}, {"-2e3", 1, -2000}, {"1,5", 0, -2000}, {"inf", 0, -2000}, {"nan", 0, -2000}, {"abc", 0, -2000},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(document->SetCurrentCellValue(QString::fromLatin1(c.typed), 1), c.stored) << c.typed;
+        double value = 0;
+        ASSERT_TRUE(document->GetNumericCellValue(0, 0, value)) << c.typed;
+        EXPECT_EQ(value, c.value) << c.typed;
+    }
+}
+
+TEST_F(ZaqsDocFileTest, DesignOnTheDirectRoadRefusesAFormatLockedReport)
+{
+    const QString path = MakeReport(QStringLiteral("locked.rep"), 2, 2, 1, {}, [](CTable& table) {
+        QString password = QStringLiteral("pw");
+        table.SetPassword(0, &password);
+    }, {});
+    RunBatch(QStringLiteral("open \"%1\"\ndesign\n").arg(path));
+    EXPECT_TRUE(WasShown(QStringLiteral("口令错误！不能进入格式设计！"))) << Shown().toStdString();
+    ASSERT_NE(m_pShell->ActiveDocument(), nullptr);
+    EXPECT_TRUE(m_pShell->ActiveDocument()->IsDataState());
+    EXPECT_FALSE(m_pShell->ActiveDocument()->GetTable()->IsInFormatState());
+}
+
+// --- the document template -------------------------------------------------------------------------------
+
+TEST_F(ZaqsDocFileTest, TemplateNumbersNewReportsAndKeepsAtMostTwenty)
+{
+    CDocTemplate& documents = m_pShell->Template();
+    EXPECT_EQ(m_pShell->NewDocument()->GetTitle(), QStringLiteral("report1"));
+    EXPECT_EQ(m_pShell->NewDocument()->GetTitle(), QStringLiteral("report2"));
+    EXPECT_NE(dynamic_cast<CZaqsDoc*>(documents.Documents()[0])->WorkingCopy().ReportPath(),
+              dynamic_cast<CZaqsDoc*>(documents.Documents()[1])->WorkingCopy().ReportPath());
+    while (documents.Documents().size() < size_t(CDocTemplate::kMaxDocuments))
+        ASSERT_NE(m_pShell->NewDocument(), nullptr);
+    EXPECT_EQ(m_pShell->NewDocument(), nullptr);
+    EXPECT_TRUE(WasShown(QStringLiteral("打开文件个数超过限制！")));
+    EXPECT_EQ(documents.Documents().size(), size_t(CDocTemplate::kMaxDocuments));
+    EXPECT_TRUE(m_pShell->CloseAllDocuments(IUiHost::Answer::Yes)); // untitled reports are dropped
+    EXPECT_TRUE(documents.Documents().empty());
+}
+
+TEST_F(ZaqsDocFileTest, FileOpenAlreadyActivatesItsDocumentWhateverItsName)
+{
+    const QString path = MakeMonth();
+    const QString other = MakeMonth(QStringLiteral("other.rep"));
+    CZaqsDoc* month = Open(path);
+    ASSERT_NE(month, nullptr);
+    ASSERT_NE(Open(other), nullptr);
+    EXPECT_NE(m_pShell->ActiveDocument(), month);
+    // The same file under another name.
+    const QString alias = PathOf(QStringLiteral("alias.rep"));
+    ASSERT_TRUE(QFile::link(path, alias));
+    EXPECT_EQ(Open(alias), month);
+    EXPECT_EQ(m_pShell->ActiveDocument(), month);
+    EXPECT_EQ(m_pShell->Template().Documents().size(), 2u);
+}
+
+TEST_F(ZaqsDocFileTest, SaveAsOntoAFileAnotherDocumentHoldsIsRefused)
+{
+    auto dialogs = std::make_unique<CFakeAppDialogs>();
+    CFakeAppDialogs& scripted = *dialogs;
+    GlobalServices().SetAppDialogs(std::move(dialogs));
+    const QString path = MakeMonth();
+    const QString other = MakeMonth(QStringLiteral("other.rep"));
+    CZaqsDoc* month = Open(path);
+    ASSERT_NE(Open(other), nullptr);
+    const QByteArray before = BytesOf(other);
+    scripted.Script("ChooseFile", other);
+    EXPECT_FALSE(month->DoSave(QString()));
+    EXPECT_TRUE(WasShown(QStringLiteral("目标文件已打开不能覆盖!")));
+    EXPECT_EQ(BytesOf(other), before);
+    GlobalServices().SetAppDialogs(nullptr);
+}
+
+TEST_F(ZaqsDocFileTest, SizeOnTheCommandRoadChecksTheSizeRights)
+{
+    const QString path = MakeMonth();
+    CZaqsDoc* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    document->GetTable()->GetReadOnlyOperations().GetOperation(5).SetOn(true); // adding columns is locked
+    RunBatch(QStringLiteral("design\nsize 4, 5\nsize 5, 3\n"));
+    EXPECT_TRUE(WasShown(QStringLiteral("'增加列'此操作只读"))) << Shown().toStdString();
+    int rows = 0, cols = 0;
+    ASSERT_TRUE(document->GetTableSize(rows, cols));
+    EXPECT_EQ(rows, 5); // the second size adds rows only
+    EXPECT_EQ(cols, 3);
+}
+
+TEST_F(ZaqsDocFileTest, SaveDialogOffersNoAccessAndExcelAsXlsx)
+{
+    auto dialogs = std::make_unique<CFakeAppDialogs>();
+    CFakeAppDialogs& scripted = *dialogs;
+    GlobalServices().SetAppDialogs(std::move(dialogs));
+    CZaqsDoc* document = m_pShell->NewDocument();
+    ASSERT_NE(document, nullptr);
+    scripted.ScriptCancel("ChooseFile");
+    EXPECT_FALSE(document->DoFileSave());
+    const FileDialogRequest request = scripted.RequestOf<FileDialogRequest>(0);
+    EXPECT_FALSE(request.filter.contains(QStringLiteral("mdb"))) << request.filter.toStdString();
+    EXPECT_TRUE(request.filter.contains(QStringLiteral("*.xlsx")));
+    EXPECT_EQ(request.proposedName, QStringLiteral("report1"));
+    GlobalServices().SetAppDialogs(nullptr);
 }
