@@ -1,5 +1,6 @@
 #include "app/WindowedSession.h"
 
+#include "app/BarStateStore.h"
 #include "app/FrameUiHost.h"
 #include "app/QtDialogsInstall.h"
 #include "app/ReportWindow.h"
@@ -10,7 +11,28 @@
 #include "command/ShlInterpreter.h"
 #include "document/DocumentEnvironment.h"
 #include "document/ZaqsDoc.h"
+#include "model/ConfigProfile.h"
 #include "model/GlobalServices.h"
+
+namespace {
+
+// What the frame keeps in the system profile when it closes.
+void WriteFrameSettings(CMainFrame& frame)
+{
+    CConfigProfile* profile = GlobalServices().GetSystemProfile();
+    if (!profile)
+        return;
+    const QString layout = QString::fromLatin1(CBarStateStore::kProfileName);
+    frame.SaveBarLayout(*profile);
+    frame.RecentFiles().Write(*profile);
+    profile->SetProfileInt(QStringLiteral("SQF"), QStringLiteral("wnd"),
+                           frame.IsControlBarVisible(CMainFrame::kCommandWindowId) ? 1 : 0);
+    profile->SetProfileInt(layout + QStringLiteral("-Bar0"), QStringLiteral("Visible"), 1);
+    profile->SetProfileInt(layout + QStringLiteral("-Bar9"), QStringLiteral("Visible"),
+                           frame.IsControlBarVisible(CMainFrame::kFileManagerId) ? 1 : 0);
+}
+
+} // namespace
 
 CWindowedSession::CWindowedSession()
 {
@@ -32,6 +54,11 @@ CWindowedSession::CWindowedSession()
             return frame->MakeReportWindow(document, docTemplate);
         });
     m_pFrame->SetDocTemplate(m_pDocuments.get());
+    if (CConfigProfile* profile = GlobalServices().GetSystemProfile()) {
+        m_pFrame->RecentFiles().Read(*profile);
+        m_pFrame->LoadBarLayout(*profile);
+    }
+    m_pFrame->SetSettingsWriter([](CMainFrame& closing) { WriteFrameSettings(closing); });
     CDocumentEnvironment::Instance().SetMainFrame(m_pFrame.get());
 }
 
