@@ -6,6 +6,7 @@
 #include "app/HelpTopics.h"
 #include "app/HelpWindow.h"
 #include "app/MyFileDlg.h"
+#include "app/OptionsDlg.h"
 #include "app/ReportWindow.h"
 #include "app/BarStateStore.h"
 #include "document/CommandIds.h"
@@ -39,6 +40,7 @@ constexpr int kAppExit = 57665;
 constexpr int kWindowCascade = 57650;
 constexpr int kWindowTile = 57651;
 constexpr int kFileManagerCommand = 33340;
+constexpr int kOptionsCommand = 33352;
 constexpr int kStatusMinHeight = 20;
 // A command's help context is its id above this base (the framework's scheme).
 constexpr int kHelpContextBase = 0x10000;
@@ -381,6 +383,24 @@ void CMainFrame::ShowPromptOf(QAction* action)
     SetPromptText(CMenuTable::PromptOf(m_nPromptCommand));
 }
 
+void CMainFrame::ShowOptions()
+{
+    CConfigProfile* profile = GlobalServices().GetPersonalProfile();
+    if (!profile)
+        return;
+    COptionsDlg dialog(*profile, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CUiFontHelper* fonts = GlobalServices().GetUiFontHelper();
+    fonts->LoadFontTable();
+    QStringList names;
+    for (int i = 0; i < CUiFontHelper::kFontCount; ++i)
+        names.push_back(fonts->FontName(i));
+    m_pFontBar->RefillFontNames(names);
+    if (CDocumentBase* document = ActiveDocument())
+        document->UpdateAllViews(nullptr);
+}
+
 void CMainFrame::SetHelpFolder(const QString& folder)
 {
     m_strHelpFolder = folder;
@@ -407,6 +427,7 @@ void CMainFrame::AddFrameCommands()
     });
     m_commands.Add(Id::FileOpen, [this] { OpenFileChosen(); });
     m_commands.Add(kAppExit, [this] { close(); });
+    m_commands.Add(kOptionsCommand, [this] { ShowOptions(); });
     m_commands.Add(Id::Help, [this] { ShowHelp(kHelpContextBase + m_nPromptCommand); });
     for (int bar : {int(StandardBar), int(FormatBar), int(ChartBar), kStatusBarId})
         m_commands.Add(bar, [this, bar] { ToggleBar(bar); }, [this, bar](CCmdUI& ui) { UpdateBarCheck(bar, ui); });

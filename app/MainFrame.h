@@ -130,6 +130,7 @@ private:
     // The font boxes and the decimals tooltips follow the active report's current cell.
     void UpdateCellBoxes();
     void UpdateRecentFiles();
+    void ShowOptions();
     QWidget* BarWidget(int id) const;
     void FocusActiveView();
     class IReportViewModel* ActiveModel() const;

@@ -1,6 +1,7 @@
 #include "app/WindowedSession.h"
 
 #include "app/BarStateStore.h"
+#include "app/ExportSettingsDlg.h"
 #include "app/FrameUiHost.h"
 #include "app/QtDialogsInstall.h"
 #include "app/ReportWindow.h"
@@ -12,7 +13,9 @@
 #include "document/DocumentEnvironment.h"
 #include "document/ZaqsDoc.h"
 #include "model/ConfigProfile.h"
+#include "exchange/XmlExchange.h"
 #include "model/GlobalServices.h"
+#include "model/Table.h"
 
 namespace {
 
@@ -60,10 +63,22 @@ CWindowedSession::CWindowedSession()
     }
     m_pFrame->SetSettingsWriter([](CMainFrame& closing) { WriteFrameSettings(closing); });
     CDocumentEnvironment::Instance().SetMainFrame(m_pFrame.get());
+    XmlExchange::SetSettingsAsker([frame](CTable& table, XmlExchange::ExportSettings& settings) {
+        CExportSettingsDlg dialog(int(table.GetPageCount()), frame);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        settings.allPages = dialog.allPages;
+        settings.data = dialog.data;
+        settings.format = dialog.format;
+        settings.formula = dialog.formula;
+        settings.pages = dialog.pages;
+        return true;
+    });
 }
 
 CWindowedSession::~CWindowedSession()
 {
+    XmlExchange::SetSettingsAsker({});
     // The documents go while their windows and the frame still exist.
     m_pDocuments.reset();
     m_pFrame->SetDocTemplate(nullptr);
