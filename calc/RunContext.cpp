@@ -8,6 +8,7 @@
 #include "model/ReportPath.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
+#include "model/TableStatus.h"
 #include "platform/CompoundStorage.h"
 
 #include <QDir>
@@ -30,6 +31,7 @@ constexpr int kOldVersionText = 62892;     // "%s版本错误,请使用8.0以上
 constexpr int kOpenReportText = 62893;     // "打开报表错！"
 constexpr int kManageReportText = 62894;   // "报表管理失败！"
 constexpr int kOpenFileText = 62889;       // "打开文件错"
+constexpr int kSaveFailedText = 62629;     // "保存文件失败！"
 constexpr int kFunctionContextText = 62876; // "%s 函数语法错误！"
 constexpr int kCommandContextText = 62877;  // "%s 命令出错"
 
@@ -352,11 +354,21 @@ void CRunContext::UnlockOwnLock(const QString& path) const
         service.UnlockReportFile(path);
 }
 
+bool CRunContext::WriteBack(CTable& table)
+{
+    if (table.Flush() == TableStatus::kOk)
+        return true;
+    ShowStatusText(LoadResString(kSaveFailedText));
+    if (CRunContext* context = RunContext())
+        context->NoteSaveFailure();
+    return false;
+}
+
 void CRunContext::CloseOwnedTable(CTable* table, bool flush)
 {
     const QString path = table->GetPathName();
     if (flush)
-        table->Flush();
+        WriteBack(*table);
     delete table;
     UnlockOwnLock(path);
 }
@@ -409,6 +421,7 @@ int CRunContext::CloseCurrentFile(CTable*& next)
     if (node.owner == kOwnedHere) {
         // Unsaved changes are dropped.
         node.table->DiscardFormatChanges(1);
+        node.table->DropUnflushedChangesOnClose();
         delete node.table;
     } else if (Interpreter()) {
         Interpreter()->CloseTableWindow(node.table);
@@ -433,7 +446,7 @@ void CRunContext::HandBackToWindow(const CommandFile& node)
     const int currentPage = int(table->GetCurrentPage());
     const QString path = table->GetPathName();
     const QString source = table->GetOriginalPath();
-    table->Flush();
+    WriteBack(*table);
     delete table;
     const bool workingCopy = !source.isEmpty() && source.toUpper() != path.toUpper();
     if (workingCopy)

@@ -46,6 +46,14 @@ CRunContext* CommandRunContext()
     return dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
 }
 
+// A save that failed says so and keeps the run from ending as a success.
+void ShowSaveFailure(const QString& text)
+{
+    ShowStatusText(text);
+    if (CRunContext* context = CommandRunContext())
+        context->NoteSaveFailure();
+}
+
 } // namespace
 
 // ---- new ----
@@ -141,7 +149,7 @@ int CFileCommands::CmdClose()
     if (compiler.TokenKind() == TK_END_STATEMENT) {
         CTable* closing = m_interpreter.GetCurrentTable();
         if (closing && m_reports.Holds(closing)) {
-            m_interpreter.SetCurrentTable(m_reports.Close(closing));
+            m_interpreter.SetCurrentTable(m_reports.Close(closing, CFileCommandsOpenReports::Closing::DropUnsaved));
         } else if (CRunContext* context = CommandRunContext()) {
             CTable* next = nullptr;
             context->CloseCurrentFile(next);
@@ -197,7 +205,7 @@ int CFileCommands::CmdSave()
         if (!table)
             return -1;
         if (table->Flush() != 0) {
-            ShowStatusText(kSaveFailed);
+            ShowSaveFailure(kSaveFailed);
             return -1;
         }
         return 0;
@@ -238,7 +246,7 @@ int CFileCommands::SaveReportAs(const QString& path, const QString& flushFailedT
     if (!table)
         return -1;
     if (table->Flush() != 0) {
-        ShowStatusText(flushFailedText);
+        ShowSaveFailure(flushFailedText);
         return -1;
     }
     if (QFileInfo(table->GetPathName()) == QFileInfo(path))
@@ -247,7 +255,7 @@ int CFileCommands::SaveReportAs(const QString& path, const QString& flushFailedT
     const bool copied = CopyFileSafely(table->GetPathName(), path);
     table->ReopenStreams();
     if (!copied) {
-        ShowStatusText(kSaveFailed);
+        ShowSaveFailure(kSaveFailed);
         return -1;
     }
     GlobalServices().m_fileService.UnlockReportFile(path);
@@ -272,7 +280,7 @@ int CFileCommands::KeepOnlyPage(const QString& path, int page)
         copy = std::make_unique<CTable>(path);
         CTable::ThrowPendingTableError();
     } catch (int) {
-        ShowStatusText(kSaveFailed);
+        ShowSaveFailure(kSaveFailed);
         return -1;
     }
     // The other pages go from the last one down.
@@ -286,7 +294,7 @@ int CFileCommands::KeepOnlyPage(const QString& path, int page)
     copy.reset();
     GlobalServices().m_fileService.UnlockReportFile(path);
     if (status != 0) {
-        ShowStatusText(kSaveFailed);
+        ShowSaveFailure(kSaveFailed);
         return -1;
     }
     return 1;

@@ -69,6 +69,8 @@ public:
     bool Commit(CompoundError* error);
     // Commits when changed (and not read-only), then lets the file go.
     bool Close(CompoundError* error);
+    // Lets the file go and drops its changes.
+    void Discard() { ReleaseLocks(); }
 
     CChunkStore& Chunks() { return m_Chunks; }
     // Testing aid: how many bytes of changed chunks may stay in memory.

@@ -56,6 +56,8 @@ public:
     bool Commit(CompoundError* error = nullptr);
     // Root only: commits when changed, then lets the file go. Idempotent.
     bool Release(CompoundError* error = nullptr);
+    // Root only: lets the file go without writing anything of its changes.
+    void Discard();
 
 private:
     CCompoundStorage(std::shared_ptr<CCompoundFile> file, CCompoundFile::Node* node, bool readOnly);

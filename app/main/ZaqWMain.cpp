@@ -1,7 +1,7 @@
 // Entry point of the ZaqW program. Given an argument made of "-" and the path of a batch file, the program runs
 // that batch file without a window and ends; its exit code is 0 when the file ran to its end (or to `exit`),
-// 1 when it stopped on an error and 2 when it could not be started. The window mode comes with the
-// application shell.
+// 1 when it stopped on an error or a save failed (also the writing back of a report at its end) and 2 when it
+// could not be started. The window mode comes with the application shell.
 #include "app/TerminalUiHost.h"
 #include "calc/AccountSetLogin.h"
 #include "calc/RunContext.h"
@@ -74,7 +74,8 @@ int RunHeadless(const QString& path, CTerminalUiHost& ui)
     } catch (int code) {
         shl.Engine().ShowRunError(code);
     }
-    return result == 0 && !commands.runner->StoppedOnError() ? kExitDone : kExitStopped;
+    const bool succeeded = result == 0 && !commands.runner->StoppedOnError() && !context->SaveFailed();
+    return succeeded ? kExitDone : kExitStopped;
 }
 
 } // namespace
