@@ -5,6 +5,7 @@
 #include "calc/ErrorCodes.h"
 #include "calc/KeywordTables.h"
 #include "model/GlobalServices.h"
+#include "model/IDataExchange.h"
 #include "model/ReportPath.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
@@ -14,7 +15,6 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
-#include <QTemporaryDir>
 
 #include <algorithm>
 #include <map>
@@ -512,29 +512,27 @@ int CRunContext::ExportWorkingCopy(const QString& workingPath, const QString& so
         extension = QStringLiteral("REP");
     if (extension == u"REP")
         return 0;
-    if (extension == u"XLS")
-        return 1;
+    IDataExchange* exchange = dataExchange ? dataExchange : GlobalServices().GetDataExchange();
     if (extension == u"MDB")
-        return converters.reportToMdb && converters.reportToMdb(workingPath, sourcePath) ? 1 : 0;
-    std::function<bool(const QString&, const QString&)> fromMdb;
+        return exchange->ConvertReportFileToMdb(workingPath, sourcePath) == 1 ? 1 : 0;
+    int (IDataExchange::*fromDatabase)(const QString&, const QString&) = nullptr;
     if (extension == u"TXT")
-        fromMdb = converters.mdbToText;
+        fromDatabase = &IDataExchange::ConvertMdbToText;
     else if (extension == u"WK4")
-        fromMdb = converters.mdbToLotus;
+        fromDatabase = &IDataExchange::ConvertMdbToLotus;
     else if (extension == u"DBF")
-        fromMdb = converters.mdbToDbf;
+        fromDatabase = &IDataExchange::ConvertMdbToDbf;
+    else if (extension == u"XLS" || extension == u"XLSX")
+        fromDatabase = &IDataExchange::ConvertMdbToExcel;
     else
         return 0;
-    // The intermediate database lives in a folder of this run only, and goes with it.
-    QTemporaryDir folder;
-    if (!folder.isValid() || !converters.reportToMdb || !fromMdb)
+    const QString database = exchange->NewDatabasePath();
+    if (database.isEmpty())
         return 0;
-    const QString mdb = folder.filePath(QStringLiteral("zaq.Mdb"));
-    try {
-        return converters.reportToMdb(workingPath, mdb) && fromMdb(mdb, sourcePath) ? 1 : 0;
-    } catch (int) {
-        return 0;
-    }
+    const bool written = exchange->ConvertReportFileToMdb(workingPath, database) == 1 &&
+                         (exchange->*fromDatabase)(database, sourcePath) == 1;
+    QFile::remove(database);
+    return written ? 1 : 0;
 }
 
 // ---- what the compiler asks ----

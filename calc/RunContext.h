@@ -17,17 +17,8 @@
 #include <vector>
 
 class CTable;
+class IDataExchange;
 class IShlInterpreter;
-
-// How a working copy of an imported report is written back into the file it came from. Each converter
-// returns true when it wrote its output; one left empty fails the write-back.
-struct WorkingCopyConverters
-{
-    std::function<bool(const QString& report, const QString& mdb)> reportToMdb;
-    std::function<bool(const QString& mdb, const QString& text)> mdbToText;
-    std::function<bool(const QString& mdb, const QString& lotus)> mdbToLotus;
-    std::function<bool(const QString& mdb, const QString& dbf)> mdbToDbf;
-};
 
 class CRunContext : public IRunContext, public ICompileEnvironment
 {
@@ -102,7 +93,8 @@ public:
     void CloseOtherCommandFiles();
     void ReleaseCommandFiles() override;
     void FreeFileList();
-    // Writes a working copy back into the format of its source file: 1 written, 0 nothing to write or failed.
+    // Writes a working copy back into the format of its source file through the data exchange: 1 written, 0
+    // nothing to write or failed (the working copy then stays).
     int ExportWorkingCopy(const QString& workingPath, const QString& sourcePath);
     // Flushes a report that the run writes back; a failure shows "保存文件失败！" and counts as a failed save of
     // the run. True when written.
@@ -118,7 +110,7 @@ public:
     std::function<bool(const QString& path)> openInWindow;       // open a report in a window
     std::function<bool(const QString& path)> checkFilePassword;  // ask and test a report's password
     std::function<bool(const QString& path)> convertOldVersion;  // convert a report of an older version
-    WorkingCopyConverters converters;
+    IDataExchange* dataExchange = nullptr;                      // the program's when none is set
     // The copy of the statement being run that the interpreter keeps; without it the command buffer's text.
     std::function<QString()> statementText;
 

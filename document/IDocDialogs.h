@@ -8,6 +8,7 @@
 // work that adds them; add yours under your group's heading (or a new heading of your own at the end) so that
 // two groups never touch the same lines.
 #include "model/DialogSeam.h"
+#include "model/FormatDialogFields.h"
 
 #include <QString>
 
@@ -35,6 +36,68 @@ public:
     // --- calculation, formulas, clipboard, find, consolidation, templates
 
     // --- format dialogs
+    // Row height (146) and column width (147).
+    virtual std::optional<LineSizeFields> AskRowHeight(const LineSizeFields& fields)
+    {
+        return Ask<LineSizeFields>("AskRowHeight", fields);
+    }
+    virtual std::optional<LineSizeFields> AskColumnWidth(const LineSizeFields& fields)
+    {
+        return Ask<LineSizeFields>("AskColumnWidth", fields);
+    }
+    // Count of lines or pages to append or insert (182).
+    virtual std::optional<CountFields> AskCount(const CountFields& fields) { return Ask<CountFields>("AskCount", fields); }
+    // Exchange of rows, columns or pages (183).
+    virtual std::optional<SwapFields> AskSwap(const SwapFields& fields) { return Ask<SwapFields>("AskSwap", fields); }
+    // Deletion of rows, columns or pages, with the condition dialog (184, 175).
+    virtual std::optional<DeleteFields> AskDelete(const DeleteFields& fields)
+    {
+        return Ask<DeleteFields>("AskDelete", fields);
+    }
+    // Cell style (199).
+    virtual std::optional<CellStyleFields> AskCellStyle(const CellStyleFields& fields)
+    {
+        return Ask<CellStyleFields>("AskCellStyle", fields);
+    }
+    // Combined cells (189): the chosen operation, CombineCellsRequest::Result.
+    virtual std::optional<int> AskCombineCells(const CombineCellsRequest& request)
+    {
+        return Ask<int>("AskCombineCells", request);
+    }
+    // A new variable area (190) and its size (393).
+    virtual std::optional<VarAreaFields> AskVarArea(const VarAreaFields& fields)
+    {
+        return Ask<VarAreaFields>("AskVarArea", fields);
+    }
+    virtual std::optional<ResetVarAreaFields> AskResetVarArea(const ResetVarAreaFields& fields)
+    {
+        return Ask<ResetVarAreaFields>("AskResetVarArea", fields);
+    }
+    // A ready-made format (160).
+    virtual std::optional<ApplyFormatFields> AskApplyFormat(const ApplyFormatFields& fields)
+    {
+        return Ask<ApplyFormatFields>("AskApplyFormat", fields);
+    }
+    // A new format password, typed twice (161).
+    virtual std::optional<QString> AskFormatLock(const FormatLockRequest& request)
+    {
+        return Ask<QString>("AskFormatLock", request);
+    }
+    // Sorts of pages or of the variable area (191).
+    virtual std::optional<PageSortFields> AskPageSort(const PageSortFields& fields)
+    {
+        return Ask<PageSortFields>("AskPageSort", fields);
+    }
+    // Lines of an area (145).
+    virtual std::optional<AreaLineFields> AskAreaLines(const AreaLineFields& fields)
+    {
+        return Ask<AreaLineFields>("AskAreaLines", fields);
+    }
+    // Where to move the current cell (368).
+    virtual std::optional<LocateFields> AskLocate(const LocateFields& fields)
+    {
+        return Ask<LocateFields>("AskLocate", fields);
+    }
 
     // --- editing dialogs: read-only protection, find, replace, keywords, file password, exchange
 

@@ -7,9 +7,28 @@
 #include "document/ReportViewTypes.h"
 
 #include <QList>
+#include <QRect>
 #include <QString>
 
 class IReportView;
+
+// The page breaks the grid draws.
+struct PageBreakMarks
+{
+    bool shown = false;       // the document shows page breaks
+    QList<CellPos> forced;    // the forced slots: a break after row `row`, after column `col`; -1 empty
+    QList<CellPos> automatic; // the first row / column of each further printed band; ends at both values < 1
+};
+
+// An embedded chart or object as the grid places it: its page (0: every page) and its rectangle in points from
+// the table's top-left corner.
+struct EmbeddedItemPlacement
+{
+    int page = 0;
+    QRect rect;
+    bool opaque = true;
+    bool selected = false;
+};
 
 class IReportViewModel
 {
@@ -89,4 +108,31 @@ public:
     virtual int SetCurrentCellValue(const QString& text, int type) = 0;
     // Whether read-only protection locks operation `key` (0-6) at the current cell.
     virtual bool IsOperationLocked(int key) const = 0;
+
+    // --- report view and frames (each with a default body, so the document adds them as its work brings them)
+    // The view asks for sizes and cells by its own indexes, the variable area expanded.
+    // The whole-row and whole-column marking of the selection, which the headers show.
+    virtual bool IsWholeRowsMarked() const { return false; }
+    virtual bool IsWholeColumnsMarked() const { return false; }
+    virtual PageBreakMarks GetPageBreaks() const { return {}; }
+    virtual QList<EmbeddedItemPlacement> GetEmbeddedItems() const { return {}; }
+    // Keeps the table's total width and height in pixels (the first view's, at its zoom).
+    virtual void SetTableExtent(int width, int height)
+    {
+        (void)width;
+        (void)height;
+    }
+    // The state switches of the child frame (CZaqsDoc::SwitchToDataState, CZaqsDoc::EnterFormatDesign with its
+    // password question): true when the document is in the state asked for afterwards.
+    virtual bool SwitchToDataState() { return IsDataState(); }
+    virtual bool EnterFormatDesign() { return !IsDataState(); }
+    // Makes `page` the current and shown page in data state and applies it (CZaqsDoc::ApplyCurrentPage).
+    virtual void ShowPage(int page) { (void)page; }
+    // The chart window of this report is open: the report window does not close meanwhile.
+    virtual bool IsChartWindowOpen() const { return false; }
+    // The password of the read-only protection; empty when none is set.
+    virtual QString GetReadOnlyPassword() const { return QString(); }
+    // The report's window became active (the interpreter's commands act on this document and its table) or
+    // lost activation (they act on none).
+    virtual void SetInterpreterCurrent(bool current) { (void)current; }
 };

@@ -7,7 +7,9 @@
 // nullopt for Cancel. Each call has a body that ends in CDialogSeam::Answer, so adding a call breaks no
 // implementation. Calls are grouped by the work that adds them; add yours under your group's heading (or a new
 // heading of your own at the end) so that two groups never touch the same lines.
+#include "model/CellAttrFields.h"
 #include "model/DialogSeam.h"
+#include "model/FormatDialogFields.h"
 
 #include <QString>
 
@@ -57,6 +59,45 @@ public:
     // --- services
 
     // --- charts and embedded objects
+
+    // --- format dialogs (the view's, the main frame's, the exchange's and the chart window's)
+    // The cell-attributes sheet (32797): the members of its four pages with their visited flags.
+    virtual std::optional<CellAttrFields> AskCellAttributes(const CellAttrFields& fields)
+    {
+        return Ask<CellAttrFields>("AskCellAttributes", fields);
+    }
+    // Table size (144).
+    virtual std::optional<TableSizeFields> AskTableSize(const TableSizeFields& fields)
+    {
+        return Ask<TableSizeFields>("AskTableSize", fields);
+    }
+    // Area chart (264).
+    virtual std::optional<AreaChartFields> AskAreaChart(const AreaChartFields& fields)
+    {
+        return Ask<AreaChartFields>("AskAreaChart", fields);
+    }
+    // Zoom (364).
+    virtual std::optional<ZoomFields> AskZoom(const ZoomFields& fields) { return Ask<ZoomFields>("AskZoom", fields); }
+    // Display style (388).
+    virtual std::optional<DisplayStyleFields> AskDisplayStyle(const DisplayStyleFields& fields)
+    {
+        return Ask<DisplayStyleFields>("AskDisplayStyle", fields);
+    }
+    // The program-wide currency symbol (392).
+    virtual std::optional<CurrencySymbolFields> AskCurrencySymbol(const CurrencySymbolFields& fields)
+    {
+        return Ask<CurrencySymbolFields>("AskCurrencySymbol", fields);
+    }
+    // The sheets of a workbook to open (538).
+    virtual std::optional<PageNumberFields> AskPageNumber(const PageNumberFields& fields)
+    {
+        return Ask<PageNumberFields>("AskPageNumber", fields);
+    }
+    // A chart title's font (30724).
+    virtual std::optional<TitleFontFields> AskTitleFont(const TitleFontFields& fields)
+    {
+        return Ask<TitleFontFields>("AskTitleFont", fields);
+    }
 };
 
 // The dialogs of a program that has no windows: every call answers Cancel.

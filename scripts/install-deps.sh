@@ -6,8 +6,13 @@ packages=(
   build-essential cmake ninja-build pkg-config make
   qt6-base-dev libqt6sql6-sqlite libqt6sql6-psql libqt6sql6-odbc
   libgsf-1-dev libpugixml-dev
+  unixodbc odbcinst tdsodbc libshp-dev mdbtools-dev libfreexl-dev
+  libsqliteodbc postgresql python3-dbfread gnumeric
+  libxlsxwriter-dev libzip-dev libwps-dev librevenge-dev
+  python3-openpyxl libwps-tools libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk
+  fonts-noto-cjk fonts-dejavu-core
+  locales libxml2-utils python3
 )
 
 missing=()

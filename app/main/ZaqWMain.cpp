@@ -10,6 +10,7 @@
 #include "command/CalcStatementEngine.h"
 #include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
+#include "exchange/ExchangeInstall.h"
 #include "model/GlobalServices.h"
 #include "model/ReportPath.h"
 #include "services/FormulaServerPluginInstall.h"
@@ -101,6 +102,7 @@ int main(int argc, char* argv[])
         CTerminalUiHost& terminal = *ui;
         services.SetUiHost(std::move(ui));
         InstallFormulaServerPlugins(ProgramAccountSetLogin());
+        InstallDataExchange();
         exitCode = RunHeadless(path, terminal);
     }
     // The interpreter's engine works on the run context: it goes before the services free the context.

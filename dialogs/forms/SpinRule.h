@@ -1,6 +1,7 @@
 #pragma once
 // The step rule most spin edits share: the edit's number (read signed; a text that is no number counts as 0)
-// moves by `by` per step, up only while below `max` and down only while above `min`, and stops at both ends.
+// moves by `by` per step, up only while below `max` and down only while above `min`, and the result is kept
+// within min..max.
 #include "dialogs/forms/DialogControls.h"
 #include "dialogs/forms/FieldExchange.h"
 
@@ -8,11 +9,11 @@ namespace SpinRule {
 
 inline int Stepped(int value, int step, int by, int min, int max)
 {
-    if (step > 0 && value < max)
-        return value + by < max ? value + by : max;
-    if (step < 0 && value > min)
-        return value - by > min ? value - by : min;
-    return value;
+    const bool moves = (step > 0 && value < max) || (step < 0 && value > min);
+    if (!moves)
+        return value;
+    const long long stepped = (long long)value + (step > 0 ? by : -by);
+    return int(stepped < min ? min : stepped > max ? max : stepped);
 }
 
 // Steps the number in control `id` and writes it back.

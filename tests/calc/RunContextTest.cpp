@@ -2,6 +2,7 @@
 
 #include "calc/ErrorCodes.h"
 #include "calc/KeywordTables.h"
+#include "model/IDataExchange.h"
 
 #include <QFileInfo>
 
@@ -152,24 +153,36 @@ TEST_F(RunContextTest, OldFlatReportIsRefusedInAMessageBox)
     EXPECT_EQ(m_host->messages.front(), old + QStringLiteral("版本错误,请使用8.0以上版本文件！"));
 }
 
+// Records the conversions the write-back asks for; Lotus files are not supported.
+class CRecordingExchange : public CBasicDataExchange
+{
+public:
+    QStringList calls;
+    int ConvertReportFileToMdb(const QString&, const QString& database) override
+    {
+        calls << QFileInfo(database).suffix();
+        return 1;
+    }
+    int ConvertMdbToText(const QString& database, const QString&) override
+    {
+        calls << QStringLiteral("text");
+        EXPECT_TRUE(QFileInfo::exists(QFileInfo(database).path()));
+        return 1;
+    }
+};
+
 TEST_F(RunContextTest, WorkingCopyWriteBackByExtension)
 {
-    QStringList calls;
-    m_context->converters.reportToMdb = [&](const QString&, const QString& mdb) {
-        calls << QFileInfo(mdb).suffix();
-        return true;
-    };
-    m_context->converters.mdbToText = [&](const QString& mdb, const QString&) {
-        calls << QStringLiteral("text");
-        EXPECT_TRUE(QFileInfo::exists(QFileInfo(mdb).path()));
-        return true;
-    };
+    CRecordingExchange exchange;
+    m_context->dataExchange = &exchange;
     EXPECT_EQ(m_context->ExportWorkingCopy(QStringLiteral("w.rep"), QStringLiteral("a.rep")), 0);
     EXPECT_EQ(m_context->ExportWorkingCopy(QStringLiteral("w.rep"), QStringLiteral("a")), 0);
     EXPECT_EQ(m_context->ExportWorkingCopy(QStringLiteral("w.rep"), QStringLiteral("a.txt")), 1);
-    EXPECT_EQ(calls, (QStringList{QStringLiteral("Mdb"), QStringLiteral("text")}));
-    // No converter for Lotus files: nothing is written and the working copy must stay.
+    EXPECT_EQ(exchange.calls, (QStringList{QStringLiteral("Mdb"), QStringLiteral("text")}));
+    // Lotus and Excel files cannot be written here: nothing is written and the working copy must stay.
     EXPECT_EQ(m_context->ExportWorkingCopy(QStringLiteral("w.rep"), QStringLiteral("a.wk4")), 0);
+    EXPECT_EQ(m_context->ExportWorkingCopy(QStringLiteral("w.rep"), QStringLiteral("a.xls")), 0);
+    m_context->dataExchange = nullptr;
 }
 
 // A report a command opened to show it: at the end of the run it is written, closed and opened in a window

@@ -7,9 +7,17 @@
 
 #include <QMap>
 
+#include <ostream>
+
 #include <deque>
 #include <optional>
 #include <vector>
+
+// Texts in test failures as UTF-8.
+inline void PrintTo(const QString& text, std::ostream* out)
+{
+    *out << '"' << text.toStdString() << '"';
+}
 
 class CScriptedMessages : public IMessageSeam
 {

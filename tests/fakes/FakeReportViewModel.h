@@ -10,6 +10,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 #include <vector>
 
@@ -204,6 +205,57 @@ public:
         return 1;
     }
     bool IsOperationLocked(int key) const override { return lockedOperations.contains(key); }
+
+    // --- report view and frames
+    bool wholeRowsMarked = false;
+    bool wholeColumnsMarked = false;
+    PageBreakMarks pageBreaks;
+    QList<EmbeddedItemPlacement> items;
+    int tableWidth = -1;  // what SetTableExtent received
+    int tableHeight = -1;
+    bool refuseStateSwitch = false; // the next state switch is refused (a wrong format password, say)
+    bool chartWindowOpen = false;
+    QString readOnlyPassword;
+    bool interpreterCurrent = false;
+    QStringList frameCalls; // "SwitchToDataState", "EnterFormatDesign", "ShowPage 3"
+
+    bool IsWholeRowsMarked() const override { return wholeRowsMarked; }
+    bool IsWholeColumnsMarked() const override { return wholeColumnsMarked; }
+    PageBreakMarks GetPageBreaks() const override { return pageBreaks; }
+    QList<EmbeddedItemPlacement> GetEmbeddedItems() const override { return items; }
+    void SetTableExtent(int width, int height) override
+    {
+        tableWidth = width;
+        tableHeight = height;
+    }
+    bool SwitchToDataState() override
+    {
+        frameCalls << QStringLiteral("SwitchToDataState");
+        if (!refuseStateSwitch) {
+            dataState = true;
+            pageCount = qMax(pageCount, 1);
+            currentPage = qBound(1, currentPage, pageCount);
+        }
+        return dataState;
+    }
+    bool EnterFormatDesign() override
+    {
+        frameCalls << QStringLiteral("EnterFormatDesign");
+        if (!refuseStateSwitch) {
+            dataState = false;
+            currentPage = 0;
+        }
+        return !dataState;
+    }
+    void ShowPage(int page) override
+    {
+        frameCalls << QStringLiteral("ShowPage %1").arg(page);
+        dataState = true;
+        currentPage = page;
+    }
+    bool IsChartWindowOpen() const override { return chartWindowOpen; }
+    QString GetReadOnlyPassword() const override { return readOnlyPassword; }
+    void SetInterpreterCurrent(bool current) override { interpreterCurrent = current; }
 
 private:
     static int Key(int row, int col) { return row * 256 + col; }

@@ -49,6 +49,12 @@ public:
             throw std::runtime_error("formula");
         return *this;
     }
+    // Shows the keyword of that kind in a cell (numeric keywords read as values only where shown).
+    CTestReportBuilder& KeywordCell(int kind, int row, int col)
+    {
+        m_table->File().SetKeywordCell(kind, row, col);
+        return *this;
+    }
     // Leaves format state with `count` pages.
     CTestReportBuilder& Pages(quint32 count)
     {

@@ -1,4 +1,4 @@
-#include "calc/ErpValueQuery.h"
+#include "exchange/ErpValueQuery.h"
 
 #include <QSqlError>
 #include <QSqlQuery>

@@ -1,4 +1,4 @@
-#include "calc/SqlConditionParser.h"
+#include "exchange/SqlConditionParser.h"
 
 #include <QRegularExpression>
 

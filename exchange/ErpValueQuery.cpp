@@ -1,6 +1,6 @@
-#include "calc/ErpValueQuery.h"
+#include "exchange/ErpValueQuery.h"
 
-#include "calc/SqlConditionParser.h"
+#include "exchange/SqlConditionParser.h"
 
 #include <QSqlDriver>
 #include <algorithm>

@@ -1,0 +1,99 @@
+#include "exchange/ExcelPageSaves.h"
+
+#include "exchange/ExcelTransfer.h"
+#include "model/GlobalServices.h"
+#include "model/StringTable.h"
+#include "model/Table.h"
+#include "model/TableStatus.h"
+
+namespace {
+
+constexpr int kPageNameId = 62015; // "第%i页"
+constexpr int kDoneId = 62082;     // "完成"
+const QString kSavingPage = QStringLiteral("正在保存第%1页");
+
+QString PageName(int page)
+{
+    return LoadResString(kPageNameId).replace(QStringLiteral("%i"), QString::number(page));
+}
+
+} // namespace
+
+bool ExcelPageSaves::SavePagesToExcel(CTable* table, const QString& workbookPath)
+{
+    if (!table)
+        return false;
+    CExcelTransfer transfer;
+    transfer.StartExcel();
+    transfer.CreateWorkbook(workbookPath);
+    const int pages = int(table->GetPageCount());
+    // Each sheet goes in front of the one added before it, so adding the last page first keeps page order.
+    for (int page = pages; page >= (pages == 0 ? 0 : 1); --page) {
+        transfer.AddWorksheet(PageName(page), page == pages);
+        ShowStatusText(kSavingPage.arg(page == 0 ? 1 : page));
+        transfer.ExportPage(*table, quint32(page));
+        transfer.SaveWorkbook();
+    }
+    ShowStatusText(LoadResString(kDoneId));
+    const bool written = transfer.CloseWorkbook();
+    transfer.QuitExcel();
+    return written;
+}
+
+bool ExcelPageSaves::SavePageToExcel(CTable* table, const QString& workbookPath, int page)
+{
+    if (!table || page < 1 || page > int(table->GetPageCount()))
+        return false;
+    CExcelTransfer transfer;
+    transfer.StartExcel();
+    transfer.CreateWorkbook(workbookPath);
+    transfer.AddWorksheet(PageName(page), 1);
+    ShowStatusText(kSavingPage.arg(page));
+    transfer.ExportPage(*table, quint32(page));
+    transfer.SaveWorkbook();
+    ShowStatusText(LoadResString(kDoneId));
+    const bool written = transfer.CloseWorkbook();
+    transfer.QuitExcel();
+    return written;
+}
+
+bool ExcelPageSaves::SaveEachPageToExcel(CTable* table, const std::function<QString(int page)>& pathOfPage)
+{
+    if (!table)
+        return false;
+    CExcelTransfer transfer;
+    transfer.StartExcel();
+    bool all = true;
+    for (int page = 1; page <= int(table->GetPageCount()); ++page) {
+        transfer.CreateWorkbook(pathOfPage(page));
+        transfer.AddWorksheet(PageName(1), 1);
+        transfer.ExportPage(*table, quint32(page));
+        transfer.SaveWorkbook();
+        all = transfer.CloseWorkbook() && all;
+    }
+    transfer.QuitExcel();
+    return all;
+}
+
+bool ExcelPageSaves::ImportWorkbook(const QString& workbookPath, CTable& table)
+{
+    CExcelTransfer transfer;
+    transfer.StartExcel();
+    if (!transfer.OpenWorkbook(workbookPath))
+        return false;
+    if (!transfer.ChooseWorksheet()) {
+        transfer.CloseWorkbook();
+        return false;
+    }
+    if (!table.IsInFormatState() && table.EnterFormatState() != TableStatus::kOk)
+        return false;
+    transfer.ImportWorksheets(table);
+    if (table.LeaveFormatState(0) != TableStatus::kOk)
+        return false;
+    const bool values = transfer.ImportWorksheets(table) != 0;
+    table.SetPageCalculated(0);
+    ShowStatusText(LoadResString(kDoneId));
+    transfer.CloseWorkbook();
+    transfer.QuitExcel();
+    return values;
+}

@@ -1,0 +1,9 @@
+#include "exchange/ExchangeInstall.h"
+
+#include "exchange/DataExchange.h"
+#include "model/GlobalServices.h"
+
+void InstallDataExchange()
+{
+    GlobalServices().SetDataExchangeFactory([] { return std::make_unique<CDataExchange>(); });
+}

@@ -1,0 +1,39 @@
+#pragma once
+// A profile ("ini") file read and written by the rules of the Windows profile functions: sections in
+// brackets, "key=value" lines, section and key names compared without regard to case, blanks around names and
+// values dropped, one pair of enclosing quotes taken off a value read. A file that begins with the byte-order
+// mark is UTF-16LE and is written so; any other is read as UTF-8. Each write rewrites the whole file through a
+// temporary file and a rename: an existing key keeps its line, a new key goes to the end of its section, a new
+// section to the end of the file.
+#include <QString>
+#include <QStringList>
+
+class CProfileFile
+{
+public:
+    explicit CProfileFile(QString path);
+
+    // Creates the file holding only the UTF-16 byte-order mark; false when it cannot be created.
+    static bool CreateUnicode(const QString& path);
+
+    // The value, or `fallback` when the section or the key is missing.
+    QString GetString(const QString& section, const QString& key, const QString& fallback = QString()) const;
+    // The value's leading decimal number, or `fallback` when missing.
+    int GetInt(const QString& section, const QString& key, int fallback) const;
+    // Writes (replaces) one value; false when the file could not be written.
+    bool WriteString(const QString& section, const QString& key, const QString& value);
+
+private:
+    void Load() const;
+    bool Save() const;
+    // Index of the section's header line, or -1.
+    qsizetype FindSection(const QString& section) const;
+    // Index of the key's line inside the section starting after `header`, or -1.
+    qsizetype FindKey(qsizetype header, const QString& key) const;
+    qsizetype SectionEnd(qsizetype header) const;
+
+    QString m_strPath;
+    mutable QStringList m_lines;
+    mutable bool m_bUnicode = true;
+    mutable bool m_bLoaded = false;
+};

@@ -1,0 +1,66 @@
+#pragma once
+// A report view over the in-memory report of a new 50 x 7 report (rows 15 points, columns 72), 800 x 600 on a
+// 96-dpi screen, with a recording main frame.
+#include "tests/fakes/FakeMainFrameHost.h"
+#include "tests/fakes/FakeReportViewModel.h"
+#include "view/ViewUnits.h"
+#include "view/ZaqsView.h"
+
+#include <QImage>
+#include <gtest/gtest.h>
+#include <memory>
+
+// The view state of a new report: headers of the default zoom.
+inline ReportViewState NewReportViewState()
+{
+    ReportViewState state;
+    state.columnHeaderHeight = quint16(ViewUnits::ColumnHeaderHeight(ViewUnits::kDefaultZoom));
+    state.rowHeaderWidth = quint16(ViewUnits::RowHeaderWidth(ViewUnits::kDefaultZoom));
+    return state;
+}
+
+inline QRgb Rgb32(int red, int green, int blue)
+{
+    return qRgb(red, green, blue);
+}
+
+class ViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        m_model.viewState = NewReportViewState();
+        m_model.selection = DocSelection::AtCell(0, 0);
+        MakeView();
+    }
+
+    void MakeView()
+    {
+        m_view = std::make_unique<CZaqsView>(m_model, &m_mainFrame);
+        m_view->resize(800, 600);
+        m_view->OnInitialUpdate();
+    }
+
+    QImage Render()
+    {
+        QImage image;
+        m_view->RenderToImage(image, QRect(0, 0, 800, 600));
+        return image;
+    }
+
+    // A row variable area at row 10 with 5 repeats, 3 of them used, in data state.
+    void UseDataStateWithVarArea()
+    {
+        m_model.dataState = true;
+        m_model.pageCount = 1;
+        m_model.currentPage = 1;
+        m_model.varArea.kind = VarAreaInfo::Rows;
+        m_model.varArea.firstLine = 10;
+        m_model.varArea.repeatCount = 5;
+        m_model.varArea.usedMinusOne = 2;
+    }
+
+    CFakeReportViewModel m_model;
+    CFakeMainFrameHost m_mainFrame;
+    std::unique_ptr<CZaqsView> m_view;
+};
