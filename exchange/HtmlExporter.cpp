@@ -2,6 +2,7 @@
 
 #include "exchange/PageLayout.h"
 #include "exchange/ReportFormatTables.h"
+#include "exchange/ResourceText.h"
 #include "model/AreaPropertyOp.h"
 #include "model/GlobalServices.h"
 #include "model/NumberDisplay.h"
@@ -11,7 +12,6 @@
 #include "model/TableStatus.h"
 
 #include <QDir>
-#include <QRegularExpression>
 #include <QFileInfo>
 #include <QSaveFile>
 
@@ -36,20 +36,6 @@ CHtmlExporter::OverwriteAsker& Asker()
 void Tell(const QString& text)
 {
     GlobalServices().GetUiHost()->ShowMessage(text);
-}
-
-// A string-table text with its printf placeholders filled in order.
-QString Filled(int id, const QStringList& values)
-{
-    QString text = LoadResString(id);
-    for (const QString& value : values) {
-        const qsizetype at = text.indexOf(QRegularExpression(QStringLiteral("%(\\.0f|[ds])")));
-        if (at < 0)
-            break;
-        const qsizetype length = text.mid(at, 4).startsWith(QStringLiteral("%.0f")) ? 4 : 2;
-        text.replace(at, length, value);
-    }
-    return text;
 }
 
 QString Escaped(const QString& text)
@@ -101,14 +87,14 @@ QString KeywordText(CTable& table, int kind, quint32 page)
         value = CellValue();
     const QString number = QString::number(value.number, 'f', 0);
     switch (kind) {
-    case KeywordKind::kUnitNumber: return Filled(62864, {value.text});
-    case KeywordKind::kUnitName: return Filled(62865, {value.text});
+    case KeywordKind::kUnitNumber: return ResourceText::Filled(62864, {value.text});
+    case KeywordKind::kUnitName: return ResourceText::Filled(62865, {value.text});
     case KeywordKind::kYear:
     case KeywordKind::kQuarter:
     case KeywordKind::kMonth:
     case KeywordKind::kDay: {
         const int offset = kind - KeywordKind::kYear;
-        return value.number != 0 ? Filled(62866 + offset, {number}) : LoadResString(62037 + offset);
+        return value.number != 0 ? ResourceText::Filled(62866 + offset, {number}) : LoadResString(62037 + offset);
     }
     case KeywordKind::kDate:
         return LoadResString(63246) + u':' + value.text;
@@ -176,7 +162,7 @@ int CHtmlExporter::SetSourceReport(const QString& reportPath, int page)
     }
     m_nPageCount = std::max<int>(1, int(m_pTable->GetPageCount()));
     if (page < 0 || page > m_nPageCount) {
-        Tell(Filled(kPageOutsideId, {QString::number(page), QString::number(m_nPageCount)}));
+        Tell(ResourceText::Filled(kPageOutsideId, {QString::number(page), QString::number(m_nPageCount)}));
         return 0;
     }
     m_nPage = page;
@@ -234,7 +220,7 @@ bool CHtmlExporter::WritePageFile(const QString& path, int page)
     const bool written = file.open(QIODevice::WriteOnly) &&
                          file.write(PageText(QFileInfo(path).fileName(), page).toUtf8()) >= 0 && file.commit();
     if (!written)
-        Tell(Filled(kCreateFailedId, {QDir::toNativeSeparators(path)}));
+        Tell(ResourceText::Filled(kCreateFailedId, {QDir::toNativeSeparators(path)}));
     return written;
 }
 
@@ -244,7 +230,7 @@ QString CHtmlExporter::PageText(const QString& fileName, int page)
                                   "<META HTTP-EQUIV=\"Content-Type\" CONTENT=\"text/html; charset=utf-8\">\r\n"
                                   "<META NAME=\"GENERATOR\" CONTENT=\"Mozilla/4.05 [en] (Win95; I) [Netscape]\">\r\n"
                                   "<META NAME=\"Author\" CONTENT=\"Original\">\r\n<TITLE>");
-    text += Escaped(Filled(kTitleId, {fileName}));
+    text += Escaped(ResourceText::Filled(kTitleId, {fileName}));
     text += QStringLiteral("</TITLE>\r\n</HEAD>\r\n"
                            "<BODY TEXT=\"#000000\" BGCOLOR=\"#FFFFFF\" LINK=\"#0000EE\""
                            "VLINK=\"#551A8B\" ALINK=\"#0000EE\" BACKGROUND=\"tarvik.jpg\" NOSAVE>\r\n");

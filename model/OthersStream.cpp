@@ -64,16 +64,20 @@ private:
     qsizetype m_nPosition;
 };
 
-constexpr qint32 kMaxKeptFlags = 64;
-
-ReadOnlyProtectionRecord ParseProtection(const QByteArray& bytes)
+// Reads the protection block; `end` becomes the position after the last field read (the stream's length
+// when a field was cut short: what is left of it is no field).
+ReadOnlyProtectionRecord ParseProtection(const QByteArray& bytes, qint32& mark, qsizetype& end)
 {
     ReadOnlyProtectionRecord record;
     CBlockReader reader(bytes, Fields::kProtectionPresent);
-    qint32 present = 0;
-    if (!reader.ReadInt(present) || present != 1)
+    end = bytes.size();
+    if (!reader.ReadInt(mark))
+        return record;
+    end = reader.Position();
+    if (mark != 1)
         return record;
     record.present = true;
+    end = bytes.size();
     qint32 flag = 1;
     if (!reader.ReadInt(flag) || !reader.ReadText(record.password))
         return record;
@@ -81,18 +85,22 @@ ReadOnlyProtectionRecord ParseProtection(const QByteArray& bytes)
     qint32 count = 0;
     if (!reader.ReadInt(count) || count < 0)
         return record;
+    // The count is bounded by what the stream holds: a damaged one reads no further than its end.
     for (qint32 key = 0; key < count; ++key)
     {
         qint32 locked = 0;
         if (!reader.ReadInt(locked))
             return record;
-        // Keys past the seven operations name nothing; a damaged count makes no more of them.
-        if (key < kMaxKeptFlags)
+        if (key < Fields::kWrittenOperationCount)
             record.lockedFlags.push_back(locked);
+        else
+            record.extraFlags.push_back(locked);
     }
     QString cells;
-    if (reader.ReadText(cells))
+    if (reader.ReadText(cells)) {
         record.cellList = cells;
+        end = reader.Position();
+    }
     return record;
 }
 
@@ -141,7 +149,10 @@ OthersBlock COthersStream::Parse(const QByteArray& bytes, bool currentVersion)
         block.reportKind = LittleEndian::Get<qint32>(bytes.constData(), Fields::kReportKind);
     if (length >= Fields::kProtectionPresent)
         block.tableValue = LittleEndian::Get<qint16>(bytes.constData(), Fields::kTableValue);
-    block.protection = ParseProtection(bytes);
+    qsizetype end = length;
+    block.protection = ParseProtection(bytes, block.protectionMark, end);
+    if (end < length)
+        block.tail = bytes.mid(end);
     return block;
 }
 
@@ -155,15 +166,18 @@ QByteArray COthersStream::Serialize(const OthersBlock& block)
     LittleEndian::Put<qint16>(value, 0, block.tableValue.value_or(0));
     bytes.append(value, 2);
     const ReadOnlyProtectionRecord& protection = block.protection;
-    AppendInt(bytes, protection.present ? 1 : 0);
-    if (!protection.present)
-        return bytes;
-    AppendInt(bytes, protection.formatPassword ? 1 : 0);
-    AppendText(bytes, protection.password);
-    AppendInt(bytes, qint32(protection.lockedFlags.size()));
-    for (const qint32 locked : protection.lockedFlags)
-        AppendInt(bytes, locked);
-    AppendText(bytes, protection.cellList.value_or(QString()));
+    AppendInt(bytes, protection.present ? 1 : (block.protectionMark == 1 ? 0 : block.protectionMark));
+    if (protection.present) {
+        AppendInt(bytes, protection.formatPassword ? 1 : 0);
+        AppendText(bytes, protection.password);
+        AppendInt(bytes, qint32(protection.lockedFlags.size() + protection.extraFlags.size()));
+        for (const qint32 locked : protection.lockedFlags)
+            AppendInt(bytes, locked);
+        for (const qint32 locked : protection.extraFlags)
+            AppendInt(bytes, locked);
+        AppendText(bytes, protection.cellList.value_or(QString()));
+    }
+    bytes.append(block.tail);
     return bytes;
 }
 
@@ -213,6 +227,18 @@ void COthersStream::ApplyToTable(const OthersBlock& block, CTable& table)
         protection.GetOperation(int(key)).SetOn(record.lockedFlags[key] != 0);
     if (record.cellList)
         protection.GetEditableCells().SetCellList(*record.cellList);
+}
+
+void COthersStream::KeepUnknownParts(OthersBlock& block, const OthersBlock& read)
+{
+    block.tail = read.tail;
+    if (!block.protection.present) {
+        if (!read.protection.present)
+            block.protectionMark = read.protectionMark;
+        return;
+    }
+    if (read.protection.present)
+        block.protection.extraFlags = read.protection.extraFlags;
 }
 
 OthersBlock COthersStream::FromTable(CTable& table)

@@ -16,7 +16,9 @@ struct ReadOnlyProtectionRecord
     bool present = false;
     bool formatPassword = true;
     QString password;
-    std::vector<qint32> lockedFlags; // for keys 0, 1, 2 ... in order
+    std::vector<qint32> lockedFlags; // for keys 0 to 6 in order
+    // Flags past the seven operations: they name nothing, and are written back as they were.
+    std::vector<qint32> extraFlags;
     std::optional<QString> cellList; // none when the stream ends before it
 };
 
@@ -31,7 +33,11 @@ struct OthersBlock
     qint32 reportKind = 0;
     // The table's value (its keyword colour); none when the stream does not hold it.
     std::optional<qint16> tableValue;
+    // The protection mark as read: 1 when the protection follows; another value is kept as it was.
+    qint32 protectionMark = 0;
     ReadOnlyProtectionRecord protection;
+    // What follows the fields read (a later version's fields): written back byte for byte.
+    QByteArray tail;
 
     OthersBlock();
 };
@@ -56,4 +62,7 @@ public:
     static void ApplyToTable(const OthersBlock& block, CTable& table);
     // The block of a table, with the document's own fields left at their defaults.
     static OthersBlock FromTable(CTable& table);
+    // Carries over from `read` (the block the report held) what the program does not understand: the flags past
+    // the seven operations and the bytes after the known fields.
+    static void KeepUnknownParts(OthersBlock& block, const OthersBlock& read);
 };

@@ -4,6 +4,8 @@
 // and in headless runs, CHeadlessUiHost writes to stderr.
 #include <QString>
 
+#include <optional>
+
 class IUiHost
 {
 public:
@@ -21,6 +23,12 @@ public:
     virtual void ShowMessage(const QString& text) = 0;
     // A yes/no question; a host that cannot ask anybody returns `unattendedAnswer`.
     virtual Answer AskYesNo(const QString& text, Answer unattendedAnswer) = 0;
+    // A question with Yes, No and Cancel: nullopt for Cancel. A host that cannot ask anybody returns
+    // `unattendedAnswer`; the default asks the yes/no question (no Cancel).
+    virtual std::optional<Answer> AskYesNoCancel(const QString& text, Answer unattendedAnswer)
+    {
+        return AskYesNo(text, unattendedAnswer);
+    }
     // True when the user pressed Esc since the last poll.
     virtual bool PollEscape() = 0;
 

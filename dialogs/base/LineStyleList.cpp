@@ -50,7 +50,8 @@ CLineStyleList::CLineStyleList(QWidget* parent) : QListWidget(parent)
 
 QSize CLineStyleList::sizeHint() const
 {
-    return QSize(120, kItemHeight * AttributePainter::kLineCodeCount / 2 + 2 * frameWidth());
+    // A little room below the last row: the list wraps into a third column when an item only just fits.
+    return QSize(120, kItemHeight * AttributePainter::kLineCodeCount / 2 + 2 * frameWidth() + 4);
 }
 
 void CLineStyleList::resizeEvent(QResizeEvent* event)

@@ -130,8 +130,14 @@ void CWidgetControls::SetText(int id, const QString& value)
 int CWidgetControls::Value(int id) const
 {
     QWidget* widget = Widget(id);
-    if (auto* check = qobject_cast<QCheckBox*>(widget))
-        return int(check->checkState());
+    if (auto* check = qobject_cast<QCheckBox*>(widget)) {
+        // Qt numbers the third state 1 and the checked state 2; the forms count 1 checked, 2 the third state.
+        switch (check->checkState()) {
+        case Qt::Checked: return 1;
+        case Qt::PartiallyChecked: return 2;
+        default: return 0;
+        }
+    }
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         return button->isChecked() ? 1 : 0;
     if (auto* combo = qobject_cast<QComboBox*>(widget))

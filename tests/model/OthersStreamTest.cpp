@@ -115,6 +115,26 @@ TEST(OthersStreamTest, ACutOrDamagedProtectionBlockKeepsWhatWasRead)
     EXPECT_TRUE(damaged.protection.lockedFlags.empty());
 }
 
+TEST(OthersStreamTest, BytesAfterTheKnownFieldsAreWrittenBackAsTheyWere)
+{
+    OthersBlock plain;
+    QByteArray bytes = COthersStream::Serialize(plain);
+    ASSERT_EQ(bytes.size(), 598);
+    bytes.append("later fields");
+    const OthersBlock read = COthersStream::Parse(bytes, true);
+    EXPECT_EQ(read.tail, QByteArray("later fields"));
+    EXPECT_EQ(COthersStream::Serialize(read), bytes);
+
+    QByteArray protectedBytes = COthersStream::Serialize(FullBlock());
+    protectedBytes.append('\x7f');
+    EXPECT_EQ(COthersStream::Serialize(COthersStream::Parse(protectedBytes, true)), protectedBytes);
+
+    // A protection mark of a kind this program does not know stays, with what follows it.
+    QByteArray unknown = bytes.left(594);
+    unknown.append("\x05\0\0\0rest", 8);
+    EXPECT_EQ(COthersStream::Serialize(COthersStream::Parse(unknown, true)), unknown);
+}
+
 TEST(OthersStreamTest, OlderVersionsHoldAnEightBitPassword)
 {
     QByteArray scrambled = QByteArrayLiteral("\xbf\xda\xc1\xee"); // 口令 in code page 936
@@ -188,14 +208,18 @@ TEST_F(OthersTableTest, AnUnconfiguredProtectionIsWrittenAndReadAsAllowed)
     EXPECT_EQ(block.protection.lockedFlags, std::vector<qint32>(7, 0));
     EXPECT_EQ(block.protection.cellList, QString());
 
-    // A file that lists nine flags makes two more entries, named as unnamed operations.
+    // A file that lists nine flags has seven operations; the two flags past them name nothing and are written
+    // back as they were.
     block.protection.lockedFlags = {0, 0, 0, 0, 0, 0, 0, 1, 1};
-    const OthersBlock read = COthersStream::Parse(COthersStream::Serialize(block), true);
+    const QByteArray nine = COthersStream::Serialize(block);
+    const OthersBlock read = COthersStream::Parse(nine, true);
+    EXPECT_EQ(read.protection.lockedFlags.size(), 7u);
+    EXPECT_EQ(read.protection.extraFlags, (std::vector<qint32>{1, 1}));
+    EXPECT_EQ(COthersStream::Serialize(read), nine);
     CTable other(m_Dir.filePath(QStringLiteral("o2.rep")));
     ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
     COthersStream::ApplyToTable(read, other);
-    EXPECT_EQ(other.GetReadOnlyOperations().EntryCount(), 9);
-    EXPECT_EQ(other.GetReadOnlyOperations().GetOperation(8).GetName(), QStringLiteral("未命名操作"));
+    EXPECT_EQ(other.GetReadOnlyOperations().EntryCount(), 7);
     EXPECT_EQ(other.IsOperationLocked(0, 1, 1), 0);
 }
 

@@ -1,0 +1,65 @@
+#pragma once
+// The dialogs of the windows program behind the two dialog seams: every call of IDocDialogs and IAppDialogs
+// that has a Qt dialog builds it over a copy of the request, runs it modally and hands back the members after
+// OK (nullopt after Cancel). Calls without a dialog of their own keep the seams' answer, Cancel. Boxes go
+// through the message seam; how a dialog is run is a hook, so that tests can drive it without a modal loop.
+#include "document/IDocDialogs.h"
+#include "model/IAppDialogs.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <functional>
+
+class IMessageSeam;
+class QDialog;
+
+class CQtDialogs : public IDocDialogs, public IAppDialogs
+{
+public:
+    // Runs a dialog to its end and gives its modal result (QDialog::exec unless a test says otherwise).
+    using Runner = std::function<int(QDialog& dialog)>;
+
+    // `parent`: the window the dialogs belong to (the main window), none for top-level dialogs.
+    explicit CQtDialogs(IMessageSeam& messages, QWidget* parent = nullptr);
+
+    void SetRunner(Runner runner) { m_runner = std::move(runner); }
+    void SetParent(QWidget* parent) { m_parent = parent; }
+
+    // --- the report document's dialogs
+    std::optional<QString> AskFormatPassword(const FormatPasswordRequest& request) override;
+    std::optional<LineSizeFields> AskRowHeight(const LineSizeFields& fields) override;
+    std::optional<LineSizeFields> AskColumnWidth(const LineSizeFields& fields) override;
+    std::optional<CountFields> AskCount(const CountFields& fields) override;
+    std::optional<SwapFields> AskSwap(const SwapFields& fields) override;
+    std::optional<DeleteFields> AskDelete(const DeleteFields& fields) override;
+    std::optional<CellStyleFields> AskCellStyle(const CellStyleFields& fields) override;
+    std::optional<int> AskCombineCells(const CombineCellsRequest& request) override;
+    std::optional<VarAreaFields> AskVarArea(const VarAreaFields& fields) override;
+    std::optional<ResetVarAreaFields> AskResetVarArea(const ResetVarAreaFields& fields) override;
+    std::optional<ApplyFormatFields> AskApplyFormat(const ApplyFormatFields& fields) override;
+    std::optional<QString> AskFormatLock(const FormatLockRequest& request) override;
+    std::optional<PageSortFields> AskPageSort(const PageSortFields& fields) override;
+    std::optional<AreaLineFields> AskAreaLines(const AreaLineFields& fields) override;
+    std::optional<LocateFields> AskLocate(const LocateFields& fields) override;
+
+    // --- the program's other dialogs
+    std::optional<CellAttrFields> AskCellAttributes(const CellAttrFields& fields) override;
+    std::optional<TableSizeFields> AskTableSize(const TableSizeFields& fields) override;
+    std::optional<AreaChartFields> AskAreaChart(const AreaChartFields& fields) override;
+    std::optional<ZoomFields> AskZoom(const ZoomFields& fields) override;
+    std::optional<DisplayStyleFields> AskDisplayStyle(const DisplayStyleFields& fields) override;
+    std::optional<CurrencySymbolFields> AskCurrencySymbol(const CurrencySymbolFields& fields) override;
+    std::optional<PageNumberFields> AskPageNumber(const PageNumberFields& fields) override;
+    std::optional<TitleFontFields> AskTitleFont(const TitleFontFields& fields) override;
+
+private:
+    // Runs the dialog that `make` builds over `value` and gives `value` back when it ended with OK.
+    template <class Value, class Make>
+    std::optional<Value> RunOver(Value value, Make make);
+    int Run(QDialog& dialog);
+
+    IMessageSeam& m_messages;
+    QPointer<QWidget> m_parent;
+    Runner m_runner;
+};

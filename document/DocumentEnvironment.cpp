@@ -1,0 +1,7 @@
+#include "document/DocumentEnvironment.h"
+
+CDocumentEnvironment& CDocumentEnvironment::Instance()
+{
+    static CDocumentEnvironment environment;
+    return environment;
+}

@@ -1,0 +1,54 @@
+#pragma once
+// What the report documents take from the program around them: the main frame, the document dialogs and the
+// few settings of the application that the document's commands read. The program sets them once at start-up;
+// until then there is no main frame (every call is ignored), every dialog answers Cancel and the settings are
+// those of a plain start.
+#include "document/IDocDialogs.h"
+#include "document/IMainFrameHost.h"
+
+#include <functional>
+
+struct DocumentApplicationSettings
+{
+    // The option "计算时提示选择账套": the recalculations renew the ERP login first.
+    bool askAccountSetOnCalc = false;
+    // Renews the ERP login for the account functions; none: nothing to renew.
+    std::function<void()> renewErpLogin;
+    // The application's two requests to open the next file read-only (taken and cleared by the open).
+    bool readOnlyOpenRequest = false;
+    bool readOnlyOpenRequest2 = false;
+    // The start-up mode in which the format toolbar is left alone.
+    bool specialStartupMode = false;
+    // Default row height and column width of the views, in pixels at 100 %.
+    int defaultRowHeight = 15;
+    int defaultColumnWidth = 72;
+};
+
+class CDocumentEnvironment
+{
+public:
+    static CDocumentEnvironment& Instance();
+
+    IMainFrameHost& MainFrame() { return m_pMainFrame ? *m_pMainFrame : m_noMainFrame; }
+    void SetMainFrame(IMainFrameHost* host) { m_pMainFrame = host; }
+    IDocDialogs& Dialogs() { return m_pDialogs ? *m_pDialogs : m_noDialogs; }
+    void SetDialogs(IDocDialogs* dialogs) { m_pDialogs = dialogs; }
+
+    DocumentApplicationSettings settings;
+
+private:
+    CNoMainFrameHost m_noMainFrame;
+    CNoDocDialogs m_noDialogs;
+    IMainFrameHost* m_pMainFrame = nullptr;
+    IDocDialogs* m_pDialogs = nullptr;
+};
+
+// Shortcuts.
+inline IMainFrameHost& DocumentMainFrame()
+{
+    return CDocumentEnvironment::Instance().MainFrame();
+}
+inline IDocDialogs& DocumentDialogs()
+{
+    return CDocumentEnvironment::Instance().Dialogs();
+}

@@ -1,0 +1,516 @@
+#include "document/ZaqsDoc.h"
+
+#include "command/ShlInterpreter.h"
+#include "document/CommandIds.h"
+#include "document/DocTemplate.h"
+#include "document/DocumentEnvironment.h"
+#include "document/DocumentTexts.h"
+#include "document/IReportView.h"
+#include "model/A1Reference.h"
+#include "model/AreaPropertyOp.h"
+#include "model/GlobalServices.h"
+#include "model/ReadOnlyOperations.h"
+#include "model/StringTable.h"
+#include "model/Table.h"
+#include "model/TableStructure.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace {
+
+// The names of the seven read-only operations, by key.
+constexpr int kOperationNameIds[] = {63208, 63209, 63212, 63213, 63215, 63216, 63214};
+constexpr int kOperationCount = 7;
+
+} // namespace
+
+CZaqsDoc::CZaqsDoc()
+{
+    m_archive.creationTime = QDateTime::currentDateTimeUtc();
+    InstallCommands();
+}
+
+CZaqsDoc::~CZaqsDoc()
+{
+    ReleaseTable();
+    // The interpreter forgets a document that goes away; the working copy goes with the member.
+    if (CShlInterpreter* interpreter = GetShlInterpreter()) {
+        if (interpreter->GetInterpreterDocument() == this) {
+            interpreter->SetCurrentDocument(nullptr);
+            interpreter->UseDocumentTable();
+        }
+    }
+}
+
+void CZaqsDoc::ReleaseTable()
+{
+    if (!m_pTable)
+        return;
+    CTable* table = m_pTable.get();
+    if (table->IsInFormatState())
+        table->DiscardFormatChanges(1);
+    table->CloseStreams();
+    if (CShlInterpreter* interpreter = GetShlInterpreter())
+        interpreter->ForgetTable(table);
+    m_pTable.reset();
+    // The user's file is let go once the working copy is closed.
+    if (m_bLockHeld && QFileInfo(m_strReportFile).suffix().compare(u"rep", Qt::CaseInsensitive) == 0 &&
+        QFileInfo::exists(m_strReportFile))
+        GlobalServices().m_fileService.UnlockReportFile(m_strReportFile);
+    m_bLockHeld = false;
+}
+
+void CZaqsDoc::BecomeCurrentDocument()
+{
+    if (CShlInterpreter* interpreter = GetShlInterpreter()) {
+        interpreter->SetCurrentDocument(this);
+        interpreter->SetCurrentTable(m_pTable.get());
+    }
+}
+
+void CZaqsDoc::InstallCommands()
+{
+    m_commands.Add(CommandId::FileClose, [this] { OnFileClose(); });
+    m_commands.Add(CommandId::FileSave, [this] { DoFileSave(); });
+    m_commands.Add(CommandId::FileSaveAs, [this] { DoSave(QString()); });
+    m_commands.Add(CommandId::SavePageAs, [this] { OnSavePageAs(); },
+                   [this](CCmdUI& ui) { ui.Enable(HasTable() && m_bDataState); });
+    m_commands.Add(CommandId::EditUndo, [this] { OnEditUndo(); });
+    m_commands.Add(CommandId::EditRedo, [this] { OnEditRedo(); });
+    m_commands.Add(CommandId::RecalcTable, [this] { OnRecalcTable(); }, [this](CCmdUI& ui) { OnUpdateRecalc(ui); });
+    m_commands.Add(CommandId::RecalcPage, [this] { OnRecalcPage(); }, [this](CCmdUI& ui) { OnUpdateRecalc(ui); });
+    // The object verbs keep the state their item gives them.
+    m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});
+}
+
+void CZaqsDoc::OnFileClose()
+{
+    if (CDocTemplate* docTemplate = GetDocTemplate())
+        docTemplate->CloseDocumentAsked(this, IUiHost::Answer::No);
+}
+
+bool CZaqsDoc::CanCloseFrame()
+{
+    if (m_bChartWindowOpen) {
+        ShowMessageBox(LoadResString(DocumentText::kChartWindowOpen));
+        return false;
+    }
+    return true;
+}
+
+void CZaqsDoc::DeleteContents()
+{
+    m_archive.items.clear();
+    m_nCurrentChart = -1;
+}
+
+// --- state ------------------------------------------------------------------------------------------------
+
+int CZaqsDoc::SwitchToFormatState()
+{
+    if (!m_pTable)
+        return 0;
+    // Rows (columns) among the variable area's later repeats move to the area's start: format state shows
+    // one repeat only.
+    const VarAreaInfo area = GetVarAreaInfo();
+    if (area.kind != VarAreaInfo::None) {
+        auto fold = [&area](qint16& line) {
+            if (line > area.firstLine && line < area.firstLine + area.repeatCount)
+                line = qint16(area.firstLine);
+        };
+        const bool rows = area.kind == VarAreaInfo::Rows;
+        for (CellPos* cell : {&m_selection.active, &m_selection.start, &m_selection.end})
+            fold(rows ? cell->row : cell->col);
+    }
+    if (!m_pTable->IsInFormatState() && m_pTable->EnterFormatState() != 0)
+        return 0;
+    m_bDataState = false;
+    m_nCurrentPage = 0;
+    ClampSelection();
+    return 1;
+}
+
+int CZaqsDoc::EnterFormatDesign(bool askPassword)
+{
+    if (!m_pTable)
+        return 0;
+    if (GlobalServices().m_fileService.m_bCockpitMode) {
+        ShowMessageBox(LoadResString(DocumentText::kCockpitNoDesign));
+        return 0;
+    }
+    if (m_nFileKind == kConsClientFileKind)
+        ShowMessageBox(LoadResString(DocumentText::kConsClientDesign));
+    const QString password = m_pTable->GetPassword(0);
+    if (askPassword && !password.isEmpty()) {
+        const std::optional<QString> typed = DocumentDialogs().AskFormatPassword({});
+        if (!typed)
+            return 0;
+        if (*typed != password) {
+            ShowMessageBox(LoadResString(DocumentText::kWrongFormatPassword));
+            return 0;
+        }
+    }
+    return SwitchToFormatState();
+}
+
+int CZaqsDoc::SwitchToDataState(bool recalc)
+{
+    if (!m_pTable)
+        return 0;
+    BecomeCurrentDocument();
+    if (m_pTable->IsInFormatState() && m_pTable->LeaveFormatState(recalc ? 1 : 0) != 0)
+        return 0;
+    m_nPageCount = int(m_pTable->GetPageCount());
+    if (m_nPageCount == 0) {
+        if (m_pTable->AppendRowsColsPages(1, TableStructure::kPages) != 0)
+            return 0;
+        m_nPageCount = int(m_pTable->GetPageCount());
+        DocumentMainFrame().SetPageTabs(1, 1, true);
+    }
+    m_nCurrentPage = std::clamp(m_nCurrentPage, 1, std::max(1, m_nPageCount));
+    m_bDataState = true;
+    ApplyCurrentPage();
+    IMainFrameHost& frame = DocumentMainFrame();
+    if (!CDocumentEnvironment::Instance().settings.specialStartupMode &&
+        frame.IsControlBarVisible(IMainFrameHost::FormatBar))
+        frame.ShowControlBar(IMainFrameHost::FormatBar, false);
+    return 1;
+}
+
+void CZaqsDoc::ApplyCurrentPage()
+{
+    if (!m_pTable)
+        return;
+    m_nCurrentPage = std::max(1, m_nCurrentPage);
+    if (m_pTable->GetCurrentPage() != quint32(m_nCurrentPage))
+        m_pTable->SetCurrentPage(quint32(m_nCurrentPage));
+    m_nCurrentPage = int(std::max<quint32>(1, m_pTable->GetCurrentPage()));
+    m_bCurrentPageCalculated = m_pTable->IsCurrentPageCalculated() != 0;
+}
+
+void CZaqsDoc::SetCurrentPage(int page)
+{
+    if (!m_pTable || !m_bDataState)
+        return;
+    m_nCurrentPage = std::clamp(page, 1, std::max(1, m_nPageCount));
+    ApplyCurrentPage();
+    DocumentMainFrame().SetChildPageTabs(*this, m_nPageCount, m_nCurrentPage, true);
+    UpdateAllViews(nullptr);
+}
+
+void CZaqsDoc::ApplyPageSetup()
+{
+    if (!m_pTable)
+        return;
+    std::array<qint32, 12> values{};
+    m_pTable->GetPageSetup(values);
+    m_printSettings = PrintSettings::FromTableRecord(values);
+    for (IReportView* view : Views())
+        view->SetZoomFactor(GetViewState());
+}
+
+void CZaqsDoc::ShowSelectionName(bool show)
+{
+    QString text;
+    if (show && m_pTable) {
+        const CellRect rect = m_selection.Rect();
+        text = AreaName(CellArea{rect.firstCol, rect.firstRow, rect.lastCol, rect.lastRow});
+        if (m_bDataState)
+            text += u'@' + QString::number(m_nCurrentPage);
+    }
+    DocumentMainFrame().SetNameBoxText(text);
+}
+
+void CZaqsDoc::SetSelection(const DocSelection& selection)
+{
+    m_selection = selection;
+    ClampSelection();
+}
+
+void CZaqsDoc::ClampSelection()
+{
+    int rows = 0, cols = 0;
+    if (!m_pTable || GetExpandedTableSize(rows, cols) < 0 || rows < 1 || cols < 1) {
+        m_selection = DocSelection::AtCell(0, 0);
+        return;
+    }
+    for (CellPos* cell : {&m_selection.active, &m_selection.start, &m_selection.end}) {
+        cell->row = qint16(std::clamp(int(cell->row), 0, rows - 1));
+        cell->col = qint16(std::clamp(int(cell->col), 0, cols - 1));
+    }
+    if (!m_selection.Rect().Contains(m_selection.active.row, m_selection.active.col))
+        m_selection = DocSelection::AtCell(m_selection.active.row, m_selection.active.col);
+}
+
+VarAreaInfo CZaqsDoc::GetVarAreaInfo() const
+{
+    VarAreaInfo info;
+    if (!m_pTable)
+        return info;
+    int kind = 0, start0 = 0, count = 0;
+    m_pTable->AccessVarAreaZeroBased(0, kind, start0, count);
+    info.kind = qint16(kind);
+    info.repeatCount = count;
+    info.firstLine = start0;
+    if (kind != 0 && m_bDataState) {
+        int used = 0;
+        m_pTable->AccessVarAreaUsed(0, used);
+        info.usedMinusOne = used - 1;
+    }
+    return info;
+}
+
+int CZaqsDoc::GetExpandedTableSize(int& rows, int& cols) const
+{
+    rows = cols = 0;
+    if (!GetTableSize(rows, cols))
+        return -1;
+    const VarAreaInfo area = GetVarAreaInfo();
+    if (area.kind == VarAreaInfo::None)
+        return 0;
+    (area.kind == VarAreaInfo::Rows ? rows : cols) += area.repeatCount - 1;
+    return area.repeatCount - 1;
+}
+
+ReportViewState CZaqsDoc::GetViewState() const
+{
+    if (!m_pTable)
+        return m_savedViewState;
+    std::array<quint32, 4> words{};
+    m_pTable->GetViewState(words);
+    return ReportViewState::FromWords(words);
+}
+
+void CZaqsDoc::SetViewState(const ReportViewState& state)
+{
+    m_savedViewState = state;
+    if (m_pTable)
+        m_pTable->SetViewState(state.ToWords());
+}
+
+// --- server items -----------------------------------------------------------------------------------------
+
+void CZaqsDoc::NotifyServerItems(int hint)
+{
+    Q_EMIT serverItemsNotified(hint);
+}
+
+// --- undo ---------------------------------------------------------------------------------------------------
+
+UndoRecord CZaqsDoc::CurrentCellRecord() const
+{
+    UndoRecord record;
+    record.page = m_nCurrentPage;
+    record.row = m_selection.active.row + 1;
+    record.col = m_selection.active.col + 1;
+    if (!m_pTable)
+        return record;
+    record.cellType = CellProperty(m_selection.active.row, m_selection.active.col, AreaProperty::kDataType, 0);
+    m_pTable->GetCellValue(record.value, record.row, record.col, quint32(std::max(0, m_nCurrentPage)));
+    return record;
+}
+
+void CZaqsDoc::RecordUndoBefore()
+{
+    m_undo.RecordBefore(CurrentCellRecord());
+}
+
+void CZaqsDoc::RecordUndoAfter()
+{
+    m_undo.RecordAfter(CurrentCellRecord());
+}
+
+bool CZaqsDoc::RestoreUndoRecord(const UndoRecord& record)
+{
+    CellRange cell{{0, qint16(record.row), qint16(record.col)}, {0, qint16(record.row), qint16(record.col)}};
+    int type = record.cellType;
+    if (AreaPropertyOp(*m_pTable, 1, AreaProperty::kDataType, type, cell) != 0 && !m_bDataState)
+        return false;
+    if (m_bDataState && record.value.type != CellValue::TableStyle)
+        m_pTable->SetCellValue(record.value, record.row, record.col, quint32(record.page));
+    else if (record.value.type == CellValue::TableStyle) {
+        int storedRow = 0, storedCol = 0;
+        if (m_pTable->File().MapToStoredCell(record.row, record.col, storedRow, storedCol))
+            m_pTable->File().SetTableStyleText(storedRow, storedCol, record.value.text);
+    }
+    return true;
+}
+
+void CZaqsDoc::OnEditUndo()
+{
+    if (!m_pTable)
+        return;
+    const std::optional<UndoRecord> record = m_undo.TakeUndo(m_nCurrentPage);
+    if (!record)
+        return;
+    int rows = 0, cols = 0;
+    GetExpandedTableSize(rows, cols);
+    if (record->row > rows || record->col > cols)
+        return;
+    RestoreUndoRecord(*record);
+    m_selection = DocSelection::AtCell(record->row - 1, record->col - 1);
+    SetModifiedFlag(true);
+    UpdateAllViews(nullptr);
+    NotifyServerItems();
+}
+
+void CZaqsDoc::OnEditRedo()
+{
+    if (!m_pTable)
+        return;
+    int rows = 0, cols = 0;
+    GetExpandedTableSize(rows, cols);
+    const std::optional<UndoRecord> record = m_undo.TakeRedo(m_nCurrentPage, rows, cols);
+    if (!record)
+        return;
+    RestoreUndoRecord(*record);
+    m_selection = DocSelection::AtCell(record->row - 1, record->col - 1);
+    SetModifiedFlag(true);
+    UpdateAllViews(nullptr);
+    NotifyServerItems();
+}
+
+// --- operation rights -------------------------------------------------------------------------------------------
+
+CReadOnlyOperations* CZaqsDoc::GetReadOnlyOperations()
+{
+    return m_pTable ? &m_pTable->GetReadOnlyOperations() : nullptr;
+}
+
+bool CZaqsDoc::IsOperationLocked(int key) const
+{
+    return m_pTable &&
+           m_pTable->IsOperationLocked(key, m_selection.active.row + 1, m_selection.active.col + 1) != 0;
+}
+
+bool CZaqsDoc::IsFormatCommandEnabled(int key) const
+{
+    return m_pTable && !m_bDataState && !IsOperationLocked(key);
+}
+
+void CZaqsDoc::EnableFormatCommand(int key, CCmdUI& ui)
+{
+    ui.Enable(IsFormatCommandEnabled(key));
+}
+
+void CZaqsDoc::ShowOperationRefused(int key)
+{
+    QString name;
+    if (key >= 0 && key < kOperationCount)
+        name = LoadResString(kOperationNameIds[key]);
+    if (m_pTable)
+        name = m_pTable->GetReadOnlyOperations().GetOperation(key).GetName();
+    ShowMessageBox(u'\'' + name + u'\'' + LoadResString(DocumentText::kOperationReadOnly) + QStringLiteral("\r\n"));
+}
+
+int CZaqsDoc::CheckTableSizeRights(int rows, int cols)
+{
+    int oldRows = 0, oldCols = 0;
+    if (!GetTableSize(oldRows, oldCols))
+        return 0;
+    int locked = -1;
+    auto check = [this, &locked](bool needed, int key) {
+        if (needed && IsOperationLocked(key))
+            locked = key;
+    };
+    check(rows > oldRows, 3);
+    check(rows < oldRows, 4);
+    check(cols > oldCols, 5);
+    check(cols < oldCols, 6);
+    if (locked < 0)
+        return 1;
+    ShowOperationRefused(locked);
+    return 0;
+}
+
+// --- embedded items ---------------------------------------------------------------------------------------------
+
+CComItem* CZaqsDoc::CreateComItem(bool ole)
+{
+    if (!ole && m_nCurrentPage == 0) {
+        ShowMessageBox(LoadResString(DocumentText::kChartInFormatState));
+        return nullptr;
+    }
+    auto item = std::make_unique<CComItem>(ole ? CComItem::OleObject : CComItem::Chart);
+    item->page = m_nCurrentPage;
+    CComItem* made = item.get();
+    m_archive.items.push_back(std::move(item));
+    if (!ole)
+        m_nCurrentChart = int(m_archive.items.size()) - 1;
+    return made;
+}
+
+void CZaqsDoc::DeleteComItem(CComItem* item)
+{
+    SetModifiedFlag(true);
+    NotifyServerItems();
+    UpdateAllViews(nullptr, IReportView::HintItemChanged, item);
+    auto& items = m_archive.items;
+    items.erase(std::remove_if(items.begin(), items.end(), [item](const auto& held) { return held.get() == item; }),
+                items.end());
+    m_nCurrentChart = -1;
+}
+
+int CZaqsDoc::CountCharts() const
+{
+    return int(std::count_if(m_archive.items.begin(), m_archive.items.end(),
+                             [](const auto& item) { return item->IsChart(); }));
+}
+
+const CComItem* CZaqsDoc::GetChartSettings(int& pages) const
+{
+    pages = 0;
+    if (!m_pTable || m_pTable->GetPageCount() == 0 || m_nCurrentChart < 0 ||
+        m_nCurrentChart >= int(m_archive.items.size()))
+        return nullptr;
+    constexpr int kMaxChartPages = 12;
+    const CComItem* chart = m_archive.items[size_t(m_nCurrentChart)].get();
+    pages = chart->allPages ? std::min(int(m_pTable->GetPageCount()), kMaxChartPages) : 1;
+    return chart;
+}
+
+bool CZaqsDoc::DeleteCurrentChart()
+{
+    auto& items = m_archive.items;
+    if (m_nCurrentChart < 0 || m_nCurrentChart >= int(items.size()))
+        return false;
+    const int removed = m_nCurrentChart;
+    items.erase(items.begin() + removed);
+    m_nCurrentChart = -1;
+    for (int i = removed - 1; i >= 0 && m_nCurrentChart < 0; --i)
+        if (items[size_t(i)]->IsChart())
+            m_nCurrentChart = i;
+    for (int i = int(items.size()) - 1; i >= 0 && m_nCurrentChart < 0; --i)
+        if (items[size_t(i)]->IsChart())
+            m_nCurrentChart = i;
+    return m_nCurrentChart >= 0;
+}
+
+void CZaqsDoc::UpdateChartsForCell(int row, int col)
+{
+    for (const auto& item : m_archive.items) {
+        if (!item->IsChart())
+            continue;
+        const bool all = row < 0 && col < 0;
+        if ((all && item->allPages) || (!all && item->dataArea.Contains(row - 1, col - 1)))
+            UpdateAllViews(nullptr, IReportView::HintItemChanged, item.get());
+    }
+}
+
+void CZaqsDoc::MarkChartsInArea(const CellRect& area)
+{
+    for (const auto& item : m_archive.items) {
+        const CellRect& data = item->dataArea;
+        const bool meets = item->IsChart() && data.firstRow <= area.lastRow && area.firstRow <= data.lastRow &&
+                           data.firstCol <= area.lastCol && area.firstCol <= data.lastCol;
+        if (meets)
+            UpdateAllViews(nullptr, IReportView::HintItemChanged, item.get());
+    }
+}
+
+void CZaqsDoc::OnUpdateRecalc(CCmdUI& ui)
+{
+    ui.Enable(!GlobalServices().m_fileService.m_bCockpitMode && m_pTable && m_bDataState);
+}

@@ -1,0 +1,273 @@
+#pragma once
+// The document of one open report. It owns the report table, built on a private working copy of the user's
+// file; the selection its views show and edit; the state (format or data state, current page, read-only and
+// lock marks); the print settings, the forced page breaks and the print choices kept in the report's OTHERS
+// stream; the embedded items; the undo states of typed input. Opening copies the user's file to the working
+// copy; saving writes the working copy back beside the user's file and renames it over, the old file kept as
+// ".rbk". Every command that changes the report marks the document modified and refreshes its views.
+//
+// Rows and columns of the selection are 0-based, pages 1-based.
+#include "document/ComItem.h"
+#include "document/DocumentArchive.h"
+#include "document/DocumentBase.h"
+#include "document/IReportViewModel.h"
+#include "document/PrintSettings.h"
+#include "document/UndoRing.h"
+#include "document/WorkingCopy.h"
+#include "model/CellRange.h"
+#include "model/OthersStream.h"
+
+#include <QByteArray>
+#include <QDateTime>
+#include <QObject>
+#include <QStringList>
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class CCmdUI;
+class CReadOnlyOperations;
+class CTable;
+
+// One forced page break: kind 0 for a free slot, the row and the column (-1 for none).
+struct ForcedPageBreak
+{
+    quint8 kind = 0;
+    qint16 row = -1;
+    qint16 col = -1;
+};
+
+class CZaqsDoc : public QObject, public CDocumentBase, public IReportViewModel
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kForcedPageBreakSlots = 50;
+    static constexpr qint32 kConsClientFileKind = 20041014;
+
+    CZaqsDoc();
+    ~CZaqsDoc() override;
+
+    CTable* GetTable() const { return m_pTable.get(); }
+    const CWorkingCopy& WorkingCopy() const { return m_workingCopy; }
+    // The report file the working copy belongs to, and the path given to the last open or save.
+    const QString& GetReportFile() const { return m_strReportFile; }
+    const QString& GetTargetFile() const { return m_strTargetFile; }
+    bool IsReadOnlyOpen() const { return m_bReadOnlyOpen; }
+    bool IsLockHeld() const { return m_bLockHeld; }
+    bool IsLockedByAnother() const { return m_bLockedByAnother; }
+    qint32 GetFileKind() const { return m_nFileKind; }
+    void SetFileKind(qint32 kind) { m_nFileKind = kind; }
+    bool IsOwnType() const { return m_bOwnType; }
+    const PrintSettings& GetPrintSettings() const { return m_printSettings; }
+    const QByteArray& GetPrintChoices() const { return m_printChoices; }
+    std::array<ForcedPageBreak, kForcedPageBreakSlots>& ForcedPageBreaks() { return m_forcedBreaks; }
+    bool ArePageBreaksShown() const { return m_bPageBreaksShown; }
+    void SetPageBreaksShown(bool shown) { m_bPageBreaksShown = shown; }
+    // The current page takes part in cell-formula calculation.
+    bool IsCurrentPageCalculated() const { return m_bCurrentPageCalculated; }
+    bool IsChartWindowOpen() const { return m_bChartWindowOpen; }
+    void SetChartWindowOpen(bool open) { m_bChartWindowOpen = open; }
+    const CUndoRing& UndoStates() const { return m_undo; }
+
+    // --- framework steps (open, save, close)
+    void SetPathName(const QString& path, bool addToRecent = true) override;
+    bool IsModified() const override { return CDocumentBase::IsModified(); }
+    void SetModifiedFlag(bool modified = true) override { CDocumentBase::SetModifiedFlag(modified); }
+    void DeleteContents() override;
+    bool OnNewDocument() override;
+    bool OnOpenDocument(const QString& path) override;
+    bool OnSaveDocument(const QString& path) override;
+    bool DoFileSave() override;
+    // Saves under `path`, or under a name the save dialog asks for when it is empty; with `replace` the
+    // document takes the new name. False when nothing was saved.
+    bool DoSave(const QString& path, bool replace = true);
+    bool CanCloseFrame() override;
+
+    // --- commands
+    void OnFileClose();
+    void OnSavePageAs();
+    void OnEditUndo();
+    void OnEditRedo();
+    // The whole-report and the current-page recalculation.
+    void OnRecalcTable();
+    void OnRecalcPage();
+    void OnUpdateRecalc(CCmdUI& ui);
+
+    // --- OLE server side, kept as data: the archive and the server items' notice
+    void LoadFromStorage();
+    bool SaveToStorage();
+    // Tells the server items that the report changed (a signal, for whoever listens).
+    void NotifyServerItems(int hint = 0);
+
+    // --- OTHERS stream
+    void ReadOthersStream();
+    bool WriteOthersBlock();
+
+    // --- undo and operation rights
+    void RecordUndoBefore();
+    void RecordUndoAfter();
+    CReadOnlyOperations* GetReadOnlyOperations();
+    void EnableFormatCommand(int key, CCmdUI& ui);
+    bool IsFormatCommandEnabled(int key) const;
+    void ShowOperationRefused(int key);
+    // 1 when the new size needs no locked operation; 0 after the refusal naming the last locked one found.
+    int CheckTableSizeRights(int rows, int cols);
+
+    // --- embedded items and charts
+    std::vector<std::unique_ptr<CComItem>>& Items() { return m_archive.items; }
+    // Makes an OLE object item, or a chart item (refused in format state with 62722); none when refused.
+    CComItem* CreateComItem(bool ole);
+    void DeleteComItem(CComItem* item);
+    int CountCharts() const;
+    // The current chart (an index into Items), or -1.
+    int GetCurrentChart() const { return m_nCurrentChart; }
+    void SetCurrentChart(int index) { m_nCurrentChart = index; }
+    // The current chart and the number of pages it draws (1, or the page count at most 12 with all pages);
+    // none when the table has no page or there is no current chart.
+    const CComItem* GetChartSettings(int& pages) const;
+    bool DeleteCurrentChart();
+    void UpdateChartsForCell(int row, int col);
+    void MarkChartsInArea(const CellRect& area);
+
+    // --- command work of the format commands (1-based areas of the interpreter's current table); 1 done, 0
+    // after the failure message
+    int CmdClearArea(const CellRange& area);
+    int CmdDrawAreaLines(const CellRange& area, int position, int style);
+    int CmdInsert(int position, int count, int kind);
+    int CmdSetTableSize(int rows, int cols);
+    int CmdSetCellType(int type, const CellRange& area);
+    int CmdSetVarArea(int kind, int start, int size);
+    int CmdResizeVarArea(int size);
+    int CmdSetColumnWidth(const CellRange& area, int width);
+    int CmdSetRowHeight(const CellRange& area, int height);
+
+    // --- state switches and the boxes of the main frame
+    int SwitchToFormatState();
+    // Format design: refused in cockpit mode; with `askPassword` a format password is asked for. 1 when the
+    // document is in format state afterwards.
+    int EnterFormatDesign(bool askPassword);
+    // Leaves format state (recalculating afterwards with `recalc`): 1, or 0 when the table refused.
+    int SwitchToDataState(bool recalc);
+    void ApplyCurrentPage();
+    void ApplyPageSetup();
+    void ShowSelectionName(bool show);
+    void ShowCellContent(bool show);
+    // Makes page `page` current (data state): the table's current page, the page tabs, the views.
+    void SetCurrentPage(int page);
+
+    // --- IReportViewModel
+    bool HasTable() const override { return m_pTable != nullptr; }
+    bool IsDataState() const override { return m_bDataState; }
+    int GetCurrentPage() const override { return m_nCurrentPage; }
+    int GetPageCount() const override { return m_nPageCount; }
+    VarAreaInfo GetVarAreaInfo() const override;
+    int GetExpandedTableSize(int& rows, int& cols) const override;
+    ReportViewState GetViewState() const override;
+    void SetViewState(const ReportViewState& state) override;
+    void UpdateAllViews(IReportView* sender, int hint = 0, const void* hintObject = nullptr) override
+    {
+        CDocumentBase::UpdateAllViews(sender, hint, hintObject);
+    }
+    DocSelection GetSelection() const override { return m_selection; }
+    void SetSelection(const DocSelection& selection) override;
+    bool GetTableSize(int& rows, int& cols) const override;
+    int SetTableSize(int rows, int cols) override;
+    int SetRowHeight(int row, int height) override;
+    int SetColumnWidth(int col, int width) override;
+    int GetRowHeight(int row) const override;
+    int GetColumnWidth(int col) const override;
+    Rgb GetPaletteColor(int index) const override;
+    Rgb GetCellTextColor(int row, int col) const override;
+    int GetCellDrawFormat(int row, int col) const override;
+    CellNumberFormat GetCellNumberFormat(int row, int col) const override;
+    int GetCellBackground(int row, int col, int& pattern, Rgb& color) const override;
+    int GetCellType(int row, int col) const override;
+    int GetCellBorderStyles(int row, int col) const override;
+    CellFont GetCellFont(int row, int col) const override;
+    bool GetKeywordCellPos(int kind, int& row, int& col) const override;
+    QString FormatKeywordText(int kind, bool bare) const override;
+    int GetKeywordOffset(int kind) const override;
+    int GetKeywordColorIndex() const override;
+    int GetCellFormulaState(int row, int col) const override;
+    bool GetCellFormulaText(int row, int col, QString& text) const override;
+    bool GetCombinedCellRange(int row, int col, CellRect& range) const override;
+    bool IsCombinedCell(int row, int col) const override;
+    bool GetStyleCellText(int row, int col, QString& text) const override;
+    bool GetCharCellText(int row, int col, QString& text) const override;
+    bool GetNumericCellValue(int row, int col, double& value) const override;
+    int GetDiagonalLineCount() const override;
+    QList<CellDiagonal> GetDiagonalLines() const override;
+    bool GetPageTickLines(CellRect& range) const override;
+    int SetCurrentCellValue(const QString& text, int type) override;
+    bool IsOperationLocked(int key) const override;
+
+Q_SIGNALS:
+    // The report changed (the server items' notice).
+    void serverItemsNotified(int hint);
+
+private:
+    // Opening and saving (ZaqsDocFile.cpp).
+    bool OpenReportFile(const QString& path);
+    bool OpenOtherType(const QString& path, const QString& type);
+    bool BuildTable(const QString& path);
+    bool SaveReportFile(const QString& path);
+    bool SaveOtherType(const QString& path, const QString& type);
+    bool WriteReportBeside(const QString& path);
+    // The refusal of a Save As target that this process holds or another computer uses.
+    bool IsTargetRefused(const QString& path, bool pageSaveAs) const;
+    bool SaveCurrentPageAs(const QString& path);
+    QString AskSavePath(const QString& title);
+
+    // Command work helpers (ZaqsDocCommands.cpp).
+    bool IsOwnTable() const;
+    void RefreshAfterChange(bool structure);
+    int ClearFormatArea(CTable& table, const CellRange& area);
+    void ClearDataArea(CTable& table, const CellRange& area);
+
+    // Cell helpers (ZaqsDocCells.cpp).
+    int CellProperty(int row, int col, quint32 property, int fallback, bool* read = nullptr) const;
+    UndoRecord CurrentCellRecord() const;
+    bool RestoreUndoRecord(const UndoRecord& record);
+    void ClampSelection();
+
+    // Recalculation refresh (ZaqsDocRecalc.cpp).
+    void RefreshAfterRecalc(bool wholeTable, int page);
+
+    void InstallCommands();
+    void BecomeCurrentDocument();
+    void ReleaseTable();
+
+    std::unique_ptr<CTable> m_pTable;
+    CWorkingCopy m_workingCopy;
+    CUndoRing m_undo;
+    QString m_strReportFile;
+    QString m_strTargetFile;
+    qint32 m_nFileKind = 0;
+    QStringList m_pageDates;
+    bool m_bOwnType = true;
+    bool m_bReadOnlyOpen = false;
+    bool m_bLockHeld = false;
+    bool m_bLockedByAnother = false;
+    bool m_bCurrentPageCalculated = true;
+    bool m_bChartWindowOpen = false;
+    bool m_bPageBreaksShown = false;
+    bool m_bDataState = false;
+    bool m_bSavingEmbedding = false;
+    bool m_bHasArchive = false;
+    int m_nCurrentPage = 0;
+    int m_nPageCount = 0;
+    int m_nCurrentChart = -1;
+    int m_nFirstColumnOffset = 0;
+    int m_nFirstRowOffset = 0;
+    QSize m_tableExtent;
+    DocSelection m_selection;
+    PrintSettings m_printSettings;
+    QByteArray m_printChoices = QByteArray(188, '\0');
+    std::array<ForcedPageBreak, kForcedPageBreakSlots> m_forcedBreaks{};
+    ReportViewState m_savedViewState;
+    DocumentArchive m_archive;
+    OthersBlock m_readOthers; // the OTHERS block as the report held it
+    QStringList m_oldSchemePasswords;
+};
