@@ -1,5 +1,6 @@
 #include "app/QtDialogs.h"
 
+#include "dialogs/base/QtMessageBoxes.h"
 #include "dialogs/format/ApplyFormatDlg.h"
 #include "dialogs/format/AreaChartDlg.h"
 #include "dialogs/format/AreaLineDlg.h"
@@ -24,6 +25,13 @@
 #include "dialogs/format/ZoomDlg.h"
 
 CQtDialogs::CQtDialogs(IMessageSeam& messages, QWidget* parent) : m_messages(messages), m_parent(parent) {}
+
+CQtDialogs::CQtDialogs(QWidget* parent)
+    : m_ownMessages(std::make_unique<CQtMessageBoxes>(parent)), m_messages(*m_ownMessages), m_parent(parent)
+{
+}
+
+CQtDialogs::~CQtDialogs() = default;
 
 int CQtDialogs::Run(QDialog& dialog)
 {

@@ -10,6 +10,7 @@
 #include <QWidget>
 
 #include <functional>
+#include <memory>
 
 class IMessageSeam;
 class QDialog;
@@ -22,6 +23,9 @@ public:
 
     // `parent`: the window the dialogs belong to (the main window), none for top-level dialogs.
     explicit CQtDialogs(IMessageSeam& messages, QWidget* parent = nullptr);
+    // The same with real message boxes of its own.
+    explicit CQtDialogs(QWidget* parent);
+    ~CQtDialogs() override;
 
     void SetRunner(Runner runner) { m_runner = std::move(runner); }
     void SetParent(QWidget* parent) { m_parent = parent; }
@@ -59,6 +63,7 @@ private:
     std::optional<Value> RunOver(Value value, Make make);
     int Run(QDialog& dialog);
 
+    std::unique_ptr<IMessageSeam> m_ownMessages;
     IMessageSeam& m_messages;
     QPointer<QWidget> m_parent;
     Runner m_runner;

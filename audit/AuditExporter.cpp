@@ -65,27 +65,8 @@ QString BudgetRowTag(const QString& listName)
     return QString();
 }
 
-struct Area
-{
-    int firstRow = 0;
-    int firstCol = 0;
-    int lastRow = 0;
-    int lastCol = 0;
-};
-
-// "A4:A50" with both halves cell names, as 1-based corners; false for any other range.
-bool ParseArea(const QString& range, Area& area)
-{
-    const qsizetype colon = range.indexOf(u':');
-    if (colon < 0)
-        return false;
-    int firstCol = 0, firstRow = 0, lastCol = 0, lastRow = 0;
-    if (!AuditUtilities::ParseCellName(range.left(colon), firstCol, firstRow) ||
-        !AuditUtilities::ParseCellName(range.mid(colon + 1), lastCol, lastRow))
-        return false;
-    area = Area{firstRow + 1, firstCol + 1, lastRow + 1, lastCol + 1};
-    return true;
-}
+using AuditUtilities::CellArea;
+using AuditUtilities::ParseArea;
 
 // The highest area number the definition's elements reach (the number of changes of the area number).
 int LastArea(const std::vector<AuditDefElement>& elements)
@@ -395,7 +376,7 @@ bool CAuditExporter::AddBudgetRows(CXmlDoc& document, const Prepared& prepared, 
     }
     if (columns.size() < 3)
         return true;
-    Area rows;
+    CellArea rows;
     if (!ParseArea(columns[2].range, rows))
         return true;
     for (int row = rows.firstRow; row <= rows.lastRow; ++row) {
@@ -403,7 +384,7 @@ bool CAuditExporter::AddBudgetRows(CXmlDoc& document, const Prepared& prepared, 
         ++added;
         for (size_t i = 0; i < columns.size(); ++i) {
             QString text;
-            Area area;
+            CellArea area;
             if (i >= 2 && ParseArea(columns[i].range, area))
                 text = report.CellText(row, area.firstCol, page);
             else
@@ -460,7 +441,7 @@ bool CAuditExporter::AddItemData(CXmlDoc& document, const Prepared& prepared, qu
         }
         // A cross form "A7:A32-C5:G5": names down the first area, value columns across the second.
         const qsizetype dash = nameRange.indexOf(u'-');
-        Area names, across, numbers, values;
+        CellArea names, across, numbers, values;
         if (!ParseArea(dash < 0 ? nameRange : nameRange.left(dash), names))
             continue;
         const bool cross = dash >= 0 && ParseArea(nameRange.mid(dash + 1), across);

@@ -22,20 +22,15 @@ QString Quoted(const QString& value)
     return u'"' + value + u'"';
 }
 
-// "A4:A50" with both halves cell names, as 1-based corners.
 bool ReadArea(const QString& range, AuditLineColumn& column)
 {
-    const qsizetype colon = range.indexOf(u':');
-    if (colon < 0)
+    AuditUtilities::CellArea area;
+    if (!AuditUtilities::ParseArea(range, area))
         return false;
-    int firstCol = 0, firstRow = 0, lastCol = 0, lastRow = 0;
-    if (!AuditUtilities::ParseCellName(range.left(colon), firstCol, firstRow) ||
-        !AuditUtilities::ParseCellName(range.mid(colon + 1), lastCol, lastRow))
-        return false;
-    column.firstRow = firstRow + 1;
-    column.firstCol = firstCol + 1;
-    column.lastRow = lastRow + 1;
-    column.lastCol = lastCol + 1;
+    column.firstRow = area.firstRow;
+    column.firstCol = area.firstCol;
+    column.lastRow = area.lastRow;
+    column.lastCol = area.lastCol;
     return true;
 }
 

@@ -3,14 +3,10 @@
 #include "model/CodePageConverter.h"
 #include "model/ReportFileService.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
 #include <algorithm>
 #include <cmath>
 #include <cstring>
-#include <sys/statvfs.h>
 
 namespace AuditUtilities {
 
@@ -30,17 +26,8 @@ qsizetype StripExtension(QString& path)
 
 quint64 FreeDiskSpace(const QString& path)
 {
-    if (path.startsWith(QStringLiteral("\\\\")) || path.startsWith(QStringLiteral("//")))
-        return kNetworkFreeSpace;
-    QFileInfo info(QFileInfo(path).absoluteFilePath());
-    QDir folder = info.isDir() ? QDir(info.absoluteFilePath()) : info.absoluteDir();
-    while (!folder.exists() && !folder.isRoot())
-        folder.setPath(QFileInfo(folder.absolutePath()).absolutePath());
-    struct statvfs status;
-    std::memset(&status, 0, sizeof status);
-    if (statvfs(QFile::encodeName(folder.absolutePath()).constData(), &status) != 0)
-        return 0;
-    return quint64(status.f_bavail) * quint64(status.f_frsize);
+    // The program's own figure (statvfs through QStorageInfo), whole bytes well within a double's 53 bits.
+    return quint64(CReportFileService::FreeDiskSpace(path));
 }
 
 qint64 RoundToDecimals(double& value, int decimals)
@@ -119,6 +106,18 @@ bool ParseCellName(const QString& text, int& column0, int& row0)
         return false;
     column0 = column;
     row0 = row;
+    return true;
+}
+
+bool ParseArea(const QString& range, CellArea& area)
+{
+    const qsizetype colon = range.indexOf(u':');
+    if (colon < 0)
+        return false;
+    int firstCol = 0, firstRow = 0, lastCol = 0, lastRow = 0;
+    if (!ParseCellName(range.left(colon), firstCol, firstRow) || !ParseCellName(range.mid(colon + 1), lastCol, lastRow))
+        return false;
+    area = CellArea{firstRow + 1, firstCol + 1, lastRow + 1, lastCol + 1};
     return true;
 }
 

@@ -10,7 +10,6 @@ namespace AuditUtilities {
 
 inline constexpr int kMaxDecimals = 7;
 inline constexpr int kDefaultRow = 10; // the row of a cell name without digits (0-based)
-inline constexpr quint64 kNetworkFreeSpace = 1000000000ULL;
 
 // Cuts the file name's extension (from its last ".", unless the name starts with it) off `path`; a dot in
 // a folder name is no extension. The position of that "." in the path, or 0 when nothing was cut.
@@ -32,6 +31,15 @@ QByteArray ToCodePage(const QString& text);
 // The audit library's cell names: upper-cased; one or two letters (A to IV) and the row's digits (1 to
 // 9999); no digits means row 11. Column and row 0-based.
 bool ParseCellName(const QString& text, int& column0, int& row0);
+// A range "A4:A50" whose two halves are cell names, as 1-based corners.
+struct CellArea
+{
+    int firstRow = 0;
+    int firstCol = 0;
+    int lastRow = 0;
+    int lastCol = 0;
+};
+bool ParseArea(const QString& range, CellArea& area);
 // One or two letters A to IV (spaces ignored) to a 0-based column.
 bool ColumnFromLetters(const QString& text, int& column0);
 // "AA1" for column 26, row 0; empty for a column past IV or a negative position.

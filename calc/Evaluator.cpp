@@ -2,12 +2,12 @@
 
 #include "calc/ArgumentBlocks.h"
 #include "calc/CodeItem.h"
+#include "calc/DecimalRounding.h"
 #include "calc/ExpressionCopy.h"
 #include "calc/KeywordTables.h"
 #include "calc/OperandBinding.h"
 #include "calc/RunContext.h"
 #include "model/IShlInterpreter.h"
-#include "model/ServiceHelpers.h"
 #include "model/Table.h"
 
 #include <QRegularExpression>
@@ -334,7 +334,7 @@ EvalValue CEvaluator::NumberFunction(int number, double x)
     case FN_COS: return EvalValue::Number(std::cos(x));
     case FN_SIN: return EvalValue::Number(std::sin(x));
     case FN_EXP: return EvalValue::Number(std::exp(x));
-    case FN_INT: return EvalValue::Number(std::trunc(x));
+    case FN_INT: return EvalValue::Number(WholePart(x));
     case FN_LN:
         if (x <= 0)
             Fail(kNaturalLogText);
@@ -391,10 +391,8 @@ int CEvaluator::ResolveOperands(CompiledExpr& expression, CExpressionCopy& owner
                         return -1;
                     continue;
                 }
-                if (ResolveOperands(arguments->argument, owner) != 0)
-                    return -1;
-                double value = WorkOff(arguments->argument).number;
-                RoundToDecimals(value, arguments->first);
+                // The interpreter replaces the argument's aggregates, evaluates it and rounds it.
+                const double value = m_binding.Interpreter().EvaluateRoundCall(*arguments);
                 item.kind = CodeKind::Number;
                 item.payload.number = value;
             }

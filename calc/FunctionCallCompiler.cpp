@@ -206,7 +206,9 @@ int CFunctionCallCompiler::CompileAreaAggregate(const FunctionEntry& function)
         m_compiler.CompileCondition(arguments->condition);
     }
     m_compiler.EmitFunctionCall(&function, arguments);
-    return arguments->area.IsSingleValue() ? 1 : 0;
+    // An aggregate gives one number (its call is replaced by it before evaluation), so sqr(total(A1:A2)) and
+    // total(A1:A4) > 100 are sound; select names a cell or an area of the page it finds.
+    return function.functionClass == FC_AREA || arguments->area.IsSingleValue() ? 1 : 0;
 }
 
 int CFunctionCallCompiler::CompilePageAggregate(const FunctionEntry& function)

@@ -18,9 +18,6 @@ struct CellComparison
     ValueComparer compare;
 };
 
-// The number an aggregate routine returns on failure (the largest 32-bit unsigned number).
-constexpr double kAggregateFailure = 4294967295.0;
-
 double AggregateAcrossPages(AggregateKind kind, const IReportSheet& sheet, const CellRect& area,
                             const std::function<bool(int page)>& pageTakesPart);
 double AggregateWithinPage(AggregateKind kind, const IReportSheet& sheet, const CellRect& area, int page,

@@ -1,12 +1,13 @@
 #include "command/ShlInterpreter.h"
 
 #include "calc/CmdCompiler.h"
+#include "calc/DecimalRounding.h"
+#include "calc/ExpressionWalk.h"
 #include "command/AreaAggregates.h"
 #include "command/AreaResolver.h"
 #include "command/CommandBoundary.h"
 #include "command/CommandDispatcher.h"
 #include "command/InterpreterTexts.h"
-#include "command/Rounding.h"
 #include "command/TableSheet.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
@@ -383,11 +384,11 @@ int CShlInterpreter::PageOfAggregate(const AreaDescriptor& area, const IReportSh
     return sheet.CurrentPage();
 }
 
-double CShlInterpreter::EvaluateAggregateCall(const FunctionCallPayload& call)
+std::optional<double> CShlInterpreter::EvaluateAggregateCall(const FunctionCallPayload& call)
 {
     AggregateKind kind = AggregateKind::Total;
     if (!CAggregateAccumulator::KindOfFunction(call.function->number, kind))
-        return kAggregateFailure;
+        return std::nullopt;
     const int functionClass = call.function->functionClass;
     const AreaDescriptor& written = functionClass == FC_AREA
                                         ? static_cast<const AreaAggregateArgs*>(call.arguments)->area
@@ -395,10 +396,10 @@ double CShlInterpreter::EvaluateAggregateCall(const FunctionCallPayload& call)
     bool opened = false;
     CTable* table = TableOfArea(written, opened);
     if (!table)
-        return kAggregateFailure;
+        return std::nullopt;
     const CTableSheet sheet(*table);
     AreaDescriptor area = written;
-    double result = kAggregateFailure;
+    std::optional<double> result;
     if (ResolveAreaReference(table, area) != 0) {
         // An area written relative to the variable area of a report without one counts nothing.
         if (area.IsVariableArea() && sheet.VarAreaKind() == IReportSheet::kNoVarArea)
@@ -437,15 +438,19 @@ double CShlInterpreter::EvaluateAggregateCall(const FunctionCallPayload& call)
 
 int CShlInterpreter::EvaluateAreaAggregates(CompiledExpr& expression)
 {
-    for (CodeItem& item : expression.Items()) {
-        if (item.kind != CodeKind::FunctionCall || item.payload.call.function->functionClass != FC_AREA)
-            continue;
-        const double value = EvaluateAggregateCall(item.payload.call);
-        if (value == kAggregateFailure)
-            return -1;
-        MakeNumberItem(item, value);
-    }
-    return 0;
+    // Also inside the arguments of other functions (sqr(total(A1:A2))): a call replaced by its number is not
+    // walked into.
+    bool failed = false;
+    ExpressionWalk::ForEachItem(expression, [&](CodeItem& item) {
+        if (failed || item.kind != CodeKind::FunctionCall || item.payload.call.function->functionClass != FC_AREA)
+            return;
+        const std::optional<double> value = EvaluateAggregateCall(item.payload.call);
+        if (!value)
+            failed = true;
+        else
+            MakeNumberItem(item, *value);
+    });
+    return failed ? -1 : 0;
 }
 
 bool CShlInterpreter::ReplaceIff(CodeItem& item)
@@ -474,10 +479,10 @@ int CShlInterpreter::EvaluateAggregateCalls(CompiledExpr& expression)
             continue;
         const int functionClass = item.payload.call.function->functionClass;
         if (functionClass == FC_PAGE || functionClass == FC_GROUP) {
-            const double value = EvaluateAggregateCall(item.payload.call);
-            if (value == kAggregateFailure)
+            const std::optional<double> value = EvaluateAggregateCall(item.payload.call);
+            if (!value)
                 return -1;
-            MakeNumberItem(item, value);
+            MakeNumberItem(item, *value);
         } else if (functionClass == FC_IFF) {
             if (!ReplaceIff(item))
                 return -1;

@@ -11,6 +11,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CCheckRunner;
@@ -109,7 +110,7 @@ public:
     int EvaluateAreaAggregates(CompiledExpr& expression) override;
     int EvaluateAggregateCalls(CompiledExpr& expression) override;
     // The argument of round evaluated and rounded; "数据类型错误！" and 0 when it does not give a number.
-    double EvaluateRoundCall(RoundSubstrArgs& arguments);
+    double EvaluateRoundCall(RoundSubstrArgs& arguments) override;
     // The current token `for`: advances and compiles the filter after it; otherwise both conditions empty.
     void ParseForClause(FilterExprs& filter);
     // 0 when the area's page, rows and columns lie inside `table`; otherwise "指定的区域无效！" as a run error and -1.
@@ -140,7 +141,8 @@ private:
     // The report that an area operand of an aggregate names (the current table or another report opened for the
     // call); none when it cannot be opened. `opened` is set when the caller must release it.
     CTable* TableOfArea(const AreaDescriptor& area, bool& opened);
-    double EvaluateAggregateCall(const FunctionCallPayload& call);
+    // The number of one aggregate call; none when it failed (any number, 4294967295 too, is a value).
+    std::optional<double> EvaluateAggregateCall(const FunctionCallPayload& call);
     bool ReplaceIff(CodeItem& item);
     int SwitchWindowState(CTable* table, bool toFormatState);
     int RunStatementText();

@@ -3,6 +3,16 @@
 #include "model/Table.h"
 #include "model/TablePage.h"
 
+namespace {
+
+// A 1-based range of the table as the sheet's 0-based rectangle.
+CellRect RectOf(const CellRange& range)
+{
+    return {range.first.row - 1, range.first.col - 1, range.last.row - 1, range.last.col - 1};
+}
+
+} // namespace
+
 bool CTableSheet::FormatSize(int& rows, int& columns) const
 {
     rows = m_table.File().GetRowCount();
@@ -66,12 +76,19 @@ int CTableSheet::CellType(int row, int column) const
     return type;
 }
 
-std::optional<CellRect> CTableSheet::TickLineArea(int) const
+std::optional<CellRect> CTableSheet::TickLineArea(int page) const
 {
-    return std::nullopt;
+    CellRange area;
+    if (page < 1 || m_table.AccessPageTickLines(0, area, quint32(page)) != 0 || area.first.row == 0)
+        return std::nullopt;
+    return RectOf(area);
 }
 
-std::optional<CellRect> CTableSheet::CombinedCellAt(int, int) const
+std::optional<CellRect> CTableSheet::CombinedCellAt(int row, int column) const
 {
-    return std::nullopt;
+    const CellRange cell{{0, qint16(row + 1), qint16(column + 1)}, {0, qint16(row + 1), qint16(column + 1)}};
+    CellRange combined;
+    if (m_table.GetCombinedArea(cell, combined) != 1)
+        return std::nullopt;
+    return RectOf(combined);
 }

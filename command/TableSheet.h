@@ -19,7 +19,6 @@ public:
     bool IsInFormatState() const override;
     CellValue CellAt(int row, int column, int page) const override;
     int CellType(int row, int column) const override;
-    // The table keeps no tick lines and no combined cells yet: none.
     std::optional<CellRect> TickLineArea(int page) const override;
     std::optional<CellRect> CombinedCellAt(int row, int column) const override;
 

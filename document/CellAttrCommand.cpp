@@ -1,5 +1,8 @@
 #include "document/CellAttrCommand.h"
 
+#include "document/CommandIds.h"
+#include "document/CommandTable.h"
+#include "document/ZaqsDoc.h"
 #include "model/AreaPropertyOp.h"
 #include "model/GlobalServices.h"
 #include "model/IAppDialogs.h"
@@ -9,6 +12,7 @@
 
 namespace {
 
+constexpr int kModifyCellAttributes = 1; // the read-only protection's operation key
 constexpr int kDiagonalTooLargeId = 63162;
 constexpr int kDiagonalTooLargeCode = 1060;
 constexpr int kNumericType = 1;
@@ -264,4 +268,28 @@ bool CCellAttrCommand::Run(IAppDialogs& dialogs, bool withProgramSettings)
         return false;
     Apply(*confirmed);
     return true;
+}
+
+bool CCellAttrCommand::RunOnDocument(CZaqsDoc& doc, IAppDialogs& dialogs)
+{
+    CTable* table = doc.GetTable();
+    if (!table || !doc.IsFormatCommandEnabled(kModifyCellAttributes))
+        return false;
+    CCellAttrCommand command(*table, doc.GetSelection().Rect());
+    if (!command.Run(dialogs))
+        return false;
+    doc.SetModifiedFlag();
+    doc.UpdateAllViews(nullptr);
+    return true;
+}
+
+void CCellAttrCommand::AddCommand(CCommandTable& commands, CZaqsDoc& doc)
+{
+    commands.Add(
+        CommandId::CellAttributes,
+        [&doc] {
+            if (IAppDialogs* dialogs = GlobalServices().GetAppDialogs())
+                RunOnDocument(doc, *dialogs);
+        },
+        [&doc](CCmdUI& ui) { doc.EnableFormatCommand(kModifyCellAttributes, ui); });
 }

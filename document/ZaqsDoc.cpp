@@ -1,6 +1,7 @@
 #include "document/ZaqsDoc.h"
 
 #include "command/ShlInterpreter.h"
+#include "document/CellAttrCommand.h"
 #include "document/CommandIds.h"
 #include "document/DocTemplate.h"
 #include "document/DocumentEnvironment.h"
@@ -81,6 +82,7 @@ void CZaqsDoc::InstallCommands()
     m_commands.Add(CommandId::EditRedo, [this] { OnEditRedo(); });
     m_commands.Add(CommandId::RecalcTable, [this] { OnRecalcTable(); }, [this](CCmdUI& ui) { OnUpdateRecalc(ui); });
     m_commands.Add(CommandId::RecalcPage, [this] { OnRecalcPage(); }, [this](CCmdUI& ui) { OnUpdateRecalc(ui); });
+    CCellAttrCommand::AddCommand(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});
 }

@@ -9,6 +9,7 @@ class CTable;
 class CZaqsDoc;
 struct AreaDescriptor;
 struct CompiledExpr;
+struct RoundSubstrArgs;
 
 class IShlInterpreter
 {
@@ -54,6 +55,9 @@ public:
     // Replace the aggregate calls of `expression` by their values; 0, or -1 on failure after its message.
     virtual int EvaluateAreaAggregates(CompiledExpr& expression) = 0;
     virtual int EvaluateAggregateCalls(CompiledExpr& expression) = 0;
+    // The value of a `round` call: its argument evaluated (its aggregates replaced first) and rounded half away
+    // from zero; 0 after "数据类型错误！" when the argument gives no number.
+    virtual double EvaluateRoundCall(RoundSubstrArgs& arguments) = 0;
 
     // Runs the statement in the command buffer; -1 when it failed.
     virtual int ExecuteCommandText() = 0;
@@ -93,6 +97,7 @@ public:
     int ResolveAreaReference(CTable*, AreaDescriptor&) override { return -1; }
     int EvaluateAreaAggregates(CompiledExpr&) override { return -1; }
     int EvaluateAggregateCalls(CompiledExpr&) override { return -1; }
+    double EvaluateRoundCall(RoundSubstrArgs&) override { return 0.0; }
     int ExecuteCommandText() override { return -1; }
 
 protected:

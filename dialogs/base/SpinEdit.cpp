@@ -47,3 +47,11 @@ QAbstractSpinBox::StepEnabled CSpinEdit::stepEnabled() const
 {
     return isReadOnly() || !isEnabled() ? StepNone : (StepUpEnabled | StepDownEnabled);
 }
+
+QSize CSpinEdit::sizeHint() const
+{
+    const QSize base = QAbstractSpinBox::sizeHint();
+    constexpr int kButtonsAndFrame = 36;
+    const int wanted = fontMetrics().horizontalAdvance(QStringLiteral("000000")) + kButtonsAndFrame;
+    return QSize(qMax(base.width(), wanted), base.height());
+}

@@ -20,6 +20,10 @@ public:
     void SetMaxLength(int length);
     void SelectAllText();
 
+    // Room for six digits besides the buttons, whatever the text is now (the base measures its range).
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
     void stepBy(int steps) override;
     QValidator::State validate(QString& input, int& position) const override;
     void fixup(QString& input) const override;

@@ -1,6 +1,6 @@
 #pragma once
 // The pictures of the format dialogs, kept as PNGs of our own in resources/bitmaps: the previews of the
-// ready-made table formats (250-261, 378, 379) and the chart-type buttons (285-294), by their number.
+// ready-made table formats (250-254, 256-261, 378, 379) and the chart-type buttons (285-294), by number.
 #include <QPixmap>
 
 // The bitmap `id`; a null pixmap when there is none.

@@ -9,6 +9,7 @@
 #define _POSIX_C_SOURCE 200809L
 
 #include "audit/zaqaudit.h"
+#include "tests/audit/ZaqAuditCheck.h"
 
 #include <dirent.h>
 #include <dlfcn.h>
@@ -18,16 +19,6 @@
 #include <stdlib.h>
 #include <string.h>
 #include <sys/stat.h>
-
-static int g_failures = 0;
-
-#define CHECK(condition)                                                                                       \
-    do {                                                                                                       \
-        if (!(condition)) {                                                                                    \
-            fprintf(stderr, "%s:%d: CHECK failed: %s\n", __FILE__, __LINE__, #condition);                      \
-            ++g_failures;                                                                                      \
-        }                                                                                                      \
-    } while (0)
 
 /* --- the library's names */
 
@@ -530,6 +521,12 @@ static void DamagedFilesGiveAMessage(void)
     WriteAll(PathOf("install/zaq/config/q_lrb.config"), "<ReportData><Area>");
     CHECK(p_ExportXml("2024-01-01", "2024-12-31", kIncomeStatement, 0, message, (int)sizeof message) == 0);
     CHECK(message[0] != 'x');
+    {
+        /* The reader's message box went to the error log of the work directory. */
+        char* log = ReadUtf16File("install/zaq/zaqerr.log", 1);
+        CHECK(strstr(log, "数据对应关系错误,请使用ZAQ重新设置.") != NULL);
+        free(log);
+    }
 
     memset(message, 'x', sizeof message);
     WriteAll(PathOf("install/zaq/config/shenjishu.xml"), "<ReportData><List");
@@ -572,7 +569,5 @@ int main(int argc, char** argv)
     CallsFromSeveralThreads();
     DamagedFilesGiveAMessage();
     dlclose(g_library);
-    if (g_failures)
-        fprintf(stderr, "%d checks failed\n", g_failures);
-    return g_failures == 0 ? 0 : 1;
+    return Finish();
 }

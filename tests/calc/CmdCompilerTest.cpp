@@ -79,7 +79,7 @@ TEST_F(CmdCompilerTest, NestedExpressionsHaveArraysOfTheirOwn)
     EXPECT_EQ(DescribeItems(expression).toStdString(), "fn:iff 1 op0");
     const auto& iff = *static_cast<const IffArgs*>(expression.items[0].payload.call.arguments);
     EXPECT_EQ(DescribeItems(iff.whenTrue).toStdString(), "fn:total");
-    EXPECT_EQ(iff.whenTrue.resultKind, CompiledExpr::kNotSingle);
+    EXPECT_EQ(iff.whenTrue.resultKind, CompiledExpr::kPlainValues) << "an aggregate gives one number";
 }
 
 TEST_F(CmdCompilerTest, StatementsCompileAfterAFailedOne)

@@ -2,9 +2,11 @@
 // A calculation bench for the evaluator's tests: a report with numeric columns A to E and a text column F,
 // the run context as the compiler's environment, an interpreter that keeps its mode and current table, and an
 // interface host that records every notice and message box.
+#include "calc/ArgumentBlocks.h"
 #include "calc/Assignment.h"
 #include "calc/CmdCompiler.h"
 #include "calc/Conditions.h"
+#include "calc/DecimalRounding.h"
 #include "calc/Evaluator.h"
 #include "calc/OperandBinding.h"
 #include "calc/RunContext.h"
@@ -69,6 +71,12 @@ public:
     // Aggregates belong to the command layer; these tests hold none.
     int EvaluateAreaAggregates(CompiledExpr&) override { return 0; }
     int EvaluateAggregateCalls(CompiledExpr&) override { return 0; }
+    // Rounding belongs to the command layer too: the argument is evaluated and rounded as it rounds.
+    double EvaluateRoundCall(RoundSubstrArgs& arguments) override
+    {
+        const EvalValue value = evaluator ? evaluator->EvaluateExpression(arguments.argument) : EvalValue::Error();
+        return value.IsText() ? 0.0 : RoundHalfAwayFromZero(value.number, arguments.first);
+    }
     void GetCurrentRow(int& row) const override { row = cursorRow; }
     void GetCurrentColumn(int& column) const override { column = cursorColumn; }
     void SetMode(quint16 mode) { m_nMode = mode; }
@@ -79,6 +87,7 @@ public:
     int cursorColumn = 0;
     int movedToRecord = 0;
     std::vector<CTable*> updatedWindows;
+    CEvaluator* evaluator = nullptr;
 };
 
 class EvalBench : public ::testing::Test
@@ -97,6 +106,7 @@ protected:
         m_context = std::make_unique<CRunContext>();
         m_binding = std::make_unique<COperandBinding>(*m_interpreter, *m_context);
         m_evaluator = std::make_unique<CEvaluator>(*m_binding);
+        m_interpreter->evaluator = m_evaluator.get();
         m_conditions = std::make_unique<CConditions>(*m_binding, *m_evaluator);
         m_assignment = std::make_unique<CAssignment>(*m_binding, *m_evaluator, *m_conditions);
         m_compiler = std::make_unique<CCmdCompiler>(*m_context);

@@ -41,7 +41,7 @@ TEST_F(ExpressionParserTest, ResultKinds)
         {"\"abc\"+1", CompiledExpr::kPlainValues}, {"\"abc\"+A1:A5", CompiledExpr::kNotSingle},
         {"A1:A5*2", CompiledExpr::kNotSingle},  {"(A1:A5)", CompiledExpr::kNotSingle},
         {"-A1:A5", CompiledExpr::kNotSingle},   {"B3", CompiledExpr::kPlainValues},
-        {"total(A1:A5)", CompiledExpr::kNotSingle}, {"total(A1)", CompiledExpr::kPlainValues},
+        {"total(A1:A5)", CompiledExpr::kPlainValues}, {"total(A1)", CompiledExpr::kPlainValues},
     };
     for (const auto& [text, kind] : cases)
         EXPECT_EQ(Expression(QString::fromLatin1(text)).resultKind, kind) << text;

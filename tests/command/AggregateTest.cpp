@@ -1,6 +1,6 @@
 #include "command/AggregateAccumulator.h"
 #include "command/AreaAggregates.h"
-#include "command/Rounding.h"
+#include "calc/DecimalRounding.h"
 #include "tests/command/FakeReportSheet.h"
 
 #include <gtest/gtest.h>

@@ -61,16 +61,14 @@ TEST_F(InterpreterAggregatesTest, AreaOutsideTheReportFails)
     EXPECT_EQ(m_pInterpreter->EvaluateAreaAggregates(expression), -1);
 }
 
-TEST_F(InterpreterAggregatesTest, AggregateOfExactlyTheFailureValueFailsTheExpression)
+TEST_F(InterpreterAggregatesTest, AggregateOfExactlyTheLargest32BitNumberIsAValue)
 {
+    // Failure is kept apart from the value: a total that sums to 4294967295 is that number.
     CTable* table = ThreePageReport();
-    ASSERT_EQ(table->SetCellValue(CellValue::OfNumber(4294967295.0 - 67), 1, 2, 1, false), 0);
-    CompiledExpr almost = Compile(QStringLiteral("total(a1:b2)"));
-    ASSERT_EQ(m_pInterpreter->EvaluateAreaAggregates(almost), 0);
-    EXPECT_DOUBLE_EQ(almost.items[0].payload.number, 4294967294.0);
     ASSERT_EQ(table->SetCellValue(CellValue::OfNumber(4294967295.0 - 66), 1, 2, 1, false), 0);
     CompiledExpr expression = Compile(QStringLiteral("total(a1:b2)"));
-    EXPECT_EQ(m_pInterpreter->EvaluateAreaAggregates(expression), -1);
+    ASSERT_EQ(m_pInterpreter->EvaluateAreaAggregates(expression), 0);
+    EXPECT_DOUBLE_EQ(expression.items[0].payload.number, 4294967295.0);
 }
 
 TEST_F(InterpreterAggregatesTest, IffTakesTheBranchOfItsCondition)

@@ -70,10 +70,26 @@ protected:
     using TableStep = std::function<void(CTable&)>;
 
     // A report of `rows` x `columns` cells and `pages` pages: `format` runs in format state after the formulas
-    // are stored, `data` on each page in data state (the page is current). Written without recalculating.
+    // are stored, `data` on each page in data state (the page is current). Written as an outside writer writes
+    // it: the formulas are checked and stored, nothing is recalculated.
     QString MakeReport(const QString& name, int rows, int columns, quint32 pages,
                        std::initializer_list<StoredFormula> formulas, const TableStep& format,
                        const std::function<void(CTable&, quint32 page)>& data)
+    {
+        const TableServices program = CTable::Services();
+        TableServices writer = program;
+        writer.recalcDependents = nullptr;
+        writer.recalcPage = nullptr;
+        writer.recalcTable = nullptr;
+        CTable::SetServices(writer);
+        const QString path = WriteReport(name, rows, columns, pages, formulas, format, data);
+        CTable::SetServices(program);
+        return path;
+    }
+
+    QString WriteReport(const QString& name, int rows, int columns, quint32 pages,
+                        std::initializer_list<StoredFormula> formulas, const TableStep& format,
+                        const std::function<void(CTable&, quint32 page)>& data)
     {
         const QString path = PathOf(name);
         CTable table(path);

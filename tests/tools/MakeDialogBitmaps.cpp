@@ -1,5 +1,5 @@
 // Draws the bitmaps of the format dialogs into a folder (resources/bitmaps): the previews of the ready-made
-// table formats (251-261, 378, 379), the chart-type buttons (285-294) and the display-style icon (display.png).
+// table formats (250-254, 256-261, 378, 379) and the chart-type buttons (285-294).
 // Run once when a picture changes; the PNGs are kept in the repository.
 #include <QDir>
 #include <QGuiApplication>
@@ -184,24 +184,6 @@ QImage Chart(int type)
     });
 }
 
-QImage DisplayIcon()
-{
-    QImage image(32, 32, QImage::Format_RGB32);
-    image.fill(QColor(192, 192, 192));
-    QPainter painter(&image);
-    painter.fillRect(QRect(9, 8, 22, 23), Qt::white);
-    painter.setPen(QColor(0, 0, 255));
-    for (int y = 8; y <= 31; y += 6)
-        painter.drawLine(9, y, 31, y);
-    for (int x = 9; x <= 31; x += 8)
-        painter.drawLine(x, 8, x, 31);
-    painter.setPen(Qt::black);
-    painter.drawRect(0, 0, 31, 31);
-    painter.drawLine(0, 7, 31, 7);
-    painter.drawLine(8, 0, 8, 31);
-    return image;
-}
-
 bool Save(const QDir& folder, const QString& name, const QImage& image)
 {
     if (image.save(folder.filePath(name), "PNG"))
@@ -240,6 +222,5 @@ int main(int argc, char** argv)
     const int chartIds[] = {285, 287, 288, 289, 290, 291, 292, 293, 294, 286};
     for (int type = 0; type < 10; ++type)
         ok &= Save(folder, QStringLiteral("%1.png").arg(chartIds[type]), Chart(type));
-    ok &= Save(folder, QStringLiteral("display.png"), DisplayIcon());
     return ok ? 0 : 1;
 }
