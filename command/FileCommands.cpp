@@ -4,6 +4,7 @@
 #include "calc/RunContext.h"
 #include "command/FileCommandOperands.h"
 #include "command/FileCommandsTempFolder.h"
+#include "command/IDocumentCommands.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
@@ -23,6 +24,7 @@ const QString kNewFailed = QStringLiteral("新建文件失败!");
 const QString kOpenNeedsName = QStringLiteral("OPEN命令后面接文件名!");
 const QString kOpenBadForm = QStringLiteral("OPEN命令格式不对!");
 const QString kFileMissing = QStringLiteral("文件不存在!");
+const QString kOpenDocumentFailed = QStringLiteral("打开文件错误。");
 const QString kReportNameTooLong = QStringLiteral("报表文件名过长!");
 const QString kOpenReportFile = QStringLiteral("请打开Tarvik报表文件!");
 const QString kReportNotFound = QStringLiteral("没有找到%1文件,请检查磁盘");
@@ -56,11 +58,19 @@ void ShowSaveFailure(const QString& text)
 
 } // namespace
 
+IShellHost* CFileCommands::DocumentRoad() const
+{
+    IShellHost* shell = m_interpreter.Shell();
+    return shell && shell->HasDocumentRoad() ? shell : nullptr;
+}
+
 // ---- new ----
 
 int CFileCommands::CmdNew()
 {
     RequireEndAfter(m_interpreter.Compiler());
+    if (IShellHost* shell = DocumentRoad())
+        return NewDocument(*shell);
     const QString path = FileCommandsTempFolder::NewFilePath(QStringLiteral("$tk"), QStringLiteral(".rep"));
     CTable* table = path.isEmpty() ? nullptr : m_reports.Open(path);
     if (!table) {
@@ -71,6 +81,21 @@ int CFileCommands::CmdNew()
     // A batch file goes on with format commands at once.
     if (!table->IsInFormatState())
         table->EnterFormatState();
+    return 0;
+}
+
+int CFileCommands::NewDocument(IShellHost& shell)
+{
+    CZaqsDoc* document = shell.NewDocument();
+    if (!document) {
+        ShowStatusText(kNewFailed);
+        return -1;
+    }
+    m_interpreter.SetCurrentDocument(document);
+    CTable* table = m_interpreter.UseDocumentTable();
+    // A batch file goes on with format commands at once.
+    if (table && !table->IsInFormatState() && m_interpreter.TestInterpreterMode(CShlInterpreter::kModeBatch))
+        m_interpreter.SwitchWindowToFormatState(table);
     return 0;
 }
 
@@ -129,6 +154,16 @@ int CFileCommands::OpenReport()
 int CFileCommands::OpenByName(const QString& path)
 {
     // A report that cannot be opened stops the command as a failure: what follows would act on another report.
+    if (IShellHost* shell = DocumentRoad()) {
+        CZaqsDoc* document = shell->OpenDocumentFile(path);
+        if (!document) {
+            ShowStatusText(kOpenDocumentFailed);
+            return -1;
+        }
+        m_interpreter.SetCurrentDocument(document);
+        m_interpreter.UseDocumentTable();
+        return 0;
+    }
     return OpenReportOfAnyType(path) ? 0 : -1;
 }
 
@@ -147,6 +182,8 @@ int CFileCommands::CmdClose()
     CCmdCompiler& compiler = m_interpreter.Compiler();
     compiler.NextToken();
     if (compiler.TokenKind() == TK_END_STATEMENT) {
+        if (CloseActiveDocument())
+            return 0;
         CTable* closing = m_interpreter.GetCurrentTable();
         if (closing && m_reports.Holds(closing)) {
             m_interpreter.SetCurrentTable(m_reports.Close(closing, CFileCommandsOpenReports::Closing::DropUnsaved));
@@ -160,11 +197,43 @@ int CFileCommands::CmdClose()
     }
     if (compiler.TokenKind() == TK_ALL) {
         RequireEndAfter(compiler);
+        if (!CloseAllDocuments())
+            return 0;
         WriteBackCommandFiles();
         return 0;
     }
     ShowStatusText(kCloseBadForm);
     return 0;
+}
+
+bool CFileCommands::CloseActiveDocument()
+{
+    IShellHost* shell = DocumentRoad();
+    if (!shell || !shell->ActiveDocument() ||
+        !m_interpreter.TestInterpreterMode(CShlInterpreter::kModeInteractive | CShlInterpreter::kModeBatch))
+        return false;
+    // The active document is closed when the commands act on it (or on nothing): a report that the commands
+    // opened by name is closed as before.
+    CTable* current = m_interpreter.GetCurrentTable();
+    if (current && !m_interpreter.FindDocumentOfTable(current))
+        return false;
+    // The changes of a report closed by `close` are dropped where nobody can answer.
+    shell->CloseActiveDocument(IUiHost::Answer::No);
+    m_interpreter.SetCurrentDocument(shell->ActiveDocument());
+    m_interpreter.UseDocumentTable();
+    return true;
+}
+
+bool CFileCommands::CloseAllDocuments()
+{
+    IShellHost* shell = DocumentRoad();
+    if (!shell)
+        return true;
+    // Batch files keep their changes: where nobody can answer, the documents are saved.
+    shell->CloseAllDocuments(IUiHost::Answer::Yes);
+    m_interpreter.SetCurrentDocument(shell->ActiveDocument());
+    m_interpreter.UseDocumentTable();
+    return !shell->HasDocumentWindows();
 }
 
 void CFileCommands::WriteBackCommandFiles()
@@ -181,6 +250,14 @@ void CFileCommands::WriteBackCommandFiles()
 }
 
 // ---- save ----
+
+IDocumentCommands* CFileCommands::CurrentDocumentCommands() const
+{
+    IShellHost* shell = m_interpreter.Shell();
+    if (!shell || !m_interpreter.IsTableOfCurrentDocument())
+        return nullptr;
+    return shell->CommandsOf(m_interpreter.GetInterpreterDocument());
+}
 
 bool CFileCommands::MayOverwrite(const QString& question, const QString& path)
 {
@@ -204,6 +281,14 @@ int CFileCommands::CmdSave()
         CTable* table = RequireCurrentTable(m_interpreter);
         if (!table)
             return -1;
+        if (IDocumentCommands* document = CurrentDocumentCommands()) {
+            // The document saves itself as its File Save command does: working copy written back, ".rbk".
+            if (!document->DoFileSave()) {
+                ShowSaveFailure(kSaveFailed);
+                return -1;
+            }
+            return 0;
+        }
         if (table->Flush() != 0) {
             ShowSaveFailure(kSaveFailed);
             return -1;
@@ -372,6 +457,8 @@ int CFileCommands::CopyStructureTo(const QString& path)
 int CFileCommands::CmdExit()
 {
     RequireEndAfter(m_interpreter.Compiler());
+    if (!CloseAllDocuments())
+        return 0;
     WriteBackCommandFiles();
     m_interpreter.m_bReleasePending = 0;
     if (m_exitHandler)

@@ -1,6 +1,8 @@
 #pragma once
-// The commands on report files, on the road for reports that no window shows: `new`, `open`, `close`, `save`
-// (with `as`), `copy` and `exit`. The reports they open are kept in CFileCommandsOpenReports.
+// The commands on report files: `new`, `open`, `close`, `save` (with `as`), `copy` and `exit`. With a shell of
+// documents, `new`, `open`, `close`, `save` and `exit` take the document road (the reports are documents, on
+// working copies); otherwise, and for the reports that `save as` and `copy` open, the road for reports that no
+// window shows: those reports are kept in CFileCommandsOpenReports.
 #include "command/FileCommandsOpenReports.h"
 
 #include <QString>
@@ -8,6 +10,8 @@
 
 class CShlInterpreter;
 class CTable;
+class IDocumentCommands;
+class IShellHost;
 
 class CFileCommands
 {
@@ -36,6 +40,15 @@ public:
     int SavePageAs(const QString& path, int page);
 
 private:
+    // The shell when it has documents, else none.
+    IShellHost* DocumentRoad() const;
+    // The document of the current table when it is the current document's own, else none.
+    IDocumentCommands* CurrentDocumentCommands() const;
+    int NewDocument(IShellHost& shell);
+    // `close` on the document road: true when it closed the active document.
+    bool CloseActiveDocument();
+    // `close all` and `exit` on the document road: false when a document stays open.
+    bool CloseAllDocuments();
     int OpenByName(const QString& path);
     int CopyTo(const QString& path);
     // Writes the format of the current report, without pages, to `path` and makes it the current report.

@@ -2,6 +2,7 @@
 
 #include "calc/CmdCompiler.h"
 #include "command/FileCommandOperands.h"
+#include "command/IDocumentCommands.h"
 #include "command/InterpreterTexts.h"
 #include "command/ShlInterpreter.h"
 #include "model/AreaPropertyOp.h"
@@ -36,6 +37,25 @@ const QString kWidthOutside = QStringLiteral("列宽越界!");
 const QString kHeightOutside = QStringLiteral("行高越界!");
 const QString kWidthFailed = QStringLiteral("设置列宽失败！");
 const QString kHeightFailed = QStringLiteral("设置行高失败！");
+const QString kCleared = QStringLiteral("区域内容已经清空！");
+const QString kLinesDrawn = QStringLiteral("已经改变单元风格和线型。");
+const QString kInserted = QStringLiteral("插入成功！");
+const QString kSizeSet = QStringLiteral("定义表尺寸成功。");
+const QString kTypeSet = QStringLiteral("定义单元类型成功。");
+const QString kVarAreaSet = QStringLiteral("定义可变区成功。");
+const QString kVarSizeSet = QStringLiteral("定义可变区大小成功。");
+const QString kWidthSet = QStringLiteral("定义列宽成功。");
+const QString kHeightSet = QStringLiteral("定义行高成功。");
+
+// The result of the document's work: 0 after the command's success text, -1 when the document refused (it said
+// why).
+int DocumentWorkResult(int done, const QString& successText)
+{
+    if (!done)
+        return -1;
+    ShowStatusText(successText);
+    return 0;
+}
 
 struct LineWord
 {
@@ -92,6 +112,13 @@ int CFormatCommands::ParseLineWord(const QString& word, int& number)
         }
     }
     return -1;
+}
+
+IDocumentCommands* CFormatCommands::WindowRoad() const
+{
+    IShellHost* shell = m_interpreter.Shell();
+    CZaqsDoc* document = shell ? m_interpreter.FindDocumentOfTable(m_interpreter.GetCurrentTable()) : nullptr;
+    return document ? shell->CommandsOf(document) : nullptr;
 }
 
 int CFormatCommands::WithFormatTable(const std::function<int(CTable&)>& command)
@@ -156,6 +183,8 @@ int CFormatCommands::CmdClear()
         return -1;
     }
     RequireEndHere(compiler);
+    if (IDocumentCommands* document = WindowRoad())
+        return DocumentWorkResult(document->CmdClearArea(area), kCleared);
     if (!ClearAreaOfTable(*table, area))
         return ReportFailure("clear");
 
@@ -241,6 +270,8 @@ int CFormatCommands::CmdDraw()
             }
         }
         RequireEndHere(compiler);
+        if (IDocumentCommands* document = WindowRoad())
+            return DocumentWorkResult(document->CmdDrawAreaLines(area, position, style), kLinesDrawn);
         if (table.SetAreaLines(area, style, position) != 0) {
             ShowStatusText(kDrawFailed);
             return -1;
@@ -297,10 +328,12 @@ int CFormatCommands::CmdInsert()
     RequireEndHere(compiler);
     if (position <= 0 || count <= 0)
         return -1;
+    if (kind != TableStructure::kPages && !InsertFitsVarArea(*table, kind, position, relativeToVarArea))
+        return -1;
+    if (IDocumentCommands* document = WindowRoad())
+        return DocumentWorkResult(document->CmdInsert(position, count, kind), kInserted);
     if (kind == TableStructure::kPages)
         count = std::min(count, kMaxPages - int(table->GetPageCount()));
-    else if (!InsertFitsVarArea(*table, kind, position, relativeToVarArea))
-        return -1;
     if (count <= 0 || table->InsertRowsColsPages(position, count, kind) != 0)
         return ReportFailure("insert");
     return 0;
@@ -351,6 +384,8 @@ int CFormatCommands::CmdSize()
             columns = quint16(TakeInteger(compiler, columns));
         }
         RequireEndHere(compiler);
+        if (IDocumentCommands* document = WindowRoad())
+            return DocumentWorkResult(document->CmdSetTableSize(rows, columns), kSizeSet);
         // A size the table cannot take is refused by the table and leaves it as it was.
         if (table.AccessTableSize(1, rows, columns) != 0)
             return ReportFailure("size");
@@ -384,6 +419,8 @@ int CFormatCommands::CmdType()
         } else {
             RequireEndHere(compiler, ERR_SYNTAX);
         }
+        if (IDocumentCommands* document = WindowRoad())
+            return DocumentWorkResult(document->CmdSetCellType(type, area), kTypeSet);
         for (int row = area.first.row; row <= area.last.row; ++row) {
             for (int column = area.first.col; column <= area.last.col; ++column) {
                 const CellRange cell = OneCell(row, column);
@@ -438,6 +475,8 @@ int CFormatCommands::CmdVArea()
             }
             RequireEndHere(compiler);
         }
+        if (IDocumentCommands* document = WindowRoad())
+            return DocumentWorkResult(document->CmdSetVarArea(kind, start, size), kVarAreaSet);
         int existingKind = 0;
         int existingStart = 0;
         int existingSize = 0;
@@ -466,6 +505,8 @@ int CFormatCommands::CmdVarSize()
         RequireEndHere(compiler);
         if (size <= 0)
             return 0;
+        if (IDocumentCommands* document = WindowRoad())
+            return DocumentWorkResult(document->CmdResizeVarArea(size), kVarSizeSet);
         if (table.SetVarAreaSize(size) != 0)
             return ReportFailure("varsize");
 
@@ -501,6 +542,10 @@ int CFormatCommands::SetLineSizes(bool columns)
         if (size < 0 || size > (columns ? kMaxWidth : kMaxHeight)) {
             ShowStatusText(columns ? kWidthOutside : kHeightOutside);
             return -1;
+        }
+        if (IDocumentCommands* document = WindowRoad()) {
+            return columns ? DocumentWorkResult(document->CmdSetColumnWidth(area, size), kWidthSet)
+                           : DocumentWorkResult(document->CmdSetRowHeight(area, size), kHeightSet);
         }
         const int first = columns ? area.first.col : area.first.row;
         const int last = columns ? area.last.col : area.last.row;

@@ -1,6 +1,6 @@
 #pragma once
-// The format commands on the road for reports that no window shows: `clear`, `draw`, `insert`, `size`, `type`,
-// `varea`, `varsize`, `wide` and `high` change the current table directly. Without the target the run mode
+// The format commands `clear`, `draw`, `insert`, `size`, `type`, `varea`, `varsize`, `wide` and `high`: when a
+// document shows the current table its own work does the change, otherwise they change the table directly. Without the target the run mode
 // needs, each does nothing and succeeds.
 #include "calc/AreaDescriptor.h"
 #include "model/CellRange.h"
@@ -11,6 +11,7 @@
 
 class CShlInterpreter;
 class CTable;
+class IDocumentCommands;
 
 class CFormatCommands
 {
@@ -50,6 +51,9 @@ private:
     // after the message.
     bool InsertFitsVarArea(CTable& table, int kind, int position, bool relativeToVarArea);
     int SetLineSizes(bool columns);
+    // The document that shows the current table (its work brings the document and its views up to date), or
+    // none: the table is changed directly.
+    IDocumentCommands* WindowRoad() const;
 
     CShlInterpreter& m_interpreter;
 };

@@ -20,6 +20,8 @@ using namespace CommandOperands;
 
 namespace {
 
+const QString kDesignLocked = QStringLiteral("口令错误！不能进入格式设计！");
+
 constexpr int kDisplayText = 64;
 constexpr int kCaptionText = 20;
 
@@ -311,6 +313,11 @@ int CPageCommands::CmdDesign()
     CTable* table = m_interpreter.GetCurrentTable();
     if (!table || table->IsInFormatState())
         return 0;
+    // A format-locked report is opened to design only through its password, which a command cannot give.
+    if (!table->GetPassword(0).isEmpty()) {
+        ShowStatusText(kDesignLocked);
+        return -1;
+    }
     if (table->EnterFormatState() != 0)
         return ReportFailure("design");
 

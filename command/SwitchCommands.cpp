@@ -4,6 +4,7 @@
 #include "calc/Recalc.h"
 #include "calc/RunContext.h"
 #include "command/FileCommandOperands.h"
+#include "command/IDocumentCommands.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
@@ -97,6 +98,8 @@ int CSwitchCommands::CmdRecal()
     CTable* table = m_interpreter.GetCurrentTable();
     if (!table)
         return 1;
+    if (IDocumentCommands* document = DocumentOf(*table))
+        return RecalculateDocument([document] { document->OnRecalcTable(); });
     return Recalculate(*table, m_recalculation.allPages);
 }
 
@@ -120,11 +123,35 @@ int CSwitchCommands::CmdPageRecal()
     int chosen = std::min(page, count);
     if (chosen < 1)
         chosen = 1;
+    if (IDocumentCommands* document = DocumentOf(*table)) {
+        return RecalculateDocument([table, chosen, document] {
+            if (table->SetCurrentPage(quint32(chosen)) == 0)
+                document->OnRecalcPage();
+        });
+    }
     return Recalculate(*table, [this, chosen](CTable& recalculated) {
         if (recalculated.SetCurrentPage(quint32(chosen)) != 0)
             return 1;
         return m_recalculation.onePage(recalculated, chosen);
     });
+}
+
+IDocumentCommands* CSwitchCommands::DocumentOf(CTable& table) const
+{
+    IShellHost* shell = m_interpreter.Shell();
+    CZaqsDoc* document = shell ? m_interpreter.FindDocumentOfTable(&table) : nullptr;
+    return document ? shell->CommandsOf(document) : nullptr;
+}
+
+int CSwitchCommands::RecalculateDocument(const std::function<void()>& recalculate)
+{
+    // The document asks its own question (not while the dialog switch is off) and refreshes itself.
+    CGlobalServices& services = GlobalServices();
+    const qint32 keptAutoCalc = services.m_bAutoCalc;
+    services.m_bAutoCalc = 1;
+    recalculate();
+    services.m_bAutoCalc = keptAutoCalc;
+    return 1;
 }
 
 int CSwitchCommands::Recalculate(CTable& table, const std::function<int(CTable&)>& recalculate)

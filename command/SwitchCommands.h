@@ -6,6 +6,7 @@
 
 class CShlInterpreter;
 class CTable;
+class IDocumentCommands;
 
 // The table's own recalculations: 0 done, anything else stopped or refused.
 struct TableRecalculation
@@ -40,5 +41,9 @@ private:
     bool RefusedInFormatState() const;
 
     CShlInterpreter& m_interpreter;
+    // The document that shows `table` (the recalculation takes its road), or none.
+    IDocumentCommands* DocumentOf(CTable& table) const;
+    // Runs the document's recalculation with automatic calculation on for its duration: 1.
+    static int RecalculateDocument(const std::function<void()>& recalculate);
     TableRecalculation m_recalculation;
 };

@@ -202,6 +202,22 @@ void CZaqsDoc::SetCurrentPage(int page)
     UpdateAllViews(nullptr);
 }
 
+void CZaqsDoc::SyncPagesFromTable()
+{
+    if (!m_pTable)
+        return;
+    m_nPageCount = int(m_pTable->GetPageCount());
+    m_bDataState = !m_pTable->IsInFormatState();
+    if (m_bDataState) {
+        m_nCurrentPage = int(m_pTable->GetCurrentPage());
+        ApplyCurrentPage();
+    } else {
+        m_nCurrentPage = 0;
+    }
+    ClampSelection();
+    DocumentMainFrame().SetChildPageTabs(*this, m_nPageCount, m_nCurrentPage, m_bDataState);
+}
+
 void CZaqsDoc::ApplyPageSetup()
 {
     if (!m_pTable)

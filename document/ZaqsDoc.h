@@ -7,6 +7,7 @@
 // ".rbk". Every command that changes the report marks the document modified and refreshes its views.
 //
 // Rows and columns of the selection are 0-based, pages 1-based.
+#include "command/IDocumentCommands.h"
 #include "document/ComItem.h"
 #include "document/DocumentArchive.h"
 #include "document/DocumentBase.h"
@@ -38,7 +39,7 @@ struct ForcedPageBreak
     qint16 col = -1;
 };
 
-class CZaqsDoc : public QObject, public CDocumentBase, public IReportViewModel
+class CZaqsDoc : public QObject, public CDocumentBase, public IReportViewModel, public IDocumentCommands
 {
     Q_OBJECT
 
@@ -91,8 +92,8 @@ public:
     void OnEditUndo();
     void OnEditRedo();
     // The whole-report and the current-page recalculation.
-    void OnRecalcTable();
-    void OnRecalcPage();
+    void OnRecalcTable() override;
+    void OnRecalcPage() override;
     void OnUpdateRecalc(CCmdUI& ui);
 
     // --- OLE server side, kept as data: the archive and the server items' notice
@@ -133,15 +134,15 @@ public:
 
     // --- command work of the format commands (1-based areas of the interpreter's current table); 1 done, 0
     // after the failure message
-    int CmdClearArea(const CellRange& area);
-    int CmdDrawAreaLines(const CellRange& area, int position, int style);
-    int CmdInsert(int position, int count, int kind);
-    int CmdSetTableSize(int rows, int cols);
-    int CmdSetCellType(int type, const CellRange& area);
-    int CmdSetVarArea(int kind, int start, int size);
-    int CmdResizeVarArea(int size);
-    int CmdSetColumnWidth(const CellRange& area, int width);
-    int CmdSetRowHeight(const CellRange& area, int height);
+    int CmdClearArea(const CellRange& area) override;
+    int CmdDrawAreaLines(const CellRange& area, int position, int style) override;
+    int CmdInsert(int position, int count, int kind) override;
+    int CmdSetTableSize(int rows, int cols) override;
+    int CmdSetCellType(int type, const CellRange& area) override;
+    int CmdSetVarArea(int kind, int start, int size) override;
+    int CmdResizeVarArea(int size) override;
+    int CmdSetColumnWidth(const CellRange& area, int width) override;
+    int CmdSetRowHeight(const CellRange& area, int height) override;
 
     // --- state switches and the boxes of the main frame
     int SwitchToFormatState();
@@ -156,6 +157,8 @@ public:
     void ShowCellContent(bool show);
     // Makes page `page` current (data state): the table's current page, the page tabs, the views.
     void SetCurrentPage(int page);
+    // Takes the state, the page count and the current page from the table after a command changed them.
+    void SyncPagesFromTable();
 
     // --- IReportViewModel
     bool HasTable() const override { return m_pTable != nullptr; }

@@ -10,6 +10,9 @@
 #include "command/CalcStatementEngine.h"
 #include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
+#include "document/DocumentEnvironment.h"
+#include "document/DocumentShell.h"
+#include "document/HeadlessDialogs.h"
 #include "exchange/ExchangeInstall.h"
 #include "model/GlobalServices.h"
 #include "model/ReportPath.h"
@@ -52,7 +55,7 @@ void WriteError(const QString& text)
     QTextStream(stderr) << text << Qt::endl;
 }
 
-// Runs the batch file in batch mode with no document: 0 / 1 as the exit code says.
+// Runs the batch file in batch mode, its reports documents without windows: 0 / 1 as the exit code says.
 int RunHeadless(const QString& path, CTerminalUiHost& ui)
 {
     CRunContext* context = &InstallCoreServices();
@@ -66,6 +69,13 @@ int RunHeadless(const QString& path, CTerminalUiHost& ui)
     GlobalServices().SetInterpreter(std::move(interpreter));
     ConnectInterpreter(shl, *context);
 
+    // The reports are documents without windows: working copies, saves that keep the old file as ".rbk".
+    CDocumentShell documents;
+    shl.SetShellHost(&documents);
+    // Nobody answers a dialog: each says it was cancelled.
+    CHeadlessDocDialogs documentDialogs;
+    CDocumentEnvironment::Instance().SetDialogs(&documentDialogs);
+    GlobalServices().SetAppDialogs(std::make_unique<CHeadlessAppDialogs>());
     shl.SetInterpreterMode(0, CShlInterpreter::kModeBatch);
     int result = -1;
     try {
@@ -75,7 +85,12 @@ int RunHeadless(const QString& path, CTerminalUiHost& ui)
     } catch (int code) {
         shl.Engine().ShowRunError(code);
     }
-    const bool succeeded = result == 0 && !commands.runner->StoppedOnError() && !context->SaveFailed();
+    // The run's end keeps the changes of its reports (an untitled one is dropped); a save that fails there is
+    // said, the report still closes and the run counts as stopped.
+    const bool saved = documents.CloseAllDocuments(IUiHost::Answer::Yes);
+    shl.SetShellHost(nullptr);
+    CDocumentEnvironment::Instance().SetDialogs(nullptr);
+    const bool succeeded = result == 0 && saved && !commands.runner->StoppedOnError() && !context->SaveFailed();
     return succeeded ? kExitDone : kExitStopped;
 }
 

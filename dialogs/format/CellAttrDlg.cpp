@@ -7,12 +7,11 @@
 #include "model/StringTable.h"
 
 CCellAttrDlg::CCellAttrDlg(CellAttrFields& fields, IMessageSeam& messages, QWidget* parent)
-    : CPropertySheet(LoadResString(kCaptionId), messages, parent), m_typeForm(fields), m_fontForm(fields),
-      m_alignForm(fields), m_frameForm(fields)
+    : CCellAttrForms(fields), CPropertySheet(LoadResString(kCaptionId), messages, parent)
 {
-    AddPage(new CDataTypePage(m_typeForm, messages), QStringLiteral("单元类型"));
-    AddPage(new CFontPatternPage(m_fontForm, messages), QStringLiteral("字体图案"));
-    AddPage(new CAlignPage(m_alignForm, messages), QStringLiteral("对齐"));
-    AddPage(new CFramePage(m_frameForm, messages), QStringLiteral("边框"));
+    AddPage(new CDataTypePage(typeForm, messages), QStringLiteral("单元类型"));
+    AddPage(new CFontPatternPage(fontForm, messages), QStringLiteral("字体图案"));
+    AddPage(new CAlignPage(alignForm, messages), QStringLiteral("对齐"));
+    AddPage(new CFramePage(frameForm, messages), QStringLiteral("边框"));
     HideApplyButton();
 }

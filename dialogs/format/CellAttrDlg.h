@@ -9,18 +9,22 @@
 #include "dialogs/forms/FramePageForm.h"
 #include "model/CellAttrFields.h"
 
-class CCellAttrDlg : public CPropertySheet
+// The forms of the four pages. The sheet holds them in a base class of its own so that they are made before
+// the pages' widgets and outlive them.
+struct CCellAttrForms
 {
-    Q_OBJECT
+    explicit CCellAttrForms(CellAttrFields& fields) : typeForm(fields), fontForm(fields), alignForm(fields), frameForm(fields) {}
 
+    CDataTypePageForm typeForm;
+    CFontPatternPageForm fontForm;
+    CAlignPageForm alignForm;
+    CFramePageForm frameForm;
+};
+
+class CCellAttrDlg : private CCellAttrForms, public CPropertySheet
+{
 public:
     static constexpr int kCaptionId = 63137;
 
     CCellAttrDlg(CellAttrFields& fields, IMessageSeam& messages, QWidget* parent = nullptr);
-
-private:
-    CDataTypePageForm m_typeForm;
-    CFontPatternPageForm m_fontForm;
-    CAlignPageForm m_alignForm;
-    CFramePageForm m_frameForm;
 };

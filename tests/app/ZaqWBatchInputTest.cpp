@@ -120,6 +120,7 @@ TEST_F(ZaqWBatchInputTest, OuttextReplacesALinkAndNeverWritesThroughIt)
     WriteBytes(QStringLiteral("victim.txt"), "keep me");
     ASSERT_TRUE(QFile::link(QStringLiteral("victim.txt"), PathOf(QStringLiteral("page.txt"))));
     WriteBatch(QStringLiteral("export.shl"), QStringLiteral("open \"sample.rep\"\nset switch off\n"
+                                                            "setpage 1\n"
                                                             "outtext \"page.txt\" B3:B4\n"));
     const ProgramRun run = RunBatch(QStringLiteral("export.shl"));
     EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();

@@ -57,7 +57,9 @@ TEST_F(ZaqWProgramTest, NewReportIsSizedFilledPagedSavedExportedAndCheckedAgain)
     EXPECT_FALSE(QFileInfo::exists(PathOf(QStringLiteral("late.txt")))) << "a line after exit ran";
 
     // The saved report reads back: a passing and a failing check, neither of which stops the file.
+    // A report opens on its last page; the checks are on the first.
     WriteBatch(QStringLiteral("check.shl"), QStringLiteral("open \"made.rep\"\n"
+                                                           "setpage 1\n"
                                                            "check a3 = a1 + a2\n"
                                                            "check a3 = 31\n"
                                                            "outtext \"page1.txt\" A1:A3\n"));
