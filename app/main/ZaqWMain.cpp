@@ -87,7 +87,7 @@ int RunHeadless(const QString& path, CTerminalUiHost& ui)
     }
     // The run's end keeps the changes of its reports (an untitled one is dropped); a save that fails there is
     // said, the report still closes and the run counts as stopped.
-    const bool saved = documents.CloseAllDocuments(IUiHost::Answer::Yes);
+    const bool saved = documents.CloseAllDocuments(IUiHost::Answer::Yes) && !documents.SaveFailedOnClose();
     shl.SetShellHost(nullptr);
     CDocumentEnvironment::Instance().SetDialogs(nullptr);
     const bool succeeded = result == 0 && saved && !commands.runner->StoppedOnError() && !context->SaveFailed();
