@@ -48,10 +48,12 @@ struct IffArgs : ArgumentBlock
 // round(argument, decimals) and substr(argument, start[, length]).
 struct RoundSubstrArgs : ArgumentBlock
 {
-    static constexpr quint8 kWholeRest = 255; // substr length when none was written
+    static constexpr int kWholeRest = -1; // substr length when none was written
     CompiledExpr argument;
-    quint8 first = 0;
-    quint8 second = kWholeRest;
+    // round: the decimals; substr: the start (from 1) and the length. Kept whole: substr("abcdef", 200, 2) is
+    // empty, not the piece from a start cut to 8 bits.
+    int first = 0;
+    int second = kWholeRest;
 };
 
 // One master-detail pair of a relation.

@@ -48,6 +48,7 @@ constexpr int kCommonLogText = 61906;      // "错误：负数或零求常用对
 constexpr int kTangentText = 61907;        // "正切函数溢出！"
 constexpr int kCotangentText = 61908;      // "余切函数溢出！"
 constexpr int kDivisionText = 61942;       // "除法溢出！"
+constexpr int kNotANumberText = 61943;     // "计算结果不是有效的数值！"
 constexpr int kDatabaseReadText = 61997;   // "数据库取数失败！"
 constexpr int kNoVariableText = 142;       // has no text: the generic message is shown
 constexpr double kDivisorGuard = 1e-8;
@@ -97,6 +98,22 @@ double LeadingNumber(const QString& text)
     return match.hasMatch() ? match.captured(0).trimmed().toDouble() : 0.0;
 }
 
+// The piece of `text` that substr takes: from character `start` (below 1 counts as 1; beyond the end gives the
+// empty text), `count` characters (64 at most; 0 or less, or more than are left, takes the rest). Characters
+// are counted whole: a rare character outside the basic plane is one character, never half of one.
+QString TextPiece(const QString& text, int start, int count)
+{
+    const QList<uint> characters = text.toUcs4();
+    const qsizetype length = characters.size();
+    start = std::max(start, 1);
+    count = std::min(count, kSubstrLengthLimit);
+    if (start > length)
+        return QString();
+    const qsizetype rest = length - (start - 1);
+    const qsizetype taken = count <= 0 || count > rest ? rest : count;
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + (start - 1), taken);
+}
+
 } // namespace
 
 CEvaluator::CEvaluator(COperandBinding& binding) : m_binding(binding)
@@ -112,6 +129,10 @@ void CEvaluator::PushValue(const EvalValue& value)
 {
     if (m_nDepth >= kStackSize)
         Fail(kTooComplexText);
+    // An overflow or an undefined result ((0-8)^(1/3), 10^400, exp(710)) is the formula's error: a cell never
+    // receives a number it cannot hold.
+    if (!value.IsText() && !std::isfinite(value.number))
+        Fail(kNotANumberText);
     m_stack[size_t(m_nDepth++)] = value;
 }
 
@@ -433,16 +454,7 @@ int CEvaluator::PrepareSubstr(CodeItem& item, CExpressionCopy& owner)
         m_binding.Context().ShowRunErrorById(kDataTypeText);
         return -1;
     }
-    const qsizetype length = argument.text.size();
-    const int start = std::max<int>(qint8(arguments->first), 1);
-    int count = qint8(arguments->second);
-    count = std::min(count, kSubstrLengthLimit);
-    QString piece;
-    if (start <= length) {
-        const qsizetype rest = length - (start - 1);
-        piece = argument.text.mid(start - 1, count <= 0 || count > rest ? rest : count);
-    }
-    item.payload.value = owner.Make<EvalValue>(EvalValue::Text(piece));
+    item.payload.value = owner.Make<EvalValue>(EvalValue::Text(TextPiece(argument.text, arguments->first, arguments->second)));
     item.kind = CodeKind::Value;
     return 0;
 }

@@ -281,10 +281,9 @@ int CFunctionCallCompiler::CompileRoundSubstr(const FunctionEntry& function)
     if (isRound ? kind != CompiledExpr::kPlainValues : kind == CompiledExpr::kNotSingle)
         ThrowRunError(ERR_BAD_ARGUMENT);
     RequireComma(ERR_MISSING_TOKEN);
-    // The counts are kept in 8 bits: round(A1, 300) keeps 44 decimals.
-    arguments->first = quint8(m_compiler.ReadIntOperand(0));
+    arguments->first = m_compiler.ReadIntOperand(0);
     if (!isRound && m_compiler.TokenKind() == TK_COMMA)
-        arguments->second = quint8(m_compiler.ReadIntOperand(0));
+        arguments->second = m_compiler.ReadIntOperand(0);
     m_compiler.EmitFunctionCall(&function, arguments);
     return 1;
 }

@@ -42,10 +42,12 @@ void CAggregateAccumulator::Add(const CellValue& value, int cellType)
     const double x = value.number;
     ++m_nValues;
     m_sum += x;
-    m_sumOfSquares += x * x;
-    if (x >= m_max)
+    const double deviation = x - m_mean;
+    m_mean += deviation / m_nValues;
+    m_squaredDeviations += deviation * (x - m_mean);
+    if (m_nValues == 1 || x > m_max)
         m_max = x;
-    if (x <= m_min)
+    if (m_nValues == 1 || x < m_min)
         m_min = x;
 }
 
@@ -58,18 +60,12 @@ double CAggregateAccumulator::Result() const
     case AggregateKind::Max: return m_max;
     case AggregateKind::Min: return m_min;
     case AggregateKind::Count: return m_nCounted;
-    case AggregateKind::Std: {
-        if (m_nValues < 2)
-            return 0.0;
-        const double quotient = (n * m_sumOfSquares - m_sum * m_sum) / (n * (n - 1.0));
-        return quotient > 0.0 ? std::sqrt(quotient) : 0.0;
-    }
-    case AggregateKind::Var: {
-        if (m_nValues < 1)
-            return 0.0;
-        const double quotient = (n * m_sumOfSquares - m_sum * m_sum) / (n * n);
-        return quotient > 0.0 ? std::sqrt(quotient) : 0.0;
-    }
+    case AggregateKind::Std:
+        // The sample standard deviation.
+        return m_nValues >= 2 && m_squaredDeviations > 0.0 ? std::sqrt(m_squaredDeviations / (n - 1.0)) : 0.0;
+    case AggregateKind::Var:
+        // The language's var: the standard deviation of the population.
+        return m_nValues >= 1 && m_squaredDeviations > 0.0 ? std::sqrt(m_squaredDeviations / n) : 0.0;
     }
     return 0.0;
 }

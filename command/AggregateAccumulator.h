@@ -17,10 +17,6 @@ enum class AggregateKind
 class CAggregateAccumulator
 {
 public:
-    // Start values of max and min; they stay when no value takes part.
-    static constexpr double kMaxStart = -1.7e308;
-    static constexpr double kMinStart = 1.7e308;
-
     // The kind of a function id of any of the three families; false for another id.
     static bool KindOfFunction(int functionId, AggregateKind& kind);
 
@@ -28,6 +24,7 @@ public:
 
     // One cell: numbers take part in every function; count takes every cell that is not a table-style cell.
     void Add(const CellValue& value, int cellType);
+    // With no number taking part every function but count gives 0.
     double Result() const;
 
 private:
@@ -35,7 +32,10 @@ private:
     int m_nValues = 0;
     int m_nCounted = 0;
     double m_sum = 0.0;
-    double m_sumOfSquares = 0.0;
-    double m_max = kMaxStart;
-    double m_min = kMinStart;
+    // The running mean and the sum of squared deviations from it (Welford): the spread of 100000001,
+    // 100000002, 100000003 is not lost to cancellation as it is in n*sum(x^2) - sum(x)^2.
+    double m_mean = 0.0;
+    double m_squaredDeviations = 0.0;
+    double m_max = 0.0;
+    double m_min = 0.0;
 };

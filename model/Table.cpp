@@ -533,8 +533,18 @@ int CTable::AccessCurrentPageCell(int mode, int row, int col, CellValue& value)
 int CTable::ReadCellForCalc(int row0, int col0, quint32 page, CellValue& value)
 {
     const int code = GetCellValue(value, row0 + 1, col0 + 1, page);
-    if (code == TableStatus::kOk && value.type == CellValue::Text)
+    if (code != TableStatus::kOk)
+        return code;
+    if (value.type == CellValue::Text) {
         value.text = StripVersionMarker(value.text);
+    } else if (value.IsEmpty()) {
+        // An empty character cell is the empty text (B1 = "" holds for it), not the number 0.
+        int storedRow = 0, storedCol = 0, type = 0;
+        if (InsideTable(row0 + 1, col0 + 1, storedRow, storedCol))
+            m_File.GetCellType(storedRow, storedCol, type);
+        if (type == Layout::CellFields::kTypeCharacter)
+            value.type = CellValue::Text;
+    }
     return code;
 }
 

@@ -1,5 +1,6 @@
 # The names libZaqAudit.so exports (nm -D --defined-only) must be exactly those zaqaudit.h declares, and
-# the version script must list the same. The library carries its soname and needs no Qt module but QtCore.
+# the version script must list the same. The library carries its soname, stays loaded once loaded, and needs
+# no Qt module but QtCore.
 # Usage: cmake -DLIBRARY=<libZaqAudit.so> -DHEADER=<zaqaudit.h> -DMAP=<libZaqAudit.map> -P CheckExports.cmake
 
 file(STRINGS ${HEADER} declarations REGEX "^ZAQAUDIT_API ")
@@ -43,6 +44,10 @@ if(NOT result EQUAL 0)
 endif()
 if(NOT headers MATCHES "SONAME +libZaqAudit\\.so\\.1\n")
   message(FATAL_ERROR "libZaqAudit has no soname libZaqAudit.so.1")
+endif()
+execute_process(COMMAND readelf -d ${LIBRARY} OUTPUT_VARIABLE dynamic RESULT_VARIABLE result)
+if(NOT result EQUAL 0 OR NOT dynamic MATCHES "FLAGS_1[^\n]*NODELETE")
+  message(FATAL_ERROR "libZaqAudit is not marked to stay loaded (-z nodelete)")
 endif()
 string(REGEX MATCHALL "NEEDED +libQt6[A-Za-z]+" qt_modules "${headers}")
 if(NOT qt_modules MATCHES "Core" OR qt_modules MATCHES "Gui|Widgets")

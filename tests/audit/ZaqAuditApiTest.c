@@ -200,6 +200,7 @@ static int Count(const char* text, const char* part)
 /* --- code page 936 texts of the cases (the source is UTF-8) */
 
 static const char kBalanceSheet[] = "\xC6\xF3\xD2\xB5\xD7\xCA\xB2\xFA\xB8\xBA\xD5\xAE\xB1\xED"; /* 企业资产负债表 */
+static const char kCashFlow[] = "\xC6\xF3\xD2\xB5\xCF\xD6\xBD\xF0\xC1\xF7\xC1\xBF\xB1\xED"; /* 企业现金流量表 */
 static const char kIncomeStatement[] = "\xC6\xF3\xD2\xB5\xC0\xFB\xC8\xF3\xB1\xED";                /* 企业利润表 */
 static const char kBudgetExpenditure[] =
     "\xCA\xC2\xD2\xB5\xB5\xA5\xCE\xBB\xD4\xA4\xCB\xE3\xD6\xA7\xB3\xF6\xC7\xE9\xBF\xF6\xB1\xED"; /* 事业单位预算支出情况表 */
@@ -370,6 +371,15 @@ static void ExportsText(void)
     memset(message, ' ', sizeof message);
     CHECK(p_GetPathName(kBalanceSheet, message, (int)sizeof message) == (int)reportLength);
     CHECK(memcmp(message, report, reportLength) == 0 && message[reportLength] == ' ');
+
+    /* Another list given the same report: the first keeps it (the library sets the named list only). */
+    CHECK(p_SetPathName(kCashFlow, report) == 1);
+    memset(message, ' ', sizeof message);
+    CHECK(p_GetPathNameFromIndex(0, 0, message, (int)sizeof message) == (int)reportLength);
+    CHECK(memcmp(message, report, reportLength) == 0 && message[reportLength] == ' ');
+    memset(message, ' ', sizeof message);
+    CHECK(p_GetPathNameFromIndex(1, 2, message, (int)sizeof message) == (int)reportLength);
+    CHECK(memcmp(message, report, reportLength) == 0);
 
     memset(message, 'x', sizeof message);
     CHECK(p_Export("2024-01-01", "2024-12-31", kBalanceSheet, message, (int)sizeof message) == 1);
@@ -568,6 +578,8 @@ int main(int argc, char** argv)
     ExportsXml();
     CallsFromSeveralThreads();
     DamagedFilesGiveAMessage();
+    /* Unloading the library with a report open is harmless. */
+    CHECK(p_OpenRep8File(PathOf("reports/three.rep")) == 1 && *p_Pages == 3);
     dlclose(g_library);
     return Finish();
 }

@@ -193,7 +193,7 @@ TEST_F(FunctionCallTest, IffRoundAndSubstr)
     EXPECT_EQ(Error(QStringLiteral("iff(A1>0, 1)")), ERR_MISSING_COMMA);
 
     const auto& round = ArgumentsOf<RoundSubstrArgs>(Expression(QStringLiteral("round(A1, 300)")));
-    EXPECT_EQ(round.first, 44);
+    EXPECT_EQ(round.first, 300) << "the decimals are kept whole, not in 8 bits";
     EXPECT_EQ(Error(QStringLiteral("round(A1:A5, 2)")), ERR_BAD_ARGUMENT);
     EXPECT_EQ(Error(QStringLiteral("round(\"x\", 2)")), ERR_BAD_ARGUMENT);
     EXPECT_EQ(Error(QStringLiteral("round(A1 2)")), ERR_MISSING_TOKEN);

@@ -24,9 +24,11 @@ TEST(AggregateAccumulatorTest, FiguresOfTheSevenFunctions)
         {AggregateKind::Average, {1, 2, 6}, 3},
         {AggregateKind::Average, {}, 0},
         {AggregateKind::Max, {-5, -2, -9}, -2},
-        {AggregateKind::Max, {}, -1.7e308},
+        {AggregateKind::Max, {}, 0}, // no number: 0, not the start value -1.7E+308
         {AggregateKind::Min, {4, 1, 7}, 1},
-        {AggregateKind::Min, {}, 1.7e308},
+        {AggregateKind::Min, {}, 0},
+        {AggregateKind::Std, {100000001, 100000002, 100000003}, 1},
+        {AggregateKind::Var, {100000001, 100000003}, 1},
         {AggregateKind::Std, {5}, 0},
         {AggregateKind::Std, {1, 3}, std::sqrt(2.0)},
         {AggregateKind::Std, {2, 2, 2}, 0},
@@ -166,7 +168,7 @@ TEST_F(AreaAggregatesTest, GroupAggregateVisitsRecordsInUse)
     comparison.compare = [](const EvalValue& a, const EvalValue& b) { return a.number < b.number ? -1 : a.number > b.number; };
     EXPECT_DOUBLE_EQ(AggregateOverGroup(AggregateKind::Total, sheet, area, 1, &comparison), 2);
     sheet.usedRecords[1] = 0;
-    EXPECT_DOUBLE_EQ(AggregateOverGroup(AggregateKind::Max, sheet, area, 1, nullptr), -1.7e308);
+    EXPECT_DOUBLE_EQ(AggregateOverGroup(AggregateKind::Max, sheet, area, 1, nullptr), 0);
 }
 
 } // namespace
