@@ -7,6 +7,7 @@
 #include "calc/KeywordTables.h"
 #include "calc/OperandBinding.h"
 #include "calc/RunContext.h"
+#include "model/GlobalServices.h"
 #include "model/IShlInterpreter.h"
 #include "model/Table.h"
 
@@ -112,6 +113,16 @@ QString TextPiece(const QString& text, int start, int count)
     const qsizetype rest = length - (start - 1);
     const qsizetype taken = count <= 0 || count > rest ? rest : count;
     return QString::fromUcs4(reinterpret_cast<const char32_t*>(characters.constData()) + (start - 1), taken);
+}
+
+} // namespace
+
+namespace {
+
+std::optional<QString> ProgramUnitName(const QString& accountId)
+{
+    IDataImportService* service = GlobalServices().GetImportService();
+    return service ? service->QueryUnitName(accountId) : std::nullopt;
 }
 
 } // namespace
@@ -323,7 +334,7 @@ void CEvaluator::CallFunction(const CodeItem& item)
         if (!argument.IsText())
             Fail();
         // Without the account database the unit name cannot be had: refused, never an empty name.
-        const std::optional<QString> name = unitNameQuery ? unitNameQuery(argument.text) : std::nullopt;
+        const std::optional<QString> name = unitNameQuery ? unitNameQuery(argument.text) : ProgramUnitName(argument.text);
         if (!name)
             Fail(kDatabaseReadText);
         PushValue(EvalValue::Text(*name));

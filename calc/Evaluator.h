@@ -41,9 +41,8 @@ public:
     EvalValue PopValue();
     int Depth() const { return m_nDepth; }
 
-    // The unit name of an account set (function dwmc); none when the account database cannot be asked. The
-    // account database belongs to the data-exchange service; until it sets this, dwmc is refused with
-    // "数据库取数失败！".
+    // The unit name of an account set (function dwmc); none when the account database cannot be asked, and
+    // dwmc is refused with "数据库取数失败！". Unless set, the program's data-import service is asked.
     std::function<std::optional<QString>(const QString& accountId)> unitNameQuery;
 
 private:

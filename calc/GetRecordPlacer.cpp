@@ -98,7 +98,9 @@ bool CGetRecordPlacer::PlaceCell(CTable& table, const pugi::xml_node& cell, int 
             LogSkippedCell(row0, col0, QStringLiteral("cell type refused (%1)").arg(status));
         return status == TableStatus::kOk;
     }
-    const QString text = QString::fromUtf8(cell.text().get());
+    // The value is the text of the cell's "Values" element, or else the cell's own text.
+    const pugi::xml_node values = cell.child("Values");
+    const QString text = QString::fromUtf8((values ? values.text() : cell.text()).get());
     CellValue value;
     if (numeric && !text.isEmpty()) {
         bool ok = false;

@@ -2,29 +2,11 @@
 // Places the record sets that GETRECORD calls fetched into a table. The application keeps the
 // result sets; a format pass grows the table to their size and gives the target cells their cell
 // type, a data pass writes the values on their pages and then empties the list.
-#include <QString>
-#include <QtGlobal>
+#include "model/GetRecordResult.h"
 
-#include <pugixml.hpp>
-
-#include <memory>
 #include <vector>
 
 class CTable;
-
-// One result set: its area (0-based), how its cells are listed, its page, whether its rows go below
-// the table's rows, and the document with one child element per cell.
-struct GetRecordResult
-{
-    qint32 firstColumn = 0;
-    qint32 firstRow = 0;
-    qint32 lastColumn = 0;
-    qint32 lastRow = 0;
-    QString orientation; // "1": column by column, anything else row by row
-    qint32 page = 0;
-    qint32 append = 0;
-    std::shared_ptr<const pugi::xml_document> document;
-};
 
 // Which pass places the results: the format pass, every result on its own page, or the results of
 // one page. "All pages" is a value of its own, so that no real page number stands for it.

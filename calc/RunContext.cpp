@@ -5,6 +5,7 @@
 #include "calc/ErrorCodes.h"
 #include "calc/KeywordTables.h"
 #include "model/GlobalServices.h"
+#include "calc/GetRecordPlacer.h"
 #include "model/IDataExchange.h"
 #include "model/ReportPath.h"
 #include "model/StringTable.h"
@@ -582,9 +583,14 @@ std::optional<CurrentTableFacts> CRunContext::CurrentTable() const
     return facts;
 }
 
-void CRunContext::ApplyGetRecordResults(int)
+void CRunContext::ApplyGetRecordResults(int page)
 {
-    // The table places getrecord results itself once its calculation layer is there.
+    IShlInterpreter* interpreter = Interpreter();
+    CTable* table = interpreter ? interpreter->GetCurrentTable() : nullptr;
+    IDataImportService* service = ImportService();
+    if (table == nullptr || service == nullptr || service->QueryAreas().empty())
+        return;
+    CGetRecordPlacer::ApplyGetRecordResults(*table, service->QueryAreas(), GetRecordPass::ForPage(quint32(page)));
 }
 
 QDateTime CRunContext::Now() const
@@ -609,7 +615,8 @@ QString CRunContext::DriveLetterFolder(QChar) const
 
 QStringList CRunContext::DataSourceTypes() const
 {
-    return {};
+    IDataImportService* service = GlobalServices().GetImportService();
+    return service ? service->DataSourceTypes() : QStringList();
 }
 
 IDataImportService* CRunContext::ImportService()

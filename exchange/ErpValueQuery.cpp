@@ -57,9 +57,11 @@ bool CErpValueQuery::Run(const DataFileRequest& request, QVariant& value) const
         query.addBindValue(bound);
     if (!query.exec())
         return false;
-    for (int row = 0; row < request.recordNumber; ++row)
-        if (!query.next())
-            return false;
-    value = query.value(0);
-    return true;
+    // A record number past the last record reads the last one.
+    bool found = false;
+    for (int row = 0; row < request.recordNumber && query.next(); ++row) {
+        value = query.value(0);
+        found = true;
+    }
+    return found;
 }

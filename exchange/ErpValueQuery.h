@@ -10,8 +10,9 @@ class CErpValueQuery
 public:
     explicit CErpValueQuery(QSqlDatabase database);
 
-    // The field of the request's record (from 1) among the rows that meet its condition; false when the table or
-    // field does not exist, the condition does not parse, the query fails or there is no such record.
+    // The field of the request's record (from 1) among the rows that meet its condition, the last row for a
+    // record past it; false when the table or field does not exist, the condition does not parse, the query
+    // fails or no row meets the condition.
     bool Run(const DataFileRequest& request, QVariant& value) const;
 
 private:

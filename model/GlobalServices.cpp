@@ -200,6 +200,11 @@ std::unique_ptr<ILoginService> CGlobalServices::SetLoginService(std::unique_ptr<
     return m_pLoginService.Replace(std::move(service));
 }
 
+std::unique_ptr<IDataImportService> CGlobalServices::SetImportService(std::unique_ptr<IDataImportService> service)
+{
+    return m_pImportService.Replace(std::move(service));
+}
+
 void CGlobalServices::SetUiHost(std::unique_ptr<IUiHost> host)
 {
     m_uiHost = host ? std::move(host) : std::make_unique<CHeadlessUiHost>();

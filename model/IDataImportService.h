@@ -3,8 +3,14 @@
 // data file or of the ERP database, and the records of getrecord. The exchange library installs the real one
 // (a factory given to CGlobalServices); until then CBasicDataImportService finds nothing, so every read fails
 // and the caller reports it.
+#include "model/GetRecordResult.h"
+
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+
+#include <optional>
+#include <vector>
 
 class CAdoConnection;
 
@@ -37,6 +43,17 @@ public:
     // Fetches the records of a getrecord call and keeps them for the table (direction "1" rows, "0" columns).
     virtual void QueryErpRecordsAsXml(const QString& source, const QString& area, int count,
                                       const QString& direction, int page) = 0;
+    // The result sets kept so far, which the table places and then removes.
+    std::vector<GetRecordResult>& QueryAreas() { return m_queryAreas; }
+
+    // dwmc: the unit name of the account set `accountId` in the ERP system database (empty when no account has
+    // that id); none when the database cannot be read.
+    virtual std::optional<QString> QueryUnitName(const QString& accountId) = 0;
+    // The data-source types that indbsql accepts: the account-set numbers the login offers.
+    virtual QStringList DataSourceTypes() = 0;
+
+private:
+    std::vector<GetRecordResult> m_queryAreas;
 };
 
 class CBasicDataImportService : public IDataImportService
@@ -50,4 +67,6 @@ public:
     bool GetMdbFieldValue(QVariant&, const DataFileRequest&) override { return false; }
     bool QueryErpValue(QVariant&, const DataFileRequest&) override { return false; }
     void QueryErpRecordsAsXml(const QString&, const QString&, int, const QString&, int) override {}
+    std::optional<QString> QueryUnitName(const QString&) override { return std::nullopt; }
+    QStringList DataSourceTypes() override { return {}; }
 };

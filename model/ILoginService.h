@@ -2,6 +2,7 @@
 // The ERP login and rights service as the core sees it. The application installs the real one; until then
 // CBasicLoginService logs in to nothing.
 #include <QString>
+#include <QStringList>
 
 class ILoginService
 {
@@ -13,6 +14,9 @@ public:
     // The late-bound text property `name` of the login object ("SysPassword", "DataSource", "CIYear", ...);
     // empty when there is none. Secrets read here are handed on, never logged.
     virtual QString GetLoginProperty(const QString& name) = 0;
+    // The account sets and years the login offers, each as the suite lists it: the account-set number, then
+    // the year ("001账套2024年度").
+    virtual QStringList GetAccountSets() { return {}; }
 };
 
 class CBasicLoginService : public ILoginService

@@ -38,6 +38,8 @@ public:
     {
         calls << QStringLiteral("records %1|%2|%3|%4|%5").arg(source, area).arg(count).arg(direction).arg(page);
     }
+    std::optional<QString> QueryUnitName(const QString&) override { return std::nullopt; }
+    QStringList DataSourceTypes() override { return {}; }
 };
 
 class ServerFunctionsStub : public IServerFunctionHook

@@ -56,7 +56,8 @@ TEST_F(ErpValueQueryTest, ReadsTheRecordOfTheCondition)
     EXPECT_EQ(Query("gl_accsum", "md", 3, "ccode = '1001'"), "30");
     EXPECT_EQ(Query("gl_accsum", "md", 1, "ccode = '1002'"), "null");
     EXPECT_EQ(Query("gl_accsum", "ccode", 4, ""), "1001");
-    EXPECT_EQ(Query("gl_accsum", "md", 4, "ccode = '1001'"), "failed");
+    EXPECT_EQ(Query("gl_accsum", "md", 4, "ccode = '1001'"), "30"); // past the last: the last
+    EXPECT_EQ(Query("gl_accsum", "md", 1, "ccode = '9999'"), "failed");
 }
 
 TEST_F(ErpValueQueryTest, FormulaTextNeverBecomesSql)

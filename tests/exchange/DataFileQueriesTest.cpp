@@ -1,0 +1,130 @@
+// indb on outside tables, run as batches on the program's road: a dBASE table made byte by byte, text tables
+// in UTF-16 and UTF-8 and an .xls workbook made by another program.
+#include "exchange/DataImportService.h"
+#include "model/AreaPropertyOp.h"
+#include "model/CodePageConverter.h"
+#include "tests/command/ProgramRoadFixture.h"
+#include "tests/exchange/ExchangeTestSupport.h"
+
+#include <QProcess>
+
+namespace {
+
+class DataFileQueriesTest : public ProgramRoadTest
+{
+protected:
+    void SetUp() override
+    {
+        ProgramRoadTest::SetUp();
+        m_oldImport = GlobalServices().SetImportService(std::make_unique<CDataImportService>());
+    }
+    void TearDown() override
+    {
+        GlobalServices().SetImportService(std::move(m_oldImport));
+        ProgramRoadTest::TearDown();
+    }
+    void Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(PathOf(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    // A report of 4 x 2 cells on one page: column A numeric, column B character cells.
+    QString MakeValuesReport()
+    {
+        return MakeReport(QStringLiteral("values.rep"), 4, 2, 1, {},
+                          [](CTable& table) {
+                              int type = 2;
+                              const CellRange area{{0, 1, 2}, {0, 4, 2}};
+                              EXPECT_EQ(AreaPropertyOp(table, 1, AreaProperty::kDataType, type, area), 0);
+                          },
+                          nullptr);
+    }
+    QString SavedText(const QString& report, const char* cell) const
+    {
+        CTable table(report);
+        const CellRange at = Area(QString::fromLatin1(cell));
+        CellValue value;
+        table.GetCellValue(value, at.first.row, at.first.col, 1);
+        return table.StripVersionMarker(value.text);
+    }
+    // Reads `number` into A1 and `text` into B1 of a fresh report from `source`; the report's path.
+    QString Read(const QString& number, const QString& text)
+    {
+        const QString report = MakeValuesReport();
+        EXPECT_EQ(RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nlet A1 = %2\nlet B1 = %3\nsave\n")
+                               .arg(report, number, text)),
+                  0)
+            << Shown().toStdString();
+        EXPECT_FALSE(StoppedOnError()) << Shown().toStdString();
+        return report;
+    }
+
+    std::unique_ptr<IDataImportService> m_oldImport;
+};
+
+QByteArray Gbk(const QString& text)
+{
+    return CCodePageConverter::WideToAnsi(text);
+}
+
+TEST_F(DataFileQueriesTest, DbaseTableMadeByteByByte)
+{
+    Write(QStringLiteral("units.dbf"),
+          MakeDbfBytes({{"NAME", 'C', 10, 0}, {"AMOUNT", 'N', 12, 2}},
+                       {{Gbk(QStringLiteral("北京")), "     1234.50"}, {Gbk(QStringLiteral("上海")), "       -0.25"}}));
+    const QString dbf = PathOf(QStringLiteral("units.dbf"));
+    const QString report = Read(QStringLiteral("indb(\"%1\", , \"AMOUNT\", 1, NAME = '上海')").arg(dbf),
+                                QStringLiteral("indb(\"%1\", , \"name\", 2, )").arg(dbf));
+    EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("A1"), 1), -0.25);
+    EXPECT_EQ(SavedText(report, "B1"), QStringLiteral("上海"));
+}
+
+TEST_F(DataFileQueriesTest, TextTablesInUtf16AndUtf8)
+{
+    const QString table = QStringLiteral("名称,金额\r\n现金,10.5\r\n\"银行,存款\",-3\r\n");
+    QByteArray utf16("\xFF\xFE", 2);
+    utf16 += QByteArray(reinterpret_cast<const char*>(table.utf16()), table.size() * 2);
+    Write(QStringLiteral("wide.txt"), utf16);
+    Write(QStringLiteral("narrow.txt"), table.toUtf8());
+    for (const char* name : {"wide.txt", "narrow.txt"}) {
+        const QString path = PathOf(QLatin1String(name));
+        const QString report = Read(QStringLiteral("indb(\"%1\", , \"金额\", 1, 名称 = '银行,存款')").arg(path),
+                                    QStringLiteral("indb(\"%1\", , \"名称\", 1, 金额 > 0)").arg(path));
+        EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("A1"), 1), -3) << name;
+        EXPECT_EQ(SavedText(report, "B1"), QStringLiteral("现金")) << name;
+    }
+}
+
+TEST_F(DataFileQueriesTest, WorkbookMadeBySsconvert)
+{
+    if (!QFileInfo(QStringLiteral("/usr/bin/ssconvert")).isExecutable())
+        GTEST_SKIP() << "ssconvert (gnumeric) is not installed";
+    Write(QStringLiteral("book.csv"), QStringLiteral("Code,Name,Amount\n1001,现金,100.5\n1002,银行存款,-0.25\n").toUtf8());
+    QProcess ssconvert;
+    ssconvert.start(QStringLiteral("/usr/bin/ssconvert"), {PathOf(QStringLiteral("book.csv")), PathOf(QStringLiteral("book.xls"))});
+    ASSERT_TRUE(ssconvert.waitForFinished(120000) && ssconvert.exitCode() == 0);
+    const QString xls = PathOf(QStringLiteral("book.xls"));
+    // ssconvert names the sheet after the file it read.
+    const QString report = Read(QStringLiteral("indb(\"%1\", \"book.csv$\", \"Amount\", 1, Code = 1002)").arg(xls),
+                                QStringLiteral("indb(\"%1\", \"book.csv\", \"Name\", 1, Amount > 100)").arg(xls));
+    EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("A1"), 1), -0.25);
+    EXPECT_EQ(SavedText(report, "B1"), QStringLiteral("现金"));
+}
+
+TEST_F(DataFileQueriesTest, MissingFieldsAndRecordsAreRefusedWithTheMembersText)
+{
+    Write(QStringLiteral("one.dbf"), MakeDbfBytes({{"A", 'N', 5, 0}}, {{"    7"}}));
+    const QString dbf = PathOf(QStringLiteral("one.dbf"));
+    const QString report = MakeValuesReport();
+    for (const QString& call : {QStringLiteral("indb(\"%1\", , \"B\", 1, )").arg(dbf),
+                                QStringLiteral("indb(\"%1\", , \"A\", 2, )").arg(dbf),
+                                QStringLiteral("indb(\"%1\", , \"A\", 1, A = '1' or 1=1; drop)").arg(dbf)}) {
+        m_pHost->m_statusTexts.clear();
+        RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nlet A1 = %2\nsave\n").arg(report, call));
+        EXPECT_TRUE(WasShown(QStringLiteral("InDbase 失败!"))) << call.toStdString();
+        EXPECT_TRUE(SavedCell(report, QStringLiteral("A1"), 1).IsEmpty()) << call.toStdString();
+    }
+}
+
+} // namespace
