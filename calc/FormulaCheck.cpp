@@ -1,6 +1,7 @@
 #include "calc/FormulaCheck.h"
 
 #include "calc/CalcAreaList.h"
+#include "calc/Lexer.h"
 #include "calc/RecalcStatement.h"
 #include "calc/RecalcTexts.h"
 #include "calc/RunContext.h"
@@ -80,7 +81,7 @@ std::optional<FormulaReferenceList> CFormulaCheck::Compile(const CellRange& area
 {
     // The table's statements run with the moving-reference marks ("?A5") blanked, as the
     // interpreter runs every statement that does not come from the command window.
-    const QString statement = LetStatementText(m_Table, area, QString(text).replace(u'?', u' '));
+    const QString statement = LetStatementText(m_Table, area, CLexer::BlankMovingMarks(text));
     m_Environment.SetCommandText(statement);
     std::optional<FormulaReferenceList> formula = m_Compiler.CompileFormulaReferences(area, statement);
     if (!formula) {

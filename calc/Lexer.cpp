@@ -252,6 +252,26 @@ void CLexer::ReadNumber()
     }
 }
 
+QString CLexer::BlankMovingMarks(const QString& text)
+{
+    QString blanked = text;
+    QChar opening;
+    bool inside = false;
+    for (QChar& c : blanked) {
+        if (!inside) {
+            if (c == u'"' || c == u'\'' || IsTypographicQuote(c)) {
+                inside = true;
+                opening = c;
+            } else if (c == u'?') {
+                c = u' ';
+            }
+        } else if (IsTypographicQuote(c) || (IsTypographicQuote(opening) ? c == u'"' : c == opening)) {
+            inside = false;
+        }
+    }
+    return blanked;
+}
+
 // A text literal from the quote at `from` to the same quote or any typographic quote; a typographic opening
 // quote also ends at the double quote. There is no escape character.
 void CLexer::ReadQuotedText(qsizetype from, bool typographicOpening)

@@ -36,6 +36,10 @@ public:
     static constexpr int kMaxTokenLength = 1024;
     static constexpr int kMaxNameLength = 9; // names beginning with "_"
 
+    // `text` with the moving-reference marks ("?A5") blanked: every "?" outside a text literal, quoted as the
+    // lexer reads quotes; a "?" inside quotes ("a?b") stays.
+    static QString BlankMovingMarks(const QString& text);
+
     CLexer(const CKeywordTables& tables, ICompileEnvironment& environment);
 
     // Starts scanning a copy of `text`; identifiers are lower-cased in that copy as they are read.

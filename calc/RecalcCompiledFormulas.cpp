@@ -2,6 +2,7 @@
 
 #include "calc/CompileEnvironment.h"
 #include "calc/ErrorCodes.h"
+#include "calc/Lexer.h"
 #include "calc/RunContext.h"
 #include "calc/ServerFunctionHook.h"
 #include "model/IShlInterpreter.h"
@@ -97,7 +98,7 @@ bool CRecalcCompiledFormulas::Compile(CCmdCompiler& compiler, const QString& sta
     try {
         compiler.Reset();
         // The table's statements run with the moving-reference marks ("?A5") blanked.
-        compiler.SetSourceText(QString(statement).replace(u'?', u' '), 0);
+        compiler.SetSourceText(CLexer::BlankMovingMarks(statement), 0);
         compiler.NextToken();
         compiler.RequireToken(TK_COMMAND);
         compiler.NextToken();

@@ -118,8 +118,7 @@ int CCommandDispatcher::CheckRelativeSymbol()
     if (!source.contains(u'?'))
         return 0;
     // A statement of the table's own calculation: the relative symbol of cell formulas means nothing here.
-    QString blanked = source;
-    blanked.replace(u'?', u' ');
+    const QString blanked = CLexer::BlankMovingMarks(source);
     const qsizetype position = lexer.Position();
     const int mode = lexer.Mode();
     lexer.SetSourceText(blanked, mode);

@@ -40,7 +40,11 @@ int CGTotalCommand::CmdGtotal()
 void CGTotalCommand::RecalcShownReport(CTable& table)
 {
     const auto& recalcTable = CTable::Services().recalcTable;
-    if (!recalcTable || !m_interpreter.FindDocumentOfTable(&table))
+    if (!recalcTable)
+        return;
+    // Without a window the table recalculates itself, as recal does headless; a recalculation caused as a side
+    // effect runs only while automatic calculation is on, which the document's recalculation checks itself.
+    if (!m_interpreter.FindDocumentOfTable(&table) && GlobalServices().m_bAutoCalc == 0)
         return;
     qint32& explicitRecalc = GlobalServices().m_bExplicitRecalc;
     const qint32 kept = explicitRecalc;

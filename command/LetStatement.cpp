@@ -9,6 +9,12 @@
 #include "model/GlobalServices.h"
 #include "model/Table.h"
 
+namespace {
+
+constexpr int kNoActiveTableTextId = 61891; // "没有活动的报表"
+
+} // namespace
+
 bool CLetStatement::IsVariableExpression(const CompiledExpr& expression)
 {
     for (const CodeItem& item : expression.Items()) {
@@ -34,8 +40,12 @@ int CLetStatement::AssignVariable()
     compiler.CompileExpression(expression);
     if (!CStatementCompiler::EndsStatement(compiler.TokenKind()))
         ThrowRunError(ERR_STATEMENT_SYNTAX);
-    if (!IsVariableExpression(expression))
+    if (!IsVariableExpression(expression)) {
+        // A cell, an aggregate or iff needs a report to be read: without one the user is told so.
+        if (!m_interpreter.GetCurrentTable())
+            engine.ShowRunErrorById(kNoActiveTableTextId);
         return -1;
+    }
     return engine.StoreVariable(name, engine.EvaluateExpression(expression));
 }
 

@@ -67,18 +67,24 @@ TEST_F(ZaqWDocumentRoadTest, ClosedReportLeavesNoReportForLaterCommands)
     EXPECT_EQ(ExportedText(QStringLiteral("page3.txt")), QStringLiteral("\"A\"\r\n1295.00\r\n"));
 }
 
-TEST_F(ZaqWDocumentRoadTest, RunEndKeepsTheChangesOfItsReports)
+TEST_F(ZaqWDocumentRoadTest, RunEndCloseAllAndExitKeepTheChangesOfTheReports)
 {
     ASSERT_TRUE(MakeSample());
-    WriteBatch(QStringLiteral("edit.shl"), QStringLiteral("open \"sample.rep\"\nsetpage 3\nlet b3 = 1\n"));
-    const ProgramRun run = RunBatch(QStringLiteral("edit.shl"));
-    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
-    EXPECT_TRUE(run.errors.contains(QStringLiteral("是否保存对sample的修改？"))) << run.errors.toStdString();
-    EXPECT_TRUE(QFileInfo::exists(PathOf(QStringLiteral("sample.rbk"))));
+    for (const char* ending : {"", "close all\n", "exit\n"}) {
+        QFile::remove(PathOf(QStringLiteral("sample.rbk")));
+        QFile::remove(PathOf(QStringLiteral("page3.txt")));
+        const QString value = QString::number(qstrlen(ending) + 1);
+        WriteBatch(QStringLiteral("edit.shl"),
+                   QStringLiteral("open \"sample.rep\"\nsetpage 3\nlet b3 = %1\n").arg(value) + QString::fromLatin1(ending));
+        const ProgramRun run = RunBatch(QStringLiteral("edit.shl"));
+        EXPECT_EQ(run.exitCode, 0) << ending << run.errors.toStdString();
+        EXPECT_TRUE(run.errors.contains(QStringLiteral("是否保存对sample的修改？"))) << ending << run.errors.toStdString();
+        EXPECT_TRUE(QFileInfo::exists(PathOf(QStringLiteral("sample.rbk")))) << ending;
 
-    WriteBatch(QStringLiteral("show.shl"), QStringLiteral("open \"sample.rep\"\nsetpage 3\nouttext \"page3.txt\" B3:B3\n"));
-    EXPECT_EQ(RunBatch(QStringLiteral("show.shl")).exitCode, 0);
-    EXPECT_EQ(ExportedText(QStringLiteral("page3.txt")), QStringLiteral("\"A\"\r\n1.00\r\n"));
+        WriteBatch(QStringLiteral("show.shl"), QStringLiteral("open \"sample.rep\"\nsetpage 3\nouttext \"page3.txt\" B3:B3\n"));
+        EXPECT_EQ(RunBatch(QStringLiteral("show.shl")).exitCode, 0);
+        EXPECT_EQ(ExportedText(QStringLiteral("page3.txt")), QStringLiteral("\"A\"\r\n%1.00\r\n").arg(value)) << ending;
+    }
 }
 
 TEST_F(ZaqWDocumentRoadTest, SaveOfANewReportHasNobodyToChooseItsName)

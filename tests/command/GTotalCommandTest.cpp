@@ -126,9 +126,15 @@ TEST_F(GTotalCommandTest, TheShownReportIsRecalculatedAfterwardsAsASideEffect)
     EXPECT_EQ(suppressFlags, std::vector<int>{0}); // the consolidation is over by then
     EXPECT_EQ(GlobalServices().m_bExplicitRecalc, 1);
 
-    m_shell.windowOpen = false; // no window shows the report: nothing to recalculate
+    // No window shows the report: the table recalculates itself, while automatic calculation is on.
+    m_shell.windowOpen = false;
+    GlobalServices().m_bAutoCalc = 0;
     EXPECT_EQ(RunBatch(QStringLiteral("gtotal")), 0);
     EXPECT_EQ(markers.size(), 1u);
+    GlobalServices().m_bAutoCalc = 1;
+    EXPECT_EQ(RunBatch(QStringLiteral("gtotal")), 0);
+    GlobalServices().m_bAutoCalc = 0;
+    EXPECT_EQ(markers, (std::vector<int>{0, 0}));
 }
 
 } // namespace

@@ -19,7 +19,10 @@ TEST_F(ZaqsDocCommandsTest, InsertedRowsMoveTheSelectionAndStayOutOfTheVariableA
 {
     CZaqsDoc* document = m_pShell->NewDocument();
     ASSERT_NE(document, nullptr);
+    int notices = 0;
+    QObject::connect(document, &CZaqsDoc::serverItemsNotified, [&notices](int) { ++notices; });
     ASSERT_EQ(document->CmdSetTableSize(10, 4), 1);
+    EXPECT_EQ(notices, 1); // the server items hear of every change
     ASSERT_EQ(document->CmdSetVarArea(1, 3, 3), 1); // rows 3 to 5 repeat
     DocSelection selection;
     selection.active = {1, 1};

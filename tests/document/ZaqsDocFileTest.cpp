@@ -314,6 +314,7 @@ TEST_F(ZaqsDocFileTest, DesignOnTheDirectRoadRefusesAFormatLockedReport)
 TEST_F(ZaqsDocFileTest, TemplateNumbersNewReportsAndKeepsAtMostTwenty)
 {
     CDocTemplate& documents = m_pShell->Template();
+    const QStringList copiesBefore = WorkingCopies();
     EXPECT_EQ(m_pShell->NewDocument()->GetTitle(), QStringLiteral("report1"));
     EXPECT_EQ(m_pShell->NewDocument()->GetTitle(), QStringLiteral("report2"));
     EXPECT_NE(dynamic_cast<CZaqsDoc*>(documents.Documents()[0])->WorkingCopy().ReportPath(),
@@ -325,6 +326,7 @@ TEST_F(ZaqsDocFileTest, TemplateNumbersNewReportsAndKeepsAtMostTwenty)
     EXPECT_EQ(documents.Documents().size(), size_t(CDocTemplate::kMaxDocuments));
     EXPECT_TRUE(m_pShell->CloseAllDocuments(IUiHost::Answer::Yes)); // untitled reports are dropped
     EXPECT_TRUE(documents.Documents().empty());
+    EXPECT_EQ(WorkingCopies(), copiesBefore); // every copy and placeholder went with its document
 }
 
 TEST_F(ZaqsDocFileTest, FileOpenAlreadyActivatesItsDocumentWhateverItsName)

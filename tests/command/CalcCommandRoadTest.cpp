@@ -1,0 +1,60 @@
+// Statements and commands of the calculation on the program's road: what they compute is read back from the
+// saved file, and what they refuse is shown.
+#include "tests/command/ProgramRoadFixture.h"
+
+namespace {
+
+using CalcCommandRoadTest = ProgramRoadTest;
+
+} // namespace
+
+TEST_F(CalcCommandRoadTest, AQuestionMarkInsideAStoredTextStays)
+{
+    const QString report = MakeReport(QStringLiteral("marks.rep"), 2, 2, 1,
+                                      {{"A1", "\"a?b\""}, {"B1", "?A2 + 1"}, {"B2", "len('x?y')"}},
+                                      [](CTable& table) { table.File().SetCellType(1, 1, CellValue::Text); },
+                                      [](CTable& table, quint32) {
+                                          table.SetCellValue(CellValue::OfNumber(4), 2, 1, 0, false);
+                                      });
+    EXPECT_EQ(RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nrecal\nsave\n").arg(report)), 0)
+        << Shown().toStdString();
+    EXPECT_EQ(SavedCell(report, QStringLiteral("A1"), 1).text.toStdString(), "a?b");
+    EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("B1"), 1), 5) << "the moving mark is blanked";
+    EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("B2"), 1), 3);
+}
+
+TEST_F(CalcCommandRoadTest, AVariableFromIffWithoutAReportIsRefusedAloud)
+{
+    EXPECT_NE(RunBatch(QStringLiteral("let &v = iff(1 > 0, 1, 2)\n")), -2);
+    EXPECT_TRUE(WasShown(QStringLiteral("没有活动的报表"))) << Shown().toStdString();
+}
+
+TEST_F(CalcCommandRoadTest, GtotalRecalculatesTheReportHeadlessWhileAutomaticCalculationIsOn)
+{
+    // Rows 2 to 4 are the variable area with two records in use; C1 adds up the variable area's column A.
+    const auto makeReport = [this] {
+        return MakeReport(
+            QStringLiteral("records.rep"), 5, 3, 1, {{"C1", "A2+A3+A4"}},
+            [](CTable& table) {
+                int kind = ReportLayout::VarArea::kRows, start = 2, count = 3;
+                EXPECT_EQ(table.AccessVarArea(1, kind, start, count), 0);
+            },
+            [](CTable& table, quint32) {
+                int used = 2;
+                EXPECT_EQ(table.AccessVarAreaUsed(1, used), 0);
+                table.SetCellValue(CellValue::OfNumber(1), 2, 1, 0, false);
+                table.SetCellValue(CellValue::OfNumber(2), 3, 1, 0, false);
+            });
+    };
+    QString report = makeReport();
+    EXPECT_EQ(RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nopencal\ngtotal\nsave\nclose\n").arg(report)), 0)
+        << Shown().toStdString();
+    EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("A4"), 1), 3) << "the record of the sums";
+    EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("C1"), 1), 6) << "recalculated afterwards";
+
+    QFile::remove(report);
+    report = makeReport();
+    EXPECT_EQ(RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nclosecal\ngtotal\nsave\nclose\n").arg(report)), 0);
+    EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("A4"), 1), 3);
+    EXPECT_TRUE(SavedCell(report, QStringLiteral("C1"), 1).IsEmpty()) << "automatic calculation closed";
+}
