@@ -32,6 +32,8 @@ constexpr int kOldVersionText = 62892;     // "%s版本错误,请使用8.0以上
 constexpr int kOpenReportText = 62893;     // "打开报表错！"
 constexpr int kManageReportText = 62894;   // "报表管理失败！"
 constexpr int kOpenFileText = 62889;       // "打开文件错"
+constexpr int kInUseText1 = 63104;         // "本表为只读状态！可能是 "
+constexpr int kInUseText2 = 63105;         // " 在使用！"
 constexpr int kSaveFailedText = 62629;     // "保存文件失败！"
 constexpr int kFunctionContextText = 62876; // "%s 函数语法错误！"
 constexpr int kCommandContextText = 62877;  // "%s 命令出错"
@@ -89,6 +91,18 @@ std::optional<QString> ReportNameOf(QString path)
     if (!EndsWithRep(path))
         return std::nullopt;
     return path;
+}
+
+// The message for a report that another copy of the program holds: the computer that marked it, else this one
+// (the holder runs where its lock is seen).
+QString InUseText(const QString& path)
+{
+    const CReportFileService& files = GlobalServices().m_fileService;
+    QString computer;
+    files.QueryReportFileLock(path, computer);
+    if (computer.isEmpty())
+        computer = files.ComputerName();
+    return LoadResString(kInUseText1) + computer + LoadResString(kInUseText2);
 }
 
 } // namespace
@@ -315,7 +329,7 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
         CTable::ThrowPendingTableError();
     } catch (...) {
         table.reset();
-        ShowMessageBox(LoadResString(kOpenReportText));
+        ShowMessageBox(CCompoundStorage::IsHeldByAnotherProcess(path) ? InUseText(path) : LoadResString(kOpenReportText));
         return nullptr;
     }
     if (AddCommandFile(table.get(), windowFlag, kOwnedHere) != 0) {

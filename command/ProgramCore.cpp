@@ -10,6 +10,7 @@
 #include "model/GlobalServices.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
+#include "platform/CompoundStorage.h"
 
 namespace {
 
@@ -19,7 +20,9 @@ constexpr int kConversionFailedText = 62620; // "转换不成功！请检查文�
 // holds is read, and saved, in the current form.
 bool ConvertOldVersion(const QString& path)
 {
-    if (GlobalServices().m_fileService.ConvertOldVersionFile(path) == 1)
+    // A report that another process holds cannot be read here: the open that follows says it is in use.
+    if (CCompoundStorage::IsHeldByAnotherProcess(path) ||
+        GlobalServices().m_fileService.ConvertOldVersionFile(path) == 1)
         return true;
     ShowMessageBox(LoadResString(kConversionFailedText));
     return false;

@@ -40,6 +40,8 @@ public:
     CCompoundFile& operator=(const CCompoundFile&) = delete;
 
     static bool IsCompoundFile(const QString& path);
+    // True when another process holds the file open (its lock is taken).
+    static bool IsHeldByAnotherProcess(const QString& path);
     enum class OpenMode
     {
         ReadWrite,

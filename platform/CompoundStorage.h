@@ -25,6 +25,7 @@ public:
     CCompoundStorage& operator=(const CCompoundStorage&) = delete;
 
     static bool IsCompoundFile(const QString& path);
+    static bool IsHeldByAnotherProcess(const QString& path) { return CCompoundFile::IsHeldByAnotherProcess(path); }
     using OpenMode = CCompoundFile::OpenMode;
     // Opens an existing compound file. Null on failure, with the reason in `error`.
     static std::unique_ptr<CCompoundStorage> OpenFile(const QString& path, OpenMode mode,

@@ -5,6 +5,7 @@
 #include "model/ReportFileService.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
+#include "platform/CompoundStorage.h"
 #include "tests/app/ZaqWRunFixture.h"
 #include "tests/model/OldReportFixture.h"
 
@@ -174,4 +175,20 @@ TEST_F(ZaqWReportSafetyTest, AReportOfAnOlderVersionKeepsItsTextsThroughOpenReca
     CellValue value;
     ASSERT_EQ(table->GetCellValue(value, 2, 1, 1), TableStatus::kOk);
     EXPECT_EQ(value.text, QStringLiteral("收入"));
+}
+
+TEST_F(ZaqWReportSafetyTest, AReportThatAnotherProcessHoldsIsSaidToBeInUse)
+{
+    ASSERT_TRUE(MakeSample());
+    ASSERT_TRUE(MakeSample(QStringLiteral("other.rep")));
+    // This process holds the report as a second copy of the program would.
+    auto held = CCompoundStorage::OpenFile(PathOf(QStringLiteral("sample.rep")), CCompoundStorage::OpenMode::ReadWrite);
+    ASSERT_TRUE(held);
+    WriteBatch(QStringLiteral("read.shl"), QStringLiteral("open \"other.rep\"\nlet &v = \"%1\"->B3\n")
+                                               .arg(PathOf(QStringLiteral("sample.rep"))));
+    const ProgramRun run = RunBatch(QStringLiteral("read.shl"));
+    const QString inUse = QStringLiteral("本表为只读状态！可能是 %1 在使用！").arg(CReportFileService().ComputerName());
+    EXPECT_TRUE(run.errors.contains(inUse)) << run.errors.toStdString();
+    EXPECT_FALSE(run.errors.contains(QStringLiteral("打开报表错！"))) << run.errors.toStdString();
+    held->Release();
 }
