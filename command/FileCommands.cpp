@@ -5,6 +5,7 @@
 #include "command/FileCommandOperands.h"
 #include "command/FileCommandsTempFolder.h"
 #include "command/IDocumentCommands.h"
+#include "command/ReportTypeConversions.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
@@ -164,14 +165,25 @@ int CFileCommands::OpenByName(const QString& path)
         m_interpreter.UseDocumentTable();
         return 0;
     }
-    return OpenReportOfAnyType(path) ? 0 : -1;
+    // Without a window, `open` stands for the document's open: a workbook is read with its formats.
+    return OpenReportOfAnyType(path, ReportTypeConversions::WorkbookRoad::WithFormats) ? 0 : -1;
 }
 
-CTable* CFileCommands::OpenReportOfAnyType(const QString& path)
+CTable* CFileCommands::OpenReportOfAnyType(const QString& path, ReportTypeConversions::WorkbookRoad road)
 {
-    CTable* table = m_reports.Open(path);
-    if (table)
+    if (!ReportTypeConversions::IsOtherType(ExtensionOf(path))) {
+        CTable* table = m_reports.Open(path);
+        if (table)
+            m_interpreter.SetCurrentTable(table);
+        return table;
+    }
+    // Another type opens as a temporary report that remembers the file it came from.
+    const QString report = ReportTypeConversions::ToTemporaryReport(path, road);
+    CTable* table = report.isEmpty() ? nullptr : m_reports.Open(report);
+    if (table) {
+        table->SetOriginalPath(path);
         m_interpreter.SetCurrentTable(table);
+    }
     return table;
 }
 
@@ -251,6 +263,12 @@ void CFileCommands::WriteBackCommandFiles()
 
 // ---- save ----
 
+bool CFileCommands::IsUnnamedNewReport(const CTable& table)
+{
+    const QString folder = FileCommandsTempFolder::Path();
+    return !folder.isEmpty() && QFileInfo(table.GetPathName()).absolutePath() == QFileInfo(folder).absoluteFilePath();
+}
+
 IDocumentCommands* CFileCommands::CurrentDocumentCommands() const
 {
     IShellHost* shell = m_interpreter.Shell();
@@ -289,7 +307,9 @@ int CFileCommands::CmdSave()
             }
             return 0;
         }
-        if (table->Flush() != 0) {
+        // A report made by `new` lives in the private folder until `save as` names its file: saving it there
+        // would lose it with the folder.
+        if (IsUnnamedNewReport(*table) || table->Flush() != 0) {
             ShowSaveFailure(kSaveFailed);
             return -1;
         }
@@ -303,8 +323,7 @@ int CFileCommands::CmdSave()
     RequireEndAfter(compiler);
     const QString path = CompletePath(name, QStringLiteral("rep"));
     const QString extension = ExtensionOf(path);
-    // Only report files are written here; the other types come with the data exchange.
-    if (extension != u"REP") {
+    if (extension != u"REP" && !ReportTypeConversions::IsOtherType(extension)) {
         ShowStatusText(kFormatNotSupported);
         return -1;
     }
@@ -315,6 +334,8 @@ int CFileCommands::CmdSave()
     }
     if (SaveReportAs(path, kSaveAsFlushFailed) < 0)
         return -1;
+    if (extension != u"REP")
+        return 0;
     if (!OpenReportOfAnyType(path)) {
         ShowStatusText(kOpenFileError);
         return -1;
@@ -334,6 +355,8 @@ int CFileCommands::SaveReportAs(const QString& path, const QString& flushFailedT
         ShowSaveFailure(flushFailedText);
         return -1;
     }
+    if (ReportTypeConversions::IsOtherType(ExtensionOf(path)))
+        return ReportTypeConversions::WritePages(*table, path) ? 1 : -1;
     if (QFileInfo(table->GetPathName()) == QFileInfo(path))
         return 1;
     table->CloseStreams();
@@ -424,9 +447,10 @@ int CFileCommands::CmdCopy()
 
 int CFileCommands::CopyTo(const QString& path)
 {
+    // A copy that is declined or fails is told and is no error of the statement: a batch file goes on.
     if (SaveReportAs(path, kCopyToFlushFailed) < 0) {
         ShowStatusText(kCopyFailed);
-        return -1;
+        return 0;
     }
     m_interpreter.m_bReleasePending = 1;
     return 0;
