@@ -2,6 +2,7 @@
 
 #include "app/EditToolBar.h"
 #include "app/FontToolBar.h"
+#include "app/MyFileDlg.h"
 #include "app/ReportWindow.h"
 #include "document/CommandIds.h"
 #include "document/CommandRoute.h"
@@ -16,7 +17,6 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -420,10 +420,12 @@ void CMainFrame::OpenFileChosen()
 {
     if (!m_pTemplate)
         return;
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开"), QString(),
-                                                      QStringLiteral("报表文件(*.rep)"));
-    if (!path.isEmpty())
-        m_pTemplate->OpenDocumentFile(path);
+    CMyFileDlg dialog(true, QStringLiteral("*.rep"), QString(),
+                      QStringLiteral("报表文件(*.rep)|*.rep|所有文件(*.*)|*.*||"), this);
+    dialog.setWindowTitle(QStringLiteral("打开"));
+    dialog.SetMode(CFileNameCheck::Open);
+    if (dialog.exec() == QDialog::Accepted && dialog.Chosen().accepted)
+        m_pTemplate->OpenDocumentFile(dialog.Chosen().path);
 }
 
 void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
