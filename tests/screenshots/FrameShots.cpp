@@ -1,5 +1,6 @@
 // The main frame's pictures: the frame with a report window, and the drop-downs of both standard menus.
 #include "app/FileFolderDialog.h"
+#include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "app/MyFileDlg.h"
 #include "app/WindowedSession.h"
@@ -159,4 +160,20 @@ ZAQ_SCREENSHOT("file-folder-dialog.png", "CFileFolderDialog: several reports cho
     CFileFolderDialog dialog(QStringLiteral("(*.rep)|*.rep||"));
     dialog.setDirectory(ShotFolder());
     return GrabWidget(dialog);
+}
+
+ZAQ_SCREENSHOT("help-window.png", "The help window ZAQ报表 帮助 showing the help folder's index page (a missing "
+                                  "topic page falls back to it)")
+{
+    static QTemporaryDir help;
+    QFile index(help.filePath(QStringLiteral("index.html")));
+    index.open(QIODevice::WriteOnly);
+    index.write(QStringLiteral("<html><body><h2>ZAQ报表 帮助</h2><ul><li><a href=\"98863.html\">文件操作</a></li>"
+                               "<li>报表格式</li><li>数据处理</li><li>命令语言</li></ul></body></html>")
+                    .toUtf8());
+    index.close();
+    CMainFrame frame;
+    frame.SetHelpFolder(help.path());
+    CHelpWindow* window = frame.ShowHelp(12345);
+    return GrabWidget(*window);
 }
