@@ -114,6 +114,11 @@ public:
     void OnFormatLock();
     void OnFormatUnlock();
 
+    // Pages (ZaqsDocPages.cpp).
+    void OnInsertPages();
+    void OnAppendPages();
+    void OnDeletePages();
+
     // --- OLE server side, kept as data: the archive and the server items' notice
     void LoadFromStorage();
     bool SaveToStorage();
@@ -259,6 +264,13 @@ private:
     void InstallCommands();
     void InstallStructureCommands();
     void InstallFormatCommands();
+    void InstallPageCommands();
+    // Deletes one page with its embedded items; false after the failure message.
+    bool DeleteOnePage(int page);
+    // The page count and current page from the table, told to the page tabs.
+    void TellPageTabs();
+    // The interpreter copy of the custom keyword name, the table name while the keyword is placed.
+    void RefreshCustomKeywordName();
     void RefreshAfterFormat();
     void BecomeCurrentDocument();
     void ReleaseTable();
