@@ -161,6 +161,12 @@ void WorkbookTables::WriteLotus(const CTableStore& store, const QString& lotusPa
     CWorkbookModel book;
     CWorksheetModel& sheet = book.AppendSheet(SheetNameOf(store.Tables()[tables.first()].name));
     FillSheet(store, tables.first(), sheet);
+    // A WK1 holds fewer rows and shorter texts than a report: a save that would lose any is refused.
+    if (const CWk1Writer::Result lost = CWk1Writer::Measure(sheet); lost.cellsLeftOut > 0 || lost.textsCut > 0)
+        throw CUnsupportedFormat(QStringLiteral("%1: a WK1 worksheet would leave out %2 cells and cut %3 texts")
+                                     .arg(lotusPath)
+                                     .arg(lost.cellsLeftOut)
+                                     .arg(lost.textsCut));
     if (!CWk1Writer::Write(sheet, lotusPath).written)
         throw CStoreError(QStringLiteral("the worksheet %1 cannot be written").arg(lotusPath));
 }
