@@ -120,6 +120,16 @@ public:
     void OnAppendPages();
     void OnDeletePages();
 
+    // Fills (ZaqsDocFill.cpp): the area fills copy the source edge; with `series` the auto-fills continue it.
+    enum class FillDirection
+    {
+        Down,
+        Up,
+        Right,
+        Left,
+    };
+    void FillArea(FillDirection direction, bool series);
+
     // --- OLE server side, kept as data: the archive and the server items' notice
     void LoadFromStorage();
     bool SaveToStorage();
@@ -266,6 +276,7 @@ private:
     void InstallStructureCommands();
     void InstallFormatCommands();
     void InstallPageCommands();
+    void InstallFillCommands();
     // Deletes one page with its embedded items; false after the failure message.
     bool DeleteOnePage(int page);
     // The page count and current page from the table, told to the page tabs.
