@@ -14,8 +14,10 @@
 #include <QImage>
 #include <optional>
 
+class CCellEdit;
 class IMainFrameHost;
 class CZaqsView;
+class QPrinter;
 class QScrollBar;
 
 // What a pane asks of the splitter that holds it.
@@ -97,6 +99,40 @@ public:
     void ClampItemRects() override {}
     bool IsEditingChart() const override { return false; }
     void LeaveChartEdit() override {}
+    int StoreCellInput(const QString& text, int entryMode) override;
+    void ClearCellEditor() override;
+    void RefreshCellAndHandleKey(int key) override;
+
+    // --- typing in the grid
+    // The in-place editor (hidden while no cell is edited).
+    CCellEdit& CellEditor() const { return *m_pCellEdit; }
+    // Where and how the editor opens for the current cell: client rectangle, entry mode (-1: the cell takes
+    // no typing; 0 numeric, 1 free text), font at the zoom and decimal places of numeric entry.
+    struct EditorPlacement
+    {
+        QRect rect;
+        int entryMode = -1;
+        QFont font;
+        int decimals = 4;
+    };
+    EditorPlacement ComputeEditorPlacement() const;
+    // Whether the current cell takes typing (the typing guards): not on the variable area's line in format
+    // state, not on a formula cell, not on a table-style cell in data state.
+    bool CurrentCellTakesTyping() const;
+    // Opens the editor over the current cell when it takes typing; false when it does not.
+    bool OpenCellEditor();
+    // One step of the current cell: up, down, left or right past hidden repeats, scrolling it into view.
+    enum class Direction { Up = 1, Down = 2, Left = 3, Right = 4 };
+    void MoveCurrentCell(Direction direction);
+    // Handles a key of the grid's key map (Qt::Key with modifiers): false when the key is not in the map.
+    bool HandleGridKey(int key, Qt::KeyboardModifiers modifiers);
+
+    // --- zoom and printing
+    // The zoom dialog's OK: the zoom becomes `percent` of 100 % (1.4), shown headers follow it.
+    void ApplyZoomPercent(int percent);
+    // The printer that pagination measures with: the PDF printer (A4, layout margins 0) when none is installed.
+    static void UseDefaultPrinter(QPrinter& printer);
+    int m_bPaginationFailed = 0; // set when a pagination failed, so that the next ones say nothing
 
     // State the panes and the splitter read and align.
     float m_fZoom;
@@ -124,6 +160,9 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     std::optional<int> Scroll(Qt::Orientation orientation, ScrollCode code, int thumb);
@@ -139,6 +178,7 @@ private:
     int m_nPaneRow = 0;
     int m_nPaneColumn = 0;
     CWheelAccumulator m_wheel;
-    CCellFontCache m_fonts;
+    mutable CCellFontCache m_fonts;
     QImage m_buffer;
+    CCellEdit* m_pCellEdit = nullptr;
 };
