@@ -1,5 +1,7 @@
 #include "calc/RecalcCompiledFormulas.h"
 
+#include <functional>
+
 #include "calc/CompileEnvironment.h"
 #include "calc/ErrorCodes.h"
 #include "calc/Lexer.h"
@@ -145,7 +147,9 @@ int CRecalcCompiledFormulas::ExecuteKept(Formula& formula)
 {
     if (formula.plain) {
         bool done = false;
-        if (!m_Context.AllocOrReport([&] { done = formula.plain->Run(m_Interpreter); }))
+        auto run = [&] { done = formula.plain->Run(m_Interpreter); };
+        // By reference: a std::function holding the lambda itself would allocate on every formula.
+        if (!m_Context.AllocOrReport(std::ref(run)))
             return -1;
         if (done)
             return 0;
