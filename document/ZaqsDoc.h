@@ -9,6 +9,7 @@
 // Rows and columns of the selection are 0-based, pages 1-based.
 #include "command/IDocumentCommands.h"
 #include "document/ComItem.h"
+#include "document/ChartData.h"
 #include "document/GraphItem.h"
 #include "document/DocumentArchive.h"
 #include "document/DocumentBase.h"
@@ -171,6 +172,15 @@ public:
     bool CanRemoveComItem(const CComItem* item);
     bool CanRemoveItemsOfPage(int page);
     bool DeleteCurrentChart();
+    // The cells of a chart's data area over `pages` pages (1, or the first pages with all pages set) and
+    // their page labels. False, nothing read, when the area does not lie in the table, has fewer than two rows
+    // or columns or more than 1000 cells, or the page label keyword is not one of the six.
+    bool ReadChartData(const ChartSettings& settings, int pages, ChartData& data);
+    // The name field of chart item `index` as stored (a long-text reference is not resolved); empty for an
+    // item that is not a chart.
+    QString GetChartName(int index) const;
+    // Stores `settings` in the current chart and marks the document modified; false without a current chart.
+    bool UpdateChartSettings(const ChartSettings& settings);
     void UpdateChartsForCell(int row, int col);
     void MarkChartsInArea(const CellRect& area);
 
