@@ -262,6 +262,7 @@ public:
     bool GetPageTickLines(CellRect& range) const override;
     int SetCurrentCellValue(const QString& text, int type) override;
     bool IsOperationLocked(int key) const override;
+    void MarkModified() override { SetModifiedFlag(true); }
 
 Q_SIGNALS:
     // The report changed (the server items' notice).
