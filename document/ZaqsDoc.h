@@ -165,6 +165,9 @@ public:
     // The index of the kept block of objects this program cannot read, or -1.
     int ForeignBlockIndex() const;
     int CountCharts() const;
+    // Numbers new chart names: raised for each chart made and each chart found when a view is first shown.
+    int ChartCounter() const { return m_nChartCounter; }
+    void SetChartCounter(int counter) { m_nChartCounter = counter; }
     // The current chart (an index into Items), or -1.
     int GetCurrentChart() const { return m_nCurrentChart; }
     void SetCurrentChart(int index) { m_nCurrentChart = index; }
@@ -331,6 +334,7 @@ private:
     int m_nCurrentPage = 0;
     int m_nPageCount = 0;
     int m_nCurrentChart = -1;
+    int m_nChartCounter = 0;
     int m_nFirstColumnOffset = 0;
     int m_nFirstRowOffset = 0;
     QSize m_tableExtent;
