@@ -60,6 +60,10 @@ constexpr int kHtmlConversionCommand = 33325;
 constexpr int kAccountHelpCommand = 33353;
 constexpr int kCommandWindowModeBit = 0x01;
 constexpr int kStatusMinHeight = 20;
+// The edit bar's pending entry modes (-1: nothing pending) and the longest input it stores.
+constexpr int kNumericEntry = 0;
+constexpr int kTextEntry = 1;
+constexpr int kMaxCellInput = 255;
 // A command's help context is its id above this base (the framework's scheme).
 constexpr int kHelpContextBase = 0x10000;
 constexpr int kIdleUpdateInterval = 300; // ms between the idle updates of the bars
@@ -175,9 +179,24 @@ CReportWindow* CMainFrame::MakeReportWindow(CDocumentBase& document, CDocTemplat
     return window;
 }
 
+CReportWindow* CMainFrame::ActiveReportWindow() const
+{
+    return qobject_cast<CReportWindow*>(m_pMdiArea->activeSubWindow());
+}
+
+CReportWindow* CMainFrame::ReportWindowOf(const CDocumentBase& document) const
+{
+    for (QMdiSubWindow* window : m_pMdiArea->subWindowList()) {
+        auto* report = qobject_cast<CReportWindow*>(window);
+        if (report && &report->Document() == &document)
+            return report;
+    }
+    return nullptr;
+}
+
 CDocumentBase* CMainFrame::ActiveDocument() const
 {
-    if (auto* window = qobject_cast<CReportWindow*>(m_pMdiArea->activeSubWindow()))
+    if (CReportWindow* window = ActiveReportWindow())
         return &window->Document();
     return nullptr;
 }
@@ -310,7 +329,7 @@ void CMainFrame::CreateToolBars()
     m_pEditBar->insertAction(m_pEditBar->InputAction(), cancel);
     m_pEditBar->insertAction(m_pEditBar->InputAction(), accept);
     addToolBar(Qt::TopToolBarArea, m_pEditBar);
-    connect(m_pEditBar->InputBox(), &QLineEdit::textEdited, this, [this] { m_pEditBar->SetPendingEdit(0); });
+    connect(m_pEditBar->InputBox(), &QLineEdit::textEdited, this, &CMainFrame::OnEditBarTyped);
     connect(m_pEditBar->InputBox(), &CEditBarEdit::accepted, this, &CMainFrame::AcceptInput);
     connect(m_pEditBar->InputBox(), &CEditBarEdit::cancelled, this, &CMainFrame::CancelInput);
     connect(m_pFontBar, &CFontToolBar::fontPropertyChosen, this, [this](int property, int index) {
@@ -534,15 +553,19 @@ void CMainFrame::AddFrameCommands()
     m_commands.Add(Id::WindowArrange, [this] { m_pMdiArea->tileSubWindows(); }, whileWindows);
 }
 
+CCommandRoute CMainFrame::Route() const
+{
+    return CCommandRoute::ForActiveWindow(nullptr, ActiveDocument(), ActiveReportWindow(), this, nullptr);
+}
+
 bool CMainFrame::ExecuteCommand(int id)
 {
-    const CCommandRoute route = CCommandRoute::ForActiveWindow(nullptr, ActiveDocument(), nullptr, this, nullptr);
-    return route.Execute(id);
+    return Route().Execute(id);
 }
 
 void CMainFrame::UpdateCommands()
 {
-    const CCommandRoute route = CCommandRoute::ForActiveWindow(nullptr, ActiveDocument(), nullptr, this, nullptr);
+    const CCommandRoute route = Route();
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
         QAction* action = it.value();
         CCmdUI ui(it.key(), action->isEnabled(), action->isChecked() ? 1 : 0, action->text());
@@ -754,63 +777,162 @@ IReportViewModel* CMainFrame::ActiveModel() const
 
 void CMainFrame::FocusActiveView()
 {
-    if (auto* window = qobject_cast<CReportWindow*>(m_pMdiArea->activeSubWindow())) {
-        if (window->View())
-            window->View()->setFocus();
+    if (CReportWindow* window = ActiveReportWindow()) {
+        if (CZaqsView* view = window->View())
+            view->GiveFocus();
     }
+}
+
+void CMainFrame::OnEditBarTyped()
+{
+    if (m_pEditBar->PendingEdit() != -1)
+        return;
+    // Typing straight into the box: a numeric cell in data state takes a number, every other cell text.
+    constexpr int kNumericCell = 1;
+    IReportViewModel* model = ActiveModel();
+    bool numeric = false;
+    if (model && model->IsDataState()) {
+        const CellPos cell = model->GetSelection().active;
+        numeric = model->GetCellType(cell.row, cell.col) == kNumericCell;
+    }
+    SetEditBarEntryMode(numeric ? kNumericEntry : kTextEntry, -1);
 }
 
 void CMainFrame::CancelInput()
 {
     m_pEditBar->InputBox()->clear();
-    if (!ActiveModel())
+    CReportWindow* window = ActiveReportWindow();
+    if (!window)
         return;
+    if (CZaqsView* view = window->View())
+        view->ClearCellEditor();
     m_pEditBar->SetPendingEdit(-1);
     FocusActiveView();
 }
 
 void CMainFrame::AcceptInput()
 {
-    if (!ActiveModel())
+    CReportWindow* window = ActiveReportWindow();
+    if (!window)
         return;
     if (m_pEditBar->PendingEdit() != -1)
         CommitEditBarText();
+    if (CZaqsView* view = window->View()) {
+        view->ClearCellEditor();
+        view->GiveFocus();
+        view->RefreshCellAndHandleKey(Qt::Key_Return);
+    }
     m_pEditBar->SetPendingEdit(-1);
-    FocusActiveView();
 }
 
 void CMainFrame::CommitEditBarText()
 {
+    CReportWindow* window = ActiveReportWindow();
     IReportViewModel* model = ActiveModel();
-    if (!model)
+    if (!window || !model)
         return;
-    const QString text = m_pEditBar->InputBox()->text().left(255);
+    const QString text = m_pEditBar->InputBox()->text().left(kMaxCellInput);
+    // Numeric entry stores a number; otherwise data state keeps the cell's text, format state the table's.
+    constexpr int kStoreNumber = 1, kStoreData = 2, kStoreFormat = 3;
+    int storeMode = model->IsDataState() ? kStoreData : kStoreFormat;
+    if (m_pEditBar->PendingEdit() == kNumericEntry)
+        storeMode = kStoreNumber;
     m_pEditBar->SetPendingEdit(-1);
-    // Data state keeps the cell's own kind (numeric or character); format state types the table's texts.
-    constexpr int kNumeric = 1, kCharacter = 2, kTableStyle = 3;
-    int type = kTableStyle;
-    if (model->IsDataState()) {
-        const CellPos cell = model->GetSelection().active;
-        type = model->GetCellType(cell.row, cell.col) == kNumeric ? kNumeric : kCharacter;
+    if (CZaqsView* view = window->View()) {
+        if (view->StoreCellInput(text, storeMode) == 1)
+            model->UpdateAllViews(nullptr);
+        view->GiveFocus();
     }
-    if (model->SetCurrentCellValue(text, type) == 1)
-        model->UpdateAllViews(nullptr);
-    FocusActiveView();
+}
+
+bool CMainFrame::CommitPendingInput()
+{
+    if (m_pEditBar->PendingEdit() == -1)
+        return false;
+    CommitEditBarText();
+    return true;
+}
+
+void CMainFrame::SetEditBarText(const QString& text)
+{
+    m_pEditBar->InputBox()->setText(text.left(kMaxCellInput));
+}
+
+QString CMainFrame::EditBarText() const
+{
+    return m_pEditBar->InputBox()->text();
+}
+
+void CMainFrame::SetEditBarEntryMode(int mode, int decimals)
+{
+    (void)decimals;
+    m_pEditBar->SetPendingEdit(mode);
+    m_pEditBar->InputBox()->SetNumericFilter(mode == kNumericEntry);
+}
+
+int CMainFrame::EditBarEntryMode() const
+{
+    return m_pEditBar->PendingEdit();
+}
+
+bool CMainFrame::EditBarHasFocus() const
+{
+    return m_pEditBar->InputBox()->hasFocus();
+}
+
+void CMainFrame::SetFontBoxes(bool enabled, int nameIndex, int sizeIndex)
+{
+    m_pFontBar->ShowCellFont(enabled, nameIndex, sizeIndex);
 }
 
 // --- IMainFrameHost --------------------------------------------------------------------------------------------
 
 void CMainFrame::SetPageTabs(int pageCount, int currentPage, bool expanded)
 {
-    // The plain report window has no page tabs; the page shows in the title.
-    (void)expanded;
-    if (QMdiSubWindow* window = m_pMdiArea->activeSubWindow()) {
-        if (auto* report = qobject_cast<CReportWindow*>(window))
-            window->setWindowTitle(QStringLiteral("%1 [%2/%3]")
-                                       .arg(report->Document().GetTitle())
-                                       .arg(currentPage)
-                                       .arg(pageCount));
-    }
+    if (CReportWindow* window = ActiveReportWindow())
+        window->SetPageTabs(pageCount, currentPage, expanded);
+}
+
+void CMainFrame::SetChildPageTabs(CDocumentBase& document, int pageCount, int currentPage, bool dataState)
+{
+    if (CReportWindow* window = ReportWindowOf(document))
+        window->SetPageTabs(pageCount, currentPage, dataState);
+}
+
+// --- bars hidden for a while -----------------------------------------------------------------------------------
+
+void CMainFrame::HideBarForAWhile(int bar)
+{
+    if (!IsControlBarVisible(bar))
+        return;
+    ShowControlBar(bar, false);
+    m_hiddenForAWhile.insert(bar);
+}
+
+void CMainFrame::ShowBarHiddenForAWhile(int bar)
+{
+    if (m_hiddenForAWhile.remove(bar))
+        ShowControlBar(bar, true);
+}
+
+void CMainFrame::TempHideControlBars()
+{
+    for (int bar : {int(StandardBar), int(IMainFrameHost::EditBar), int(ChartBar), int(FormatBar)})
+        HideBarForAWhile(bar);
+}
+
+void CMainFrame::ShowReportToolBars()
+{
+    ShowControlBar(ChartBar, false);
+    m_hiddenForAWhile.remove(ChartBar);
+    ShowBarHiddenForAWhile(StandardBar);
+    ShowBarHiddenForAWhile(IMainFrameHost::EditBar);
+}
+
+void CMainFrame::ShowChartToolBars()
+{
+    ShowControlBar(ChartBar, true);
+    m_hiddenForAWhile.remove(ChartBar);
 }
 
 void CMainFrame::SetNameBoxText(const QString& text)

@@ -297,3 +297,75 @@ TEST_F(MainFrameTest, FontBoxChoiceSetsThePropertyOfTheSelection)
     EXPECT_TRUE(session.Frame().FontBar()->SizeBox()->isEnabled());
     EXPECT_EQ(session.Frame().FontBar()->SizeBox()->currentIndex(), 4);
 }
+
+TEST_F(MainFrameTest, ReportWindowIsAChildFrameWithPageTabsAndFollowsTheState)
+{
+    CWindowedSession session;
+    CMainFrame& frame = session.Frame();
+    frame.show();
+    auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+    ASSERT_NE(document, nullptr);
+    QApplication::processEvents();
+    CReportWindow* window = frame.ActiveReportWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->View(), nullptr);
+    EXPECT_EQ(&window->Document(), document);
+
+    // The document's page tabs reach its window's strip.
+    frame.SetChildPageTabs(*document, 6, 4, true);
+    EXPECT_EQ(window->Splitter().PageCtrl().Pages().pageCount, 6);
+    EXPECT_EQ(window->Splitter().PageCtrl().Pages().currentPage, 4);
+
+    // The frame's route reaches the child frame's state commands; data state hides the format bar.
+    ASSERT_TRUE(frame.ExecuteCommand(CommandId::FormatState));
+    EXPECT_FALSE(document->IsDataState());
+    ASSERT_TRUE(frame.ExecuteCommand(CommandId::DataState));
+    EXPECT_TRUE(document->IsDataState());
+    EXPECT_FALSE(frame.IsControlBarVisible(IMainFrameHost::FormatBar));
+    ASSERT_TRUE(frame.ExecuteCommand(CommandId::FormatState));
+
+    // The cell editor's side of the edit bar: its text mirrored, its entry mode pending, committed on demand.
+    frame.SetEditBarText(u"Sales"_qs);
+    frame.SetEditBarEntryMode(1, -1);
+    EXPECT_EQ(frame.EditBarText(), u"Sales"_qs);
+    EXPECT_EQ(frame.EditBarEntryMode(), 1);
+    EXPECT_TRUE(frame.CommitPendingInput());
+    EXPECT_EQ(frame.EditBarEntryMode(), -1);
+    EXPECT_FALSE(frame.CommitPendingInput()) << "nothing pending any more";
+    QString text;
+    const CellPos cell = document->GetSelection().active;
+    EXPECT_TRUE(document->GetStyleCellText(cell.row, cell.col, text));
+    EXPECT_EQ(text, u"Sales"_qs);
+
+    // Closing the window asks the document's question; the document and its window go together.
+    document->SetModifiedFlag(false);
+    window->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(session.Documents().Documents().empty());
+    EXPECT_EQ(frame.ActiveReportWindow(), nullptr);
+}
+
+TEST_F(MainFrameTest, BarsHiddenForAWhileComeBackOnlyWhenSoMarked)
+{
+    CMainFrame frame;
+    frame.show();
+    frame.ShowControlBar(IMainFrameHost::ChartBar, false);
+    frame.TempHideControlBars();
+    for (int bar : {59392, 59397, 59398, 59399})
+        EXPECT_FALSE(frame.IsControlBarVisible(bar)) << bar;
+    // A report window brings back the standard and edit bars it hid; the chart bar was hidden before and the
+    // format bar follows the report's state.
+    frame.ShowReportToolBars();
+    EXPECT_TRUE(frame.IsControlBarVisible(59392));
+    EXPECT_TRUE(frame.IsControlBarVisible(59397));
+    EXPECT_FALSE(frame.IsControlBarVisible(59398));
+    EXPECT_FALSE(frame.IsControlBarVisible(59399));
+    frame.ShowBarHiddenForAWhile(59399);
+    EXPECT_TRUE(frame.IsControlBarVisible(59399));
+    // A bar the user hid stays hidden.
+    frame.ShowControlBar(59392, false);
+    frame.ShowBarHiddenForAWhile(59392);
+    EXPECT_FALSE(frame.IsControlBarVisible(59392));
+    frame.ShowChartToolBars();
+    EXPECT_TRUE(frame.IsControlBarVisible(59398));
+}

@@ -8,6 +8,7 @@
 #include "app/MainFrame.h"
 #include "app/MyFileDlg.h"
 #include "app/WindowedSession.h"
+#include "document/CommandIds.h"
 #include "document/ZaqsDoc.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
 
@@ -69,18 +70,22 @@ QImage MenuStrip(CMainFrame& frame)
 } // namespace
 
 ZAQ_SCREENSHOT("frame-with-report.png",
-               "The main window ZAQ报表 with menu 129 (文件 编辑 查看 格式 数据 工具 窗口 帮助), the standard, format "
-               "(font and size boxes) and chart toolbars, the edit toolbar on its own row (name box, × √, input "
-               "box), the file manager docked left, a maximised report window with a few typed texts, and the "
-               "status bar with 账套: and 操作员: panes")
+               "The main window ZAQ报表 with menu 129 (文件 编辑 查看 格式 数据 工具 窗口 帮助), the standard and "
+               "format (font and size boxes) toolbars, the edit toolbar on its own row (name box, × √, input "
+               "box), the file manager docked left, a maximised report window in format state with a few typed "
+               "texts and its page tab strip (格式) at the bottom left, and the status bar with 账套: and 操作员:")
 {
     CWindowedSession session;
     CMainFrame& frame = session.Frame();
     frame.resize(1024, 700);
     frame.SetAccountSet(QStringLiteral("001 演示账套"));
     frame.SetOperator(QStringLiteral("demo"));
-    if (auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString())))
+    if (auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()))) {
+        frame.ExecuteCommand(CommandId::FormatState);
         TypeBalanceSheet(*document);
+    }
+    // Shown again from 查看, as a user brings it back after data state hid it.
+    frame.ShowControlBar(IMainFrameHost::FormatBar, true);
     frame.SetPromptText(QStringLiteral("就绪"));
     return GrabWidget(frame);
 }
