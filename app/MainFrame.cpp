@@ -18,6 +18,8 @@
 #include "document/DocumentBase.h"
 #include "document/IReportViewModel.h"
 #include "document/ZaqsDoc.h"
+#include "view/PdfOutput.h"
+#include "view/ReportPrintJob.h"
 #include "view/ZaqsView.h"
 #include "model/CommandBuffer.h"
 #include "model/ConfigProfile.h"
@@ -40,6 +42,7 @@
 #include <QStyle>
 #include <QTemporaryFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QDir>
 #include <QTimer>
 
@@ -58,6 +61,9 @@ constexpr int kCurrencySymbolCommand = 33228;
 constexpr int kStartupBatchCommand = 33233;
 constexpr int kHtmlConversionCommand = 33325;
 constexpr int kAccountHelpCommand = 33353;
+constexpr int kPdfConversionCommand = 33357;
+constexpr int kConsolidationDownload = 33334;
+constexpr int kConsolidationUpload = 33335;
 constexpr int kCommandWindowModeBit = 0x01;
 constexpr int kStatusMinHeight = 20;
 // The edit bar's pending entry modes (-1: nothing pending) and the longest input it stores.
@@ -520,6 +526,13 @@ void CMainFrame::AddFrameCommands()
     m_commands.Add(kExecuteCommand, [this] { m_pFrameCommands->Execute(); });
     m_commands.Add(kStartupBatchCommand, [this] { m_pFrameCommands->RunStartupBatch(); });
     m_commands.Add(kHtmlConversionCommand, [this] { m_pFrameCommands->ConvertToHtml(); });
+    m_commands.Add(ExchangeMenuCommands::kImportXml, [this] { m_pFrameCommands->ImportXml(); });
+    m_commands.Add(ExchangeMenuCommands::kImportXmlSpreadsheet, [this] { m_pFrameCommands->ImportXmlSpreadsheet(); });
+    m_commands.Add(ExchangeMenuCommands::kImportSet, [this] { m_pFrameCommands->ImportFinanceSet(); });
+    m_commands.Add(kPdfConversionCommand, [this] { m_pFrameCommands->ConvertToPdf(); },
+                   [this](CCmdUI& ui) { ui.Enable(HasActiveReport()); });
+    for (int id : {kConsolidationDownload, kConsolidationUpload})
+        m_commands.Add(id, [this] { m_pFrameCommands->RunConsolidationClient(); });
     m_commands.Add(kCurrencySymbolCommand, [] {
         CConfigProfile* profile = GlobalServices().GetSystemProfile();
         IAppDialogs* dialogs = GlobalServices().GetAppDialogs();
@@ -707,12 +720,80 @@ QString CMainFrame::ChooseFile(const QString& title, const QString& defaultExten
                               int helpCommand)
 {
     CMyFileDlg dialog(true, defaultExtension, QString(), filter, this);
-    dialog.setWindowTitle(title);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
     m_nPromptCommand = helpCommand; // the help context while the dialog is open
     dialog.SetMode(CFileNameCheck::Open);
     if (dialog.exec() != QDialog::Accepted || !dialog.Chosen().accepted)
         return QString();
     return dialog.Chosen().path;
+}
+
+int CMainFrame::ChooseFromList(const QString& title, const QStringList& names)
+{
+    bool chosen = false;
+    const QString name =
+        QInputDialog::getItem(this, title, QStringLiteral("报表:"), names, 0, false, &chosen);
+    return chosen ? int(names.indexOf(name)) : -1;
+}
+
+ExchangeMenuCommands::NewReport CMainFrame::NewReport()
+{
+    ExchangeMenuCommands::NewReport report;
+    auto made = std::make_shared<QPointer<CReportWindow>>();
+    report.create = [this, made]() -> CTable* {
+        auto* document = m_pTemplate ? dynamic_cast<CZaqsDoc*>(m_pTemplate->NewDocument()) : nullptr;
+        if (!document)
+            return nullptr;
+        *made = ReportWindowOf(*document);
+        return document->GetTable();
+    };
+    // The imported report's views take its new extent; the interpreter works on it.
+    report.refresh = [made] {
+        if (CReportWindow* window = *made) {
+            if (auto* model = dynamic_cast<IReportViewModel*>(&window->Document())) {
+                model->SetInterpreterCurrent(true);
+                model->UpdateAllViews(nullptr);
+            }
+            if (CZaqsView* view = window->View())
+                view->ResetScrollRanges();
+        }
+    };
+    return report;
+}
+
+bool CMainFrame::HasActiveReport() const
+{
+    return ActiveModel() != nullptr;
+}
+
+QString CMainFrame::ChoosePdfTarget()
+{
+    CDocumentBase* document = ActiveDocument();
+    if (!document)
+        return QString();
+    const QString path = document->GetPathName();
+    const QString name = (path.isEmpty() ? document->GetTitle() : QFileInfo(path).completeBaseName()) +
+                         QStringLiteral(".pdf");
+    CMyFileDlg dialog(false, QStringLiteral("*.pdf"), name, QStringLiteral("PDF文件(*.pdf)|*.pdf||"), this);
+    dialog.setWindowTitle(QStringLiteral("转换成PDF"));
+    dialog.SetMode(CFileNameCheck::Open);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Chosen().accepted)
+        return QString();
+    QString target = dialog.Chosen().path;
+    if (QFileInfo(target).suffix().isEmpty())
+        target += QStringLiteral(".pdf");
+    return target;
+}
+
+bool CMainFrame::WriteActiveReportPdf(const QString& target)
+{
+    IReportViewModel* model = ActiveModel();
+    if (!model)
+        return false;
+    CReportPrintJob job(*model, {});
+    QString error;
+    return PdfOutput::WritePdf(job, target, error) == PdfOutput::Result::Written;
 }
 
 QStringList CMainFrame::ChooseFiles(const QString& filter)

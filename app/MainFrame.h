@@ -165,6 +165,11 @@ public:
     QString ChooseFile(const QString& title, const QString& defaultExtension, const QString& filter,
                        int helpCommand) override;
     QStringList ChooseFiles(const QString& filter) override;
+    int ChooseFromList(const QString& title, const QStringList& names) override;
+    ExchangeMenuCommands::NewReport NewReport() override;
+    bool HasActiveReport() const override;
+    QString ChoosePdfTarget() override;
+    bool WriteActiveReportPdf(const QString& target) override;
     int RunCommandText(const QString& command) override;
     bool LoadMenuFile(const QString& path) override;
     void OpenReport(const QString& path) override;

@@ -184,8 +184,11 @@ TEST_F(MainFrameTest, CommandsNobodyHandlesAreDisabled)
     EXPECT_TRUE(frame.Action(CommandId::FileNew)->isEnabled());
     EXPECT_TRUE(frame.Action(CommandId::FileOpen)->isEnabled());
     EXPECT_TRUE(frame.Action(33352)->isEnabled()) << "options";
-    for (int waiting : {33354, 33265, 33266, 33358, 33324, 33257, 33302})
+    for (int waiting : {33354, 33265, 33266, 33358, 33302})
         EXPECT_FALSE(frame.Action(waiting)->isEnabled()) << waiting;
+    for (int frameCommand : {33324, 33257, 33325, 33078, 33334})
+        EXPECT_TRUE(frame.Action(frameCommand)->isEnabled()) << frameCommand;
+    EXPECT_FALSE(frame.Action(33357)->isEnabled()) << "PDF conversion needs a report";
 
     // A report window brings menu 129 and the document's commands.
     ASSERT_NE(session.Open(QString()), nullptr);
@@ -197,6 +200,7 @@ TEST_F(MainFrameTest, CommandsNobodyHandlesAreDisabled)
     frame.UpdateCommands();
     EXPECT_TRUE(frame.Action(CommandId::FileSave)->isEnabled());
     EXPECT_TRUE(frame.Action(57650)->isEnabled());
+    EXPECT_TRUE(frame.Action(33357)->isEnabled());
 }
 
 TEST_F(MainFrameTest, TypedTextIsSavedAndReadBack)
@@ -368,4 +372,23 @@ TEST_F(MainFrameTest, BarsHiddenForAWhileComeBackOnlyWhenSoMarked)
     EXPECT_FALSE(frame.IsControlBarVisible(59392));
     frame.ShowChartToolBars();
     EXPECT_TRUE(frame.IsControlBarVisible(59398));
+}
+
+TEST_F(MainFrameTest, ActiveReportIsPrintedToAPdfFile)
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath(u"report.pdf"_qs);
+    CWindowedSession session;
+    CMainFrame& frame = session.Frame();
+    frame.show();
+    EXPECT_FALSE(frame.WriteActiveReportPdf(target)) << "no report window";
+    auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+    ASSERT_NE(document, nullptr);
+    QApplication::processEvents();
+    document->SetSelection(DocSelection::AtCell(0, 0));
+    document->SetCurrentCellValue(u"资产负债表"_qs, 3);
+    ASSERT_TRUE(frame.WriteActiveReportPdf(target));
+    QFile pdf(target);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
 }
