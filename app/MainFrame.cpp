@@ -568,7 +568,9 @@ void CMainFrame::AddFrameCommands()
 
 CCommandRoute CMainFrame::Route() const
 {
-    return CCommandRoute::ForActiveWindow(nullptr, ActiveDocument(), ActiveReportWindow(), this, nullptr);
+    CReportWindow* window = ActiveReportWindow();
+    const ICommandTarget* view = window ? window->View() : nullptr;
+    return CCommandRoute::ForActiveWindow(view, ActiveDocument(), window, this, nullptr);
 }
 
 bool CMainFrame::ExecuteCommand(int id)
