@@ -501,6 +501,16 @@ void CMainFrame::SetHelpFolder(const QString& folder)
     delete m_pHelpWindow;
 }
 
+int CMainFrame::HelpContextOfFocus() const
+{
+    // Help asked from the file manager or from a file or folder window shows the index.
+    if (const QWidget* focus = QApplication::focusWidget()) {
+        if (m_pFileManagerBar->isAncestorOf(focus) || HelpTopics::IsFileWindowTitle(focus->window()->windowTitle()))
+            return HelpTopics::kIndexContext;
+    }
+    return kHelpContextBase + m_nPromptCommand;
+}
+
 CHelpWindow* CMainFrame::ShowHelp(int context)
 {
     if (m_strHelpFolder.isEmpty())
@@ -544,7 +554,7 @@ void CMainFrame::AddFrameCommands()
             m_strHelpFolder = HelpTopics::HelpFolder(GlobalServices().GetInstallDir(), QStringLiteral("zh-CN"));
         ShowHelpFolder(CFrameCommands::AccountHelpFolder(m_strHelpFolder));
     });
-    m_commands.Add(Id::Help, [this] { ShowHelp(kHelpContextBase + m_nPromptCommand); });
+    m_commands.Add(Id::Help, [this] { ShowHelp(HelpContextOfFocus()); });
     for (int bar : {int(StandardBar), int(FormatBar), int(ChartBar), kStatusBarId})
         m_commands.Add(bar, [this, bar] { ToggleBar(bar); }, [this, bar](CCmdUI& ui) { UpdateBarCheck(bar, ui); });
     m_commands.Add(Id::CommandWindow, [this] { ToggleBar(kCommandWindowId); },

@@ -127,6 +127,9 @@ public:
     // interface language).
     void SetHelpFolder(const QString& folder);
     class CHelpWindow* ShowHelp(int context);
+    // The help context of a help request now: the index from the file manager or a file or folder window,
+    // else the highlighted command's.
+    int HelpContextOfFocus() const;
 
     // Whether the program was started by the suite's portal: closing then asks first.
     void SetStartedFromPortal(bool portal) { m_bFromPortal = portal; }

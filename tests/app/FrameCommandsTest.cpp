@@ -8,6 +8,7 @@
 #include "model/GlobalServices.h"
 #include "model/UiHost.h"
 #include "tests/fakes/FakeDialogs.h"
+#include "tests/app/ScriptedUi.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,20 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class CRecordingUi : public IUiHost
-{
-public:
-    bool HasMainWindow() const override { return true; }
-    QString GetStatusText() const override { return status; }
-    void SetStatusText(const QString& text) override { status = text; }
-    void ShowMessage(const QString& text) override { messages.push_back(text); }
-    Answer AskYesNo(const QString&, Answer unattended) override { return unattended; }
-    bool PollEscape() override { return false; }
-
-    QString status;
-    QStringList messages;
-};
 
 // The frame's side, recorded: what was asked of it, and the chosen files it answers.
 class CFakeFrame : public IFrameCommandHost
@@ -100,7 +87,7 @@ class FrameCommandsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto host = std::make_unique<CRecordingUi>();
+        auto host = std::make_unique<CScriptedUi>();
         m_pUi = host.get();
         GlobalServices().SetUiHost(std::move(host));
     }
@@ -117,7 +104,7 @@ protected:
         return file.fileName();
     }
 
-    CRecordingUi* m_pUi = nullptr;
+    CScriptedUi* m_pUi = nullptr;
     CFakeFrame frame;
     CFrameCommands commands{frame};
     QTemporaryDir folder;

@@ -2,6 +2,7 @@
 // that travel the route (a command nobody handles is disabled), the edit bar's input, and a session that opens
 // a report in a window, takes typed text and saves it so that the file holds it when opened again.
 #include "app/EditToolBar.h"
+#include "app/FileManagerBar.h"
 #include "app/FontBoxChoice.h"
 #include "app/FontToolBar.h"
 #include "app/HelpTopics.h"
@@ -256,6 +257,12 @@ TEST(HelpTopicsTest, ContextsAreRemappedAndMissingPagesShowTheIndex)
     EXPECT_EQ(HelpTopics::PageOf(folder, 98863), folder + u"/98863.html"_qs);
     EXPECT_EQ(HelpTopics::PageOf(folder, 12345), folder + u"/index.html"_qs);
     EXPECT_EQ(HelpTopics::PageOf(folder, 0), folder + u"/index.html"_qs);
+
+    // File and folder windows get the index.
+    for (const QString& title : {u"File name"_qs, u"PATH"_qs, u"文件管理"_qs, u"目录"_qs})
+        EXPECT_TRUE(HelpTopics::IsFileWindowTitle(title)) << title.toStdString();
+    for (const QString& title : {u"Fil"_qs, u"打开"_qs, u"选项"_qs, u" file"_qs, QString()})
+        EXPECT_FALSE(HelpTopics::IsFileWindowTitle(title)) << title.toStdString();
 }
 
 TEST_F(MainFrameTest, HelpCommandOpensTheHelpWindow)
@@ -273,6 +280,16 @@ TEST_F(MainFrameTest, HelpCommandOpensTheHelpWindow)
     CHelpWindow* window = frame.ShowHelp(65536);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->toPlainText().contains(u"index page"_qs));
+
+    // From the file manager, help shows the index whatever command was highlighted.
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    frame.EnsureFileManagerControl();
+    QWidget* control = frame.FileManagerBar()->widget();
+    control->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    EXPECT_EQ(frame.HelpContextOfFocus(), HelpTopics::kIndexContext);
 }
 
 TEST_F(MainFrameTest, FontBoxChoiceSetsThePropertyOfTheSelection)
