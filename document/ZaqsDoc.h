@@ -179,6 +179,8 @@ public:
     // holds one.
     bool CanRemoveComItem(const CComItem* item);
     bool CanRemoveItemsOfPage(int page);
+    // The items as the view draws them; a chart whose picture is stale is drawn again first.
+    QList<EmbeddedItemPlacement> GetEmbeddedItems() const override;
     bool DeleteCurrentChart();
     // The cells of a chart's data area over `pages` pages (1, or the first pages with all pages set) and
     // their page labels. False, nothing read, when the area does not lie in the table, has fewer than two rows
