@@ -330,10 +330,15 @@ int CAreaParser::PageFromVariable()
         return AreaDescriptor::kCurrent;
     if (parenthesised)
         Next();
-    double value = NumberVariable(m_compiler.CurrentToken().text);
+    double value = std::trunc(NumberVariable(m_compiler.CurrentToken().text));
+    // The variable may hold -1, the current page; below it, 0 and beyond the last page number are refused.
+    if (value < AreaDescriptor::kCurrent || value == 0 || value > kMaxPage)
+        ThrowRunError(ERR_BAD_AREA);
+    bool offset = false;
     Next();
     if (parenthesised) {
         if (m_compiler.TokenKind() == TK_PLUS || m_compiler.TokenKind() == TK_MINUS) {
+            offset = true;
             const double sign = m_compiler.TokenKind() == TK_PLUS ? 1 : -1;
             // ReadIntOperandAlt scans past the sign to its operand: an integer or a number variable.
             value += sign * m_compiler.ReadIntOperandAlt(-1);
@@ -343,6 +348,8 @@ int CAreaParser::PageFromVariable()
         Next();
     }
     value = std::trunc(value);
+    if (value == AreaDescriptor::kCurrent && !offset)
+        return AreaDescriptor::kCurrent;
     if (value < 1 || value > kMaxPage)
         ThrowRunError(ERR_BAD_AREA);
     return int(value);

@@ -3,8 +3,21 @@
 #include "calc/ArgumentBlocks.h"
 #include "calc/EvalValue.h"
 #include "calc/RunContext.h"
+#include "model/GlobalServices.h"
 
 #include <new>
+
+namespace {
+
+// A copied value record enters an empty entry in the error log: the first one of a run writes the run's header
+// line, later ones write nothing.
+void MarkRunInErrorLog()
+{
+    if (CLogWriter* log = GlobalServices().GetLogWriter())
+        log->WriteErrorLog(QString());
+}
+
+} // namespace
 
 bool CExpressionCopy::CopyFrom(const CompiledExpr& source)
 {
@@ -44,11 +57,13 @@ void CExpressionCopy::DeepenItem(CodeItem& item)
         break;
     case CodeKind::Value:
         item.payload.value = Make<EvalValue>(*item.payload.value);
+        MarkRunInErrorLog();
         break;
     case CodeKind::ResolvedReference:
         // The copy gets an empty value record that element binding fills.
         item.kind = CodeKind::Value;
         item.payload.value = Make<EvalValue>();
+        MarkRunInErrorLog();
         break;
     case CodeKind::FunctionCall:
         item.payload.call.arguments = CopyArguments(item.payload.call.arguments);

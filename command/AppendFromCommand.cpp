@@ -12,6 +12,8 @@
 
 #include <QFileInfo>
 
+#include <vector>
+
 namespace {
 
 constexpr int kNoFileTextId = 61896;   // "文件不存在！"
@@ -111,10 +113,15 @@ int CAppendFromCommand::AppendPagesByCondition(const QString& path, const Filter
         const SuppressRecalcGuard suppress;
         m_interpreter.SetCurrentTable(source); // the page condition reads the source's pages
         ShowStatusText(kAppending);
-        for (quint32 page = 1; page <= source->GetPageCount() && appended; ++page) {
+        // The pages are chosen before any is appended: a source that is the current report grows meanwhile.
+        std::vector<quint32> chosen;
+        const quint32 sourcePages = source->GetPageCount();
+        for (quint32 page = 1; page <= sourcePages; ++page) {
             if (engine.TestPageCondition(source, int(page), filter.pageCondition) == 1)
-                appended = AppendPage(*target, *source, page);
+                chosen.push_back(page);
         }
+        for (size_t i = 0; i < chosen.size() && appended; ++i)
+            appended = AppendPage(*target, *source, chosen[i]);
         m_interpreter.SetCurrentTable(target);
         const int added = int(target->GetPageCount() - oldCount);
         if (!appended && added > 0) {

@@ -169,10 +169,7 @@ int CCommandDispatcher::RunHandler(const CommandEntry& entry)
     const auto handler = m_handlers.constFind(entry.name);
     if (handler == m_handlers.constEnd())
         return NotAvailable(entry);
-    const int result = (*handler)();
-    if (entry.name == QLatin1String("opencal") || entry.name == QLatin1String("closecal"))
-        return 1;
-    return result;
+    return (*handler)();
 }
 
 int CCommandDispatcher::NotAvailable(const CommandEntry& entry)
@@ -183,9 +180,9 @@ int CCommandDispatcher::NotAvailable(const CommandEntry& entry)
 
 int CCommandDispatcher::SetAutoCalc(int on)
 {
-    m_interpreter.Compiler().AdvanceAndRequire(TK_END_STATEMENT);
+    // The commands read no operand: whatever follows the word is passed over.
     GlobalServices().m_bAutoCalc = on;
-    return 0;
+    return 1;
 }
 
 void CCommandDispatcher::RefreshAfter(UpdateKind update)

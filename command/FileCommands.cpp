@@ -243,6 +243,12 @@ void CFileCommands::WriteBackCommandFiles()
 
 // ---- save ----
 
+bool CFileCommands::IsUnnamedNewReport(const CTable& table)
+{
+    const QString folder = FileCommandsTempFolder::Path();
+    return !folder.isEmpty() && QFileInfo(table.GetPathName()).absolutePath() == QFileInfo(folder).absoluteFilePath();
+}
+
 IDocumentCommands* CFileCommands::CurrentDocumentCommands() const
 {
     IShellHost* shell = m_interpreter.Shell();
@@ -281,7 +287,9 @@ int CFileCommands::CmdSave()
             }
             return 0;
         }
-        if (table->Flush() != 0) {
+        // A report made by `new` lives in the private folder until `save as` names its file: saving it there
+        // would lose it with the folder.
+        if (IsUnnamedNewReport(*table) || table->Flush() != 0) {
             ShowStatusText(kSaveFailed);
             return -1;
         }
@@ -416,9 +424,10 @@ int CFileCommands::CmdCopy()
 
 int CFileCommands::CopyTo(const QString& path)
 {
+    // A copy that is declined or fails is told and is no error of the statement: a batch file goes on.
     if (SaveReportAs(path, kCopyToFlushFailed) < 0) {
         ShowStatusText(kCopyFailed);
-        return -1;
+        return 0;
     }
     m_interpreter.m_bReleasePending = 1;
     return 0;

@@ -51,6 +51,8 @@ private:
     bool CloseAllDocuments();
     int OpenByName(const QString& path);
     int CopyTo(const QString& path);
+    // True for the table of a report made by `new` that no `save as` has named yet.
+    static bool IsUnnamedNewReport(const CTable& table);
     // Writes the format of the current report, without pages, to `path` and makes it the current report.
     int CopyStructureTo(const QString& path);
     // Opens the report at `path` (not open elsewhere), deletes every page but `page` (0: every page), writes it

@@ -26,6 +26,7 @@ const QString kTooManyGroups = QStringLiteral(
     "警告：按可变区关键字汇总后，汇总结果的记录数大于可变区最大长度。\n\n是否继续（Y/N）？");
 const QString kConsolidatingPage = QStringLiteral("正在汇总第%1页");
 const QString kConsolidated = QStringLiteral("汇总完毕!");
+const QString kSaveFailed = QStringLiteral("保存文件失败！");
 const QString kBadArea = QStringLiteral("区域错误！");
 
 bool SameValue(const CellValue& a, const CellValue& b)
@@ -296,6 +297,11 @@ int CTotalCommand::ConsolidatePages(const QString& targetPath, std::vector<AreaD
         source->SetCurrentPage(startPage);
         m_interpreter.SetCurrentTable(source);
         m_interpreter.m_bReleasePending = 1;
+        // The result is written into its file at once: it is kept however the run ends afterwards.
+        if (target->Flush() != 0) {
+            ShowStatusText(kSaveFailed);
+            return -1;
+        }
     }
     return 0;
 }

@@ -128,8 +128,8 @@ inline constexpr int ClearPageBreaks = 33295;
 inline constexpr int ToggleState = 33298;
 inline constexpr int ExportXml = 33323;
 inline constexpr int SelectAll = 33349;
-inline constexpr int FormatState = 64567;
-inline constexpr int DataState = 64568;
+inline constexpr int DataState = 64567;   // the page tab strip's state button in format state
+inline constexpr int FormatState = 64568; // the same in data state
 inline constexpr int PageTab = 64569;
 
 // --- main frame

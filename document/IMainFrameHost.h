@@ -64,6 +64,21 @@ public:
     virtual void EnableActiveChildSystemCommands(bool enable) { (void)enable; }
 
     // --- edit bar, font boxes, commit, accept and cancel (typing in the grid)
+
+    // --- report child frame
+    // The toolbars of a report window: the chart toolbar hidden, the standard and edit toolbars shown again
+    // when they were hidden for a while.
+    virtual void ShowReportToolBars() {}
+    // Hides a toolbar and marks it as hidden for a while; shows it again only when it carries that mark.
+    virtual void HideBarForAWhile(int bar) { (void)bar; }
+    virtual void ShowBarHiddenForAWhile(int bar) { (void)bar; }
+    // Stores a pending edit-bar input into the current cell and makes the edit bar inactive: true when an
+    // input was pending.
+    virtual bool CommitPendingInput() { return false; }
+    // The program's closing flag, set while a report window closes.
+    virtual void SetClosingFlag(bool closing) { (void)closing; }
+    // The file-manager bar refreshes its control (after every activation of a report window).
+    virtual void RefreshFileManagerBar() {}
 };
 
 // The main frame of a program without windows: every call is ignored.

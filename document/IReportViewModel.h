@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QString>
 
+class CReadOnlyOperations;
 class IReportView;
 
 // The page breaks the grid draws.
@@ -130,8 +131,8 @@ public:
     virtual void ShowPage(int page) { (void)page; }
     // The chart window of this report is open: the report window does not close meanwhile.
     virtual bool IsChartWindowOpen() const { return false; }
-    // The password of the read-only protection; empty when none is set.
-    virtual QString GetReadOnlyPassword() const { return QString(); }
+    // The report's read-only protection; none while it has none.
+    virtual CReadOnlyOperations* GetReadOnlyOperations() { return nullptr; }
     // The report's window became active (the interpreter's commands act on this document and its table) or
     // lost activation (they act on none).
     virtual void SetInterpreterCurrent(bool current) { (void)current; }

@@ -32,6 +32,21 @@ struct FileDialogRequest
     QString defaultExtension; // "*.rep"
 };
 
+// A password asked with a caption and a prompt (dialog 162); the field hides what is typed.
+struct PasswordRequest
+{
+    QString caption;
+    QString prompt;
+};
+
+class CReadOnlyOperations;
+
+// The read-only protection of a report (dialogs 130 and 131); none while the report has none yet.
+struct ReadOnlyProtectionRequest
+{
+    CReadOnlyOperations* protection = nullptr;
+};
+
 class IAppDialogs : public CDialogSeam
 {
 public:
@@ -43,6 +58,20 @@ public:
     }
 
     // --- report view and frames
+    // The typed password, or nullopt.
+    virtual std::optional<QString> AskPassword(const PasswordRequest& request)
+    {
+        return Ask<QString>("AskPassword", request);
+    }
+    // The format's read-only settings (130) and the cells editable while read-only (131): true after OK.
+    virtual std::optional<bool> EditFormatReadOnly(const ReadOnlyProtectionRequest& request)
+    {
+        return Ask<bool>("EditFormatReadOnly", request);
+    }
+    virtual std::optional<bool> EditReadOnlyCells(const ReadOnlyProtectionRequest& request)
+    {
+        return Ask<bool>("EditReadOnlyCells", request);
+    }
 
     // --- typing, printing and page setup
 

@@ -49,6 +49,8 @@ public:
     // Reads the view state (a damaged one is replaced by the defaults and written back), the table size and
     // the scroll ranges, refreshes the boxes and stores the table's extent in the document.
     void OnInitialUpdate();
+    // Stores the table's total width and height in pixels at this view's zoom in the document.
+    void StoreTableExtent();
 
     // Renders the part `rect` of the client area into `image` (made rect.size(), its (0, 0) at rect's
     // top-left), as the paint does, without a window.
@@ -128,7 +130,6 @@ private:
     QScrollBar* ScrollBarOf(Qt::Orientation orientation) const;
     void SetScrollRange(Qt::Orientation orientation, int maximum);
     void SetScrollPosition(Qt::Orientation orientation, int position);
-    void StoreTableExtent();
     void ReadHeaderSizes();
     PanePaintState PaintState() const;
 

@@ -28,6 +28,7 @@ TEST_F(AreaParserTest, ReferenceForms)
 {
     environment.SetNumber(QStringLiteral("&r"), 3);
     environment.SetNumber(QStringLiteral("&p"), 7);
+    environment.SetNumber(QStringLiteral("&current"), -1);
     const std::pair<const char16_t*, const char*> cases[] = {
         {u"B3", "28 0 2:-2 1:-2"},
         {u"!2#3", "28 0 2:-2 1:-2"},
@@ -59,6 +60,8 @@ TEST_F(AreaParserTest, ReferenceForms)
         {u"A1@(&p+1)", "20 8 0:-2 0:-2"},
         {u"A1@(&p-&r)", "20 4 0:-2 0:-2"},
         {u"A1@&p", "20 7 0:-2 0:-2"},
+        {u"A1@&current", "20 -1 0:-2 0:-2"}, // a variable holding -1 names the current page
+        {u"A1@(&current)", "20 -1 0:-2 0:-2"},
         {u"年", "2b 0 0:-2 0:-2"},
         {u"Year", "2b 0 0:-2 0:-2"},
         {u"单位名称", "29 0 0:-2 0:-2"},
@@ -90,6 +93,7 @@ TEST_F(AreaParserTest, MalformedReferences)
 {
     environment.SetNumber(QStringLiteral("&p"), 99999);
     environment.SetNumber(QStringLiteral("&neg"), 0);
+    environment.SetNumber(QStringLiteral("&below"), -2);
     environment.SetText(QStringLiteral("&t"), QStringLiteral("x"));
     const std::pair<const char16_t*, int> cases[] = {
         {u"#0", ERR_BAD_AREA},        {u"#10000", ERR_BAD_AREA},     {u"!256", ERR_BAD_AREA},
@@ -97,7 +101,7 @@ TEST_F(AreaParserTest, MalformedReferences)
         {u"V_A5:C8", ERR_BAD_AREA},   {u"A5:V_C8", ERR_BAD_AREA},    {u"#(&neg)", ERR_BAD_AREA},
         {u"#&t", ERR_BAD_AREA},       {u"#&missing", ERR_BAD_AREA},  {u"#5:6", ERR_MISSING_HASH},
         {u"+", ERR_BAD_AREA},         {u"部门", ERR_BAD_AREA},       {u"&p->A1", ERR_BAD_AREA},
-        {u"A1@(&p-100000)", ERR_BAD_AREA},
+        {u"A1@(&p-100000)", ERR_BAD_AREA}, {u"A1@&below", ERR_BAD_AREA},   {u"A1@(&neg)", ERR_BAD_AREA},
     };
     for (const auto& [text, code] : cases) {
         const QString source = QString::fromUtf16(text);

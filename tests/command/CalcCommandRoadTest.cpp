@@ -58,3 +58,37 @@ TEST_F(CalcCommandRoadTest, GtotalRecalculatesTheReportHeadlessWhileAutomaticCal
     EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("A4"), 1), 3);
     EXPECT_TRUE(SavedCell(report, QStringLiteral("C1"), 1).IsEmpty()) << "automatic calculation closed";
 }
+
+TEST_F(CalcCommandRoadTest, CopiedValueRecordsOpenTheRunInTheErrorLog)
+{
+    CLogWriter* log = GlobalServices().GetLogWriter();
+    ASSERT_NE(log, nullptr);
+    QFile::remove(log->ErrorLogPath());
+    log->m_bRunHeaderWritten = 0;
+    const QString report = MakeReport(QStringLiteral("values.rep"), 2, 2, 1, {{"B1:B2", "A1:A2*2"}}, nullptr,
+                                      [](CTable& table, quint32) {
+                                          table.SetCellValue(CellValue::OfNumber(3), 1, 1, 0, false);
+                                          table.SetCellValue(CellValue::OfNumber(4), 2, 1, 0, false);
+                                      });
+    EXPECT_EQ(RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nrecal\nsave\n").arg(report)), 0);
+    EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("B2"), 1), 8);
+    QFile file(log->ErrorLogPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the run's header line is written";
+    const QByteArray bytes = file.readAll();
+    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    EXPECT_TRUE(text.contains(QStringLiteral("开始运行日志"))) << text.toStdString();
+    EXPECT_EQ(text.count(QStringLiteral("开始运行日志")), 1) << "once a run";
+}
+
+TEST_F(CalcCommandRoadTest, APageFromAVariableHoldingMinusOneIsTheCurrentPage)
+{
+    const QString report = MakeReport(QStringLiteral("pages.rep"), 2, 2, 2, {}, nullptr, [](CTable& table, quint32 page) {
+        table.SetCellValue(CellValue::OfNumber(10 * page), 1, 1, 0, false);
+    });
+    EXPECT_EQ(RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nlet &c = -1\nlet B1 = A1@&c + 1\nsave\n")
+                           .arg(report)),
+              0)
+        << Shown().toStdString();
+    EXPECT_FALSE(StoppedOnError());
+    EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("B1"), 1), 11) << Shown().toStdString();
+}

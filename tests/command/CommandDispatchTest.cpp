@@ -85,8 +85,9 @@ TEST_F(InterpreterTest, OpencalAndClosecalSetAutomaticCalculationAndYieldOne)
     EXPECT_EQ(GlobalServices().m_bAutoCalc, 0);
     EXPECT_EQ(Run(QStringLiteral("opencal"), CShlInterpreter::kModeBatch), 1);
     EXPECT_EQ(GlobalServices().m_bAutoCalc, 1);
-    EXPECT_EQ(Run(QStringLiteral("closecal now"), CShlInterpreter::kModeBatch), -1);
-    EXPECT_EQ(GlobalServices().m_bAutoCalc, 1);
+    // They read no operand: what follows is passed over.
+    EXPECT_EQ(Run(QStringLiteral("closecal now"), CShlInterpreter::kModeBatch), 1);
+    EXPECT_EQ(GlobalServices().m_bAutoCalc, 0);
 }
 
 TEST_F(InterpreterTest, CommandOfAnotherPartIsRefusedNotFaked)

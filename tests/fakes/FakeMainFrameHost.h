@@ -60,4 +60,37 @@ public:
         childSystemCommands = enable;
         calls << QStringLiteral("EnableActiveChildSystemCommands %1").arg(int(enable));
     }
+
+    // --- report child frame
+    QSet<int> barsHiddenForAWhile;
+    bool inputPending = false;
+    bool closing = false;
+    int closingFlagChanges = 0;
+
+    void ShowReportToolBars() override { calls << QStringLiteral("ShowReportToolBars"); }
+    void HideBarForAWhile(int bar) override
+    {
+        visibleBars.remove(bar);
+        barsHiddenForAWhile.insert(bar);
+        calls << QStringLiteral("HideBarForAWhile %1").arg(bar);
+    }
+    void ShowBarHiddenForAWhile(int bar) override
+    {
+        if (barsHiddenForAWhile.remove(bar))
+            visibleBars.insert(bar);
+        calls << QStringLiteral("ShowBarHiddenForAWhile %1").arg(bar);
+    }
+    bool CommitPendingInput() override
+    {
+        calls << QStringLiteral("CommitPendingInput");
+        const bool pending = inputPending;
+        inputPending = false;
+        return pending;
+    }
+    void SetClosingFlag(bool on) override
+    {
+        closing = on;
+        ++closingFlagChanges;
+    }
+    void RefreshFileManagerBar() override { calls << QStringLiteral("RefreshFileManagerBar"); }
 };

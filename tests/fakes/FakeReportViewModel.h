@@ -215,7 +215,7 @@ public:
     int tableHeight = -1;
     bool refuseStateSwitch = false; // the next state switch is refused (a wrong format password, say)
     bool chartWindowOpen = false;
-    QString readOnlyPassword;
+    CReadOnlyOperations* readOnly = nullptr;
     bool interpreterCurrent = false;
     QStringList frameCalls; // "SwitchToDataState", "EnterFormatDesign", "ShowPage 3"
 
@@ -254,7 +254,7 @@ public:
         currentPage = page;
     }
     bool IsChartWindowOpen() const override { return chartWindowOpen; }
-    QString GetReadOnlyPassword() const override { return readOnlyPassword; }
+    CReadOnlyOperations* GetReadOnlyOperations() override { return readOnly; }
     void SetInterpreterCurrent(bool current) override { interpreterCurrent = current; }
 
 private:

@@ -3,8 +3,12 @@
 #include "tests/fakes/FakeMainFrameHost.h"
 #include "tests/fakes/FakeReportViewModel.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
+#include "view/ChildFrame.h"
+#include "view/ReportPaneFactory.h"
 #include "view/ViewUnits.h"
 #include "view/ZaqsView.h"
+
+#include <QMdiArea>
 
 namespace {
 
@@ -79,6 +83,21 @@ QImage ShowView(CFakeReportViewModel& model, QSize size)
     QImage image;
     view.RenderToImage(image, QRect(QPoint(0, 0), size));
     return image;
+}
+
+// The balance sheet's data on page 1 of a report of `pages` pages, in data state.
+void BalanceSheetData(CFakeReportViewModel& model, int pages)
+{
+    BalanceSheet(model);
+    model.dataState = true;
+    model.pageCount = pages;
+    model.currentPage = 1;
+    model.rows = 60;
+    model.keywordTexts.insert(0, QStringLiteral("单位名称: 北京分公司"));
+    model.keywordTexts.insert(2, QStringLiteral("2024 年"));
+    for (int row = 3; row < model.rows; ++row)
+        for (const int col : {1, 2, 4, 5})
+            Number(model, row, col, 1000.0 * row + 10.5 * col);
 }
 
 } // namespace
@@ -166,4 +185,54 @@ ZAQ_SCREENSHOT("view-borders.png",
     }
     model.selection = DocSelection::AtCell(10, 8);
     return ShowView(model, QSize(560, 300));
+}
+
+ZAQ_SCREENSHOT("view-split-tabs.png",
+               "a report window split into 2 x 2 panes in data state: the top panes keep the title, the keyword row "
+               "and the column heads (rows 1 to 3) under the column headers, the bottom panes scrolled down to row "
+               "20 and on, without column headers; the left panes show columns A to C with the row headers, the "
+               "right panes D onwards without; one shared scroll bar per pane column and per pane row; bottom left "
+               "the page tab strip: the red \"数据\" button, four arrow buttons and the tabs from \" 第2页\" on, "
+               "page 2 white and on top, then the sizing box")
+{
+    CFakeReportViewModel model;
+    BalanceSheetData(model, 5);
+    model.currentPage = 2;
+    CReportPaneFactory panes(model, nullptr);
+    CZaqSplitterWnd splitter(model, panes);
+    splitter.Create();
+    splitter.resize(1000, 520);
+    splitter.PageCtrl().SetPageTabs(5, 2, true);
+    // Rows 1 to 3 and columns A to C (154, 101 and 101 pixels) with their far edges.
+    splitter.SplitRow(21 + 3 * 21 + 1);
+    splitter.SplitColumn(42 + 154 + 101 + 101 + 1);
+    splitter.SetTabAreaWidth(380);
+    (void)GrabWidget(splitter); // the new panes align with the first one as they first paint
+    for (int step = 0; step < 16; ++step)
+        splitter.Pane(1, 0)->ScrollPaneVert(ScrollCode::LineDown);
+    return GrabWidget(splitter);
+}
+
+ZAQ_SCREENSHOT("view-child-frame-mdi.png",
+               "the report window inside the main window's MDI area, not maximised, titled \"资产负债表.rep\": the "
+               "grid in format state with grey grid lines, its own scroll bars with the split boxes, and bottom "
+               "left only the red \"格式\" state button of the page tab strip")
+{
+    CFakeReportViewModel model;
+    BalanceSheet(model);
+    CReportPaneFactory panes(model, nullptr);
+    QMdiArea area;
+    area.resize(860, 560);
+    auto* frame = new CChildFrame(model, panes, nullptr);
+    frame->OnCreateClient();
+    frame->setWindowTitle(QStringLiteral("资产负债表.rep"));
+    area.addSubWindow(frame);
+    frame->resize(760, 470);
+    frame->move(20, 20);
+    frame->ActivateFrame(CChildFrame::kShowNormal);
+    frame->SetPageTabs(1, 1, false);
+    const QImage image = GrabWidget(area);
+    area.removeSubWindow(frame);
+    delete frame;
+    return image;
 }

@@ -1,0 +1,309 @@
+#include "view/ChildFrame.h"
+
+#include "document/IMainFrameHost.h"
+#include "model/ConfigProfile.h"
+#include "model/GlobalServices.h"
+#include "model/ReadOnlyOperations.h"
+#include "model/StringTable.h"
+
+#include <QAction>
+#include <QCloseEvent>
+#include <QMdiArea>
+#include <algorithm>
+
+namespace {
+
+constexpr int kCloseChartWindowFirst = 62439; // "关闭本报表的图形窗口后，才能关闭本窗口"
+constexpr int kWrongPassword = 63238;         // "密码错误!"
+constexpr int kReadOnlyPasswordCaption = 63239;
+constexpr int kReadOnlyPasswordPrompt = 63240;
+
+const QString kSettingsSection = QStringLiteral("Settings");
+const QString kShowCmdEntry = QStringLiteral("ShowCmd");
+
+} // namespace
+
+int CChildFrame::s_nShowCmd = CChildFrame::kShowMaximized;
+int CChildFrame::s_nSavedShowCmd = CChildFrame::kShowMaximized;
+
+CChildFrame::CChildFrame(IReportViewModel& model, IPaneFactory& panes, IMainFrameHost* mainFrame, QWidget* parent)
+    : QMdiSubWindow(parent)
+    , m_model(model)
+    , m_pMainFrame(mainFrame)
+    , m_pSplitter(new CZaqSplitterWnd(model, panes))
+{
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    m_pSplitter->SetFrame(this);
+    setWidget(m_pSplitter);
+    auto* toggle = new QAction(this);
+    toggle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
+    toggle->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(toggle, &QAction::triggered, this, [this] { OnFrameCommand(kToggleState); });
+    addAction(toggle);
+    connect(this, &QMdiSubWindow::windowStateChanged, this, &CChildFrame::OnWindowStateChanged);
+}
+
+CChildFrame::~CChildFrame() = default;
+
+bool CChildFrame::OnCreateClient()
+{
+    return m_pSplitter->Create();
+}
+
+CZaqsView* CChildFrame::ActiveView() const
+{
+    return m_pSplitter->ActivePane();
+}
+
+// --- show state ------------------------------------------------------------------------------------------------
+
+void CChildFrame::LoadShowCmd()
+{
+    s_nShowCmd = GlobalServices().GetSystemProfile()->GetProfileInt(kSettingsSection, kShowCmdEntry, kShowMaximized);
+    s_nSavedShowCmd = s_nShowCmd;
+}
+
+void CChildFrame::SaveChangedSetting()
+{
+    if (s_nShowCmd == s_nSavedShowCmd)
+        return;
+    CConfigProfile* profile = GlobalServices().GetSystemProfile();
+    profile->SetProfileInt(kSettingsSection, kShowCmdEntry, s_nShowCmd);
+    profile->Save();
+    s_nSavedShowCmd = s_nShowCmd;
+}
+
+void CChildFrame::ActivateFrame(int showCommand)
+{
+    if (showCommand == -1)
+        showCommand = s_nShowCmd;
+    if (showCommand == kShowMaximized)
+        showMaximized();
+    else
+        showNormal();
+    if (mdiArea())
+        mdiArea()->setActiveSubWindow(this);
+}
+
+void CChildFrame::OnWindowStateChanged(Qt::WindowStates oldState, Qt::WindowStates newState)
+{
+    if (!(oldState & Qt::WindowActive) && (newState & Qt::WindowActive))
+        OnActivated();
+    else if ((oldState & Qt::WindowActive) && !(newState & Qt::WindowActive))
+        OnDeactivated();
+    if (!isVisible() || (newState & Qt::WindowMinimized))
+        return;
+    s_nShowCmd = (newState & Qt::WindowMaximized) ? kShowMaximized : kShowNormal;
+}
+
+// --- activation ------------------------------------------------------------------------------------------------
+
+void CChildFrame::OnActivated()
+{
+    m_bActivated = true;
+    m_pSplitter->PageCtrl().SetPageTabs(std::max(m_model.GetPageCount(), 1), std::max(m_model.GetCurrentPage(), 1),
+                                        m_model.IsDataState());
+    m_pSplitter->RecalcLayout();
+    if (m_pMainFrame) {
+        m_pMainFrame->ShowReportToolBars();
+        if (m_model.IsDataState())
+            m_pMainFrame->HideBarForAWhile(IMainFrameHost::FormatBar);
+        else
+            m_pMainFrame->ShowBarHiddenForAWhile(IMainFrameHost::FormatBar);
+    }
+    if (CZaqsView* view = ActiveView()) {
+        view->UpdateEditBar(true);
+        view->UpdateNameBox(true);
+    }
+    m_model.SetInterpreterCurrent(true);
+    if (m_pMainFrame)
+        m_pMainFrame->RefreshFileManagerBar();
+}
+
+void CChildFrame::OnDeactivated()
+{
+    m_model.SetInterpreterCurrent(false);
+    if (m_pMainFrame)
+        m_pMainFrame->CommitPendingInput();
+    if (CZaqsView* view = ActiveView()) {
+        view->UpdateNameBox(false);
+        view->UpdateEditBar(false);
+    }
+    if (m_pMainFrame)
+        m_pMainFrame->RefreshFileManagerBar();
+}
+
+// --- the page tabs and print preview ---------------------------------------------------------------------------
+
+void CChildFrame::SetPageTabs(int pageCount, int currentPage, bool expanded)
+{
+    m_pSplitter->PageCtrl().SetPageTabs(pageCount, currentPage, expanded);
+    m_model.UpdateAllViews(nullptr);
+    if (CZaqsView* view = ActiveView())
+        view->UpdateNameBox(true);
+}
+
+void CChildFrame::SetPreviewMode(bool on)
+{
+    if (on) {
+        m_bBarsShown = false;
+        if (m_pMainFrame) {
+            for (const int bar : {int(IMainFrameHost::EditBar), int(IMainFrameHost::StandardBar)})
+                if (m_pMainFrame->IsControlBarVisible(bar))
+                    m_pMainFrame->HideBarForAWhile(bar);
+        }
+        if (!isMaximized()) {
+            m_previewPlacement = saveGeometry();
+            showMaximized();
+        }
+        return;
+    }
+    if (!m_previewPlacement.isEmpty()) {
+        showNormal();
+        restoreGeometry(m_previewPlacement);
+        m_previewPlacement.clear();
+    }
+}
+
+// --- commands --------------------------------------------------------------------------------------------------
+
+void CChildFrame::OnFrameCommand(int command)
+{
+    switch (command) {
+    case kDataState:
+        SwitchToDataState();
+        break;
+    case kFormatState:
+        SwitchToFormatState();
+        break;
+    case kShowPage:
+        ShowStripPage();
+        break;
+    case kToggleState:
+        if (m_model.IsDataState())
+            SwitchToFormatState();
+        else
+            SwitchToDataState();
+        break;
+    case kFormatReadOnly:
+        EditFormatReadOnly();
+        break;
+    case kReadOnlyCells:
+        EditReadOnlyCells();
+        break;
+    default:
+        break;
+    }
+}
+
+void CChildFrame::CommitInputAndFocusView()
+{
+    if (m_pMainFrame)
+        m_pMainFrame->CommitPendingInput();
+    if (CZaqsView* view = ActiveView())
+        view->GiveFocus();
+}
+
+void CChildFrame::LeaveChartEdit()
+{
+    if (CZaqsView* view = ActiveView())
+        view->LeaveChartEdit();
+}
+
+void CChildFrame::Refresh()
+{
+    if (CZaqsView* view = ActiveView()) {
+        view->UpdateEditBar(true);
+        view->UpdateNameBox(true);
+        view->StoreTableExtent();
+    }
+    m_model.UpdateAllViews(nullptr);
+}
+
+void CChildFrame::SwitchToDataState()
+{
+    CommitInputAndFocusView();
+    if (!m_model.SwitchToDataState())
+        return;
+    CPageCtrl& strip = m_pSplitter->PageCtrl();
+    strip.RestoreTabs();
+    strip.SetPageTabs(std::max(m_model.GetPageCount(), 1), std::max(m_model.GetCurrentPage(), 1), true);
+    Refresh();
+    if (m_pMainFrame)
+        m_pMainFrame->HideBarForAWhile(IMainFrameHost::FormatBar);
+}
+
+void CChildFrame::SwitchToFormatState()
+{
+    LeaveChartEdit();
+    CommitInputAndFocusView();
+    if (!m_model.EnterFormatDesign())
+        return;
+    m_pSplitter->PageCtrl().CollapseTabs();
+    Refresh();
+    if (m_pMainFrame)
+        m_pMainFrame->ShowBarHiddenForAWhile(IMainFrameHost::FormatBar);
+}
+
+void CChildFrame::ShowStripPage()
+{
+    LeaveChartEdit();
+    m_model.ShowPage(m_pSplitter->PageCtrl().CurrentPage());
+    CommitInputAndFocusView();
+    for (int row = 0; row < m_pSplitter->PaneRows(); ++row)
+        for (int column = 0; column < m_pSplitter->PaneColumns(); ++column)
+            if (CZaqsView* pane = m_pSplitter->Pane(row, column))
+                pane->ResetScrollRanges();
+    Refresh();
+}
+
+bool CChildFrame::ConfirmReadOnlyPassword()
+{
+    const CReadOnlyOperations* protection = m_model.GetReadOnlyOperations();
+    if (!protection || protection->GetPassword().isEmpty())
+        return true;
+    const PasswordRequest request{LoadResString(kReadOnlyPasswordCaption), LoadResString(kReadOnlyPasswordPrompt)};
+    const std::optional<QString> typed = GlobalServices().GetAppDialogs()->AskPassword(request);
+    if (!typed)
+        return false;
+    if (*typed != protection->GetPassword()) {
+        ShowMessageBox(LoadResString(kWrongPassword));
+        return false;
+    }
+    return true;
+}
+
+void CChildFrame::EditFormatReadOnly()
+{
+    if (!ConfirmReadOnlyPassword())
+        return;
+    GlobalServices().GetAppDialogs()->EditFormatReadOnly(ReadOnlyProtectionRequest{m_model.GetReadOnlyOperations()});
+}
+
+void CChildFrame::EditReadOnlyCells()
+{
+    // Asked like the read-only settings: without it anybody could widen a protected report's editable cells.
+    if (!ConfirmReadOnlyPassword())
+        return;
+    GlobalServices().GetAppDialogs()->EditReadOnlyCells(ReadOnlyProtectionRequest{m_model.GetReadOnlyOperations()});
+}
+
+// --- closing ---------------------------------------------------------------------------------------------------
+
+void CChildFrame::closeEvent(QCloseEvent* event)
+{
+    if (m_pMainFrame)
+        m_pMainFrame->SetClosingFlag(true);
+    LeaveChartEdit();
+    if (m_model.IsChartWindowOpen()) {
+        ShowMessageBox(LoadResString(kCloseChartWindowFirst));
+        event->ignore();
+    } else {
+        if (m_pMainFrame)
+            m_pMainFrame->CommitPendingInput();
+        m_bClosing = true;
+        QMdiSubWindow::closeEvent(event);
+    }
+    if (m_pMainFrame)
+        m_pMainFrame->SetClosingFlag(false);
+}
