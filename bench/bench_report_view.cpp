@@ -33,16 +33,31 @@ void FillWithNumbers(CFakeReportViewModel& model, int rows)
         }
 }
 
+const QRect kViewport(0, 0, 1280, 1024);
+
+// A view of 1280 x 1024 over such a report, painted once.
+struct NumbersView
+{
+    explicit NumbersView(int rows)
+    {
+        FillWithNumbers(model, rows);
+        view.resize(kViewport.size());
+        view.OnInitialUpdate();
+        view.RenderToImage(image, kViewport);
+    }
+
+    CFakeReportViewModel model;
+    CZaqsView view{model};
+    QImage image;
+};
+
 void PaintAFullViewport(benchmark::State& state)
 {
-    CFakeReportViewModel model;
-    FillWithNumbers(model, int(state.range(0)));
-    CZaqsView view(model);
-    view.resize(1280, 1024);
-    view.OnInitialUpdate();
-    QImage image;
+    NumbersView numbers(int(state.range(0)));
+    CZaqsView& view = numbers.view;
+    QImage& image = numbers.image;
     for (auto _ : state) {
-        view.RenderToImage(image, QRect(0, 0, 1280, 1024));
+        view.RenderToImage(image, kViewport);
         benchmark::DoNotOptimize(image.constBits());
     }
 }
@@ -51,13 +66,8 @@ BENCHMARK(PaintAFullViewport)->Arg(50)->Arg(10000)->Unit(benchmark::kMillisecond
 // The step alone: where the page ends is found from the first visible row, whatever follows it.
 void PageDown(benchmark::State& state)
 {
-    CFakeReportViewModel model;
-    FillWithNumbers(model, int(state.range(0)));
-    CZaqsView view(model);
-    view.resize(1280, 1024);
-    view.OnInitialUpdate();
-    QImage image;
-    view.RenderToImage(image, QRect(0, 0, 1280, 1024));
+    NumbersView numbers(int(state.range(0)));
+    CZaqsView& view = numbers.view;
     for (auto _ : state) {
         if (!view.OnVScroll(ScrollCode::PageDown)) {
             state.PauseTiming();

@@ -15,6 +15,22 @@ void CollectReferences(CompiledExpr& expression, std::vector<AreaDescriptor>& re
     ExpressionWalk::ForEachReference(expression, [&](AreaDescriptor& area) { references.push_back(area); });
 }
 
+namespace {
+
+// Gathers the references of one expression of a stored formula with the limits its statement's gathering has
+// when it runs (more than 99 areas before an expression, more than 100 in all): a formula that could never run
+// is refused when it is stored.
+void GatherReferences(CompiledExpr& expression, std::vector<AreaDescriptor>& references)
+{
+    if (references.size() >= size_t(CRunContext::kMaxReferences))
+        ThrowRunError(ERR_EXPRESSION_TOO_COMPLEX);
+    CollectReferences(expression, references);
+    if (references.size() > size_t(CRunContext::kMaxReferences))
+        ThrowRunError(ERR_EXPRESSION_TOO_COMPLEX);
+}
+
+} // namespace
+
 std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFormulaReferences(const CellRange& area,
                                                                                 const QString& statement)
 {
@@ -40,9 +56,9 @@ std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFormulaReferences(
         // One assignment and nothing after it: a stored formula never writes a second area.
         m_Compiler.RequireToken(-TK_END_STATEMENT, ERR_COMMAND);
         FormulaReferenceList formula{AreaFromCellRange(area), {}};
-        CollectReferences(expression, formula.references);
-        CollectReferences(filter.pageCondition, formula.references);
-        CollectReferences(filter.recordCondition, formula.references);
+        GatherReferences(expression, formula.references);
+        GatherReferences(filter.pageCondition, formula.references);
+        GatherReferences(filter.recordCondition, formula.references);
         result = std::move(formula);
     } catch (const CRunError& error) {
         m_nLastError = error.Code();

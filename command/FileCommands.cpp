@@ -5,6 +5,7 @@
 #include "command/FileCommandOperands.h"
 #include "command/FileCommandsTempFolder.h"
 #include "command/IDocumentCommands.h"
+#include "command/ReportTypeConversions.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
@@ -156,14 +157,25 @@ int CFileCommands::OpenByName(const QString& path)
         m_interpreter.UseDocumentTable();
         return 0;
     }
-    return OpenReportOfAnyType(path) ? 0 : -1;
+    // Without a window, `open` stands for the document's open: a workbook is read with its formats.
+    return OpenReportOfAnyType(path, ReportTypeConversions::WorkbookRoad::WithFormats) ? 0 : -1;
 }
 
-CTable* CFileCommands::OpenReportOfAnyType(const QString& path)
+CTable* CFileCommands::OpenReportOfAnyType(const QString& path, ReportTypeConversions::WorkbookRoad road)
 {
-    CTable* table = m_reports.Open(path);
-    if (table)
+    if (!ReportTypeConversions::IsOtherType(ExtensionOf(path))) {
+        CTable* table = m_reports.Open(path);
+        if (table)
+            m_interpreter.SetCurrentTable(table);
+        return table;
+    }
+    // Another type opens as a temporary report that remembers the file it came from.
+    const QString report = ReportTypeConversions::ToTemporaryReport(path, road);
+    CTable* table = report.isEmpty() ? nullptr : m_reports.Open(report);
+    if (table) {
+        table->SetOriginalPath(path);
         m_interpreter.SetCurrentTable(table);
+    }
     return table;
 }
 
@@ -303,8 +315,7 @@ int CFileCommands::CmdSave()
     RequireEndAfter(compiler);
     const QString path = CompletePath(name, QStringLiteral("rep"));
     const QString extension = ExtensionOf(path);
-    // Only report files are written here; the other types come with the data exchange.
-    if (extension != u"REP") {
+    if (extension != u"REP" && !ReportTypeConversions::IsOtherType(extension)) {
         ShowStatusText(kFormatNotSupported);
         return -1;
     }
@@ -315,6 +326,8 @@ int CFileCommands::CmdSave()
     }
     if (SaveReportAs(path, kSaveAsFlushFailed) < 0)
         return -1;
+    if (extension != u"REP")
+        return 0;
     if (!OpenReportOfAnyType(path)) {
         ShowStatusText(kOpenFileError);
         return -1;
@@ -334,6 +347,8 @@ int CFileCommands::SaveReportAs(const QString& path, const QString& flushFailedT
         ShowStatusText(flushFailedText);
         return -1;
     }
+    if (ReportTypeConversions::IsOtherType(ExtensionOf(path)))
+        return ReportTypeConversions::WritePages(*table, path) ? 1 : -1;
     if (QFileInfo(table->GetPathName()) == QFileInfo(path))
         return 1;
     table->CloseStreams();

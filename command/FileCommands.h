@@ -4,6 +4,7 @@
 // working copies); otherwise, and for the reports that `save as` and `copy` open, the road for reports that no
 // window shows: those reports are kept in CFileCommandsOpenReports.
 #include "command/FileCommandsOpenReports.h"
+#include "command/ReportTypeConversions.h"
 
 #include <QString>
 #include <functional>
@@ -33,7 +34,8 @@ public:
     void WriteBackCommandFiles();
 
     // The report at `path` opened as the current report of the commands; none after the run context's message.
-    CTable* OpenReportOfAnyType(const QString& path);
+    CTable* OpenReportOfAnyType(const QString& path, ReportTypeConversions::WorkbookRoad road =
+                                                         ReportTypeConversions::WorkbookRoad::Database);
     // Writes the current report to `path`: 1, or -1 after its message.
     int SaveReportAs(const QString& path, const QString& flushFailedText);
     // Writes page `page` of the current report as a report of its own at `path`: 1, or -1 after its message.

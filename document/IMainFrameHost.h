@@ -69,6 +69,8 @@ public:
     // The toolbars of a report window: the chart toolbar hidden, the standard and edit toolbars shown again
     // when they were hidden for a while.
     virtual void ShowReportToolBars() {}
+    // The chart menu and toolbars, while the active report window edits a chart.
+    virtual void ShowChartToolBars() {}
     // Hides a toolbar and marks it as hidden for a while; shows it again only when it carries that mark.
     virtual void HideBarForAWhile(int bar) { (void)bar; }
     virtual void ShowBarHiddenForAWhile(int bar) { (void)bar; }

@@ -291,6 +291,9 @@ bool CZaqsDoc::OpenOtherType(const QString& path, const QString& type)
     int converted = 0;
     if (type == u"MDB") {
         converted = exchange.ConvertMdbToReportFile(path, copy);
+    } else if (IsExcelType(type)) {
+        // A workbook is read with its formats (every sheet a page unless the sheet dialog chooses).
+        converted = exchange.ImportWorkbookToReportFile(path, copy);
     } else if (type == u"TXT" || type == u"WK4" || type == u"DBF" || IsExcelType(type)) {
         database = exchange.NewDatabasePath();
         if (!database.isEmpty()) {

@@ -44,6 +44,11 @@ bool CDataExchange::SavePagesToExcel(CTable* table, const QString& workbookPath)
     return ExcelPageSaves::SavePagesToExcel(table, workbookPath);
 }
 
+int CDataExchange::ImportWorkbookToReportFile(const QString& workbookPath, const QString& reportPath)
+{
+    return ExcelPageSaves::ImportWorkbookToReportFile(workbookPath, reportPath) ? 1 : 0;
+}
+
 bool CDataExchange::SavePageToExcel(CTable* table, const QString& workbookPath, int page)
 {
     return ExcelPageSaves::SavePageToExcel(table, workbookPath, page);

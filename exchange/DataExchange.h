@@ -16,6 +16,7 @@ public:
     int ConvertMdbToLotus(const QString& databasePath, const QString& lotusPath) override;
     bool SavePagesToExcel(CTable* table, const QString& workbookPath) override;
     bool SavePageToExcel(CTable* table, const QString& workbookPath, int page) override;
+    int ImportWorkbookToReportFile(const QString& workbookPath, const QString& reportPath) override;
     int ConvertMdbToText(const QString& databasePath, const QString& textPath) override;
     int ConvertMdbToDbf(const QString& databasePath, const QString& dbfPath) override;
     int ConvertMdbToReportFile(const QString& databasePath, const QString& reportPath) override;

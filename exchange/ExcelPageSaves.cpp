@@ -6,6 +6,8 @@
 #include "model/Table.h"
 #include "model/TableStatus.h"
 
+#include <memory>
+
 namespace {
 
 constexpr int kPageNameId = 62015; // "第%i页"
@@ -96,4 +98,19 @@ bool ExcelPageSaves::ImportWorkbook(const QString& workbookPath, CTable& table)
     transfer.CloseWorkbook();
     transfer.QuitExcel();
     return values;
+}
+
+bool ExcelPageSaves::ImportWorkbookToReportFile(const QString& workbookPath, const QString& reportPath)
+{
+    std::unique_ptr<CTable> table;
+    try {
+        table = std::make_unique<CTable>(reportPath);
+        CTable::ThrowPendingTableError();
+    } catch (int) {
+        return false;
+    }
+    const bool imported = ImportWorkbook(workbookPath, *table) && table->Flush() == TableStatus::kOk;
+    table.reset();
+    GlobalServices().m_fileService.UnlockReportFile(reportPath);
+    return imported;
 }

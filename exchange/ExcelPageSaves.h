@@ -18,4 +18,6 @@ bool SaveEachPageToExcel(CTable* table, const std::function<QString(int page)>& 
 // state, the value pass; the current page is marked as not to be calculated. False, with the table left as
 // far as it came, when the workbook cannot be read or no sheet was chosen.
 bool ImportWorkbook(const QString& workbookPath, CTable& table);
+// The workbook read into a new report file at `reportPath` (written and unlocked). False after the message.
+bool ImportWorkbookToReportFile(const QString& workbookPath, const QString& reportPath);
 } // namespace ExcelPageSaves

@@ -45,6 +45,9 @@ public:
     // Pages written as a workbook with their formats.
     virtual bool SavePagesToExcel(CTable* table, const QString& workbookPath) = 0;
     virtual bool SavePageToExcel(CTable* table, const QString& workbookPath, int page) = 0;
+    // A workbook read with its formats into a new report file, as a document opens it (every sheet a page
+    // unless a sheet chooser is installed).
+    virtual int ImportWorkbookToReportFile(const QString& workbookPath, const QString& reportPath) = 0;
 };
 
 // The exchange before the exchange library is installed: no file kind is supported.
@@ -67,6 +70,7 @@ public:
     int ExportPageToMdb(CTable*, const QString&, int) override { return Unsupported(); }
     bool SavePagesToExcel(CTable*, const QString&) override { return Unsupported() != 0; }
     bool SavePageToExcel(CTable*, const QString&, int) override { return Unsupported() != 0; }
+    int ImportWorkbookToReportFile(const QString&, const QString&) override { return Unsupported(); }
 
 protected:
     // Shows "文件格式不支持!" and gives 0.

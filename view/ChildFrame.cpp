@@ -1,5 +1,6 @@
 #include "view/ChildFrame.h"
 
+#include "document/CommandIds.h"
 #include "document/IMainFrameHost.h"
 #include "model/ConfigProfile.h"
 #include "model/GlobalServices.h"
@@ -35,10 +36,16 @@ CChildFrame::CChildFrame(IReportViewModel& model, IPaneFactory& panes, IMainFram
     setAttribute(Qt::WA_DeleteOnClose, false);
     m_pSplitter->SetFrame(this);
     setWidget(m_pSplitter);
+    m_commands.Add(CommandId::DataState, [this] { SwitchToDataState(); })
+        .Add(CommandId::FormatState, [this] { SwitchToFormatState(); })
+        .Add(CommandId::PageTab, [this] { ShowStripPage(); })
+        .Add(CommandId::ToggleState, [this] { ToggleState(); })
+        .Add(CommandId::FormatReadOnly, [this] { EditFormatReadOnly(); })
+        .Add(CommandId::ReadOnlyEditableCells, [this] { EditReadOnlyCells(); });
     auto* toggle = new QAction(this);
     toggle->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_D));
     toggle->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-    connect(toggle, &QAction::triggered, this, [this] { OnFrameCommand(kToggleState); });
+    connect(toggle, &QAction::triggered, this, [this] { ToggleState(); });
     addAction(toggle);
     connect(this, &QMdiSubWindow::windowStateChanged, this, &CChildFrame::OnWindowStateChanged);
 }
@@ -104,14 +111,17 @@ void CChildFrame::OnActivated()
     m_pSplitter->PageCtrl().SetPageTabs(std::max(m_model.GetPageCount(), 1), std::max(m_model.GetCurrentPage(), 1),
                                         m_model.IsDataState());
     m_pSplitter->RecalcLayout();
-    if (m_pMainFrame) {
+    CZaqsView* active = ActiveView();
+    if (m_pMainFrame && active && active->IsEditingChart()) {
+        m_pMainFrame->ShowChartToolBars();
+    } else if (m_pMainFrame) {
         m_pMainFrame->ShowReportToolBars();
         if (m_model.IsDataState())
             m_pMainFrame->HideBarForAWhile(IMainFrameHost::FormatBar);
         else
             m_pMainFrame->ShowBarHiddenForAWhile(IMainFrameHost::FormatBar);
     }
-    if (CZaqsView* view = ActiveView()) {
+    if (CZaqsView* view = active) {
         view->UpdateEditBar(true);
         view->UpdateNameBox(true);
     }
@@ -169,31 +179,16 @@ void CChildFrame::SetPreviewMode(bool on)
 
 void CChildFrame::OnFrameCommand(int command)
 {
-    switch (command) {
-    case kDataState:
-        SwitchToDataState();
-        break;
-    case kFormatState:
+    if (const CCommandTable::Entry* entry = m_commands.Find(command); entry && entry->handler)
+        entry->handler();
+}
+
+void CChildFrame::ToggleState()
+{
+    if (m_model.IsDataState())
         SwitchToFormatState();
-        break;
-    case kShowPage:
-        ShowStripPage();
-        break;
-    case kToggleState:
-        if (m_model.IsDataState())
-            SwitchToFormatState();
-        else
-            SwitchToDataState();
-        break;
-    case kFormatReadOnly:
-        EditFormatReadOnly();
-        break;
-    case kReadOnlyCells:
-        EditReadOnlyCells();
-        break;
-    default:
-        break;
-    }
+    else
+        SwitchToDataState();
 }
 
 void CChildFrame::CommitInputAndFocusView()

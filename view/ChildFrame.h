@@ -3,6 +3,7 @@
 // holds the panes and the page tab strip. It carries out the state and page commands of the strip and of the
 // menu, sets up the main frame's toolbars when it becomes active, tells the command interpreter which report is
 // current, keeps the report windows' show state in the settings and opens the read-only protection dialogs.
+#include "document/CommandTable.h"
 #include "view/ZaqSplitterWnd.h"
 
 #include <QByteArray>
@@ -10,19 +11,11 @@
 
 class IMainFrameHost;
 
-class CChildFrame : public QMdiSubWindow, public IReportFrame
+class CChildFrame : public QMdiSubWindow, public IReportFrame, public ICommandTarget
 {
     Q_OBJECT
 
 public:
-    // The commands the frame carries out.
-    static constexpr int kDataState = 64567;
-    static constexpr int kFormatState = 64568;
-    static constexpr int kShowPage = 64569;
-    static constexpr int kToggleState = 33298;   // "格式/数据状态", Ctrl+D
-    static constexpr int kFormatReadOnly = 33350; // "格式只读"
-    static constexpr int kReadOnlyCells = 33351;  // "允许用户编辑区域"
-
     // The show states of report windows.
     static constexpr int kShowNormal = 1;
     static constexpr int kShowMaximized = 3;
@@ -47,7 +40,11 @@ public:
     void SetPreviewMode(bool on);
     bool AreBarsShown() const { return m_bBarsShown; }
 
-    // IReportFrame
+    // The frame's commands: switching to data (CommandId::DataState) and to format state (FormatState), the
+    // strip's page (PageTab), the toggle of both ("格式/数据状态", Ctrl+D), "格式只读" and "允许用户编辑区域".
+    const CCommandTable& GetCommandTable() const override { return m_commands; }
+
+    // IReportFrame: runs one of the frame's commands.
     void OnFrameCommand(int command) override;
     bool ActivationFlag() const override { return m_bActivated; }
     void ClearActivationFlag() override { m_bActivated = false; }
@@ -65,6 +62,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    void ToggleState();
     void SwitchToDataState();
     void SwitchToFormatState();
     void ShowStripPage();
@@ -84,6 +82,7 @@ private:
     IReportViewModel& m_model;
     IMainFrameHost* m_pMainFrame;
     CZaqSplitterWnd* m_pSplitter = nullptr;
+    CCommandTable m_commands;
     QByteArray m_previewPlacement; // the geometry before print preview; empty: none saved
     bool m_bClosing = false;
     bool m_bActivated = false;

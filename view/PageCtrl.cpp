@@ -1,5 +1,6 @@
 #include "view/PageCtrl.h"
 
+#include "document/CommandIds.h"
 #include "document/IReportViewModel.h"
 #include "model/GlobalServices.h"
 #include "model/StringTable.h"
@@ -241,7 +242,7 @@ void CPageCtrl::Press(int x)
         m_drag = Drag::SizingBox;
         break;
     case Part::StateButton:
-        m_host.SendFrameCommand(m_model.IsDataState() ? kCommandFormatState : kCommandDataState);
+        m_host.SendFrameCommand(m_model.IsDataState() ? CommandId::FormatState : CommandId::DataState);
         break;
     case Part::First:
     case Part::Previous:
@@ -313,7 +314,7 @@ void CPageCtrl::PressTab(const CPageTabLayout::Hit& hit, const PageTabGeometry& 
         return;
     }
     m_host.ClearFrameActivationFlag();
-    m_host.SendFrameCommand(kCommandShowPage);
+    m_host.SendFrameCommand(CommandId::PageTab);
     update();
 }
 

@@ -20,7 +20,7 @@ public:
     virtual int InsideWidth() const = 0;
     // The client width of the first pane: the sizing box stays 12 pixels short of it.
     virtual int FirstPaneClientWidth() const = 0;
-    // A state or page command for the report window (64567, 64568, 64569).
+    // A state or page command for the report window (CommandId::DataState, FormatState, PageTab).
     virtual void SendFrameCommand(int command) = 0;
     // The report window's activation flag: set by every activation, cleared by a page command of the strip.
     virtual bool FrameActivationFlag() const = 0;
@@ -34,9 +34,6 @@ class CPageCtrl : public QWidget
 public:
     static constexpr int kTabAreaDefault = 230;
     static constexpr int kPauseMs = 200;
-    static constexpr int kCommandDataState = 64567;
-    static constexpr int kCommandFormatState = 64568;
-    static constexpr int kCommandShowPage = 64569;
 
     CPageCtrl(IReportViewModel& model, IPageCtrlHost& host, QWidget* parent = nullptr);
 

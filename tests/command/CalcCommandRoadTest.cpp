@@ -92,3 +92,22 @@ TEST_F(CalcCommandRoadTest, APageFromAVariableHoldingMinusOneIsTheCurrentPage)
     EXPECT_FALSE(StoppedOnError());
     EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("B1"), 1), 11) << Shown().toStdString();
 }
+
+TEST_F(CalcCommandRoadTest, AStoredFormulaThatGathersAHundredAreasIsRefused)
+{
+    const auto sumOf = [](int references) {
+        QStringList terms;
+        for (int i = 0; i < references; ++i)
+            terms << QStringLiteral("A%1").arg(i % 5 + 1);
+        return terms.join(u'+');
+    };
+    CTable table(PathOf(QStringLiteral("many.rep")));
+    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(table.EnterFormatState(), 0);
+    quint16 rows = 5, columns = 2;
+    ASSERT_EQ(table.AccessTableSize(1, rows, columns), 0);
+    EXPECT_EQ(table.SetAreaFormula(Area(QStringLiteral("B1")), sumOf(99)), 0) << Shown().toStdString();
+    // As its statement's gathering does when it runs: more than 99 areas before the next expression is too many.
+    EXPECT_EQ(table.SetAreaFormula(Area(QStringLiteral("B2")), sumOf(100)), 1260);
+    EXPECT_TRUE(WasShown(QStringLiteral("表达式太复杂！"))) << Shown().toStdString();
+}

@@ -68,6 +68,7 @@ public:
     int closingFlagChanges = 0;
 
     void ShowReportToolBars() override { calls << QStringLiteral("ShowReportToolBars"); }
+    void ShowChartToolBars() override { calls << QStringLiteral("ShowChartToolBars"); }
     void HideBarForAWhile(int bar) override
     {
         visibleBars.remove(bar);

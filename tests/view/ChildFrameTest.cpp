@@ -1,6 +1,9 @@
 #include "tests/fakes/FakeDialogs.h"
 #include "tests/view/ReportWindowTestSupport.h"
 
+#include "document/CommandIds.h"
+#include "document/CommandRoute.h"
+
 #include "model/GlobalServices.h"
 #include "model/ReadOnlyOperations.h"
 #include "model/UiHost.h"
@@ -78,12 +81,12 @@ TEST_F(ChildFrameTest, CtrlDSwitchesToFormatStateAndBack)
     m_mainFrame.HideBarForAWhile(IMainFrameHost::FormatBar);
     const size_t tabs = Strip().Geometry().tabs.size();
     ASSERT_GT(tabs, 0u);
-    m_frame->OnFrameCommand(CChildFrame::kToggleState);
+    m_frame->OnFrameCommand(CommandId::ToggleState);
     EXPECT_FALSE(m_model.dataState);
     EXPECT_FALSE(Strip().IsExpanded());
     EXPECT_TRUE(Strip().Geometry().tabs.empty());
     EXPECT_TRUE(m_mainFrame.visibleBars.contains(IMainFrameHost::FormatBar));
-    m_frame->OnFrameCommand(CChildFrame::kToggleState);
+    m_frame->OnFrameCommand(CommandId::ToggleState);
     EXPECT_TRUE(m_model.dataState);
     EXPECT_TRUE(Strip().IsExpanded());
     EXPECT_EQ(Strip().Geometry().tabs.size(), tabs);
@@ -98,12 +101,26 @@ TEST_F(ChildFrameTest, CtrlDSwitchesToFormatStateAndBack)
     }));
 }
 
+TEST_F(ChildFrameTest, TheFrameCommandsTravelTheCommandRoute)
+{
+    UseFivePagesInDataState();
+    MakeFrame();
+    for (const int id : {CommandId::DataState, CommandId::FormatState, CommandId::PageTab, CommandId::ToggleState,
+                         CommandId::FormatReadOnly, CommandId::ReadOnlyEditableCells})
+        EXPECT_TRUE(m_frame->GetCommandTable().Find(id)) << id;
+    const CCommandRoute route = CCommandRoute::ForActiveWindow(nullptr, nullptr, m_frame.get(), nullptr, nullptr);
+    EXPECT_TRUE(route.Execute(CommandId::ToggleState));
+    EXPECT_FALSE(m_model.dataState);
+    EXPECT_TRUE(route.Execute(CommandId::DataState));
+    EXPECT_TRUE(m_model.dataState);
+}
+
 TEST_F(ChildFrameTest, ARefusedStateSwitchLeavesTheStripAsItIs)
 {
     UseFivePagesInDataState();
     MakeFrame();
     m_model.refuseStateSwitch = true;
-    m_frame->OnFrameCommand(CChildFrame::kFormatState);
+    m_frame->OnFrameCommand(CommandId::FormatState);
     EXPECT_TRUE(m_model.dataState);
     EXPECT_TRUE(Strip().IsExpanded());
     EXPECT_EQ(m_model.updateAllViewsCalls, 1); // SetPageTabs alone
@@ -139,7 +156,7 @@ TEST_F(ChildFrameTest, TheReadOnlyDialogsAskTheReadOnlyPasswordExactly)
     MakeFrame();
 
     m_dialogs->Script("AskPassword", QStringLiteral("ABC"));
-    m_frame->OnFrameCommand(CChildFrame::kReadOnlyCells);
+    m_frame->OnFrameCommand(CommandId::ReadOnlyEditableCells);
     EXPECT_EQ(m_dialogs->CallNames(), QStringList{QStringLiteral("AskPassword")});
     EXPECT_EQ(m_messages, QStringList{QStringLiteral("密码错误!")});
     const PasswordRequest request = m_dialogs->RequestOf<PasswordRequest>(0);
@@ -147,12 +164,12 @@ TEST_F(ChildFrameTest, TheReadOnlyDialogsAskTheReadOnlyPasswordExactly)
     EXPECT_EQ(request.prompt, QStringLiteral("请输入只读密码："));
 
     m_dialogs->Script("AskPassword", QStringLiteral("abc"));
-    m_frame->OnFrameCommand(CChildFrame::kReadOnlyCells);
+    m_frame->OnFrameCommand(CommandId::ReadOnlyEditableCells);
     EXPECT_EQ(m_dialogs->CallNames().last(), QStringLiteral("EditReadOnlyCells"));
     EXPECT_EQ(m_dialogs->RequestOf<ReadOnlyProtectionRequest>(2).protection, &protection);
 
     // Cancel ends the command without a message.
-    m_frame->OnFrameCommand(CChildFrame::kFormatReadOnly);
+    m_frame->OnFrameCommand(CommandId::FormatReadOnly);
     EXPECT_EQ(m_dialogs->CallNames().last(), QStringLiteral("AskPassword"));
     EXPECT_EQ(m_messages.size(), 1);
 }
@@ -162,10 +179,10 @@ TEST_F(ChildFrameTest, WithoutAReadOnlyPasswordTheSettingsOpenAtOnce)
     CReadOnlyOperations protection;
     m_model.readOnly = &protection;
     MakeFrame();
-    m_frame->OnFrameCommand(CChildFrame::kFormatReadOnly);
+    m_frame->OnFrameCommand(CommandId::FormatReadOnly);
     EXPECT_EQ(m_dialogs->CallNames(), QStringList{QStringLiteral("EditFormatReadOnly")});
     m_model.readOnly = nullptr;
-    m_frame->OnFrameCommand(CChildFrame::kReadOnlyCells);
+    m_frame->OnFrameCommand(CommandId::ReadOnlyEditableCells);
     EXPECT_EQ(m_dialogs->CallNames().last(), QStringLiteral("EditReadOnlyCells"));
 }
 

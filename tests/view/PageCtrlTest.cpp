@@ -1,5 +1,7 @@
 #include "tests/view/ReportWindowTestSupport.h"
 
+#include "document/CommandIds.h"
+
 #include <QMouseEvent>
 #include <QTest>
 
@@ -58,11 +60,11 @@ TEST_F(PageCtrlTest, FivePagesInDataStateShowFiveTabsAndAClickShowsThatPage)
                                                QStringLiteral(" 第5页")}));
     Click(geometry.tabs[2].rect);
     EXPECT_EQ(m_strip->CurrentPage(), 3);
-    EXPECT_EQ(m_host.commands, QList<int>{CPageCtrl::kCommandShowPage});
+    EXPECT_EQ(m_host.commands, QList<int>{CommandId::PageTab});
 
     // The state button in data state asks for format state.
     Click(geometry.stateButton);
-    EXPECT_EQ(m_host.commands.last(), CPageCtrl::kCommandFormatState);
+    EXPECT_EQ(m_host.commands.last(), CommandId::FormatState);
 }
 
 TEST_F(PageCtrlTest, ClickingTheCurrentTabSendsNothingUnlessTheWindowWasJustActivated)
@@ -73,7 +75,7 @@ TEST_F(PageCtrlTest, ClickingTheCurrentTabSendsNothingUnlessTheWindowWasJustActi
     EXPECT_TRUE(m_host.commands.isEmpty());
     m_host.activated = true;
     Click(m_strip->Geometry().tabs[0].rect);
-    EXPECT_EQ(m_host.commands, QList<int>{CPageCtrl::kCommandShowPage});
+    EXPECT_EQ(m_host.commands, QList<int>{CommandId::PageTab});
     EXPECT_FALSE(m_host.activated);
 }
 
@@ -130,7 +132,7 @@ TEST_F(PageCtrlTest, FormatStateShowsOnlyTheStateButtonWhichAsksForDataState)
     EXPECT_TRUE(geometry.navigationButtons[0].isEmpty());
     EXPECT_EQ(m_strip->TabAreaRight(), ViewUnits::DefaultRowHeaderWidth());
     Click(QPoint(5, 8));
-    EXPECT_EQ(m_host.commands, QList<int>{CPageCtrl::kCommandDataState});
+    EXPECT_EQ(m_host.commands, QList<int>{CommandId::DataState});
     // The last seven pixels of the button are the sizing box: no state switch there.
     Click(QPoint(ViewUnits::DefaultRowHeaderWidth() - 3, 8));
     EXPECT_EQ(m_host.commands.size(), 1);

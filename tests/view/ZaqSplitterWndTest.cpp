@@ -121,6 +121,17 @@ TEST_F(ZaqSplitterWndTest, ScrollingAPaneMovesThePanesOfItsColumnOrRow)
     EXPECT_EQ(m_splitter->VerticalBar(1)->sliderPosition(), bottomRow + 1);
 }
 
+TEST_F(ZaqSplitterWndTest, TheThumbScrollsOnlyWhenReleased)
+{
+    MakeSplitter();
+    QScrollBar* bar = m_splitter->VerticalBar(0);
+    bar->setSliderDown(true);
+    bar->setSliderPosition(20); // as a drag of the thumb moves it
+    EXPECT_EQ(m_splitter->Pane(0, 0)->m_nFirstVisibleRow, 0);
+    bar->setSliderDown(false);
+    EXPECT_EQ(m_splitter->Pane(0, 0)->m_nFirstVisibleRow, 20);
+}
+
 TEST_F(ZaqSplitterWndTest, DraggedSplitLinesSnapToCellEdges)
 {
     MakeSplitter();
