@@ -491,6 +491,10 @@ int CShlInterpreter::EvaluateAggregateCalls(CompiledExpr& expression)
             auto* arguments = dynamic_cast<SingleExprArgs*>(item.payload.call.arguments);
             if (arguments && EvaluateAggregateCalls(arguments->argument) < 0)
                 return -1;
+        } else if (functionClass == FC_ROUND_SUBSTR) {
+            auto* arguments = dynamic_cast<RoundSubstrArgs*>(item.payload.call.arguments);
+            if (arguments && EvaluateAggregateCalls(arguments->argument) < 0)
+                return -1;
         }
     }
     return 0;

@@ -40,18 +40,6 @@ CellRange Cell(int row, int col)
     return {{0, qint16(row), qint16(col)}, {0, qint16(row), qint16(col)}};
 }
 
-int Attribute(CTable& table, quint32 type, int row, int col)
-{
-    int value = 0;
-    AreaPropertyOp(table, 0, type, value, Cell(row, col));
-    return value;
-}
-
-void SetAttribute(CTable& table, quint32 type, int value, int row, int col)
-{
-    AreaPropertyOp(table, 1, type, value, Cell(row, col));
-}
-
 void ShowInsertPageFailure(int code)
 {
     int id = 62052;
@@ -326,8 +314,8 @@ void CExcelTransfer::ExportCell(CTable& table, quint32 page, int row, int col, i
                 m_pSheet->SetStyle(r, c, style);
             }
     };
-    setBorder(Excel::kEdgeRight, Attribute(table, AreaProperty::kRightLine, cellRow, cellCol));
-    setBorder(Excel::kEdgeBottom, Attribute(table, AreaProperty::kBottomLine, cellRow, cellCol));
+    setBorder(Excel::kEdgeRight, CellAttribute(table, AreaProperty::kRightLine, cellRow, cellCol));
+    setBorder(Excel::kEdgeBottom, CellAttribute(table, AreaProperty::kBottomLine, cellRow, cellCol));
     if (row == 1) {
         int edge = 0;
         table.AccessEdgeLineType(0, 1, col, edge);
@@ -340,27 +328,27 @@ void CExcelTransfer::ExportCell(CTable& table, quint32 page, int row, int col, i
     }
 
     WorkbookStyle style = m_pSheet->StyleOf(target.firstRow, target.firstCol);
-    style.fontName = GlobalServices().GetUiFontHelper()->FontName(Attribute(table, AreaProperty::kFontFace, cellRow, cellCol));
-    const auto flags = ReportFormatTables::FontFlagsOf(Attribute(table, AreaProperty::kFontStyle, cellRow, cellCol));
+    style.fontName = GlobalServices().GetUiFontHelper()->FontName(CellAttribute(table, AreaProperty::kFontFace, cellRow, cellCol));
+    const auto flags = ReportFormatTables::FontFlagsOf(CellAttribute(table, AreaProperty::kFontStyle, cellRow, cellCol));
     style.bold = flags.bold;
     style.italic = flags.italic;
     style.underline = flags.underline ? Excel::kUnderlineSingle : Excel::kUnderlineNone;
-    style.fontSize = ReportFormatTables::FontSizePoints(Attribute(table, AreaProperty::kFontSize, cellRow, cellCol));
-    if (const int h = HorizontalOfAlignment(Attribute(table, AreaProperty::kHAlign, cellRow, cellCol)); h != 0)
+    style.fontSize = ReportFormatTables::FontSizePoints(CellAttribute(table, AreaProperty::kFontSize, cellRow, cellCol));
+    if (const int h = HorizontalOfAlignment(CellAttribute(table, AreaProperty::kHAlign, cellRow, cellCol)); h != 0)
         style.horizontalAlignment = h;
-    if (const int v = VerticalOfAlignment(Attribute(table, AreaProperty::kVAlign, cellRow, cellCol)); v != 0)
+    if (const int v = VerticalOfAlignment(CellAttribute(table, AreaProperty::kVAlign, cellRow, cellCol)); v != 0)
         style.verticalAlignment = v;
-    style.fontColor = ReportFormatTables::PaletteColor(Attribute(table, AreaProperty::kForeColor, cellRow, cellCol));
-    style.interiorColor = ReportFormatTables::PaletteColor(Attribute(table, AreaProperty::kBackColor, cellRow, cellCol));
+    style.fontColor = ReportFormatTables::PaletteColor(CellAttribute(table, AreaProperty::kForeColor, cellRow, cellCol));
+    style.interiorColor = ReportFormatTables::PaletteColor(CellAttribute(table, AreaProperty::kBackColor, cellRow, cellCol));
 
     CellValue value;
     if (table.GetCellValue(value, cellRow, cellCol, page) != TableStatus::kOk)
         value = CellValue();
     if (value.type == CellValue::Number) {
-        const bool percent = Attribute(table, AreaProperty::kPercent, cellRow, cellCol) != 0;
-        style.numberFormat = NumberFormatOf(Attribute(table, AreaProperty::kDecimals, cellRow, cellCol), percent,
-                                            Attribute(table, AreaProperty::kThousands, cellRow, cellCol) != 0,
-                                            Attribute(table, AreaProperty::kCurrency, cellRow, cellCol) != 0,
+        const bool percent = CellAttribute(table, AreaProperty::kPercent, cellRow, cellCol) != 0;
+        style.numberFormat = NumberFormatOf(CellAttribute(table, AreaProperty::kDecimals, cellRow, cellCol), percent,
+                                            CellAttribute(table, AreaProperty::kThousands, cellRow, cellCol) != 0,
+                                            CellAttribute(table, AreaProperty::kCurrency, cellRow, cellCol) != 0,
                                             ReportFormatTables::CurrencyChoice());
         double number = value.number;
         if (percent && GlobalServices().GetUserOptions()->GetPercentVersion() == 0)
@@ -480,22 +468,22 @@ int CExcelTransfer::ImportSheetFormat(int sheetNumber)
                 int line = lineOf(style, Excel::kEdgeLeft);
                 table.AccessEdgeLineType(1, 0, r, line);
             }
-            SetAttribute(table, AreaProperty::kBottomLine, lineOf(corner, Excel::kEdgeBottom), r, c);
-            SetAttribute(table, AreaProperty::kRightLine, lineOf(corner, Excel::kEdgeRight), r, c);
+            SetCellAttribute(table, AreaProperty::kBottomLine, lineOf(corner, Excel::kEdgeBottom), r, c);
+            SetCellAttribute(table, AreaProperty::kRightLine, lineOf(corner, Excel::kEdgeRight), r, c);
 
-            SetAttribute(table, AreaProperty::kFontFace, FontIndexOfName(style.fontName), r, c);
-            SetAttribute(table, AreaProperty::kFontSize, FontSizeIndexOf(style.fontSize), r, c);
-            SetAttribute(table, AreaProperty::kFontStyle, FontStyleOf(style.bold, style.italic, style.underline), r, c);
-            SetAttribute(table, AreaProperty::kForeColor, ColourIndexOf(style.fontColor), r, c);
+            SetCellAttribute(table, AreaProperty::kFontFace, FontIndexOfName(style.fontName), r, c);
+            SetCellAttribute(table, AreaProperty::kFontSize, FontSizeIndexOf(style.fontSize), r, c);
+            SetCellAttribute(table, AreaProperty::kFontStyle, FontStyleOf(style.bold, style.italic, style.underline), r, c);
+            SetCellAttribute(table, AreaProperty::kForeColor, ColourIndexOf(style.fontColor), r, c);
 
             QString format = style.numberFormat;
             if (format.indexOf(u',') > 0)
-                SetAttribute(table, AreaProperty::kThousands, 1, r, c);
+                SetCellAttribute(table, AreaProperty::kThousands, 1, r, c);
             if (format.contains(u'￥') || format.contains(u'＄') || format.contains(u'￡') || format.contains(u'￠'))
-                SetAttribute(table, AreaProperty::kCurrency, 1, r, c);
+                SetCellAttribute(table, AreaProperty::kCurrency, 1, r, c);
             format.remove(u'_');
             const qsizetype point = format.lastIndexOf(u'.');
-            SetAttribute(table, AreaProperty::kDecimals,
+            SetCellAttribute(table, AreaProperty::kDecimals,
                          point > 0 ? int(std::min<qsizetype>(7, format.size() - point - 1)) : 7, r, c);
 
             if (r == used.firstRow) {
@@ -506,10 +494,10 @@ int CExcelTransfer::ImportSheetFormat(int sheetNumber)
                 qint16 height = qint16(std::trunc(m_pSheet->RowHeight(r).value_or(kStandardRowHeight)));
                 table.AccessRowColSize(1, 0, r, height);
             }
-            SetAttribute(table, AreaProperty::kHAlign, AlignmentOfHorizontal(style.horizontalAlignment), r, c);
-            SetAttribute(table, AreaProperty::kVAlign, AlignmentOfVertical(style.verticalAlignment), r, c);
+            SetCellAttribute(table, AreaProperty::kHAlign, AlignmentOfHorizontal(style.horizontalAlignment), r, c);
+            SetCellAttribute(table, AreaProperty::kVAlign, AlignmentOfVertical(style.verticalAlignment), r, c);
             if (m_pSheet->Cell(r, c).kind == WorkbookCell::Text)
-                SetAttribute(table, AreaProperty::kDataType, 2, r, c);
+                SetCellAttribute(table, AreaProperty::kDataType, 2, r, c);
         }
     }
     return 1;
@@ -537,7 +525,7 @@ int CExcelTransfer::ImportSheetValues(quint32 page)
             const WorkbookCell& cell = m_pSheet->Cell(r, c);
             if (cell.kind == WorkbookCell::Empty)
                 continue;
-            const int type = Attribute(table, AreaProperty::kDataType, r, c);
+            const int type = CellAttribute(table, AreaProperty::kDataType, r, c);
             CellValue value;
             if (cell.kind == WorkbookCell::Number && (type == 1 || type == 0))
                 value = CellValue::OfNumber(cell.number);

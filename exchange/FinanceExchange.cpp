@@ -56,18 +56,6 @@ QString StandardDefinition(int field)
     return LoadResString(kFirstDefinitionId + field);
 }
 
-int Attribute(CTable& table, quint32 type, int row, int col)
-{
-    int value = 0;
-    AreaPropertyOp(table, 0, type, value, {{0, qint16(row), qint16(col)}, {0, qint16(row), qint16(col)}});
-    return value;
-}
-
-void SetAttribute(CTable& table, quint32 type, int value, int row, int col)
-{
-    AreaPropertyOp(table, 1, type, value, {{0, qint16(row), qint16(col)}, {0, qint16(row), qint16(col)}});
-}
-
 // "italic underline bold" as three characters "0" or "1".
 QString StyleFlags(int code)
 {
@@ -261,11 +249,11 @@ bool ExportExchangeDataFile(const QString& dataPath, CTable& table, int fiscalYe
                 if (col == 1)
                     table.AccessEdgeLineType(0, 0, row, left);
                 else
-                    left = Attribute(table, kRightLine, row, col - 1);
+                    left = CellAttribute(table, kRightLine, row, col - 1);
                 if (row == 1)
                     table.AccessEdgeLineType(0, 1, col, top);
                 else
-                    top = Attribute(table, kBottomLine, row - 1, col);
+                    top = CellAttribute(table, kBottomLine, row - 1, col);
                 const bool number = value.type == CellValue::Number;
                 const bool hasText = value.type == CellValue::Text || value.type == CellValue::TableStyle;
                 const QStringList fields = {
@@ -278,12 +266,12 @@ bool ExportExchangeDataFile(const QString& dataPath, CTable& table, int fiscalYe
                     QString::number(page),
                     QString::number(height),
                     QString::number(width),
-                    QString::number(left) + QString::number(Attribute(table, kRightLine, row, col)) +
-                        QString::number(top) + QString::number(Attribute(table, kBottomLine, row, col)),
-                    QString::number(Attribute(table, kHAlign, row, col)),
-                    fonts->FontName(Attribute(table, kFontFace, row, col)),
-                    QString::number(ReportFormatTables::FontSizePoints(Attribute(table, kFontSize, row, col))),
-                    StyleFlags(Attribute(table, kFontStyle, row, col)),
+                    QString::number(left) + QString::number(CellAttribute(table, kRightLine, row, col)) +
+                        QString::number(top) + QString::number(CellAttribute(table, kBottomLine, row, col)),
+                    QString::number(CellAttribute(table, kHAlign, row, col)),
+                    fonts->FontName(CellAttribute(table, kFontFace, row, col)),
+                    QString::number(ReportFormatTables::FontSizePoints(CellAttribute(table, kFontSize, row, col))),
+                    StyleFlags(CellAttribute(table, kFontStyle, row, col)),
                 };
                 text += fields.join(u'\t') + QStringLiteral("\r\n");
             }
@@ -364,7 +352,7 @@ bool ImportExchangeDataFile(const QString& dataPath, CTable& table, const FieldD
             continue;
         const QString type = line.Field(fields, kType);
         if (type == u"1" || type == u"2")
-            SetAttribute(table, kDataType, type == u"1" ? 1 : 2, row, col);
+            SetCellAttribute(table, kDataType, type == u"1" ? 1 : 2, row, col);
         if (fields[kHeight].position > 0) {
             qint16 height = qint16(TextToInteger(line.Field(fields, kHeight)));
             table.AccessRowColSize(1, 0, row, height);
@@ -376,25 +364,25 @@ bool ImportExchangeDataFile(const QString& dataPath, CTable& table, const FieldD
         const QString lineTypes = line.Field(fields, kLines);
         if (lineTypes.size() == 4) {
             int left = lineTypes[0].digitValue(), top = lineTypes[2].digitValue();
-            SetAttribute(table, kRightLine, lineTypes[1].digitValue(), row, col);
-            SetAttribute(table, kBottomLine, lineTypes[3].digitValue(), row, col);
+            SetCellAttribute(table, kRightLine, lineTypes[1].digitValue(), row, col);
+            SetCellAttribute(table, kBottomLine, lineTypes[3].digitValue(), row, col);
             if (col == 1)
                 table.AccessEdgeLineType(1, 0, row, left);
             if (row == 1)
                 table.AccessEdgeLineType(1, 1, col, top);
         }
         if (fields[kAlign].position > 0)
-            SetAttribute(table, kHAlign, TextToInteger(line.Field(fields, kAlign)), row, col);
+            SetCellAttribute(table, kHAlign, TextToInteger(line.Field(fields, kAlign)), row, col);
         if (fields[kFont].position > 0) {
             const QString face = line.Field(fields, kFont);
             for (int index = 0; index < CUiFontHelper::kFontCount; ++index)
                 if (fonts->FontName(index) == face)
-                    SetAttribute(table, kFontFace, index, row, col);
+                    SetCellAttribute(table, kFontFace, index, row, col);
         }
         if (fields[kSize].position > 0)
-            SetAttribute(table, kFontSize, ReportFormatTables::FontSizeIndexOf(TextToInteger(line.Field(fields, kSize)), 0), row, col);
+            SetCellAttribute(table, kFontSize, ReportFormatTables::FontSizeIndexOf(TextToInteger(line.Field(fields, kSize)), 0), row, col);
         if (fields[kStyle].position > 0)
-            SetAttribute(table, kFontStyle, StyleCodeOf(line.Field(fields, kStyle)), row, col);
+            SetCellAttribute(table, kFontStyle, StyleCodeOf(line.Field(fields, kStyle)), row, col);
     }
     if (table.LeaveFormatState(0) != TableStatus::kOk)
         return false;

@@ -44,13 +44,6 @@ QString Escaped(const QString& text)
     return escaped;
 }
 
-int Attribute(CTable& table, quint32 type, int row, int col)
-{
-    int value = 0;
-    AreaPropertyOp(table, 0, type, value, {{0, qint16(row), qint16(col)}, {0, qint16(row), qint16(col)}});
-    return value;
-}
-
 int ColumnPixels(CTable& table, int col)
 {
     qint16 width = 0;
@@ -281,9 +274,9 @@ QString CHtmlExporter::TableText(int page)
             const bool numeric = value.type == CellValue::Number;
             QString cellText;
             if (numeric)
-                cellText = NumberText(value.number, Attribute(table, kDecimals, row, col),
-                                      Attribute(table, kThousands, row, col), Attribute(table, kCurrency, row, col),
-                                      Attribute(table, kPercent, row, col), currencyChoice, percentVersion);
+                cellText = NumberText(value.number, CellAttribute(table, kDecimals, row, col),
+                                      CellAttribute(table, kThousands, row, col), CellAttribute(table, kCurrency, row, col),
+                                      CellAttribute(table, kPercent, row, col), currencyChoice, percentVersion);
             else if (value.type == CellValue::Text || value.type == CellValue::TableStyle)
                 cellText = table.StripVersionMarker(value.text);
             if (const int kind = KeywordKindAt(file, storedRow, storedCol); kind >= 0)
@@ -291,14 +284,14 @@ QString CHtmlExporter::TableText(int page)
             cellText = cellText.trimmed();
             cellText = cellText.isEmpty() ? QStringLiteral("<BR>") : Escaped(cellText);
 
-            int type = Attribute(table, kDataType, row, col);
-            const int horizontal = Attribute(table, kHAlign, row, col);
+            int type = CellAttribute(table, kDataType, row, col);
+            const int horizontal = CellAttribute(table, kHAlign, row, col);
             const QString align = horizontal == 1   ? QStringLiteral("align = left")
                                   : horizontal == 2 ? QStringLiteral("align = center")
                                   : horizontal == 3 ? QStringLiteral("align = right")
                                   : (numeric || type == 1) ? QStringLiteral("align = right")
                                                            : QStringLiteral("align = left");
-            const int vertical = Attribute(table, kVAlign, row, col);
+            const int vertical = CellAttribute(table, kVAlign, row, col);
             const QString valign = vertical == 1   ? QStringLiteral("valign = top")
                                    : vertical == 3 ? QStringLiteral("valign = bottom")
                                                    : QStringLiteral("valign = middle");
@@ -307,10 +300,10 @@ QString CHtmlExporter::TableText(int page)
 
             const bool top = row == 1;
             const bool bottom = row + span.rows - 1 == layout.rows || spanToLastRow ||
-                                Attribute(table, kBottomLine, row, col) != 0;
+                                CellAttribute(table, kBottomLine, row, col) != 0;
             const bool left = col == 1;
             const bool right = (col + span.columns - 1 == layout.columns && col != 1) || spanToLastCol ||
-                               Attribute(table, kRightLine, row, col) != 0;
+                               CellAttribute(table, kRightLine, row, col) != 0;
             QString style;
             if (top)
                 style += QStringLiteral("border-top: 1px groove rgb(0,0,0);");
@@ -329,7 +322,7 @@ QString CHtmlExporter::TableText(int page)
                         .arg(span.columns)
                         .arg(span.rows)
                         .arg(style);
-            const auto flags = ReportFormatTables::FontFlagsOf(Attribute(table, kFontStyle, row, col));
+            const auto flags = ReportFormatTables::FontFlagsOf(CellAttribute(table, kFontStyle, row, col));
             if (flags.bold)
                 text += QStringLiteral("<B>");
             if (flags.underline)
@@ -337,8 +330,8 @@ QString CHtmlExporter::TableText(int page)
             if (flags.italic)
                 text += QStringLiteral("<EM>");
             text += QStringLiteral("<FONT SIZE=\"%1\" FACE=\"%2\">")
-                        .arg(HtmlFontSize(Attribute(table, kFontSize, row, col)))
-                        .arg(Escaped(ReportFormatTables::ExchangeFontName(Attribute(table, kFontFace, row, col))));
+                        .arg(HtmlFontSize(CellAttribute(table, kFontSize, row, col)))
+                        .arg(Escaped(ReportFormatTables::ExchangeFontName(CellAttribute(table, kFontFace, row, col))));
             text += cellText + QStringLiteral("</FONT>");
             if (flags.italic)
                 text += QStringLiteral("</EM>");

@@ -1,5 +1,6 @@
 #include "exchange/PageLayout.h"
 
+#include "model/AreaPropertyOp.h"
 #include "model/Table.h"
 
 #include <algorithm>
@@ -68,4 +69,16 @@ CellSpan CombinedSpanAt(const CTableFile& file, int storedRow, int storedCol)
         return span;
     }
     return {0, 0};
+}
+
+int CellAttribute(CTable& table, unsigned type, int row, int col)
+{
+    int value = 0;
+    AreaPropertyOp(table, 0, type, value, {{0, qint16(row), qint16(col)}, {0, qint16(row), qint16(col)}});
+    return value;
+}
+
+void SetCellAttribute(CTable& table, unsigned type, int value, int row, int col)
+{
+    AreaPropertyOp(table, 1, type, value, {{0, qint16(row), qint16(col)}, {0, qint16(row), qint16(col)}});
 }

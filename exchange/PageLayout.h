@@ -23,6 +23,10 @@ struct PageLayout
 
 class CTableFile;
 
+// One attribute of a cell (AreaPropertyOp's codes), read and written.
+int CellAttribute(CTable& table, unsigned type, int row, int col);
+void SetCellAttribute(CTable& table, unsigned type, int value, int row, int col);
+
 // The keyword kind whose cell is the stored cell, or -1 when none is.
 int KeywordKindAt(const CTableFile& file, int storedRow, int storedCol);
 

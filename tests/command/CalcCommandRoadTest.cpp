@@ -1,5 +1,6 @@
 // Statements and commands of the calculation on the program's road: what they compute is read back from the
 // saved file, and what they refuse is shown.
+#include "calc/ExpressionCopy.h"
 #include "tests/command/ProgramRoadFixture.h"
 
 namespace {
@@ -63,8 +64,35 @@ TEST_F(CalcCommandRoadTest, CopiedValueRecordsOpenTheRunInTheErrorLog)
 {
     CLogWriter* log = GlobalServices().GetLogWriter();
     ASSERT_NE(log, nullptr);
-    QFile::remove(log->ErrorLogPath());
-    log->m_bRunHeaderWritten = 0;
+    const auto logText = [log] {
+        QFile file(log->ErrorLogPath());
+        if (!file.open(QIODevice::ReadOnly))
+            return QString();
+        const QByteArray bytes = file.readAll().mid(2);
+        return QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+    };
+    const auto freshRun = [log] {
+        QFile::remove(log->ErrorLogPath());
+        log->m_bRunHeaderWritten = 0;
+    };
+
+    // A copy of an expression that holds a value record.
+    freshRun();
+    EvalValue value = EvalValue::Number(5);
+    CodeItem item;
+    item.kind = CodeKind::Value;
+    item.payload.value = &value;
+    CompiledExpr expression;
+    expression.count = 1;
+    expression.items = &item;
+    CExpressionCopy copy;
+    ASSERT_TRUE(copy.CopyFrom(expression));
+    CExpressionCopy again;
+    ASSERT_TRUE(again.CopyFrom(expression));
+    EXPECT_EQ(logText().count(QStringLiteral("开始运行日志")), 1) << "the run's header line, once";
+
+    // On the road: an area formula binds its elements into copies of value records.
+    freshRun();
     const QString report = MakeReport(QStringLiteral("values.rep"), 2, 2, 1, {{"B1:B2", "A1:A2*2"}}, nullptr,
                                       [](CTable& table, quint32) {
                                           table.SetCellValue(CellValue::OfNumber(3), 1, 1, 0, false);
@@ -72,12 +100,7 @@ TEST_F(CalcCommandRoadTest, CopiedValueRecordsOpenTheRunInTheErrorLog)
                                       });
     EXPECT_EQ(RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nrecal\nsave\n").arg(report)), 0);
     EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("B2"), 1), 8);
-    QFile file(log->ErrorLogPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadOnly)) << "the run's header line is written";
-    const QByteArray bytes = file.readAll();
-    const QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
-    EXPECT_TRUE(text.contains(QStringLiteral("开始运行日志"))) << text.toStdString();
-    EXPECT_EQ(text.count(QStringLiteral("开始运行日志")), 1) << "once a run";
+    EXPECT_EQ(logText().count(QStringLiteral("开始运行日志")), 1) << logText().toStdString();
 }
 
 TEST_F(CalcCommandRoadTest, APageFromAVariableHoldingMinusOneIsTheCurrentPage)

@@ -62,6 +62,8 @@ TEST_F(FormulaResultRoadTest, ResultsAgreeWithWhatTheFiguresSay)
         {"substr(B1, 2, 3)", CellValue::OfText(QStringLiteral("bcd"))},
         {"substr(B3, 1, 1)", CellValue::OfText(QStringLiteral("𠀀"))}, // never half a character
         {"substr(B3, 2, 1)", CellValue::OfText(QStringLiteral("名"))},
+        {"substr(iff(A1 > 0, \"abc\", \"x\"), 2, 1)", CellValue::OfText(QStringLiteral("b"))},
+        {"len(substr(iff(ptotal(A1:A2) > 10, B1, \"x\"), 2))", CellValue::OfNumber(5)},
     };
     for (const ResultCase& resultCase : cases) {
         SCOPED_TRACE(resultCase.formula);
