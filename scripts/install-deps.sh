@@ -11,7 +11,7 @@ packages=(
   libxlsxwriter-dev libzip-dev libwps-dev librevenge-dev
   python3-openpyxl libwps-tools libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
-  fonts-noto-cjk fonts-dejavu-core
+  fonts-noto-cjk fonts-dejavu-core xvfb xauth
   locales libxml2-utils python3
 )
 

@@ -3,6 +3,7 @@
 // holds the panes and the page tab strip. It carries out the state and page commands of the strip and of the
 // menu, sets up the main frame's toolbars when it becomes active, tells the command interpreter which report is
 // current, keeps the report windows' show state in the settings and opens the read-only protection dialogs.
+// A closed frame does not delete itself: whoever made it (the document's template) deletes it after the close.
 #include "document/CommandTable.h"
 #include "view/ZaqSplitterWnd.h"
 

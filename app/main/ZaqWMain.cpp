@@ -1,8 +1,9 @@
 // Entry point of the ZaqW program. Given an argument made of "-" and the path of a batch file, the program runs
 // that batch file without a window and ends; its exit code is 0 when the file ran to its end (or to `exit`),
-// 1 when it stopped on an error and 2 when it could not be started. The window mode comes with the
-// application shell.
+// 1 when it stopped on an error and 2 when it could not be started. Without arguments, or with the path of a
+// report, the program opens its main window (and the report in it).
 #include "app/TerminalUiHost.h"
+#include "app/WindowedSession.h"
 #include "calc/AccountSetLogin.h"
 #include "calc/RunContext.h"
 #include "command/BatchFileCommandSet.h"
@@ -18,6 +19,7 @@
 #include "model/ReportPath.h"
 #include "services/FormulaServerPluginInstall.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
@@ -93,10 +95,40 @@ int RunHeadless(const QString& path, CTerminalUiHost& ui)
     return result == 0 && saved && !commands.runner->StoppedOnError() ? kExitDone : kExitStopped;
 }
 
+// A start with no argument, or whose first argument is not an option ("-..."), opens the main window.
+bool IsWindowedStart(int argc, char* argv[])
+{
+    return argc < 2 || argv[1][0] != '-';
+}
+
+int RunWindowed(int argc, char* argv[])
+{
+    CGlobalServices& services = GlobalServices();
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ZaqW"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("8.61"));
+    InstallFormulaServerPlugins(ProgramAccountSetLogin());
+    InstallDataExchange();
+    int exitCode = 0;
+    {
+        CWindowedSession session;
+        session.Frame().showMaximized();
+        const QStringList arguments = QCoreApplication::arguments();
+        if (arguments.size() > 1)
+            session.Open(QFileInfo(arguments.at(1)).absoluteFilePath());
+        exitCode = QApplication::exec();
+    }
+    services.SetInterpreter(nullptr);
+    services.Shutdown();
+    return exitCode;
+}
+
 } // namespace
 
 int main(int argc, char* argv[])
 {
+    if (IsWindowedStart(argc, argv))
+        return RunWindowed(argc, argv);
     // The services exist before the application object and outlive it.
     CGlobalServices& services = GlobalServices();
     QCoreApplication application(argc, argv);

@@ -24,7 +24,6 @@ TEST_F(ZaqWProgramTest, RunThatCannotStartExitsWithTwo)
         QStringList arguments;
         QString error;
     } cases[] = {
-        {{}, QStringLiteral("用法: ZaqW -<批处理文件.shl>")},
         {{QStringLiteral("-notes.txt")}, QStringLiteral("用法: ZaqW -<批处理文件.shl>")},
         {{QStringLiteral("-absent")}, PathOf(QStringLiteral("absent.shl")) + QStringLiteral("文件不存在！")},
     };

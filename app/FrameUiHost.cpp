@@ -1,0 +1,59 @@
+#include "app/FrameUiHost.h"
+
+#include "app/MainFrame.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QMessageBox>
+
+namespace {
+
+const QString kBoxTitle = QStringLiteral("ZAQ报表");
+
+} // namespace
+
+QString CFrameUiHost::GetStatusText() const
+{
+    return m_frame.PromptText();
+}
+
+void CFrameUiHost::SetStatusText(const QString& text)
+{
+    m_frame.SetPromptText(text);
+    m_frame.StatusPane(0)->repaint();
+}
+
+void CFrameUiHost::ShowMessage(const QString& text)
+{
+    QMessageBox::information(&m_frame, kBoxTitle, text);
+}
+
+IUiHost::Answer CFrameUiHost::AskYesNo(const QString& text, Answer unattendedAnswer)
+{
+    (void)unattendedAnswer;
+    return QMessageBox::question(&m_frame, kBoxTitle, text, QMessageBox::Yes | QMessageBox::No) ==
+                   QMessageBox::Yes
+               ? Answer::Yes
+               : Answer::No;
+}
+
+std::optional<IUiHost::Answer> CFrameUiHost::AskYesNoCancel(const QString& text, Answer unattendedAnswer)
+{
+    (void)unattendedAnswer;
+    switch (QMessageBox::question(&m_frame, kBoxTitle, text,
+                                  QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel)) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return std::nullopt;
+    }
+}
+
+bool CFrameUiHost::PollEscape()
+{
+    // Esc reaches the views as a key press; the core's poll only lets queued input through.
+    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    return false;
+}

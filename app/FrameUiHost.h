@@ -1,0 +1,23 @@
+#pragma once
+// The message and status seam of the windows program: notices go to pane 0 of the main frame's status bar,
+// messages and questions are message boxes over the main frame, Esc is polled from the keyboard.
+#include "model/UiHost.h"
+
+class CMainFrame;
+
+class CFrameUiHost : public IUiHost
+{
+public:
+    explicit CFrameUiHost(CMainFrame& frame) : m_frame(frame) {}
+
+    bool HasMainWindow() const override { return true; }
+    QString GetStatusText() const override;
+    void SetStatusText(const QString& text) override;
+    void ShowMessage(const QString& text) override;
+    Answer AskYesNo(const QString& text, Answer unattendedAnswer) override;
+    std::optional<Answer> AskYesNoCancel(const QString& text, Answer unattendedAnswer) override;
+    bool PollEscape() override;
+
+private:
+    CMainFrame& m_frame;
+};

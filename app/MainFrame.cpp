@@ -1,0 +1,597 @@
+#include "app/MainFrame.h"
+
+#include "app/EditToolBar.h"
+#include "app/FontToolBar.h"
+#include "app/ReportWindow.h"
+#include "document/CommandIds.h"
+#include "document/CommandRoute.h"
+#include "document/DocTemplate.h"
+#include "document/DocumentBase.h"
+#include "document/IReportViewModel.h"
+#include "view/ZaqsView.h"
+#include "model/GlobalServices.h"
+#include "model/UiHost.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDockWidget>
+#include <QFileDialog>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyle>
+
+namespace {
+
+namespace Id = CommandId;
+
+constexpr int kAppExit = 57665;
+constexpr int kWindowCascade = 57650;
+constexpr int kWindowTile = 57651;
+constexpr int kFileManagerCommand = 33340;
+constexpr int kStatusMinHeight = 20;
+
+const QString kFrameTitle = QStringLiteral("ZAQ报表");
+
+struct ButtonRow
+{
+    int id; // 0: a separator
+    QStyle::StandardPixmap icon;
+    const char16_t* text;
+};
+
+constexpr QStyle::StandardPixmap kNoIcon = QStyle::SP_CustomBase;
+
+// The buttons of the standard, format and chart toolbars.
+constexpr ButtonRow kStandardButtons[] = {
+    {Id::FileNew, QStyle::SP_FileIcon, u"新建"},
+    {Id::FileOpen, QStyle::SP_DialogOpenButton, u"打开"},
+    {Id::FileSave, QStyle::SP_DialogSaveButton, u"保存"},
+    {0, kNoIcon, nullptr},
+    {Id::FilePrint, kNoIcon, u"打印"},
+    {Id::FilePrintPreview, kNoIcon, u"预览"},
+    {0, kNoIcon, nullptr},
+    {Id::EditCut, kNoIcon, u"剪切"},
+    {Id::EditCopy, kNoIcon, u"复制"},
+    {Id::EditPaste, kNoIcon, u"粘贴"},
+    {Id::EditUndo, QStyle::SP_ArrowBack, u"撤消"},
+    {Id::EditRedo, QStyle::SP_ArrowForward, u"恢复"},
+    {0, kNoIcon, nullptr},
+    {Id::ToggleState, kNoIcon, u"格式/数据"},
+    {Id::RecalcTable, QStyle::SP_BrowserReload, u"重算"},
+    {Id::Help, QStyle::SP_DialogHelpButton, u"帮助"},
+};
+
+constexpr ButtonRow kFormatButtons[] = {
+    {Id::Bold, kNoIcon, u"B"},
+    {Id::Italic, kNoIcon, u"I"},
+    {Id::Underline, kNoIcon, u"U"},
+    {0, kNoIcon, nullptr},
+    {Id::AlignLeft, kNoIcon, u"左"},
+    {Id::AlignCenter, kNoIcon, u"中"},
+    {Id::AlignRight, kNoIcon, u"右"},
+    {0, kNoIcon, nullptr},
+    {Id::CurrencyStyle, kNoIcon, u"¥"},
+    {Id::PercentStyle, kNoIcon, u"%"},
+    {Id::ThousandsStyle, kNoIcon, u","},
+    {Id::MoreDecimals, kNoIcon, u".0+"},
+    {Id::FewerDecimals, kNoIcon, u".0-"},
+};
+
+constexpr ButtonRow kChartButtons[] = {
+    {33024, kNoIcon, u"图表"},
+    {Id::InsertChartFromArea, kNoIcon, u"插入图表"},
+};
+
+// The editing and chart commands whose buttons enable on the edit toolbar.
+constexpr int kCancelInput = Id::CancelInput;
+constexpr int kAcceptInput = Id::AcceptInput;
+
+QString StripShortcut(const QString& text, QString* shortcut)
+{
+    *shortcut = text.section(u'\t', 1);
+    return text.section(u'\t', 0, 0);
+}
+
+} // namespace
+
+CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
+{
+    setObjectName(QStringLiteral("ZAQ32"));
+    setWindowTitle(kFrameTitle);
+    setDockOptions(QMainWindow::AnimatedDocks | QMainWindow::AllowTabbedDocks);
+    m_pMdiArea = new QMdiArea(this);
+    m_pMdiArea->setObjectName(QStringLiteral("MdiClient"));
+    m_pMdiArea->setBackground(Qt::white);
+    setCentralWidget(m_pMdiArea);
+    connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
+
+    AddFrameCommands();
+    CreateMenus();
+    CreateToolBars();
+    CreateStatusBar();
+    CreateDockBars();
+    ShowMenu(CMenuTable::kNoReportMenu);
+}
+
+CMainFrame::~CMainFrame()
+{
+    while (m_nWaitDepth > 0)
+        EndWaitCursor();
+}
+
+void CMainFrame::SetDocTemplate(CDocTemplate* docTemplate)
+{
+    m_pTemplate = docTemplate;
+}
+
+CReportWindow* CMainFrame::MakeReportWindow(CDocumentBase& document, CDocTemplate& docTemplate)
+{
+    auto* window = new CReportWindow(document, docTemplate, this);
+    m_pMdiArea->addSubWindow(window);
+    return window;
+}
+
+CDocumentBase* CMainFrame::ActiveDocument() const
+{
+    if (auto* window = qobject_cast<CReportWindow*>(m_pMdiArea->activeSubWindow()))
+        return &window->Document();
+    return nullptr;
+}
+
+QMenu* CMainFrame::TopMenu(const QString& text) const
+{
+    for (QMenu* menu : m_menus.value(m_nCurrentMenu)) {
+        if (menu->title() == text)
+            return menu;
+    }
+    return nullptr;
+}
+
+QToolBar* CMainFrame::ControlBar(int id) const
+{
+    return findChild<QToolBar*>(CFlatToolBar::ObjectNameOf(id));
+}
+
+QDockWidget* CMainFrame::DockBar(int id) const
+{
+    if (id == kCommandWindowId)
+        return m_pCommandDock;
+    if (id == kFileManagerId)
+        return m_pFileManagerDock;
+    return nullptr;
+}
+
+// --- menus -----------------------------------------------------------------------------------------------------
+
+QAction* CMainFrame::ActionFor(int id, const QString& text)
+{
+    if (QAction* action = m_actions.value(id))
+        return action;
+    QString shortcut;
+    auto* action = new QAction(StripShortcut(text, &shortcut), this);
+    action->setData(id);
+    action->setObjectName(QStringLiteral("cmd%1").arg(id));
+    if (!shortcut.isEmpty())
+        action->setShortcut(QKeySequence(shortcut, QKeySequence::PortableText));
+    action->setStatusTip(CMenuTable::PromptOf(id));
+    const QString tip = CMenuTable::TooltipOf(id);
+    if (!tip.isEmpty())
+        action->setToolTip(tip);
+    connect(action, &QAction::triggered, this, [this, id] { ExecuteCommand(id); });
+    connect(action, &QAction::hovered, this, [this, action] { ShowPromptOf(action); });
+    m_actions.insert(id, action);
+    return action;
+}
+
+QMenu* CMainFrame::BuildMenu(const CMenuTable::Node& popup)
+{
+    auto* menu = new QMenu(popup.text, this);
+    for (const CMenuTable::Node& node : popup.children) {
+        if (node.IsSeparator())
+            menu->addSeparator();
+        else if (node.IsPopup())
+            menu->addMenu(BuildMenu(node));
+        else
+            menu->addAction(ActionFor(node.id, node.text));
+    }
+    connect(menu, &QMenu::aboutToShow, this, &CMainFrame::UpdateCommands);
+    return menu;
+}
+
+void CMainFrame::CreateMenus()
+{
+    for (int resource : {CMenuTable::kNoReportMenu, CMenuTable::kReportMenu}) {
+        QList<QMenu*> menus;
+        for (const CMenuTable::Node& top : CMenuTable::Build(resource))
+            menus.push_back(BuildMenu(top));
+        m_menus.insert(resource, menus);
+    }
+}
+
+void CMainFrame::ShowMenu(int menu)
+{
+    if (m_nCurrentMenu == menu)
+        return;
+    m_nCurrentMenu = menu;
+    menuBar()->clear();
+    for (QMenu* drop : m_menus.value(menu))
+        menuBar()->addMenu(drop);
+}
+
+// --- toolbars, status bar, docks -------------------------------------------------------------------------------
+
+void CMainFrame::CreateToolBars()
+{
+    auto addButtons = [this](QToolBar* bar, const auto& rows) {
+        for (const ButtonRow& row : rows) {
+            if (row.id == 0) {
+                bar->addSeparator();
+                continue;
+            }
+            QAction* action = ActionFor(row.id, QString::fromUtf16(row.text));
+            action->setIconText(QString::fromUtf16(row.text));
+            if (row.icon != kNoIcon && action->icon().isNull())
+                action->setIcon(style()->standardIcon(row.icon));
+            if (action->toolTip().isEmpty() || action->toolTip() == action->text())
+                action->setToolTip(CMenuTable::TooltipOf(row.id).isEmpty() ? QString::fromUtf16(row.text)
+                                                                          : CMenuTable::TooltipOf(row.id));
+            bar->addAction(action);
+        }
+    };
+    // The edit toolbar keeps a row of its own at the top, below the other toolbars.
+    m_pStandardBar = new CFlatToolBar(IMainFrameHost::StandardBar, QStringLiteral("常用工具条"), this);
+    m_pStandardBar->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    addButtons(m_pStandardBar, kStandardButtons);
+    addToolBar(Qt::TopToolBarArea, m_pStandardBar);
+
+    m_pFontBar = new CFontToolBar(this);
+    m_pFontBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    addButtons(m_pFontBar, kFormatButtons);
+
+    m_pChartBar = new CFlatToolBar(IMainFrameHost::ChartBar, QStringLiteral("图表工具条"), this);
+    m_pChartBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    addButtons(m_pChartBar, kChartButtons);
+    // The standard and chart toolbars share the first row, the format toolbar has the second.
+    addToolBar(Qt::TopToolBarArea, m_pChartBar);
+    addToolBarBreak(Qt::TopToolBarArea);
+    addToolBar(Qt::TopToolBarArea, m_pFontBar);
+
+    addToolBarBreak(Qt::TopToolBarArea);
+    m_pEditBar = new CEditToolBar(this);
+    m_pEditBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    QAction* cancel = ActionFor(kCancelInput, QStringLiteral("×"));
+    QAction* accept = ActionFor(kAcceptInput, QStringLiteral("√"));
+    cancel->setToolTip(QStringLiteral("取消"));
+    accept->setToolTip(QStringLiteral("输入"));
+    m_pEditBar->insertAction(m_pEditBar->InputAction(), cancel);
+    m_pEditBar->insertAction(m_pEditBar->InputAction(), accept);
+    addToolBar(Qt::TopToolBarArea, m_pEditBar);
+    connect(m_pEditBar->InputBox(), &QLineEdit::textEdited, this, [this] { m_pEditBar->SetPendingEdit(0); });
+    connect(m_pEditBar->InputBox(), &CEditBarEdit::accepted, this, &CMainFrame::AcceptInput);
+    connect(m_pEditBar->InputBox(), &CEditBarEdit::cancelled, this, &CMainFrame::CancelInput);
+    m_pFontBar->RefillFontNames(
+        [] {
+            QStringList names;
+            const CUiFontHelper* fonts = GlobalServices().GetUiFontHelper();
+            for (int i = 0; i < CUiFontHelper::kFontCount; ++i)
+                names.push_back(fonts->FontName(i));
+            return names;
+        }());
+}
+
+void CMainFrame::CreateStatusBar()
+{
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("StatusBar%1").arg(kStatusBarId));
+    bar->setMinimumHeight(kStatusMinHeight);
+    bar->setSizeGripEnabled(false);
+    const QString texts[3] = {QString(), QStringLiteral("账套:"), QStringLiteral("操作员:")};
+    for (int i = 0; i < 3; ++i) {
+        m_pPanes[i] = new QLabel(texts[i], bar);
+        m_pPanes[i]->setObjectName(QStringLiteral("pane%1").arg(i));
+        m_pPanes[i]->setFrameShape(QFrame::Box);
+        m_pPanes[i]->setFrameShadow(QFrame::Plain);
+        m_pPanes[i]->setMinimumWidth(i == 0 ? 200 : 140);
+    }
+    bar->addWidget(m_pPanes[0], 1);
+    bar->addPermanentWidget(m_pPanes[1]);
+    bar->addPermanentWidget(m_pPanes[2]);
+    // The framework's own prompts (status tips) go to pane 0 as well.
+    connect(bar, &QStatusBar::messageChanged, this, [this](const QString& text) {
+        if (!text.isEmpty())
+            m_pPanes[0]->setText(text);
+    });
+}
+
+void CMainFrame::CreateDockBars()
+{
+    m_pCommandDock = new QDockWidget(QStringLiteral("命令窗"), this);
+    m_pCommandDock->setObjectName(QStringLiteral("Bar%1").arg(kCommandWindowId));
+    m_pCommandDock->setProperty("barId", kCommandWindowId);
+    auto* commandArea = new QWidget(m_pCommandDock);
+    commandArea->setMinimumSize(200, 100);
+    m_pCommandDock->setWidget(commandArea);
+    addDockWidget(Qt::BottomDockWidgetArea, m_pCommandDock);
+    m_pCommandDock->hide();
+
+    m_pFileManagerDock = new QDockWidget(QStringLiteral("文件管理器"), this);
+    m_pFileManagerDock->setObjectName(QStringLiteral("Bar%1").arg(kFileManagerId));
+    m_pFileManagerDock->setProperty("barId", kFileManagerId);
+    auto* fileArea = new QWidget(m_pFileManagerDock);
+    fileArea->setMinimumSize(220, 200);
+    m_pFileManagerDock->setWidget(fileArea);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pFileManagerDock);
+}
+
+void CMainFrame::SetPromptText(const QString& text)
+{
+    m_pPanes[0]->setText(text);
+}
+
+QString CMainFrame::PromptText() const
+{
+    return m_pPanes[0]->text();
+}
+
+void CMainFrame::SetAccountSet(const QString& accountSet)
+{
+    m_pPanes[1]->setText(QStringLiteral("账套:") + accountSet);
+}
+
+void CMainFrame::SetOperator(const QString& user)
+{
+    m_pPanes[2]->setText(QStringLiteral("操作员:") + user);
+}
+
+QLabel* CMainFrame::StatusPane(int index) const
+{
+    return index >= 0 && index < 3 ? m_pPanes[index] : nullptr;
+}
+
+void CMainFrame::ShowPromptOf(QAction* action)
+{
+    SetPromptText(CMenuTable::PromptOf(action->data().toInt()));
+}
+
+// --- commands --------------------------------------------------------------------------------------------------
+
+void CMainFrame::AddFrameCommands()
+{
+    m_commands.Add(Id::FileNew, [this] {
+        if (m_pTemplate)
+            m_pTemplate->NewDocument();
+    });
+    m_commands.Add(Id::FileOpen, [this] { OpenFileChosen(); });
+    m_commands.Add(kAppExit, [this] { close(); });
+    for (int bar : {int(StandardBar), int(FormatBar), int(ChartBar), kStatusBarId})
+        m_commands.Add(bar, [this, bar] { ToggleBar(bar); }, [this, bar](CCmdUI& ui) { UpdateBarCheck(bar, ui); });
+    m_commands.Add(Id::CommandWindow, [this] { ToggleBar(kCommandWindowId); },
+                   [this](CCmdUI& ui) { UpdateBarCheck(kCommandWindowId, ui); });
+    m_commands.Add(kFileManagerCommand, [this] { ToggleBar(kFileManagerId); },
+                   [this](CCmdUI& ui) { UpdateBarCheck(kFileManagerId, ui); });
+    const auto whileReport = [this](CCmdUI& ui) { ui.Enable(ActiveModel() != nullptr); };
+    m_commands.Add(kCancelInput, [this] { CancelInput(); }, whileReport);
+    m_commands.Add(kAcceptInput, [this] { AcceptInput(); }, whileReport);
+    const auto whileWindows = [this](CCmdUI& ui) { ui.Enable(!m_pMdiArea->subWindowList().isEmpty()); };
+    m_commands.Add(kWindowCascade, [this] { m_pMdiArea->cascadeSubWindows(); }, whileWindows);
+    m_commands.Add(kWindowTile, [this] { m_pMdiArea->tileSubWindows(); }, whileWindows);
+    m_commands.Add(Id::WindowArrange, [this] { m_pMdiArea->tileSubWindows(); }, whileWindows);
+}
+
+bool CMainFrame::ExecuteCommand(int id)
+{
+    const CCommandRoute route = CCommandRoute::ForActiveWindow(nullptr, ActiveDocument(), nullptr, this, nullptr);
+    return route.Execute(id);
+}
+
+void CMainFrame::UpdateCommands()
+{
+    const CCommandRoute route = CCommandRoute::ForActiveWindow(nullptr, ActiveDocument(), nullptr, this, nullptr);
+    for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
+        QAction* action = it.value();
+        CCmdUI ui(it.key(), action->isEnabled(), action->isChecked() ? 1 : 0, action->text());
+        route.Update(ui);
+        action->setEnabled(ui.IsEnabled());
+        if (ui.CheckChanged()) {
+            action->setCheckable(true);
+            action->setChecked(ui.Check() != 0);
+        }
+        if (ui.TextChanged())
+            action->setText(ui.Text());
+    }
+}
+
+void CMainFrame::ToggleBar(int id)
+{
+    ShowControlBar(id, !IsControlBarVisible(id));
+}
+
+void CMainFrame::UpdateBarCheck(int id, CCmdUI& ui) const
+{
+    ui.Enable(true);
+    ui.SetCheck(IsControlBarVisible(id) ? 1 : 0);
+}
+
+void CMainFrame::OpenFileChosen()
+{
+    if (!m_pTemplate)
+        return;
+    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开"), QString(),
+                                                      QStringLiteral("报表文件(*.rep)"));
+    if (!path.isEmpty())
+        m_pTemplate->OpenDocumentFile(path);
+}
+
+void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
+{
+    auto* report = qobject_cast<CReportWindow*>(window);
+    ShowMenu(report ? CMenuTable::kReportMenu : CMenuTable::kNoReportMenu);
+    // A maximised report window adds its name to the title ("ZAQ报表 - [report1]").
+    setWindowTitle(kFrameTitle);
+    if (report && m_pTemplate)
+        m_pTemplate->ActivateDocument(&report->Document());
+    UpdateCommands();
+}
+
+// --- edit bar input --------------------------------------------------------------------------------------------
+
+IReportViewModel* CMainFrame::ActiveModel() const
+{
+    return dynamic_cast<IReportViewModel*>(ActiveDocument());
+}
+
+void CMainFrame::FocusActiveView()
+{
+    if (auto* window = qobject_cast<CReportWindow*>(m_pMdiArea->activeSubWindow())) {
+        if (window->View())
+            window->View()->setFocus();
+    }
+}
+
+void CMainFrame::CancelInput()
+{
+    m_pEditBar->InputBox()->clear();
+    if (!ActiveModel())
+        return;
+    m_pEditBar->SetPendingEdit(-1);
+    FocusActiveView();
+}
+
+void CMainFrame::AcceptInput()
+{
+    if (!ActiveModel())
+        return;
+    if (m_pEditBar->PendingEdit() != -1)
+        CommitEditBarText();
+    m_pEditBar->SetPendingEdit(-1);
+    FocusActiveView();
+}
+
+void CMainFrame::CommitEditBarText()
+{
+    IReportViewModel* model = ActiveModel();
+    if (!model)
+        return;
+    const QString text = m_pEditBar->InputBox()->text().left(255);
+    m_pEditBar->SetPendingEdit(-1);
+    // Data state keeps the cell's own kind (numeric or character); format state types the table's texts.
+    constexpr int kNumeric = 1, kCharacter = 2, kTableStyle = 3;
+    int type = kTableStyle;
+    if (model->IsDataState()) {
+        const CellPos cell = model->GetSelection().active;
+        type = model->GetCellType(cell.row, cell.col) == kNumeric ? kNumeric : kCharacter;
+    }
+    if (model->SetCurrentCellValue(text, type) == 1)
+        model->UpdateAllViews(nullptr);
+    FocusActiveView();
+}
+
+// --- IMainFrameHost --------------------------------------------------------------------------------------------
+
+void CMainFrame::SetPageTabs(int pageCount, int currentPage, bool expanded)
+{
+    // The plain report window has no page tabs; the page shows in the title.
+    (void)expanded;
+    if (QMdiSubWindow* window = m_pMdiArea->activeSubWindow()) {
+        if (auto* report = qobject_cast<CReportWindow*>(window))
+            window->setWindowTitle(QStringLiteral("%1 [%2/%3]")
+                                       .arg(report->Document().GetTitle())
+                                       .arg(currentPage)
+                                       .arg(pageCount));
+    }
+}
+
+void CMainFrame::SetNameBoxText(const QString& text)
+{
+    m_pEditBar->NameBox()->setText(text);
+}
+
+void CMainFrame::SetContentBoxText(const QString& text)
+{
+    m_pEditBar->InputBox()->setText(text);
+}
+
+void CMainFrame::BeginWaitCursor()
+{
+    ++m_nWaitDepth;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void CMainFrame::EndWaitCursor()
+{
+    if (m_nWaitDepth == 0)
+        return;
+    --m_nWaitDepth;
+    QApplication::restoreOverrideCursor();
+}
+
+bool CMainFrame::IsControlBarVisible(int bar) const
+{
+    if (bar == kStatusBarId)
+        return !statusBar()->isHidden();
+    if (QDockWidget* dock = DockBar(bar))
+        return !dock->isHidden();
+    QToolBar* toolBar = ControlBar(bar);
+    return toolBar && !toolBar->isHidden();
+}
+
+void CMainFrame::ShowControlBar(int bar, bool show)
+{
+    if (bar == kStatusBarId)
+        statusBar()->setVisible(show);
+    else if (QDockWidget* dock = DockBar(bar))
+        dock->setVisible(show);
+    else if (QToolBar* toolBar = ControlBar(bar))
+        toolBar->setVisible(show);
+}
+
+void CMainFrame::SetRedraw(bool on)
+{
+    setUpdatesEnabled(on);
+}
+
+void CMainFrame::EnableActiveChildSystemCommands(bool enable)
+{
+    if (QMdiSubWindow* window = m_pMdiArea->activeSubWindow()) {
+        Qt::WindowFlags flags = window->windowFlags();
+        flags.setFlag(Qt::WindowCloseButtonHint, enable);
+        flags.setFlag(Qt::WindowMaximizeButtonHint, enable);
+        flags.setFlag(Qt::WindowMinimizeButtonHint, enable);
+        window->setWindowFlags(flags);
+    }
+}
+
+// --- closing ---------------------------------------------------------------------------------------------------
+
+bool CMainFrame::CloseAllDocuments()
+{
+    if (!m_pTemplate)
+        return true;
+    // Newest first, as the windows stack; each asks its save question, and a Cancel stops the closing.
+    while (!m_pTemplate->Documents().empty()) {
+        if (!m_pTemplate->CloseDocumentAsked(m_pTemplate->Documents().back(), IUiHost::Answer::No))
+            return false;
+    }
+    return true;
+}
+
+void CMainFrame::closeEvent(QCloseEvent* event)
+{
+    // An unattended run asked to end: the question takes OK there.
+    if (m_bFromPortal && GlobalServices().GetUiHost()->AskYesNo(QStringLiteral("确认退出ZAQ系统？"),
+                                                                IUiHost::Answer::Yes) != IUiHost::Answer::Yes) {
+        event->ignore();
+        return;
+    }
+    if (!CloseAllDocuments()) {
+        event->ignore();
+        return;
+    }
+    if (m_writeSettings)
+        m_writeSettings(*this);
+    event->accept();
+}

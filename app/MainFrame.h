@@ -1,0 +1,132 @@
+#pragma once
+// The program's main window: the menu bar (menu 128 without a report, 129 while a report window is active,
+// both from CMenuTable), the standard, format, edit and chart toolbars, the status bar with the prompt, account
+// set and operator panes, the command window (105, bottom, hidden) and the file manager (103, left) docked,
+// and the white MDI area the report windows live in. It is the documents' IMainFrameHost. Menu and toolbar
+// commands travel the command route (active document, then the frame); a command nobody handles is disabled.
+#include "app/MenuTable.h"
+#include "document/CommandTable.h"
+#include "document/IMainFrameHost.h"
+
+#include <QMainWindow>
+#include <QMap>
+
+#include <functional>
+
+class CDocTemplate;
+class CDocumentBase;
+class CEditToolBar;
+class CFlatToolBar;
+class CFontToolBar;
+class CReportWindow;
+class QAction;
+class QDockWidget;
+class QLabel;
+class QMdiArea;
+class QMdiSubWindow;
+class QMenu;
+
+class CMainFrame : public QMainWindow, public IMainFrameHost, public ICommandTarget
+{
+    Q_OBJECT
+
+public:
+    static constexpr int kStatusBarId = 59393;
+    static constexpr int kCommandWindowId = 105;
+    static constexpr int kFileManagerId = 103;
+
+    explicit CMainFrame(QWidget* parent = nullptr);
+    ~CMainFrame() override;
+
+    // The report documents' template; the frame makes their windows.
+    void SetDocTemplate(CDocTemplate* docTemplate);
+    CDocTemplate* DocTemplate() const { return m_pTemplate; }
+    // The window for a new document (the template's frame factory).
+    CReportWindow* MakeReportWindow(CDocumentBase& document, CDocTemplate& docTemplate);
+
+    QMdiArea* MdiArea() const { return m_pMdiArea; }
+    CDocumentBase* ActiveDocument() const;
+    // 128 or 129: the standard menu the bar shows now.
+    int CurrentMenu() const { return m_nCurrentMenu; }
+    QMenu* TopMenu(const QString& text) const;
+    QAction* Action(int id) const { return m_actions.value(id); }
+    QToolBar* ControlBar(int id) const;
+    QDockWidget* DockBar(int id) const;
+    CFontToolBar* FontBar() const { return m_pFontBar; }
+    CEditToolBar* EditBar() const { return m_pEditBar; }
+
+    // The edit bar's input: Enter stores a pending edit into the current cell and gives the view the focus; Esc
+    // empties the box and drops the pending edit.
+    void AcceptInput();
+    void CancelInput();
+    void CommitEditBarText();
+
+    // Runs a menu or toolbar command along the route; false when nobody handles it.
+    bool ExecuteCommand(int id);
+    // Asks the route how every command looks now and shows it.
+    void UpdateCommands();
+
+    // The status bar: pane 0's prompt, the account set and operator panes.
+    void SetPromptText(const QString& text);
+    QString PromptText() const;
+    void SetAccountSet(const QString& accountSet);
+    void SetOperator(const QString& user);
+    QLabel* StatusPane(int index) const;
+
+    // Whether the program was started by the suite's portal: closing then asks first.
+    void SetStartedFromPortal(bool portal) { m_bFromPortal = portal; }
+    // Told when closing went through, before the window goes: the frame's layout and settings are written.
+    void SetSettingsWriter(std::function<void(CMainFrame&)> writer) { m_writeSettings = std::move(writer); }
+
+    // ICommandTarget
+    const CCommandTable& GetCommandTable() const override { return m_commands; }
+
+    // IMainFrameHost
+    void SetPageTabs(int pageCount, int currentPage, bool expanded) override;
+    void SetNameBoxText(const QString& text) override;
+    void SetContentBoxText(const QString& text) override;
+    void BeginWaitCursor() override;
+    void EndWaitCursor() override;
+    bool IsControlBarVisible(int bar) const override;
+    void ShowControlBar(int bar, bool show) override;
+    void SetRedraw(bool on) override;
+    void EnableActiveChildSystemCommands(bool enable) override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    void CreateMenus();
+    QMenu* BuildMenu(const CMenuTable::Node& popup);
+    QAction* ActionFor(int id, const QString& text);
+    void ShowMenu(int menu);
+    void CreateToolBars();
+    void CreateStatusBar();
+    void CreateDockBars();
+    void AddFrameCommands();
+    void OnSubWindowActivated(QMdiSubWindow* window);
+    void ToggleBar(int id);
+    void UpdateBarCheck(int id, CCmdUI& ui) const;
+    void OpenFileChosen();
+    bool CloseAllDocuments();
+    void ShowPromptOf(QAction* action);
+    void FocusActiveView();
+    class IReportViewModel* ActiveModel() const;
+
+    CDocTemplate* m_pTemplate = nullptr;
+    QMdiArea* m_pMdiArea = nullptr;
+    CFlatToolBar* m_pStandardBar = nullptr;
+    CFontToolBar* m_pFontBar = nullptr;
+    CEditToolBar* m_pEditBar = nullptr;
+    CFlatToolBar* m_pChartBar = nullptr;
+    QDockWidget* m_pCommandDock = nullptr;
+    QDockWidget* m_pFileManagerDock = nullptr;
+    QLabel* m_pPanes[3] = {};
+    QMap<int, QAction*> m_actions;
+    QMap<int, QList<QMenu*>> m_menus; // 128, 129: their top-level drop-downs
+    int m_nCurrentMenu = 0;
+    CCommandTable m_commands;
+    int m_nWaitDepth = 0;
+    bool m_bFromPortal = false;
+    std::function<void(CMainFrame&)> m_writeSettings;
+};

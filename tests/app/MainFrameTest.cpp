@@ -1,0 +1,224 @@
+// The main frame off screen: its menus from the one table, its bars with their ids and titles, the commands
+// that travel the route (a command nobody handles is disabled), the edit bar's input, and a session that opens
+// a report in a window, takes typed text and saves it so that the file holds it when opened again.
+#include "app/EditToolBar.h"
+#include "app/FontToolBar.h"
+#include "app/MainFrame.h"
+#include "app/MenuTable.h"
+#include "app/ReportWindow.h"
+#include "app/WindowedSession.h"
+#include "document/CommandIds.h"
+#include "document/ZaqsDoc.h"
+#include "tests/dialogs/WidgetTestSupport.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDockWidget>
+#include <QLabel>
+#include <QMdiArea>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QStringList TopTitles(const std::vector<CMenuTable::Node>& menus)
+{
+    QStringList titles;
+    for (const CMenuTable::Node& node : menus)
+        titles.push_back(node.text);
+    return titles;
+}
+
+void CollectIds(const std::vector<CMenuTable::Node>& nodes, QList<int>& ids)
+{
+    for (const CMenuTable::Node& node : nodes) {
+        if (node.id != 0)
+            ids.push_back(node.id);
+        CollectIds(node.children, ids);
+    }
+}
+
+} // namespace
+
+TEST(MenuTableTest, BothMenusComeFromOneTable)
+{
+    EXPECT_EQ(TopTitles(CMenuTable::Build(CMenuTable::kNoReportMenu)),
+              (QStringList{u"文件(&F)"_qs, u"查看(&V)"_qs, u"格式(&S)"_qs, u"工具(&T)"_qs, u"帮助(&H)"_qs}));
+    EXPECT_EQ(TopTitles(CMenuTable::Build(CMenuTable::kReportMenu)),
+              (QStringList{u"文件(&F)"_qs, u"编辑(&E)"_qs, u"查看(&V)"_qs, u"格式(&S)"_qs, u"数据(&D)"_qs,
+                           u"工具(&T)"_qs, u"窗口(&W)"_qs, u"帮助(&H)"_qs}));
+    for (int menu : {CMenuTable::kNoReportMenu, CMenuTable::kReportMenu}) {
+        QList<int> ids;
+        CollectIds(CMenuTable::Build(menu), ids);
+        EXPECT_EQ(QSet<int>(ids.begin(), ids.end()).size(), ids.size()) << "an id twice in menu " << menu;
+    }
+    EXPECT_EQ(CMenuTable::PathOf(CMenuTable::kReportMenu, CommandId::InsertRows), u"编辑(&E)/插入(&I)/行(&R)..."_qs);
+    EXPECT_EQ(CMenuTable::PathOf(CMenuTable::kReportMenu, CommandId::WindowSplit), u"窗口(&W)/拆分窗口"_qs);
+    EXPECT_TRUE(CMenuTable::PathOf(CMenuTable::kNoReportMenu, CommandId::InsertRows).isEmpty());
+    EXPECT_EQ(CMenuTable::PathOf(CMenuTable::kNoReportMenu, CommandId::FileOpen), u"文件(&F)/打开(&O)..."_qs);
+    // A "/" inside an item's text is no level of its own.
+    const std::vector<CMenuTable::Node> report = CMenuTable::Build(CMenuTable::kReportMenu);
+    const CMenuTable::Node& view = report.at(2);
+    ASSERT_EQ(view.text, u"查看(&V)"_qs);
+    const auto toggle = std::find_if(view.children.begin(), view.children.end(),
+                                     [](const CMenuTable::Node& node) { return node.id == CommandId::ToggleState; });
+    ASSERT_NE(toggle, view.children.end());
+    EXPECT_EQ(toggle->text, u"格式/数据状态\tCtrl+D"_qs);
+}
+
+TEST(MenuTableTest, PromptsTooltipsAndChangingTexts)
+{
+    EXPECT_EQ(CMenuTable::PromptOf(CommandId::FileNew), u"建立新报表"_qs);
+    EXPECT_EQ(CMenuTable::TooltipOf(CommandId::FileNew), u"新建"_qs);
+    EXPECT_TRUE(CMenuTable::TooltipOf(1).isEmpty());
+    // The decimals of the selection join the decimals buttons' tooltips only when there are any.
+    EXPECT_EQ(CMenuTable::DecimalsTooltip(CommandId::MoreDecimals, 0), u"增加小数位"_qs);
+    EXPECT_EQ(CMenuTable::DecimalsTooltip(CommandId::MoreDecimals, 3), u"增加小数位(位数:3)"_qs);
+    EXPECT_EQ(CMenuTable::DecimalsTooltip(CommandId::FewerDecimals, 2), u"减少小数位(位数:2)"_qs);
+    EXPECT_EQ(CMenuTable::DecimalsTooltip(CommandId::FileNew, 2), u"新建"_qs);
+    EXPECT_EQ(CMenuTable::ForcedBreakText(true), u"撤消分页"_qs);
+    EXPECT_EQ(CMenuTable::ForcedBreakText(false), u"强制分页"_qs);
+    EXPECT_EQ(CMenuTable::SplitWindowText(true), u"拆分窗口"_qs);
+    EXPECT_EQ(CMenuTable::SplitWindowText(false), u"撤消拆分窗口"_qs);
+}
+
+class MainFrameTest : public ::testing::Test
+{
+protected:
+    void SetUp() override { EnsureApplication(); }
+};
+
+TEST_F(MainFrameTest, BarsCarryTheirIdsAndTitles)
+{
+    CMainFrame frame;
+    frame.show();
+    EXPECT_EQ(frame.objectName(), u"ZAQ32"_qs);
+    EXPECT_EQ(frame.windowTitle(), u"ZAQ报表"_qs);
+    EXPECT_EQ(frame.MdiArea()->background().color(), QColor(Qt::white));
+    const struct
+    {
+        int id;
+        QString title;
+    } bars[] = {{59392, u"常用工具条"_qs}, {59399, u"格式工具条"_qs}, {59397, u"编辑工具条"_qs}, {59398, u"图表工具条"_qs}};
+    for (const auto& bar : bars) {
+        QToolBar* toolBar = frame.ControlBar(bar.id);
+        ASSERT_NE(toolBar, nullptr) << bar.id;
+        EXPECT_EQ(toolBar->windowTitle(), bar.title);
+        EXPECT_EQ(toolBar->property("barId").toInt(), bar.id);
+        EXPECT_TRUE(frame.IsControlBarVisible(bar.id));
+    }
+    QToolBar* editBar = frame.ControlBar(59397);
+    EXPECT_FALSE(editBar->isMovable());
+    EXPECT_FALSE(editBar->isFloatable());
+    EXPECT_EQ(frame.toolBarArea(editBar), Qt::TopToolBarArea);
+    EXPECT_TRUE(frame.toolBarBreak(editBar)) << "the edit toolbar starts its own row";
+
+    EXPECT_EQ(frame.DockBar(105)->windowTitle(), u"命令窗"_qs);
+    EXPECT_FALSE(frame.IsControlBarVisible(105)) << "the command window starts hidden";
+    EXPECT_EQ(frame.dockWidgetArea(frame.DockBar(105)), Qt::BottomDockWidgetArea);
+    EXPECT_EQ(frame.DockBar(103)->windowTitle(), u"文件管理器"_qs);
+    EXPECT_EQ(frame.dockWidgetArea(frame.DockBar(103)), Qt::LeftDockWidgetArea);
+
+    EXPECT_EQ(frame.StatusPane(1)->text(), u"账套:"_qs);
+    EXPECT_EQ(frame.StatusPane(2)->text(), u"操作员:"_qs);
+    frame.SetAccountSet(u"001"_qs);
+    frame.SetOperator(u"demo"_qs);
+    EXPECT_EQ(frame.StatusPane(1)->text(), u"账套:001"_qs);
+    EXPECT_EQ(frame.StatusPane(2)->text(), u"操作员:demo"_qs);
+
+    // The seam's show and hide reach the bars; the view menu's entries follow.
+    frame.ShowControlBar(IMainFrameHost::FormatBar, false);
+    EXPECT_FALSE(frame.IsControlBarVisible(59399));
+    frame.UpdateCommands();
+    EXPECT_FALSE(frame.Action(59399)->isChecked());
+    EXPECT_TRUE(frame.ExecuteCommand(CommandId::CommandWindow));
+    EXPECT_TRUE(frame.IsControlBarVisible(105));
+}
+
+TEST_F(MainFrameTest, FontBoxesStartDisabledAndOfferTheSixteenSizes)
+{
+    CMainFrame frame;
+    QComboBox* sizes = frame.FontBar()->SizeBox();
+    EXPECT_FALSE(sizes->isEnabled());
+    EXPECT_FALSE(frame.FontBar()->NameBox()->isEnabled());
+    QStringList offered;
+    for (int i = 0; i < sizes->count(); ++i)
+        offered.push_back(sizes->itemText(i));
+    EXPECT_EQ(offered, u"9 10 11 12 14 16 18 20 22 24 26 28 36 48 72 120"_qs.split(u' '));
+    EXPECT_EQ(frame.FontBar()->NameBox()->count(), 16);
+    EXPECT_EQ(sizes->width(), CFontToolBar::kSizeBoxWidth);
+    EXPECT_EQ(frame.FontBar()->NameBox()->width(), CFontToolBar::kNameBoxWidth);
+}
+
+TEST_F(MainFrameTest, InputBoxCutsAt254Characters)
+{
+    CEditBarEdit edit;
+    edit.show();
+    QTest::keyClicks(&edit, QString(300, u'x'));
+    EXPECT_EQ(edit.text().size(), 254);
+    EXPECT_TRUE(CEditBarEdit::IsNumericInput(u"-12.5e3"_qs));
+    EXPECT_FALSE(CEditBarEdit::IsNumericInput(u"12a"_qs));
+    edit.clear();
+    edit.SetNumericFilter(true);
+    QTest::keyClicks(&edit, u"1a2.5b"_qs);
+    EXPECT_EQ(edit.text(), u"12.5"_qs);
+}
+
+TEST_F(MainFrameTest, CommandsNobodyHandlesAreDisabled)
+{
+    CWindowedSession session;
+    CMainFrame& frame = session.Frame();
+    frame.show();
+    frame.UpdateCommands();
+    EXPECT_EQ(frame.CurrentMenu(), CMenuTable::kNoReportMenu);
+    EXPECT_TRUE(frame.Action(CommandId::FileNew)->isEnabled());
+    EXPECT_TRUE(frame.Action(CommandId::FileOpen)->isEnabled());
+    for (int waiting : {33352, 33354, 33265, 33266, 33358, 33324, 33325, 33257, 33302, 33078})
+        EXPECT_FALSE(frame.Action(waiting)->isEnabled()) << waiting;
+
+    // A report window brings menu 129 and the document's commands.
+    ASSERT_NE(session.Open(QString()), nullptr);
+    QApplication::processEvents();
+    EXPECT_EQ(frame.CurrentMenu(), CMenuTable::kReportMenu);
+    EXPECT_NE(frame.TopMenu(u"编辑(&E)"_qs), nullptr);
+    EXPECT_TRUE(frame.windowTitle().startsWith(u"ZAQ报表"_qs)) << frame.windowTitle().toStdString();
+    EXPECT_TRUE(frame.windowTitle().contains(session.Documents().Documents().front()->GetTitle()));
+    frame.UpdateCommands();
+    EXPECT_TRUE(frame.Action(CommandId::FileSave)->isEnabled());
+    EXPECT_TRUE(frame.Action(57650)->isEnabled());
+}
+
+TEST_F(MainFrameTest, TypedTextIsSavedAndReadBack)
+{
+    QTemporaryDir folder;
+    const QString path = folder.filePath(u"typed.rep"_qs);
+    {
+        CWindowedSession session;
+        CMainFrame& frame = session.Frame();
+        frame.show();
+        auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+        ASSERT_NE(document, nullptr);
+        QApplication::processEvents();
+        ASSERT_NE(qobject_cast<CReportWindow*>(frame.MdiArea()->activeSubWindow()), nullptr);
+        CEditBarEdit* input = frame.EditBar()->InputBox();
+        input->setFocus();
+        input->clear();
+        QTest::keyClicks(input, u"Cash"_qs);
+        QTest::keyClick(input, Qt::Key_Return);
+        EXPECT_EQ(frame.EditBar()->PendingEdit(), -1);
+        EXPECT_TRUE(document->IsModified());
+        ASSERT_TRUE(document->DoSave(path));
+        EXPECT_FALSE(document->IsModified());
+    }
+    CWindowedSession session;
+    auto* reopened = dynamic_cast<CZaqsDoc*>(session.Open(path));
+    ASSERT_NE(reopened, nullptr);
+    QString text;
+    EXPECT_TRUE(reopened->GetStyleCellText(0, 0, text));
+    EXPECT_EQ(text, u"Cash"_qs);
+}
