@@ -9,20 +9,27 @@
 #include "dialogs/format/CombineCellsDlg.h"
 #include "dialogs/format/CountDlg.h"
 #include "dialogs/format/CurrencySymbolDlg.h"
+#include "dialogs/format/DailyTipDlg.h"
 #include "dialogs/format/DeleteDlg.h"
 #include "dialogs/format/DisplayStyleDlg.h"
 #include "dialogs/format/FormatLockDlg.h"
 #include "dialogs/format/FormatPasswordDlg.h"
 #include "dialogs/format/LineSizeDlg.h"
 #include "dialogs/format/LocateDlg.h"
+#include "dialogs/format/LogFileDlg.h"
+#include "dialogs/format/NoticeDlg.h"
+#include "dialogs/format/ObjectLookDlg.h"
+#include "dialogs/format/ObjectPropDlg.h"
 #include "dialogs/format/PageNumberDlg.h"
 #include "dialogs/format/PageSortDlg.h"
 #include "dialogs/format/ResetVarAreaDlg.h"
 #include "dialogs/format/SwapDlg.h"
+#include "dialogs/format/SysInfoDlg.h"
 #include "dialogs/format/TableSizeDlg.h"
 #include "dialogs/format/TitleFontDlg.h"
 #include "dialogs/format/VarAreaDlg.h"
 #include "dialogs/format/ZoomDlg.h"
+#include "model/GlobalServices.h"
 
 CQtDialogs::CQtDialogs(IMessageSeam& messages, QWidget* parent) : m_messages(messages), m_parent(parent) {}
 
@@ -173,4 +180,49 @@ std::optional<PageNumberFields> CQtDialogs::AskPageNumber(const PageNumberFields
 std::optional<TitleFontFields> CQtDialogs::AskTitleFont(const TitleFontFields& fields)
 {
     return RunOver(fields, [&](TitleFontFields& value) { return CTitleFontDlg(value, m_messages, m_parent); });
+}
+
+void CQtDialogs::ShowLogFile(const LogFileRequest& request)
+{
+    // After "清除" the next entry starts a new file, headed by the run header again.
+    const auto logCleared = [] {
+        if (CLogWriter* writer = GlobalServices().GetLogWriter())
+            writer->m_bRunHeaderWritten = 0;
+    };
+    CLogFileDlg dialog(request.path, logCleared, m_messages, m_parent);
+    Run(dialog);
+}
+
+std::optional<DailyTipFields> CQtDialogs::ShowDailyTip(const DailyTipFields& fields)
+{
+    DailyTipFields settings = fields;
+    CDailyTipDlg dialog(settings, m_messages, m_parent);
+    Run(dialog);
+    return settings;
+}
+
+void CQtDialogs::ShowSystemInformation()
+{
+    CSysInfoDlg dialog(CSysInfoDlg::ProbeMachine(), m_messages, m_parent);
+    Run(dialog);
+}
+
+std::optional<NoticeFields> CQtDialogs::AskNotice(const NoticeFields& fields)
+{
+    NoticeFields notice = fields;
+    CNoticeDlg dialog(notice, m_messages, m_parent);
+    const int result = Run(dialog);
+    if (result != CNoticeForm::kYesId && result != CNoticeForm::kNoId)
+        return std::nullopt;
+    return notice;
+}
+
+std::optional<ObjectLookFields> CQtDialogs::AskObjectLook(const ObjectLookFields& fields)
+{
+    return RunOver(fields, [&](ObjectLookFields& value) { return CObjectLookDlg(value, m_messages, m_parent); });
+}
+
+std::optional<ObjectPropFields> CQtDialogs::AskObjectProperties(const ObjectPropFields& fields)
+{
+    return RunOver(fields, [&](ObjectPropFields& value) { return CObjectPropDlg(value, m_messages, m_parent); });
 }

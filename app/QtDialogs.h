@@ -57,6 +57,14 @@ public:
     std::optional<PageNumberFields> AskPageNumber(const PageNumberFields& fields) override;
     std::optional<TitleFontFields> AskTitleFont(const TitleFontFields& fields) override;
 
+    // --- the small information dialogs and the embedded objects' dialogs
+    void ShowLogFile(const LogFileRequest& request) override;
+    std::optional<DailyTipFields> ShowDailyTip(const DailyTipFields& fields) override;
+    void ShowSystemInformation() override;
+    std::optional<NoticeFields> AskNotice(const NoticeFields& fields) override;
+    std::optional<ObjectLookFields> AskObjectLook(const ObjectLookFields& fields) override;
+    std::optional<ObjectPropFields> AskObjectProperties(const ObjectPropFields& fields) override;
+
 private:
     // Runs the dialog that `make` builds over `value` and gives `value` back when it ended with OK.
     template <class Value, class Make>

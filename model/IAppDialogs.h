@@ -9,6 +9,7 @@
 // heading of your own at the end) so that two groups never touch the same lines.
 #include "model/CellAttrFields.h"
 #include "model/DialogSeam.h"
+#include "model/EditDialogFields.h"
 #include "model/FormatDialogFields.h"
 
 #include <QString>
@@ -78,6 +79,30 @@ public:
     // --- main frame, options and custom menus
 
     // --- editing dialogs
+    // The formula and command log (600); it shows and clears the log.
+    virtual void ShowLogFile(const LogFileRequest& request) { Ask<int>("ShowLogFile", request); }
+    // The tip of the day (107): the settings as the dialog leaves them (also after Esc).
+    virtual std::optional<DailyTipFields> ShowDailyTip(const DailyTipFields& fields)
+    {
+        return Ask<DailyTipFields>("ShowDailyTip", fields);
+    }
+    // The system information (479); the dialog probes the machine itself.
+    virtual void ShowSystemInformation() { Ask<int>("ShowSystemInformation", 0); }
+    // A notice (537): the answer and the box, nullopt when it was closed without one.
+    virtual std::optional<NoticeFields> AskNotice(const NoticeFields& fields)
+    {
+        return Ask<NoticeFields>("AskNotice", fields);
+    }
+    // The look of an embedded object (457).
+    virtual std::optional<ObjectLookFields> AskObjectLook(const ObjectLookFields& fields)
+    {
+        return Ask<ObjectLookFields>("AskObjectLook", fields);
+    }
+    // The properties of an embedded object (460).
+    virtual std::optional<ObjectPropFields> AskObjectProperties(const ObjectPropFields& fields)
+    {
+        return Ask<ObjectPropFields>("AskObjectProperties", fields);
+    }
 
     // --- formula dialogs and tools
 

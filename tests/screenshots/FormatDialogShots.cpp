@@ -25,6 +25,7 @@
 #include "dialogs/format/VarAreaDlg.h"
 #include "dialogs/format/ZoomDlg.h"
 #include "dialogs/forms/MessageSeam.h"
+#include "tests/screenshots/DialogPicture.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
 
 #include <QApplication>
@@ -37,35 +38,9 @@
 
 namespace {
 
-// The pictures show no boxes.
-class CSilentMessages : public IMessageSeam
+IMessageSeam& Messages()
 {
-public:
-    MessageAnswer Show(const DialogMessage&) override { return MessageAnswer::Ok; }
-};
-
-CSilentMessages& Messages()
-{
-    static CSilentMessages messages;
-    return messages;
-}
-
-// The dialog under a title strip that shows its caption, as a window manager would.
-QImage DialogPicture(QWidget& dialog)
-{
-    const QImage body = GrabWidget(dialog);
-    constexpr int kTitleHeight = 24;
-    QImage picture(body.width(), body.height() + kTitleHeight, QImage::Format_RGB32);
-    picture.fill(QColor(0, 0, 128));
-    QPainter painter(&picture);
-    painter.setPen(Qt::white);
-    QFont font = QApplication::font();
-    font.setBold(true);
-    painter.setFont(font);
-    painter.drawText(QRect(8, 0, body.width() - 16, kTitleHeight), Qt::AlignVCenter | Qt::AlignLeft,
-                     dialog.windowTitle());
-    painter.drawImage(0, kTitleHeight, body);
-    return picture;
+    return SilentMessages();
 }
 
 template <class Widget>
