@@ -63,6 +63,7 @@ public:
     void SetFileKind(qint32 kind) { m_nFileKind = kind; }
     bool IsOwnType() const { return m_bOwnType; }
     const PrintSettings& GetPrintSettings() const { return m_printSettings; }
+    PrintSettings GetPageSetup() const override { return m_printSettings; }
     const QByteArray& GetPrintChoices() const { return m_printChoices; }
     std::array<ForcedPageBreak, kForcedPageBreakSlots>& ForcedPageBreaks() { return m_forcedBreaks; }
     bool ArePageBreaksShown() const { return m_bPageBreaksShown; }
