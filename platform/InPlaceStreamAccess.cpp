@@ -46,6 +46,22 @@ constexpr quint32 kNoEntry = 0xFFFFFFFF;
 
 constexpr int kLockAttempts = 100;
 
+// Runs `transfer` (a pread or pwrite of the bytes from `done` on) until all `size` bytes moved; false when the
+// file ends or fails first.
+template <typename Transfer>
+bool TransferAll(qint64 size, Transfer transfer)
+{
+    for (qint64 done = 0; done < size;) {
+        const ssize_t count = transfer(done);
+        if (count < 0 && errno == EINTR)
+            continue;
+        if (count <= 0)
+            return false;
+        done += count;
+    }
+    return true;
+}
+
 // Where a stream lies in the sectors of one open compound file.
 class CSectorMap
 {
@@ -134,15 +150,9 @@ public:
 
     bool ReadAt(qint64 offset, char* buffer, qint64 size) const
     {
-        for (qint64 done = 0; done < size;) {
-            const ssize_t count = ::pread(m_nFd, buffer + done, size_t(size - done), off_t(offset + done));
-            if (count < 0 && errno == EINTR)
-                continue;
-            if (count <= 0)
-                return false;
-            done += count;
-        }
-        return true;
+        return TransferAll(size, [&](qint64 done) {
+            return ::pread(m_nFd, buffer + done, size_t(size - done), off_t(offset + done));
+        });
     }
 
 private:
@@ -248,15 +258,9 @@ void SetError(CompoundError* error, CompoundError value)
 
 bool WriteAt(int fd, qint64 offset, const char* bytes, qint64 size)
 {
-    for (qint64 done = 0; done < size;) {
-        const ssize_t count = ::pwrite(fd, bytes + done, size_t(size - done), off_t(offset + done));
-        if (count < 0 && errno == EINTR)
-            continue;
-        if (count <= 0)
-            return false;
-        done += count;
-    }
-    return true;
+    return TransferAll(size, [&](qint64 done) {
+        return ::pwrite(fd, bytes + done, size_t(size - done), off_t(offset + done));
+    });
 }
 
 } // namespace
