@@ -87,6 +87,7 @@ void CZaqsDoc::InstallCommands()
     InstallStructureCommands();
     InstallFormatCommands();
     InstallPageCommands();
+    InstallAuditCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});

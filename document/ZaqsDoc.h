@@ -266,6 +266,9 @@ private:
     void InstallStructureCommands();
     void InstallFormatCommands();
     void InstallPageCommands();
+    void InstallAuditCommands();
+    void OnAuditSettings();
+    void OnAuditListCount();
     // Deletes one page with its embedded items; false after the failure message.
     bool DeleteOnePage(int page);
     // The page count and current page from the table, told to the page tabs.
