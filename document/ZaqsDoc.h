@@ -181,6 +181,8 @@ public:
     // holds one.
     bool CanRemoveComItem(const CComItem* item);
     bool CanRemoveItemsOfPage(int page);
+    // The items as the view draws them; a chart whose picture is stale is drawn again first.
+    QList<EmbeddedItemPlacement> GetEmbeddedItems() const override;
     bool DeleteCurrentChart();
     // The cells of a chart's data area over `pages` pages (1, or the first pages with all pages set) and
     // their page labels. False, nothing read, when the area does not lie in the table, has fewer than two rows
@@ -213,6 +215,9 @@ public:
     int EnterFormatDesign(bool askPassword);
     // Leaves format state (recalculating afterwards with `recalc`): 1, or 0 when the table refused.
     int SwitchToDataState(bool recalc);
+    // The report window's state commands: format design asks the format password, data state recalculates.
+    bool EnterFormatDesign() override { return EnterFormatDesign(true) != 0; }
+    bool SwitchToDataState() override { return SwitchToDataState(true) != 0; }
     void ApplyCurrentPage();
     void ApplyPageSetup();
     void ShowSelectionName(bool show);
