@@ -215,6 +215,9 @@ public:
     int EnterFormatDesign(bool askPassword);
     // Leaves format state (recalculating afterwards with `recalc`): 1, or 0 when the table refused.
     int SwitchToDataState(bool recalc);
+    // The report window's state commands: format design asks the format password, data state recalculates.
+    bool EnterFormatDesign() override { return EnterFormatDesign(true) != 0; }
+    bool SwitchToDataState() override { return SwitchToDataState(true) != 0; }
     void ApplyCurrentPage();
     void ApplyPageSetup();
     void ShowSelectionName(bool show);
