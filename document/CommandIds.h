@@ -115,6 +115,10 @@ inline constexpr int AutoSumRight = 33277;
 inline constexpr int AutoSumBoth = 33278;
 inline constexpr int CommonReports = 33302;
 
+// --- report document: audit-office interface
+inline constexpr int AuditSettings = 33339;  // 文件(&F)/审计署接口/设置
+inline constexpr int AuditListCount = 33337; // no menu entry
+
 // --- report view and frames
 inline constexpr int PrevTablePage = 120;
 inline constexpr int NextTablePage = 121;

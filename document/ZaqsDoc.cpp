@@ -97,6 +97,7 @@ void CZaqsDoc::InstallCommands()
     InstallStructureCommands();
     InstallFormatCommands();
     InstallPageCommands();
+    InstallAuditCommands();
     InstallFillCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.

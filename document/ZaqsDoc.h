@@ -303,6 +303,9 @@ private:
     void InstallStructureCommands();
     void InstallFormatCommands();
     void InstallPageCommands();
+    void InstallAuditCommands();
+    void OnAuditSettings();
+    void OnAuditListCount();
     void InstallFillCommands();
     // Deletes one page with its embedded items; false after the failure message.
     bool DeleteOnePage(int page);

@@ -93,6 +93,9 @@ public:
     // "audit" (made when missing) when the value is missing or empty.
     QString GetImportPath();
     QString GetConversionToolDir();
+    // Stores the formula-library path of the data-interface program as the user's own setting (over the
+    // machine's registry value) and keeps it at once.
+    void SetConversionToolDir(const QString& path);
     QString GetSysInfoProgramPath();
     // Reads the list of application services once; the number the settings give.
     int LoadAppServices();
