@@ -11,6 +11,7 @@
 #include "model/DialogSeam.h"
 #include "model/EditDialogFields.h"
 #include "model/FormatDialogFields.h"
+#include "model/PageSetupFields.h"
 
 #include <QString>
 
@@ -23,6 +24,8 @@ struct FileDialogRequest
     {
         Open = 0,
         SaveAs = 3,
+        OpenOrName = 4, // " 打开 ", no read-only box: an existing file, or a new name typed
+
         Export = 5,
         DataCollection = 8,
     };
@@ -109,6 +112,12 @@ public:
     // --- scheduled tasks and the command window
 
     // --- data exchange
+    // The export to another financial software's set (456): the data file's name typed for `folder`, as the
+    // dialog checked it ("<name>.txt", new in the folder), or nullopt.
+    virtual std::optional<QString> AskExportFileName(const QString& folder)
+    {
+        return Ask<QString>("AskExportFileName", folder);
+    }
 
     // --- services
 
@@ -151,6 +160,13 @@ public:
     virtual std::optional<TitleFontFields> AskTitleFont(const TitleFontFields& fields)
     {
         return Ask<TitleFontFields>("AskTitleFont", fields);
+    }
+
+    // --- report view: printing
+    // Page setup (326): the values after OK.
+    virtual std::optional<PageSetupValues> AskPageSetup(const PageSetupRequest& request)
+    {
+        return Ask<PageSetupValues>("AskPageSetup", request);
     }
 };
 
