@@ -88,6 +88,9 @@ void CZaqsDoc::InstallCommands()
     InstallFormatCommands();
     InstallPageCommands();
     InstallFillCommands();
+    InstallSortLineCommands();
+    InstallDeleteLineCommands();
+    InstallLayoutCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});

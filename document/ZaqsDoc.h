@@ -17,6 +17,7 @@
 #include "document/UndoRing.h"
 #include "document/WorkingCopy.h"
 #include "model/CellRange.h"
+#include "model/FormatDialogFields.h"
 #include "model/OthersStream.h"
 
 #include <QByteArray>
@@ -26,6 +27,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CCmdUI;
@@ -119,6 +121,19 @@ public:
     void OnInsertPages();
     void OnAppendPages();
     void OnDeletePages();
+
+    // Page setup, row heights and column widths, locate (ZaqsDocLayout.cpp).
+    void OnPageSetup();
+    void SetLineSizes(bool columns);
+    void OnLocate();
+
+    // Sorts, area lines and tick lines (ZaqsDocSortLines.cpp); deleting rows and columns (ZaqsDocDeleteLines.cpp).
+    void OnSortPages();
+    void OnSortVarArea();
+    void OnDrawAreaLines();
+    // Sets the selection as the current page's tick-line area, or removes the area with `clear`.
+    void SetTickLines(bool clear);
+    void DeleteLines(bool columns);
 
     // Fills (ZaqsDocFill.cpp): the area fills copy the source edge; with `series` the auto-fills continue it.
     enum class FillDirection
@@ -277,6 +292,15 @@ private:
     void InstallFormatCommands();
     void InstallPageCommands();
     void InstallFillCommands();
+    void InstallSortLineCommands();
+    void InstallDeleteLineCommands();
+    void InstallLayoutCommands();
+    // The sort dialog for pages or for the variable area, the custom keyword's name refreshed first.
+    std::optional<PageSortFields> AskSortKeys(bool pages, bool rowVariable);
+    // The message id of the first page-sort key that cannot be used, else 0.
+    int CheckPageSortKeys(const PageSortFields& fields) const;
+    // The charts of the current page drawn again after its lines moved (all marked stale without a page).
+    void RedrawChartsOfCurrentPage();
     // Deletes one page with its embedded items; false after the failure message.
     bool DeleteOnePage(int page);
     // The page count and current page from the table, told to the page tabs.
