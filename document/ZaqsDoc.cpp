@@ -99,6 +99,7 @@ void CZaqsDoc::InstallCommands()
     InstallSortLineCommands();
     InstallDeleteLineCommands();
     InstallLayoutCommands();
+    InstallCollectCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});

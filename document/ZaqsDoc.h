@@ -117,6 +117,10 @@ public:
     void ToggleFontAttribute(EditRules::FontAttribute attribute);
     void OnFormatLock();
     void OnFormatUnlock();
+    // The format password asked and stored: false on Cancel or an empty password.
+    bool LockFormat();
+    // The format password asked and compared: whether it matched (then it is cleared); none on Cancel.
+    std::optional<bool> UnlockFormat();
 
     // Pages (ZaqsDocPages.cpp).
     void OnInsertPages();
@@ -127,6 +131,10 @@ public:
     void OnPageSetup();
     void SetLineSizes(bool columns);
     void OnLocate();
+
+    // Data collection (ZaqsDocCollect.cpp): the pages of the chosen file appended; false when nothing was.
+    void OnDataCollection();
+    bool CollectFrom(const QString& path);
 
     // Sorts, area lines and tick lines (ZaqsDocSortLines.cpp); deleting rows and columns (ZaqsDocDeleteLines.cpp).
     void OnSortPages();
@@ -200,6 +208,7 @@ public:
     int CmdResizeVarArea(int size) override;
     int CmdSetColumnWidth(const CellRange& area, int width) override;
     int CmdSetRowHeight(const CellRange& area, int height) override;
+    void CmdProtect(bool lock) override;
 
     // --- state switches and the boxes of the main frame
     int SwitchToFormatState();
@@ -303,6 +312,7 @@ private:
     void InstallSortLineCommands();
     void InstallDeleteLineCommands();
     void InstallLayoutCommands();
+    void InstallCollectCommands();
     // The sort dialog for pages or for the variable area, the custom keyword's name refreshed first.
     std::optional<PageSortFields> AskSortKeys(bool pages, bool rowVariable);
     // The message id of the first page-sort key that cannot be used, else 0.

@@ -295,3 +295,77 @@ TEST_F(EditLinesTest, TickLinesAreSetAndRemovedOnTheCurrentPage)
     ASSERT_TRUE(Run(*document, CommandId::DeleteTickLines));
     EXPECT_FALSE(document->GetPageTickLines(ticks));
 }
+
+TEST_F(EditLinesTest, ProtectLocksAndUnlocksTheFormatThroughTheDocument)
+{
+    const QString path = MakeReport(QStringLiteral("lock.rep"), 3, 3, 1, {}, {}, {});
+    CZaqsDoc* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    const QString open = QStringLiteral("open \"%1\"\n").arg(path);
+
+    // Without an answer the dialog is a Cancel, and nothing changes.
+    RunBatch(open + QStringLiteral("protect\n"));
+    EXPECT_TRUE(document->GetTable()->GetPassword(0).isEmpty());
+    EXPECT_FALSE(document->IsModified());
+
+    m_dialogs.Script("AskFormatLock", QStringLiteral("Key1"));
+    RunBatch(open + QStringLiteral("protect -s\n"));
+    EXPECT_EQ(document->GetTable()->GetPassword(0), QStringLiteral("Key1"));
+    EXPECT_FALSE(WasShown(QStringLiteral("设置格式口令成功！")));
+
+    RunBatch(open + QStringLiteral("protect\n"));
+    EXPECT_TRUE(WasShown(QStringLiteral("格式状态已加锁!")));
+
+    m_dialogs.Script("AskFormatPassword", QStringLiteral("key1"));
+    RunBatch(open + QStringLiteral("protect -u\n"));
+    EXPECT_TRUE(WasShown(QStringLiteral("输入口令错误！不能解锁！")));
+    EXPECT_EQ(document->GetTable()->GetPassword(0), QStringLiteral("Key1"));
+
+    m_dialogs.Script("AskFormatPassword", QStringLiteral("Key1"));
+    RunBatch(open + QStringLiteral("protect -u\n"));
+    EXPECT_TRUE(document->GetTable()->GetPassword(0).isEmpty());
+    EXPECT_TRUE(document->IsModified());
+
+    RunBatch(open + QStringLiteral("protect -u\n"));
+    EXPECT_TRUE(WasShown(QStringLiteral("格式状态未加锁!")));
+    // Any other option is an error of the statement.
+    m_pHost->m_statusTexts.clear();
+    m_pHost->m_messages.clear();
+    RunBatch(open + QStringLiteral("protect -x\n"));
+    EXPECT_TRUE(WasShown(QStringLiteral("无效命令或错误参数！请查阅帮助。")));
+}
+
+TEST_F(EditLinesTest, CollectingAnotherFormatAppendsOnlyAfterOk)
+{
+    CZaqsDoc* document = OpenFivePages();
+    ASSERT_NE(document, nullptr);
+    const QString other = MakeReport(QStringLiteral("other.rep"), 2, 2, 2, {}, {},
+                                     [](CTable& table, quint32 page) {
+                                         table.SetCellValue(CellValue::OfNumber(10 * page), 1, 1, page, false);
+                                     });
+    auto owned = std::make_unique<CFakeAppDialogs>();
+    CFakeAppDialogs* appDialogs = owned.get();
+    GlobalServices().SetAppDialogs(std::move(owned));
+
+    appDialogs->Script("ChooseFile", other.left(other.size() - 4)); // the name without its extension
+    m_pAnswers->answers = {Answer::No};
+    ASSERT_TRUE(Run(*document, CommandId::DataCollection));
+    EXPECT_TRUE(WasShown(QStringLiteral("报表格式不同！是否要强行追加？")));
+    EXPECT_EQ(document->GetTable()->GetPageCount(), 5u);
+    EXPECT_EQ(appDialogs->RequestOf<FileDialogRequest>(0).mode, int(FileDialogRequest::DataCollection));
+
+    appDialogs->Script("ChooseFile", other);
+    m_pAnswers->answers = {Answer::Yes};
+    ASSERT_TRUE(Run(*document, CommandId::DataCollection));
+    EXPECT_EQ(document->GetTable()->GetPageCount(), 7u);
+    EXPECT_EQ(document->GetPageCount(), 7);
+    EXPECT_TRUE(document->IsModified());
+
+    // A text table cannot be converted without the data exchange; nothing is appended and no "zaq" file stays.
+    appDialogs->Script("ChooseFile", PathOf(QStringLiteral("rows.txt")));
+    ASSERT_TRUE(Run(*document, CommandId::DataCollection));
+    EXPECT_TRUE(WasShown(QStringLiteral("转换为报表格式失败！")));
+    EXPECT_EQ(document->GetTable()->GetPageCount(), 7u);
+    EXPECT_TRUE(QDir(PrivateTempFolder::Path()).entryList({QStringLiteral("zaq*")}, QDir::Files).isEmpty());
+    GlobalServices().SetAppDialogs(nullptr);
+}
