@@ -22,8 +22,13 @@ CCellEdit::CCellEdit(IReportView& view, QWidget* parent) : QLineEdit(parent), m_
     setMaxLength(kMaxMirroredLength);
     hide();
     connect(this, &QLineEdit::textChanged, this, [this](const QString& text) {
-        if (m_pMainFrame)
-            m_pMainFrame->SetEditBarText(text.left(kMaxMirroredLength));
+        if (!m_pMainFrame)
+            return;
+        m_pMainFrame->SetEditBarText(text.left(kMaxMirroredLength));
+        if (m_bPendingOnChange) {
+            m_bPendingOnChange = false;
+            m_pMainFrame->SetEditBarEntryMode(m_nEntryMode, m_nDecimals);
+        }
     });
 }
 
@@ -44,6 +49,8 @@ void CCellEdit::ShowAt(const QRect& rect, int entryMode, QFont font, int decimal
         font.setPixelSize(qMax(1, rect.height()));
     m_nEntryMode = entryMode;
     m_nDecimals = decimals;
+    m_bPendingOnChange = false;
+    setMaxLength(kMaxMirroredLength);
     if (m_pMainFrame)
         m_pMainFrame->SetEditBarEntryMode(entryMode, decimals);
     setFont(font);
@@ -51,6 +58,15 @@ void CCellEdit::ShowAt(const QRect& rect, int entryMode, QFont font, int decimal
     show();
     setFocus(Qt::OtherFocusReason);
     repaint();
+}
+
+void CCellEdit::SetOpenedText(const QString& text)
+{
+    setMaxLength(qMax(int(text.size()), kMaxMirroredLength));
+    setText(text);
+    if (m_pMainFrame)
+        m_pMainFrame->SetEditBarEntryMode(-1, m_nDecimals);
+    m_bPendingOnChange = true;
 }
 
 CCellEdit::Filter CCellEdit::FilterNumeric(const QString& text, int cursor, bool hasSelection, QChar c, int decimals)
@@ -139,7 +155,8 @@ void CCellEdit::keyReleaseEvent(QKeyEvent* event)
     } else if (key == Qt::Key_Escape) {
         m_pMainFrame->CancelInput();
     } else if (!m_bCaretMode) {
-        m_pMainFrame->CommitEditBarText();
+        if (m_pMainFrame->EditBarEntryMode() != -1)
+            m_pMainFrame->CommitEditBarText();
         m_view.RefreshCellAndHandleKey(key);
     }
     event->accept();

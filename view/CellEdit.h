@@ -39,6 +39,10 @@ public:
     bool CaretMode() const { return m_bCaretMode; }
     void SetCaretMode(bool on) { m_bCaretMode = on; }
 
+    // Puts a cell's content into the editor opened over it (a long text whole). No edit is pending until the
+    // text changes, so committing it unchanged stores nothing.
+    void SetOpenedText(const QString& text);
+
     // Feeds one typed text through the character filter, as typing into the editor does.
     void TypeText(const QString& text);
 
@@ -66,4 +70,5 @@ private:
     int m_nEntryMode = NumericEntry;
     int m_nDecimals = 4;
     bool m_bCaretMode = false;
+    bool m_bPendingOnChange = false; // opened with content: the first change makes the edit pending
 };

@@ -47,6 +47,7 @@ CZaqsView::CZaqsView(IReportViewModel& model, IMainFrameHost* mainFrame, QWidget
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAttribute(Qt::WA_NoSystemBackground);
     setAttribute(Qt::WA_InputMethodEnabled);
+    viewport()->setMouseTracking(true);
     m_pCellEdit = new CCellEdit(*this, viewport());
     m_pCellEdit->SetMainFrame(mainFrame);
 }
@@ -155,6 +156,8 @@ PanePaintState CZaqsView::PaintState() const
     state.standardColours = m_nViewFlags != 0;
     state.resizeCode = m_nResizeCode;
     state.resizePosition = m_nResizePosition;
+    state.fillDragCursor = m_cursor == CursorKind::FillDrag && m_nMouseMode == kDragCells;
+    state.fillDragRange = m_fillDragRange;
     return state;
 }
 
@@ -363,18 +366,21 @@ void CZaqsView::UpdateNameBox(bool show)
     m_pMainFrame->SetNameBoxText(name);
 }
 
+int CZaqsView::ShownLine(const CGridAxis& axis, int index)
+{
+    // A hidden repeat moves back to the last shown line of its area.
+    index = std::clamp(index, 0, std::max(axis.LastIndex(), 0));
+    const int before = axis.LastShownUpTo(index);
+    return before >= 0 ? before : std::min(axis.FirstShownFrom(index), std::max(axis.LastIndex(), 0));
+}
+
 void CZaqsView::MoveToCell(int row, int col, int lastRow, int lastCol)
 {
     if (!m_model.HasTable())
         return;
     const CGridGeometry geometry = Geometry();
-    auto shown = [](const CGridAxis& axis, int index) {
-        index = std::clamp(index, 0, std::max(axis.LastIndex(), 0));
-        const int before = axis.LastShownUpTo(index);
-        return before >= 0 ? before : std::min(axis.FirstShownFrom(index), std::max(axis.LastIndex(), 0));
-    };
-    row = shown(geometry.Rows(), row);
-    col = shown(geometry.Columns(), col);
+    row = ShownLine(geometry.Rows(), row);
+    col = ShownLine(geometry.Columns(), col);
     m_nFirstVisibleRow = row;
     m_nFirstVisibleColumn = col;
     SetScrollPosition(Qt::Vertical, row);

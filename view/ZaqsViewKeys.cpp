@@ -1,6 +1,7 @@
 // The keyboard side of the report view: the key map, the typing guards, the in-place editor and the edit bar.
 #include "view/ZaqsView.h"
 
+#include "document/CommandIds.h"
 #include "document/IMainFrameHost.h"
 #include "view/CellContent.h"
 #include "view/CellEdit.h"
@@ -218,38 +219,99 @@ void CZaqsView::MoveCurrentCell(Direction direction)
 bool CZaqsView::HandleGridKey(int key, Qt::KeyboardModifiers modifiers)
 {
     const bool control = modifiers & Qt::ControlModifier;
+    const bool shift = modifiers & Qt::ShiftModifier;
+    if (control && key == Qt::Key_D) {
+        SendFrameCommand(CommandId::ToggleState);
+        return true;
+    }
+    if (control && (key == Qt::Key_C || key == Qt::Key_X || key == Qt::Key_V)) {
+        SendFrameCommand(key == Qt::Key_C ? CommandId::EditCopy
+                                          : key == Qt::Key_X ? CommandId::EditCut : CommandId::EditPaste);
+        return true;
+    }
+    const auto arrow = [&](Direction direction, int rowStep, int columnStep) {
+        if (shift && !control)
+            ExtendSelection(0, 0, rowStep, columnStep);
+        else
+            MoveCurrentCell(direction);
+    };
+    const CellPos cell = m_model.GetSelection().active;
+    switch (key) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+    case Qt::Key_Home:
+    case Qt::Key_End:
+    case Qt::Key_Delete:
+        m_model.SetWholeLineMarks(false, false);
+        break;
+    default:
+        return false;
+    }
     switch (key) {
     case Qt::Key_Return:
     case Qt::Key_Enter:
         MoveCurrentCell(Direction::Down);
-        return true;
+        break;
     case Qt::Key_Up:
-        MoveCurrentCell(Direction::Up);
-        return true;
+        arrow(Direction::Up, -1, 0);
+        break;
     case Qt::Key_Down:
-        MoveCurrentCell(Direction::Down);
-        return true;
+        arrow(Direction::Down, +1, 0);
+        break;
     case Qt::Key_Left:
-        MoveCurrentCell(Direction::Left);
-        return true;
+        arrow(Direction::Left, 0, -1);
+        break;
     case Qt::Key_Right:
-        MoveCurrentCell(Direction::Right);
-        return true;
+        arrow(Direction::Right, 0, +1);
+        break;
+    case Qt::Key_PageUp:
+        MoveOnePageUp();
+        break;
+    case Qt::Key_PageDown:
+        MoveToCellInLine(m_nLastVisibleRow, cell.col, false);
+        break;
     case Qt::Key_Home:
         if (control)
             MoveToCell(0, 0, -1, -1);
         else
-            MoveToCell(m_model.GetSelection().active.row, 0, -1, -1);
-        return true;
-    default:
-        return false;
+            MoveToCellInLine(cell.row, 0, true);
+        break;
+    case Qt::Key_End:
+        if (control)
+            MoveToTableEnd();
+        else
+            MoveToRowEnd();
+        break;
+    case Qt::Key_Delete:
+        m_model.SetClearingByKey(true);
+        SendFrameCommand(CommandId::EditClear);
+        m_model.SetClearingByKey(false);
+        break;
     }
+    return true;
+}
+
+void CZaqsView::SendFrameCommand(int command)
+{
+    if (m_pPaneHost)
+        m_pPaneHost->SendFrameCommand(command);
 }
 
 void CZaqsView::keyPressEvent(QKeyEvent* event)
 {
     const Qt::KeyboardModifiers modifiers = event->modifiers();
     const int key = event->key();
+    // While the mouse holds the grid the keys do nothing.
+    if (m_bButtonDownOnGrid) {
+        event->accept();
+        return;
+    }
     // Tab never moves the focus away from the grid, and Shift+F10 and the menu key open nothing.
     if (key == Qt::Key_Tab || key == Qt::Key_Backtab || key == Qt::Key_Backspace || key == Qt::Key_Escape ||
         key == Qt::Key_Menu || (key == Qt::Key_F10 && (modifiers & Qt::ShiftModifier))) {
@@ -272,6 +334,8 @@ void CZaqsView::keyPressEvent(QKeyEvent* event)
 
 void CZaqsView::inputMethodEvent(QInputMethodEvent* event)
 {
+    if (m_bButtonDownOnGrid)
+        return;
     if (m_pCellEdit->isHidden()) {
         if (event->commitString().isEmpty() && event->preeditString().isEmpty())
             return;
