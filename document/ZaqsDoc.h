@@ -100,6 +100,11 @@ public:
     void OnRecalcTable() override;
     void OnRecalcPage() override;
     void OnUpdateRecalc(CCmdUI& ui);
+    // The XML imports into this (new) report from the pending import path, each followed by the refresh of
+    // the structure and data state.
+    void OnImportReportXml();
+    void OnImportSpreadsheetXml();
+    void RefreshAfterImport();
 
     // --- editing commands: structure (ZaqsDocStructure.cpp) and cell formats (ZaqsDocFormatting.cpp)
     // The refresh after a change of the table's shape: scroll ranges, table extent, stale charts, page
