@@ -95,8 +95,11 @@ public:
         outCols = cols;
         return hasTable;
     }
+    bool refuseTableSize = false; // SetTableSize refuses, as after its message
     int SetTableSize(int newRows, int newCols) override
     {
+        if (refuseTableSize)
+            return 0;
         rows = newRows;
         cols = newCols;
         selection = DocSelection::AtCell(0, 0);
@@ -283,6 +286,8 @@ public:
     }
     void OnEditCellFormula() override { ++formulaDialogs; }
     void SetClearingByKey(bool on) override { clearingByKey.append(on); }
+    int modifiedMarks = 0;
+    void MarkModified() override { ++modifiedMarks; }
 
 private:
     static int Key(int row, int col) { return row * 256 + col; }
