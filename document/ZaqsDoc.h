@@ -71,7 +71,11 @@ public:
     const QByteArray& GetPrintChoices() const { return m_printChoices; }
     std::array<ForcedPageBreak, kForcedPageBreakSlots>& ForcedPageBreaks() { return m_forcedBreaks; }
     bool ArePageBreaksShown() const { return m_bPageBreaksShown; }
-    void SetPageBreaksShown(bool shown) { m_bPageBreaksShown = shown; }
+    void SetPageBreaksShown(bool shown) override { m_bPageBreaksShown = shown; }
+    // The page breaks as the views draw and set them (ZaqsDocPrinting.cpp).
+    PageBreakMarks GetPageBreaks() const override;
+    void SetAutomaticPageBreaks(const QList<CellPos>& breaks) override { m_automaticBreaks = breaks; }
+    void SetForcedPageBreaks(const QList<CellPos>& slots) override;
     // The current page takes part in cell-formula calculation.
     bool IsCurrentPageCalculated() const { return m_bCurrentPageCalculated; }
     bool IsChartWindowOpen() const { return m_bChartWindowOpen; }
@@ -386,6 +390,7 @@ private:
     PrintSettings m_printSettings;
     QByteArray m_printChoices = QByteArray(188, '\0');
     std::array<ForcedPageBreak, kForcedPageBreakSlots> m_forcedBreaks{};
+    QList<CellPos> m_automaticBreaks; // of the last pagination
     ReportViewState m_savedViewState;
     DocumentArchive m_archive;
     OthersBlock m_readOthers; // the OTHERS block as the report held it

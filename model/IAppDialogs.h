@@ -11,8 +11,10 @@
 #include "model/DialogSeam.h"
 #include "model/EditDialogFields.h"
 #include "model/FormatDialogFields.h"
+#include "model/PageSetupFields.h"
 
 #include <QString>
+#include <QStringList>
 
 // --- requests and results ---------------------------------------------------------------------------------
 
@@ -48,6 +50,14 @@ class CReadOnlyOperations;
 struct ReadOnlyProtectionRequest
 {
     CReadOnlyOperations* protection = nullptr;
+};
+
+// The import from another financial software's set (30728): the reports its index file lists.
+struct ImportSetRequest
+{
+    QString indexPath; // the index file, which also holds the field definitions
+    QStringList names;
+    QStringList paths; // the data files, one a name
 };
 
 class IAppDialogs : public CDialogSeam
@@ -117,6 +127,11 @@ public:
     {
         return Ask<QString>("AskExportFileName", folder);
     }
+    // The report chosen in the import dialog (its index in the request's lists), or nullopt.
+    virtual std::optional<int> AskImportFromSet(const ImportSetRequest& request)
+    {
+        return Ask<int>("AskImportFromSet", request);
+    }
 
     // --- services
 
@@ -159,6 +174,13 @@ public:
     virtual std::optional<TitleFontFields> AskTitleFont(const TitleFontFields& fields)
     {
         return Ask<TitleFontFields>("AskTitleFont", fields);
+    }
+
+    // --- report view: printing
+    // Page setup (326): the values after OK.
+    virtual std::optional<PageSetupValues> AskPageSetup(const PageSetupRequest& request)
+    {
+        return Ask<PageSetupValues>("AskPageSetup", request);
     }
 };
 
