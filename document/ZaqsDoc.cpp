@@ -603,6 +603,7 @@ bool CZaqsDoc::DeleteCurrentChart()
         return false;
     const int removed = m_nCurrentChart;
     items.erase(items.begin() + removed);
+    SetModifiedFlag(true);
     m_nCurrentChart = -1;
     for (int i = removed - 1; i >= 0 && m_nCurrentChart < 0; --i)
         if (items[size_t(i)]->IsChart())
