@@ -301,6 +301,7 @@ public:
     int SetCurrentCellValue(const QString& text, int type) override;
     bool IsOperationLocked(int key) const override;
     void MarkModified() override { SetModifiedFlag(true); }
+    QString GetReportPath() const override { return GetPathName(); }
 
 Q_SIGNALS:
     // The report changed (the server items' notice).
