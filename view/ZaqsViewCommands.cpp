@@ -42,7 +42,9 @@ void CZaqsView::InstallCommands()
                  ui.Enable(m_model.HasTable());
                  ui.SetCheck(m_model.GetPageBreaks().shown ? 1 : 0);
              })
-        .Add(CommandId::ClearPageBreaks, [this] { OnClearPageBreaks(); }, withTable);
+        .Add(CommandId::ClearPageBreaks, [this] { OnClearPageBreaks(); }, withTable)
+        .Add(CommandId::ExportXml, [this] { OnExportXml(); }, withTable)
+        .Add(CommandId::ExportHtml, [this] { OnExportHtml(); }, inDataState);
 }
 
 // --- zoom and display style -------------------------------------------------------------------------------------
