@@ -295,6 +295,8 @@ private:
     void OpenEditorWithContent();
     bool IsRangeVisible(const CellRect& range) const;
     CellRect CurrentCellRange() const;
+    // Cell (row, column) as the selection: the current cell, the selected rectangle its combined range.
+    DocSelection CellSelection(int row, int column) const;
 
     void InstallCommands();
     // The export's file: the target itself, or the name the save dialog gave (none after Cancel).

@@ -116,11 +116,7 @@ bool CZaqsView::ApplyTableSize(int rows, int columns)
         SetFirstVisibleRow(geometry.Rows().LastIndex());
     if (m_nFirstVisibleColumn > geometry.Columns().LastIndex())
         SetFirstVisibleColumn(geometry.Columns().LastIndex());
-    DocSelection selection = DocSelection::AtCell(0, 0);
-    CellRect combined;
-    if (m_model.GetCombinedCellRange(0, 0, combined))
-        selection.end = CellPos{qint16(combined.lastRow), qint16(combined.lastCol)};
-    m_model.SetSelection(selection);
+    m_model.SetSelection(CellSelection(0, 0));
     ResetScrollRanges();
     StoreTableExtent();
     ClampItemRects();
