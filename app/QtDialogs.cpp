@@ -12,6 +12,7 @@
 #include "dialogs/format/DailyTipDlg.h"
 #include "dialogs/format/DeleteDlg.h"
 #include "dialogs/format/DisplayStyleDlg.h"
+#include "dialogs/format/FindDlg.h"
 #include "dialogs/format/FormatLockDlg.h"
 #include "dialogs/format/FormatPasswordDlg.h"
 #include "dialogs/format/LineSizeDlg.h"
@@ -29,6 +30,7 @@
 #include "dialogs/format/TitleFontDlg.h"
 #include "dialogs/format/VarAreaDlg.h"
 #include "dialogs/format/ZoomDlg.h"
+#include "document/ComposedCommand.h"
 #include "model/GlobalServices.h"
 
 CQtDialogs::CQtDialogs(IMessageSeam& messages, QWidget* parent) : m_messages(messages), m_parent(parent) {}
@@ -225,4 +227,10 @@ std::optional<ObjectLookFields> CQtDialogs::AskObjectLook(const ObjectLookFields
 std::optional<ObjectPropFields> CQtDialogs::AskObjectProperties(const ObjectPropFields& fields)
 {
     return RunOver(fields, [&](ObjectPropFields& value) { return CObjectPropDlg(value, m_messages, m_parent); });
+}
+
+void CQtDialogs::ShowFind(const FindFields& fields)
+{
+    CFindDlg dialog(fields, [](const QString& command) { RunComposedCommand(command); }, m_messages, m_parent);
+    Run(dialog);
 }

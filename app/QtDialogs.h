@@ -46,6 +46,7 @@ public:
     std::optional<PageSortFields> AskPageSort(const PageSortFields& fields) override;
     std::optional<AreaLineFields> AskAreaLines(const AreaLineFields& fields) override;
     std::optional<LocateFields> AskLocate(const LocateFields& fields) override;
+    void ShowFind(const FindFields& fields) override;
 
     // --- the program's other dialogs
     std::optional<CellAttrFields> AskCellAttributes(const CellAttrFields& fields) override;

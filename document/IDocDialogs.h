@@ -8,6 +8,7 @@
 // work that adds them; add yours under your group's heading (or a new heading of your own at the end) so that
 // two groups never touch the same lines.
 #include "model/DialogSeam.h"
+#include "model/EditDialogFields.h"
 #include "model/FormatDialogFields.h"
 
 #include <QString>
@@ -100,6 +101,8 @@ public:
     }
 
     // --- editing dialogs: read-only protection, find, replace, keywords, file password, exchange
+    // Find (369): it runs its FIND, GFIND and CONTINUE commands itself while it is open.
+    virtual void ShowFind(const FindFields& fields) { Ask<int>("ShowFind", fields); }
 
     // --- formula dialogs and tools
 

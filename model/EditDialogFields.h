@@ -1,7 +1,10 @@
 #pragma once
 // Requests and results of the editing dialogs and the small information dialogs (tip of the day, log viewer,
 // system information, notice, embedded objects): what a caller hands to IAppDialogs and gets back.
+#include "model/FormatDialogFields.h"
+
 #include <QString>
+#include <QStringList>
 
 // The formula and command log (600): the log file to show.
 struct LogFileRequest
@@ -55,4 +58,16 @@ struct ObjectPropFields
     int scale = 100;          // percent, 0 to 1000
     int relativeToOriginal = 0;
     int changed = 0;          // set by a step, typing in the scale or a click on the box
+};
+
+// The find dialog (369): the report's keywords and their values found in its pages, its custom keyword and its
+// variable area. The value lists end at "错误" (unit names and numbers) or "0".
+struct FindFields
+{
+    ConditionFields keywords; // flags and values; its condition and join are not used
+    QString customKeywordName;
+    int customKeywordIsText = 0;
+    QStringList customValues;
+    int varAreaKind = 0;   // 0 none, 1 variable rows (fields are columns), 2 variable columns (fields are rows)
+    int varFieldCount = 0; // at most 20
 };
