@@ -1,13 +1,18 @@
 #include "app/MainFrame.h"
 
 #include "app/EditToolBar.h"
+#include "app/FontBoxChoice.h"
 #include "app/FontToolBar.h"
+#include "app/HelpTopics.h"
+#include "app/HelpWindow.h"
+#include "app/MyFileDlg.h"
 #include "app/ReportWindow.h"
 #include "document/CommandIds.h"
 #include "document/CommandRoute.h"
 #include "document/DocTemplate.h"
 #include "document/DocumentBase.h"
 #include "document/IReportViewModel.h"
+#include "document/ZaqsDoc.h"
 #include "view/ZaqsView.h"
 #include "model/GlobalServices.h"
 #include "model/UiHost.h"
@@ -16,13 +21,13 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDockWidget>
-#include <QFileDialog>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QStyle>
+#include <QTimer>
 
 namespace {
 
@@ -33,6 +38,9 @@ constexpr int kWindowCascade = 57650;
 constexpr int kWindowTile = 57651;
 constexpr int kFileManagerCommand = 33340;
 constexpr int kStatusMinHeight = 20;
+// A command's help context is its id above this base (the framework's scheme).
+constexpr int kHelpContextBase = 0x10000;
+constexpr int kIdleUpdateInterval = 300; // ms between the idle updates of the bars
 
 const QString kFrameTitle = QStringLiteral("ZAQ报表");
 
@@ -115,6 +123,13 @@ CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
     CreateStatusBar();
     CreateDockBars();
     ShowMenu(CMenuTable::kNoReportMenu);
+    // The bars follow the report between commands, as an idle update would.
+    auto* idle = new QTimer(this);
+    connect(idle, &QTimer::timeout, this, [this] {
+        if (isVisible())
+            UpdateCommands();
+    });
+    idle->start(kIdleUpdateInterval);
 }
 
 CMainFrame::~CMainFrame()
@@ -273,6 +288,10 @@ void CMainFrame::CreateToolBars()
     connect(m_pEditBar->InputBox(), &QLineEdit::textEdited, this, [this] { m_pEditBar->SetPendingEdit(0); });
     connect(m_pEditBar->InputBox(), &CEditBarEdit::accepted, this, &CMainFrame::AcceptInput);
     connect(m_pEditBar->InputBox(), &CEditBarEdit::cancelled, this, &CMainFrame::CancelInput);
+    connect(m_pFontBar, &CFontToolBar::fontPropertyChosen, this, [this](int property, int index) {
+        if (auto* document = dynamic_cast<CZaqsDoc*>(ActiveDocument()))
+            FontBoxChoice::Apply(*document, property, index);
+    });
     m_pFontBar->RefillFontNames(
         [] {
             QStringList names;
@@ -354,7 +373,24 @@ QLabel* CMainFrame::StatusPane(int index) const
 
 void CMainFrame::ShowPromptOf(QAction* action)
 {
-    SetPromptText(CMenuTable::PromptOf(action->data().toInt()));
+    m_nPromptCommand = action->data().toInt();
+    SetPromptText(CMenuTable::PromptOf(m_nPromptCommand));
+}
+
+void CMainFrame::SetHelpFolder(const QString& folder)
+{
+    m_strHelpFolder = folder;
+    delete m_pHelpWindow;
+}
+
+CHelpWindow* CMainFrame::ShowHelp(int context)
+{
+    if (m_strHelpFolder.isEmpty())
+        m_strHelpFolder = HelpTopics::HelpFolder(GlobalServices().GetInstallDir(), QStringLiteral("zh-CN"));
+    if (!m_pHelpWindow)
+        m_pHelpWindow = new CHelpWindow(m_strHelpFolder, this);
+    m_pHelpWindow->ShowTopic(HelpTopics::TopicOf(context, kHelpContextBase + m_nPromptCommand));
+    return m_pHelpWindow;
 }
 
 // --- commands --------------------------------------------------------------------------------------------------
@@ -367,6 +403,7 @@ void CMainFrame::AddFrameCommands()
     });
     m_commands.Add(Id::FileOpen, [this] { OpenFileChosen(); });
     m_commands.Add(kAppExit, [this] { close(); });
+    m_commands.Add(Id::Help, [this] { ShowHelp(kHelpContextBase + m_nPromptCommand); });
     for (int bar : {int(StandardBar), int(FormatBar), int(ChartBar), kStatusBarId})
         m_commands.Add(bar, [this, bar] { ToggleBar(bar); }, [this, bar](CCmdUI& ui) { UpdateBarCheck(bar, ui); });
     m_commands.Add(Id::CommandWindow, [this] { ToggleBar(kCommandWindowId); },
@@ -403,6 +440,25 @@ void CMainFrame::UpdateCommands()
         if (ui.TextChanged())
             action->setText(ui.Text());
     }
+    UpdateCellBoxes();
+}
+
+void CMainFrame::UpdateCellBoxes()
+{
+    IReportViewModel* model = ActiveModel();
+    if (!model) {
+        m_pFontBar->ShowCellFont(false);
+        return;
+    }
+    const CellPos cell = model->GetSelection().active;
+    const CellFont font = model->GetCellFont(cell.row, cell.col);
+    m_pFontBar->ShowCellFont(true, font.nameIndex, font.sizeIndex);
+    // The decimals buttons tell the selection's decimals.
+    const int decimals = model->GetCellNumberFormat(cell.row, cell.col).decimals;
+    for (int id : {int(CommandId::MoreDecimals), int(CommandId::FewerDecimals)}) {
+        if (QAction* action = m_actions.value(id))
+            action->setToolTip(CMenuTable::DecimalsTooltip(id, decimals));
+    }
 }
 
 void CMainFrame::ToggleBar(int id)
@@ -420,10 +476,12 @@ void CMainFrame::OpenFileChosen()
 {
     if (!m_pTemplate)
         return;
-    const QString path = QFileDialog::getOpenFileName(this, QStringLiteral("打开"), QString(),
-                                                      QStringLiteral("报表文件(*.rep)"));
-    if (!path.isEmpty())
-        m_pTemplate->OpenDocumentFile(path);
+    CMyFileDlg dialog(true, QStringLiteral("*.rep"), QString(),
+                      QStringLiteral("报表文件(*.rep)|*.rep|所有文件(*.*)|*.*||"), this);
+    dialog.setWindowTitle(QStringLiteral("打开"));
+    dialog.SetMode(CFileNameCheck::Open);
+    if (dialog.exec() == QDialog::Accepted && dialog.Chosen().accepted)
+        m_pTemplate->OpenDocumentFile(dialog.Chosen().path);
 }
 
 void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)

@@ -10,6 +10,7 @@
 
 #include <QMainWindow>
 #include <QMap>
+#include <QPointer>
 
 #include <functional>
 
@@ -73,6 +74,11 @@ public:
     void SetOperator(const QString& user);
     QLabel* StatusPane(int index) const;
 
+    // Help: the page of a help context in the help window (the folder defaults to the install's help of the
+    // interface language).
+    void SetHelpFolder(const QString& folder);
+    class CHelpWindow* ShowHelp(int context);
+
     // Whether the program was started by the suite's portal: closing then asks first.
     void SetStartedFromPortal(bool portal) { m_bFromPortal = portal; }
     // Told when closing went through, before the window goes: the frame's layout and settings are written.
@@ -110,6 +116,8 @@ private:
     void OpenFileChosen();
     bool CloseAllDocuments();
     void ShowPromptOf(QAction* action);
+    // The font boxes and the decimals tooltips follow the active report's current cell.
+    void UpdateCellBoxes();
     void FocusActiveView();
     class IReportViewModel* ActiveModel() const;
 
@@ -128,5 +136,8 @@ private:
     CCommandTable m_commands;
     int m_nWaitDepth = 0;
     bool m_bFromPortal = false;
+    int m_nPromptCommand = 0; // the command whose prompt pane 0 shows
+    QString m_strHelpFolder;
+    QPointer<class CHelpWindow> m_pHelpWindow;
     std::function<void(CMainFrame&)> m_writeSettings;
 };

@@ -231,6 +231,6 @@ std::optional<ObjectPropFields> CQtDialogs::AskObjectProperties(const ObjectProp
 
 void CQtDialogs::ShowFind(const FindFields& fields)
 {
-    CFindDlg dialog(fields, [](const QString& command) { RunComposedCommand(command); }, m_messages, m_parent);
+    CFindDlg dialog(fields, [](const QString& command) { CComposedCommand::Run(command); }, m_messages, m_parent);
     Run(dialog);
 }

@@ -2,21 +2,40 @@
 
 #include "model/CommandBuffer.h"
 #include "model/GlobalServices.h"
+#include "model/IShlInterpreter.h"
 
 namespace {
-// The bit of commands typed in the command window: they work on the current document's table.
-constexpr quint8 kCommandWindowMode = IShlInterpreter::kModeDocumentTable;
-constexpr quint8 kAllModeBits = 0xFF;
+
+class ModeByteGuard
+{
+public:
+    explicit ModeByteGuard(IShlInterpreter& interpreter)
+        : m_interpreter(interpreter), m_kept(interpreter.TestInterpreterMode(0xFF))
+    {
+    }
+    ~ModeByteGuard() { m_interpreter.SetInterpreterMode(0xFF, m_kept); }
+    ModeByteGuard(const ModeByteGuard&) = delete;
+    ModeByteGuard& operator=(const ModeByteGuard&) = delete;
+
+private:
+    IShlInterpreter& m_interpreter;
+    quint8 m_kept;
+};
+
 } // namespace
 
-int RunComposedCommand(const QString& text)
+int CComposedCommand::Run(const QString& text, quint8 callerBit)
 {
     IShlInterpreter* interpreter = GlobalServices().GetInterpreter();
-    if (!interpreter || !GlobalServices().GetCommandBuffer()->SetCommandText(text))
+    return interpreter ? Run(*interpreter, text, callerBit) : -1;
+}
+
+int CComposedCommand::Run(IShlInterpreter& interpreter, const QString& text, quint8 callerBit)
+{
+    CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
+    if (!buffer || !buffer->SetCommandText(text))
         return -1;
-    const quint8 kept = interpreter->TestInterpreterMode(kAllModeBits);
-    interpreter->SetInterpreterMode(0, kCommandWindowMode);
-    const int result = interpreter->ExecuteCommandText();
-    interpreter->SetInterpreterMode(kAllModeBits, kept);
-    return result;
+    ModeByteGuard guard(interpreter);
+    interpreter.SetInterpreterMode(0, callerBit);
+    return interpreter.ExecuteCommandText();
 }

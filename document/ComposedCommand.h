@@ -1,8 +1,18 @@
 #pragma once
-// Runs a command that a dialog composed (a FIND, a GFIND, a CONTINUE) as if it had been typed in the command
-// window: the interpreter's mode byte is kept, the command-window bit is set for the run, and the kept byte is
-// restored after it, whatever the command did. What the command does and how it reports is the interpreter's.
+// Runs a command text that a document command composed (such as the condition delete) through the command
+// interpreter: the text goes into the command text, the interpreter's mode byte is kept, the caller's mode bit
+// set for the run, and the byte put back on every way out, a thrown error included.
 #include <QString>
+#include <QtGlobal>
 
-// The interpreter's result, -1 when there is none or the text did not fit the command buffer.
-int RunComposedCommand(const QString& text);
+class IShlInterpreter;
+
+class CComposedCommand
+{
+public:
+    static constexpr quint8 kInteractiveBit = 0x01;
+
+    // The interpreter's result; -1 when there is no interpreter or the text does not fit the command text.
+    static int Run(const QString& text, quint8 callerBit = kInteractiveBit);
+    static int Run(IShlInterpreter& interpreter, const QString& text, quint8 callerBit = kInteractiveBit);
+};

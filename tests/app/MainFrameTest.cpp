@@ -2,7 +2,10 @@
 // that travel the route (a command nobody handles is disabled), the edit bar's input, and a session that opens
 // a report in a window, takes typed text and saves it so that the file holds it when opened again.
 #include "app/EditToolBar.h"
+#include "app/FontBoxChoice.h"
 #include "app/FontToolBar.h"
+#include "app/HelpTopics.h"
+#include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "app/MenuTable.h"
 #include "app/ReportWindow.h"
@@ -13,7 +16,9 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QDir>
 #include <QDockWidget>
+#include <QFile>
 #include <QLabel>
 #include <QMdiArea>
 #include <QMenu>
@@ -221,4 +226,73 @@ TEST_F(MainFrameTest, TypedTextIsSavedAndReadBack)
     QString text;
     EXPECT_TRUE(reopened->GetStyleCellText(0, 0, text));
     EXPECT_EQ(text, u"Cash"_qs);
+}
+
+TEST(HelpTopicsTest, ContextsAreRemappedAndMissingPagesShowTheIndex)
+{
+    const struct
+    {
+        int context, topic;
+    } cases[] = {{65536, 98863}, {327785, 98746}, {262164, 262146}, {98871, 98870}, {131200, 0},
+                 {98884, 98881}, {98886, 131620}, {123177, 131617}, {77777, 77777}};
+    for (const auto& c : cases)
+        EXPECT_EQ(HelpTopics::TopicOf(c.context), c.topic) << c.context;
+    // The prompt contexts stand for the command whose prompt shows now.
+    EXPECT_EQ(HelpTopics::TopicOf(159748, 98887), 131618);
+    EXPECT_EQ(HelpTopics::TopicOf(159749, 70000), 70000);
+
+    QTemporaryDir install;
+    const QString folder = HelpTopics::HelpFolder(install.path(), u"zh-CN"_qs);
+    EXPECT_EQ(folder, install.path() + u"/help/ZAQ_zh-CN"_qs);
+    QDir().mkpath(folder);
+    QFile page(folder + u"/98863.html"_qs);
+    ASSERT_TRUE(page.open(QIODevice::WriteOnly));
+    page.close();
+    EXPECT_EQ(HelpTopics::PageOf(folder, 98863), folder + u"/98863.html"_qs);
+    EXPECT_EQ(HelpTopics::PageOf(folder, 12345), folder + u"/index.html"_qs);
+    EXPECT_EQ(HelpTopics::PageOf(folder, 0), folder + u"/index.html"_qs);
+}
+
+TEST_F(MainFrameTest, HelpCommandOpensTheHelpWindow)
+{
+    QTemporaryDir help;
+    QFile index(help.filePath(u"index.html"_qs));
+    ASSERT_TRUE(index.open(QIODevice::WriteOnly));
+    index.write("<html><body><h1>index page</h1></body></html>");
+    index.close();
+    CMainFrame frame;
+    frame.SetHelpFolder(help.path());
+    frame.UpdateCommands();
+    EXPECT_TRUE(frame.Action(CommandId::Help)->isEnabled());
+    EXPECT_EQ(frame.Action(CommandId::Help)->shortcut(), QKeySequence(Qt::Key_F1));
+    CHelpWindow* window = frame.ShowHelp(65536);
+    ASSERT_NE(window, nullptr);
+    EXPECT_TRUE(window->toPlainText().contains(u"index page"_qs));
+}
+
+TEST_F(MainFrameTest, FontBoxChoiceSetsThePropertyOfTheSelection)
+{
+    CWindowedSession session;
+    auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+    ASSERT_NE(document, nullptr);
+    document->SetModifiedFlag(false);
+    // Rows 2-3, columns 1-4 (1-based).
+    DocSelection selection;
+    selection.active = {1, 0};
+    selection.start = {1, 0};
+    selection.end = {2, 3};
+    document->SetSelection(selection);
+    EXPECT_EQ(FontBoxChoice::Apply(*document, 12, 4), 0);
+    EXPECT_TRUE(document->IsModified());
+    for (int row = 1; row <= 2; ++row) {
+        for (int col = 0; col <= 3; ++col)
+            EXPECT_EQ(document->GetCellFont(row, col).sizeIndex, 4) << row << "," << col;
+    }
+    EXPECT_NE(document->GetCellFont(0, 0).sizeIndex, 4);
+    EXPECT_NE(document->GetCellFont(1, 4).sizeIndex, 4);
+
+    // The frame's boxes are enabled while a cell is current and choose through the same road.
+    session.Frame().UpdateCommands();
+    EXPECT_TRUE(session.Frame().FontBar()->SizeBox()->isEnabled());
+    EXPECT_EQ(session.Frame().FontBar()->SizeBox()->currentIndex(), 4);
 }

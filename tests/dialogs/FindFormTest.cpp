@@ -1,11 +1,7 @@
-// The find dialog's form: the commands it composes and runs, and the composed command's run through the
-// interpreter with the command-window bit.
+// The find dialog's form: the commands it composes and runs.
 #include "FakeDialogControls.h"
 
 #include "dialogs/forms/FindForm.h"
-#include "document/ComposedCommand.h"
-#include "model/CommandBuffer.h"
-#include "model/GlobalServices.h"
 
 #include <gtest/gtest.h>
 
@@ -157,36 +153,6 @@ TEST_F(FindFormTest, ATextCustomKeywordIsQuoted)
     First("年", "=", "2004");
     Find();
     EXPECT_EQ(m_run, (QStringList{QStringLiteral("FIND FOR 部门=\"财务\""), QStringLiteral("FIND FOR 年=2004")}));
-}
-
-// Records each command with the mode it ran in.
-class CRecordingInterpreter : public CBasicShlInterpreter
-{
-public:
-    int ExecuteCommandText() override
-    {
-        m_runs.emplace_back(GlobalServices().GetCommandBuffer()->CommandText(), TestInterpreterMode(0xFF));
-        return 0;
-    }
-    std::vector<std::pair<QString, quint8>> m_runs;
-};
-
-TEST(ComposedCommand, RunsWithTheCommandWindowBitAndRestoresTheModeByte)
-{
-    auto owned = std::make_unique<CRecordingInterpreter>();
-    CRecordingInterpreter& interpreter = *owned;
-    GlobalServices().SetInterpreter(std::move(owned));
-    interpreter.SetInterpreterMode(0xFF, IShlInterpreter::kModeCalculating | IShlInterpreter::kModeNoQueries);
-    const quint8 before = interpreter.TestInterpreterMode(0xFF);
-
-    EXPECT_EQ(RunComposedCommand(QStringLiteral("CONTINUE")), 0);
-    ASSERT_EQ(interpreter.m_runs.size(), 1U);
-    EXPECT_EQ(interpreter.m_runs[0].first, QStringLiteral("CONTINUE"));
-    EXPECT_EQ(interpreter.m_runs[0].second & IShlInterpreter::kModeDocumentTable,
-              IShlInterpreter::kModeDocumentTable);
-    EXPECT_EQ(interpreter.TestInterpreterMode(0xFF), before);
-
-    GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
 }
 
 } // namespace

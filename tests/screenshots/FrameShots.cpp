@@ -1,5 +1,8 @@
 // The main frame's pictures: the frame with a report window, and the drop-downs of both standard menus.
+#include "app/FileFolderDialog.h"
+#include "app/HelpWindow.h"
 #include "app/MainFrame.h"
+#include "app/MyFileDlg.h"
 #include "app/WindowedSession.h"
 #include "document/ZaqsDoc.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
@@ -8,6 +11,9 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -92,4 +98,82 @@ ZAQ_SCREENSHOT("frame-menus-report.png", "Menu 129 opened drop-down by drop-down
     session.Open(QString());
     GrabWidget(frame);
     return MenuStrip(frame);
+}
+
+namespace {
+
+// A folder with a few reports for the dialogs to list.
+QString ShotFolder()
+{
+    static QTemporaryDir folder;
+    static const bool filled = [] {
+        for (const char16_t* name : {u"资产负债表.rep", u"利润表.rep", u"现金流量表.rep", u"月报.xlsx"}) {
+            QFile file(folder.filePath(QString::fromUtf16(name)));
+            file.open(QIODevice::WriteOnly);
+        }
+        return true;
+    }();
+    (void)filled;
+    return folder.path();
+}
+
+QImage FileDialogShot(int mode, bool open, const QString& filter)
+{
+    CMyFileDlg dialog(open, QStringLiteral("*.rep"), QString(), filter);
+    dialog.setDirectory(ShotFolder());
+    dialog.SetCondition(QStringLiteral("A1>0"));
+    dialog.SetFolder(ShotFolder());
+    dialog.SetMode(mode);
+    dialog.resize(640, 400);
+    return GrabWidget(dialog);
+}
+
+const QString kReportFilter = QStringLiteral("报表文件(*.rep)|*.rep|Excel文件(*.xlsx)|*.xlsx|所有文件(*.*)|*.*||");
+
+} // namespace
+
+ZAQ_SCREENSHOT("file-dialog-open.png", "CMyFileDlg mode 0: 查找范围, 文件名, 文件类型 (报表文件, Excel文件, 所有文件), "
+                                       "OK 打开 and 取消")
+{
+    return FileDialogShot(CFileNameCheck::Open, true, kReportFilter);
+}
+
+ZAQ_SCREENSHOT("file-dialog-save-as.png", "CMyFileDlg mode 3: 保存在 in place of 查找范围, OK 另存为")
+{
+    return FileDialogShot(CFileNameCheck::SaveAs, false, kReportFilter);
+}
+
+ZAQ_SCREENSHOT("file-dialog-folder.png", "CMyFileDlg mode 2: folders only, OK 设置路径, no file name or type rows, "
+                                         "the chosen folder in a greyed box")
+{
+    return FileDialogShot(CFileNameCheck::SetFolder, true, QString());
+}
+
+ZAQ_SCREENSHOT("file-dialog-collect.png", "CMyFileDlg mode 8: OK 采集, a 采集条件 row under the file type with "
+                                          "A1>0 in its box")
+{
+    return FileDialogShot(CFileNameCheck::CollectWithCondition, true, QStringLiteral("报表文件(*.rep)|*.rep||"));
+}
+
+ZAQ_SCREENSHOT("file-folder-dialog.png", "CFileFolderDialog: several reports chosen at once, a taller file list")
+{
+    CFileFolderDialog dialog(QStringLiteral("(*.rep)|*.rep||"));
+    dialog.setDirectory(ShotFolder());
+    return GrabWidget(dialog);
+}
+
+ZAQ_SCREENSHOT("help-window.png", "The help window ZAQ报表 帮助 showing the help folder's index page (a missing "
+                                  "topic page falls back to it)")
+{
+    static QTemporaryDir help;
+    QFile index(help.filePath(QStringLiteral("index.html")));
+    index.open(QIODevice::WriteOnly);
+    index.write(QStringLiteral("<html><body><h2>ZAQ报表 帮助</h2><ul><li><a href=\"98863.html\">文件操作</a></li>"
+                               "<li>报表格式</li><li>数据处理</li><li>命令语言</li></ul></body></html>")
+                    .toUtf8());
+    index.close();
+    CMainFrame frame;
+    frame.SetHelpFolder(help.path());
+    CHelpWindow* window = frame.ShowHelp(12345);
+    return GrabWidget(*window);
 }
