@@ -57,6 +57,9 @@ QString CDataFileQuery::TakeExtension(QString& source) const
     const qsizetype from = dot >= 0 ? dot + 1 : 0;
     const qsizetype length = dot >= 0 ? source.size() - from : qMin<qsizetype>(3, source.size());
     const QString extension = source.mid(from, length).toUpper();
+    // .xlsx workbooks are read wherever .xls ones are.
+    if (extension == u"XLSX")
+        return QStringLiteral("XLS");
     if (!IsFileType(extension))
         source.replace(from, length, extension);
     return extension;

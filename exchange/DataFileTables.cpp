@@ -5,6 +5,7 @@
 #include "exchange/StoreError.h"
 #include "exchange/TableStore.h"
 #include "exchange/TextTableFile.h"
+#include "exchange/WorkbookTables.h"
 #include "exchange/XlsFileReader.h"
 
 #include <QFile>
@@ -58,9 +59,16 @@ std::unique_ptr<CTableStore> CDataFileTables::Load(const QString& path, Kind kin
         CDbfTableFile::ReadInto(*store, path, tableName);
         break;
     case Kind::Excel:
+        if (WorkbookTables::IsReadHere(path)) {
+            WorkbookTables::ReadInto(*store, path);
+            break;
+        }
         if (!CXlsFileReader::HasSignature(path))
             throw CStoreError(QStringLiteral("%1 is no Excel 97-2003 workbook").arg(path));
         CXlsFileReader::ReadInto(*store, path);
+        break;
+    case Kind::Lotus:
+        WorkbookTables::ReadInto(*store, path);
         break;
     case Kind::Access:
         if (!CAccessFileReader::HasSignature(path))

@@ -16,7 +16,8 @@ public:
     {
         Text,
         Dbase,
-        Excel,
+        Excel, // .xls through FreeXL, .xlsx through the workbook reader
+        Lotus,
         Access,
     };
     static constexpr int kKeptFiles = 8;

@@ -98,13 +98,7 @@ bool CDataImportService::GetMdbFieldValue(QVariant& value, const DataFileRequest
 
 bool CDataImportService::GetLotusFieldValue(QVariant& value, const DataFileRequest& request)
 {
-    if (request.sourcePath.isEmpty() || request.tableName.isEmpty() || request.fieldName.isEmpty())
-        return false;
-    // No reader of Lotus tables is built into the table store.
-    LogFailure(QStringLiteral("%1: Lotus tables are not read here").arg(request.sourcePath));
-    ShowStatusText(QStringLiteral("InWK4 失败!"));
-    value = QVariant();
-    return false;
+    return FileValue(value, request, CDataFileTables::Kind::Lotus, true, "InWK4 失败!");
 }
 
 bool CDataImportService::FileValue(QVariant& value, const DataFileRequest& request, CDataFileTables::Kind kind,

@@ -5,7 +5,8 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringEncoder>
+#include <QHash>
+#include <QStringDecoder>
 
 #include <libwps/libwps.h>
 #include <librevenge-stream/librevenge-stream.h>
@@ -163,9 +164,36 @@ private:
     }
     static QString FromCodePage936(const QString& text)
     {
-        QStringEncoder toBytes("IBM437");
-        const QByteArray bytes = toBytes.encode(text);
-        return toBytes.hasError() ? text : CCodePageConverter::AnsiToWide(bytes, bytes.size());
+        QByteArray bytes;
+        bytes.reserve(text.size());
+        for (const QChar c : text) {
+            const auto found = CodePage437Bytes().constFind(c.unicode());
+            if (found == CodePage437Bytes().constEnd())
+                return text;
+            bytes.append(char(*found));
+        }
+        return CCodePageConverter::AnsiToWide(bytes, bytes.size());
+    }
+    // The byte of each character of code page 437, with the other forms of the Greek letters that tables
+    // differ on (libwps gives the micro sign where the standard table has mu).
+    static const QHash<char16_t, quint8>& CodePage437Bytes()
+    {
+        static const QHash<char16_t, quint8> kBytes = [] {
+            QHash<char16_t, quint8> bytes;
+            QStringDecoder decode("IBM437");
+            for (int byte = 1; byte < 256; ++byte) {
+                const QString character = decode.decode(QByteArray(1, char(byte)));
+                if (character.size() == 1)
+                    bytes.insert(character.front().unicode(), quint8(byte));
+            }
+            const std::pair<char16_t, quint8> kAliases[] = {{0x00B5, 0xE6}, {0x00DF, 0xE1}, {0x03B2, 0xE1},
+                                                            {0x2208, 0xEE}, {0x03B5, 0xEE}, {0x2126, 0xEA},
+                                                            {0x03A9, 0xEA}, {0x2205, 0xED}, {0x03C6, 0xED}};
+            for (const auto& [character, byte] : kAliases)
+                bytes.insert(character, byte);
+            return bytes;
+        }();
+        return kBytes;
     }
 
     CWorkbookModel& m_book;

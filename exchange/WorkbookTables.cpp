@@ -45,7 +45,8 @@ void ReadSheet(CTableStore& store, const CWorksheetModel& sheet, bool lotus)
     const int rows = std::min(used.lastRow, kMaxRows);
     const int columns = std::min(used.lastCol, kMaxColumns);
     StoreTable table;
-    table.name = sheet.Name() + u'$';
+    // A Lotus sheet is known by its name, a workbook's as "<sheet>$".
+    table.name = lotus ? sheet.Name() : sheet.Name() + u'$';
     QList<bool> numeric;
     for (int col = 1; col <= columns; ++col) {
         table.fields.append({FieldName(sheet.Cell(1, col), col), CTableStore::kDouble, 8, CTableStore::kUpdatableField});
@@ -74,7 +75,7 @@ void ReadSheet(CTableStore& store, const CWorksheetModel& sheet, bool lotus)
     }
     if (lotus) {
         StoreTable range = table;
-        range.name = sheet.Name();
+        range.name = sheet.Name() + u'$';
         range.attributes = kHiddenObject;
         store.AddTable(range);
     }

@@ -1,9 +1,10 @@
 #pragma once
 // Workbooks (.xlsx) and Lotus worksheets as tables of the table store, and store tables written as workbooks
-// and worksheets. A sheet becomes the table "<sheet>$" whose first row names the fields ("F1", "F2" ... where a
-// cell is empty) and whose other rows are the records; a column of numbers only is a Double field, any other a
-// Text field. A Lotus sheet has a second, hidden table definition "<sheet>" without records, as the database
-// engine listed two for each (the import service halves the count of a Lotus file's tables).
+// and worksheets. A workbook's sheet becomes the table "<sheet>$", a Lotus sheet the table "<sheet>"; the first
+// row names the fields ("F1", "F2" ... where a cell is empty) and the other rows are the records; a column of
+// numbers only is a Double field, any other a Text field. A Lotus sheet has a second, hidden table definition
+// "<sheet>$" without records, as the database engine listed two for each (the import service halves the
+// count of a Lotus file's tables).
 #include <QString>
 
 class CTableStore;
