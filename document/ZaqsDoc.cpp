@@ -2,6 +2,7 @@
 
 #include "command/ShlInterpreter.h"
 #include "document/CellAttrCommand.h"
+#include "document/CommandStateRules.h"
 #include "document/CommandIds.h"
 #include "document/DocTemplate.h"
 #include "document/DocumentEnvironment.h"
@@ -83,6 +84,7 @@ void CZaqsDoc::InstallCommands()
     m_commands.Add(CommandId::RecalcTable, [this] { OnRecalcTable(); }, [this](CCmdUI& ui) { OnUpdateRecalc(ui); });
     m_commands.Add(CommandId::RecalcPage, [this] { OnRecalcPage(); }, [this](CCmdUI& ui) { OnUpdateRecalc(ui); });
     CCellAttrCommand::AddCommand(m_commands, *this);
+    CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});
 }
