@@ -64,6 +64,38 @@ public:
     virtual void EnableActiveChildSystemCommands(bool enable) { (void)enable; }
 
     // --- edit bar, font boxes, commit, accept and cancel (typing in the grid)
+    // The edit-bar box of the frame that hosts the active report: its text (the in-place cell editor mirrors
+    // what is typed into it, at most 255 characters) and its pending entry mode: -1 no edit pending, 0 numeric
+    // entry (with the decimal places the editor allows), 1 free text.
+    virtual void SetEditBarText(const QString& text) { (void)text; }
+    virtual QString EditBarText() const { return {}; }
+    virtual void SetEditBarEntryMode(int mode, int decimals)
+    {
+        (void)mode;
+        (void)decimals;
+    }
+    virtual int EditBarEntryMode() const { return -1; }
+    // Whether the edit-bar box has the keyboard focus: the cell editor that loses the focus to it hides and
+    // keeps the pending edit.
+    virtual bool EditBarHasFocus() const { return false; }
+    // The font-name and font-size boxes: enabled with the current cell's font-name index and font-size index
+    // selected, or (enabled false) without a selection and disabled.
+    virtual void SetFontBoxes(bool enabled, int nameIndex, int sizeIndex)
+    {
+        (void)enabled;
+        (void)nameIndex;
+        (void)sizeIndex;
+    }
+    // Stores at most 255 characters of the edit-bar text into the current cell of the active report view
+    // (IReportView::StoreCellInput; store mode 1 when the pending entry mode is 0, else 2 in data state and 3
+    // in format state), marks no edit pending and gives the view the focus.
+    virtual void CommitEditBarText() {}
+    // Enter (32945): commits a pending edit, empties the active view's cell editor, gives the view the focus and
+    // lets it handle Enter (IReportView::RefreshCellAndHandleKey), then marks no edit pending.
+    virtual void AcceptInput() {}
+    // Esc (32944): empties the edit bar and the active view's cell editor without storing, marks no edit
+    // pending and gives the view the focus.
+    virtual void CancelInput() {}
 
     // --- report child frame
     // The toolbars of a report window: the chart toolbar hidden, the standard and edit toolbars shown again

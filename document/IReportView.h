@@ -4,6 +4,8 @@
 // (CDocumentBase::Views) and has none when no window shows it (headless runs). Rows and columns are 0-based.
 #include "document/ReportViewTypes.h"
 
+#include <QString>
+
 class IReportView
 {
 public:
@@ -48,4 +50,18 @@ public:
     // Chart editing in place: whether it is on, and ending it (the chart's settings go back into its item).
     virtual bool IsEditingChart() const = 0;
     virtual void LeaveChartEdit() = 0;
+
+    // --- typing in the grid (called by the main frame's edit bar; each with a body that does nothing)
+    // Stores typed text into the current cell (entry mode 1 numeric, 2 text in data state, 3 text in format
+    // state): the result of the document's store, 1 or 0.
+    virtual int StoreCellInput(const QString& text, int entryMode)
+    {
+        (void)text;
+        (void)entryMode;
+        return 0;
+    }
+    // Hides and empties the in-place cell editor without storing.
+    virtual void ClearCellEditor() {}
+    // Repaints the current cell and handles `key` (a Qt::Key) as if it had been pressed on the grid.
+    virtual void RefreshCellAndHandleKey(int key) { (void)key; }
 };

@@ -12,7 +12,7 @@ packages=(
   python3-openpyxl libwps-tools libxml2-utils
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-dejavu-core xvfb xauth
-  locales libxml2-utils python3
+  locales libxml2-utils python3 poppler-utils
 )
 
 missing=()
