@@ -7,6 +7,7 @@
 #include "exchange/ErpDictionaryNames.h"
 #include "exchange/ErpRecordsQuery.h"
 #include "exchange/ErpValueQuery.h"
+#include "exchange/ExchangePaths.h"
 #include "exchange/SqlConditionParser.h"
 #include "exchange/StoreError.h"
 #include "exchange/TableStore.h"
@@ -169,6 +170,144 @@ QVariant CDataImportService::ReadValue(const CTableStore& store, int table, cons
         throw CStoreError(QStringLiteral("%1 has no record %2 of that condition").arg(request.sourcePath).arg(request.recordNumber));
     const QVariant value = query.value(0);
     return value.isNull() ? NullValue() : value;
+}
+
+// ---- the data-file wizard ----
+
+namespace {
+
+enum WizardKind
+{
+    kTextKind = 0,
+    kDbaseKind = 1,
+    kLotusKind = 2,
+    kExcelKind = 3,
+    kAccessKind = 4,
+};
+
+int KindOfPath(const QString& path)
+{
+    const QString ending = path.right(4).toUpper();
+    if (ending == QLatin1String(".TXT"))
+        return kTextKind;
+    if (ending == QLatin1String(".DBF"))
+        return kDbaseKind;
+    if (ending == QLatin1String(".WK4"))
+        return kLotusKind;
+    if (ending == QLatin1String(".XLS"))
+        return kExcelKind;
+    return kAccessKind;
+}
+
+bool IsOneTableFile(const QString& path)
+{
+    const int kind = KindOfPath(path);
+    return kind == kTextKind || kind == kDbaseKind;
+}
+
+const QString kCountFailure = QStringLiteral("TableNumberOfMdb 失败!");
+const QString kNameFailure = QStringLiteral("TableNameOfMdb 失败!");
+
+void ShowWizardFailure(const CStoreError& error, const QString& text)
+{
+    LogFailure(error.Text());
+    ShowStatusText(text);
+}
+
+} // namespace
+
+const CTableStore& CDataImportService::DataFile(const QString& path)
+{
+    switch (KindOfPath(path)) {
+    case kTextKind: return m_dataFiles.Tables(path, CDataFileTables::Kind::Text);
+    case kDbaseKind: return m_dataFiles.Tables(path, CDataFileTables::Kind::Dbase);
+    case kExcelKind: return m_dataFiles.Tables(path, CDataFileTables::Kind::Excel);
+    case kAccessKind: return m_dataFiles.Tables(path, CDataFileTables::Kind::Access);
+    default: throw CUnsupportedFormat(QStringLiteral("%1: Lotus tables are not read here").arg(path));
+    }
+}
+
+int CDataImportService::TableIndex(const CTableStore& store, const QString& path, const QString& table) const
+{
+    if (IsOneTableFile(path) && !store.Tables().isEmpty())
+        return 0;
+    const int index = store.FindTable(WithoutBrackets(table));
+    if (index < 0)
+        throw CStoreError(QStringLiteral("%1 has no table %2").arg(path, table));
+    return index;
+}
+
+int CDataImportService::OpenDataFile(const QString& path)
+{
+    try {
+        DataFile(path);
+        return KindOfPath(path);
+    } catch (const CStoreError& error) {
+        LogFailure(error.Text());
+        return -1;
+    }
+}
+
+int CDataImportService::CountSourceTables(const QString& path)
+{
+    if (path.isEmpty())
+        return 0;
+    if (IsOneTableFile(path))
+        return 1;
+    try {
+        return int(DataFile(path).Tables().size());
+    } catch (const CStoreError& error) {
+        ShowWizardFailure(error, kCountFailure);
+        return 0;
+    }
+}
+
+std::optional<QString> CDataImportService::GetSourceTableName(const QString& path, int index)
+{
+    if (path.isEmpty())
+        return std::nullopt;
+    if (IsOneTableFile(path))
+        return JetTableNameFromPath(path);
+    try {
+        const CTableStore& store = DataFile(path);
+        if (index < 0 || index >= store.Tables().size())
+            return std::nullopt;
+        return store.Tables()[index].name;
+    } catch (const CStoreError& error) {
+        ShowWizardFailure(error, kNameFailure);
+        return std::nullopt;
+    }
+}
+
+int CDataImportService::GetSourceFieldCount(const QString& path, const QString& table)
+{
+    if (path.isEmpty() || table.isEmpty())
+        return 0;
+    try {
+        const CTableStore& store = DataFile(path);
+        return int(store.Tables()[TableIndex(store, path, table)].fields.size());
+    } catch (const CStoreError& error) {
+        ShowWizardFailure(error, kCountFailure);
+        return 0;
+    }
+}
+
+std::optional<DataFieldInfo> CDataImportService::GetSourceFieldInfo(const QString& path, const QString& table, int index)
+{
+    if (path.isEmpty() || table.isEmpty())
+        return std::nullopt;
+    try {
+        const CTableStore& store = DataFile(path);
+        const int tableIndex = TableIndex(store, path, table);
+        const StoreTable& layout = store.Tables()[tableIndex];
+        if (index < 0 || index >= layout.fields.size())
+            return std::nullopt;
+        const StoreField& field = layout.fields[index];
+        return DataFieldInfo{field.name, field.type, field.size, field.attributes, store.RecordCount(tableIndex)};
+    } catch (const CStoreError& error) {
+        ShowWizardFailure(error, kNameFailure);
+        return std::nullopt;
+    }
 }
 
 // ---- the ERP databases ----

@@ -37,6 +37,12 @@ public:
                               int page) override;
     std::optional<QString> QueryUnitName(const QString& accountId) override;
 
+    int OpenDataFile(const QString& path) override;
+    int CountSourceTables(const QString& path) override;
+    std::optional<QString> GetSourceTableName(const QString& path, int index) override;
+    int GetSourceFieldCount(const QString& path, const QString& table) override;
+    std::optional<DataFieldInfo> GetSourceFieldInfo(const QString& path, const QString& table, int index) override;
+
     // The database key of an account code: its first three characters, "_" and the four that begin six before
     // its end ("001202401" gives "001_2024"); none for a code shorter than six characters.
     static std::optional<QString> DatabaseKey(const QString& accountCode);
@@ -54,6 +60,9 @@ private:
 
     bool FileValue(QVariant& value, const DataFileRequest& request, CDataFileTables::Kind kind, bool hasTables,
                    const char* failureText);
+    // The kind of the path's extension (Lotus: none, not read here) and the file's tables; throws CStoreError.
+    const CTableStore& DataFile(const QString& path);
+    int TableIndex(const CTableStore& store, const QString& path, const QString& table) const;
     static QVariant ReadValue(const CTableStore& store, int table, const DataFileRequest& request);
     CAdoConnection* AccountYearConnection(const QString& key);
     CAdoConnection* AccountConnection();

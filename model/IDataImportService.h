@@ -24,6 +24,16 @@ struct DataFileRequest
     QString condition;       // at most 255 characters; may be empty
 };
 
+// One field of a data file's table, as the data-file wizard shows it.
+struct DataFieldInfo
+{
+    QString name;
+    int type = 0;        // the Access field type (1 Boolean ... 7 Double, 8 Date, 10 Text, 12 Memo)
+    int size = 0;
+    int attributes = 0;
+    int recordCount = 0; // of the table
+};
+
 class IDataImportService
 {
 public:
@@ -43,6 +53,15 @@ public:
     // Fetches the records of a getrecord call and keeps them for the table (direction "1" rows, "0" columns).
     virtual void QueryErpRecordsAsXml(const QString& source, const QString& area, int count,
                                       const QString& direction, int page) = 0;
+    // The data-file wizard. The kind of a data file (0 text, 1 dBASE, 2 Lotus, 3 Excel, 4 Access), or -1 when it
+    // cannot be read; its number of tables (one for text and dBASE files), the name of one, the number of
+    // fields of a table and the description of one. Failures give 0 or nothing, after the status text.
+    virtual int OpenDataFile(const QString&) { return -1; }
+    virtual int CountSourceTables(const QString&) { return 0; }
+    virtual std::optional<QString> GetSourceTableName(const QString&, int) { return std::nullopt; }
+    virtual int GetSourceFieldCount(const QString&, const QString&) { return 0; }
+    virtual std::optional<DataFieldInfo> GetSourceFieldInfo(const QString&, const QString&, int) { return std::nullopt; }
+
     // The result sets kept so far, which the table places and then removes.
     std::vector<GetRecordResult>& QueryAreas() { return m_queryAreas; }
 

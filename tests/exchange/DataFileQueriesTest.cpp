@@ -1,6 +1,7 @@
 // indb on outside tables, run as batches on the program's road: a dBASE table made byte by byte, text tables
 // in UTF-16 and UTF-8 and an .xls workbook made by another program.
 #include "exchange/DataImportService.h"
+#include "exchange/ExchangePaths.h"
 #include "model/AreaPropertyOp.h"
 #include "model/CodePageConverter.h"
 #include "tests/command/ProgramRoadFixture.h"
@@ -125,6 +126,35 @@ TEST_F(DataFileQueriesTest, MissingFieldsAndRecordsAreRefusedWithTheMembersText)
         EXPECT_TRUE(WasShown(QStringLiteral("InDbase 失败!"))) << call.toStdString();
         EXPECT_TRUE(SavedCell(report, QStringLiteral("A1"), 1).IsEmpty()) << call.toStdString();
     }
+}
+
+TEST_F(DataFileQueriesTest, TheWizardListsTablesAndFields)
+{
+    Write(QStringLiteral("units.dbf"), MakeDbfBytes({{"NAME", 'C', 10, 0}, {"AMOUNT", 'N', 12, 2}},
+                                                    {{"a", "        1.00"}, {"b", "        2.00"}, {"c", "        3.00"}}));
+    const QString dbf = PathOf(QStringLiteral("units.dbf"));
+    IDataImportService& service = *GlobalServices().GetImportService();
+    EXPECT_EQ(service.OpenDataFile(dbf), 1);
+    EXPECT_EQ(service.CountSourceTables(dbf), 1);
+    EXPECT_EQ(service.GetSourceTableName(dbf, 5), JetTableNameFromPath(dbf)); // whatever the index
+    EXPECT_EQ(service.GetSourceFieldCount(dbf, QStringLiteral("units")), 2);
+    const std::optional<DataFieldInfo> amount = service.GetSourceFieldInfo(dbf, QStringLiteral("units"), 1);
+    ASSERT_TRUE(amount);
+    EXPECT_EQ(amount->name, QStringLiteral("AMOUNT"));
+    EXPECT_EQ(amount->type, 7); // Double
+    EXPECT_EQ(amount->recordCount, 3);
+    EXPECT_FALSE(service.GetSourceFieldInfo(dbf, QStringLiteral("units"), 2));
+
+    Write(QStringLiteral("sheet.txt"), QStringLiteral("x,y\r\n1,2\r\n").toUtf8());
+    EXPECT_EQ(service.OpenDataFile(PathOf(QStringLiteral("sheet.txt"))), 0);
+    Write(QStringLiteral("damaged.xls"), QByteArray("not a workbook"));
+    const QString damaged = PathOf(QStringLiteral("damaged.xls"));
+    EXPECT_EQ(service.OpenDataFile(damaged), -1);
+    EXPECT_EQ(service.CountSourceTables(damaged), 0);
+    EXPECT_TRUE(WasShown(QStringLiteral("TableNumberOfMdb 失败!")));
+    EXPECT_FALSE(service.GetSourceTableName(damaged, 0));
+    EXPECT_TRUE(WasShown(QStringLiteral("TableNameOfMdb 失败!")));
+    EXPECT_EQ(service.CountSourceTables(QString()), 0);
 }
 
 } // namespace
