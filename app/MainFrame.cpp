@@ -6,7 +6,9 @@
 #include "app/HelpTopics.h"
 #include "app/HelpWindow.h"
 #include "app/MyFileDlg.h"
+#include "app/OptionsDlg.h"
 #include "app/ReportWindow.h"
+#include "app/BarStateStore.h"
 #include "document/CommandIds.h"
 #include "document/CommandRoute.h"
 #include "document/DocTemplate.h"
@@ -26,6 +28,7 @@
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStatusBar>
+#include <QScreen>
 #include <QStyle>
 #include <QTimer>
 
@@ -37,6 +40,7 @@ constexpr int kAppExit = 57665;
 constexpr int kWindowCascade = 57650;
 constexpr int kWindowTile = 57651;
 constexpr int kFileManagerCommand = 33340;
+constexpr int kOptionsCommand = 33352;
 constexpr int kStatusMinHeight = 20;
 // A command's help context is its id above this base (the framework's scheme).
 constexpr int kHelpContextBase = 0x10000;
@@ -141,6 +145,8 @@ CMainFrame::~CMainFrame()
 void CMainFrame::SetDocTemplate(CDocTemplate* docTemplate)
 {
     m_pTemplate = docTemplate;
+    if (m_pTemplate)
+        m_pTemplate->SetRecentFileHandler([this](const QString& path) { m_recentFiles.Add(path); });
 }
 
 CReportWindow* CMainFrame::MakeReportWindow(CDocumentBase& document, CDocTemplate& docTemplate)
@@ -377,6 +383,24 @@ void CMainFrame::ShowPromptOf(QAction* action)
     SetPromptText(CMenuTable::PromptOf(m_nPromptCommand));
 }
 
+void CMainFrame::ShowOptions()
+{
+    CConfigProfile* profile = GlobalServices().GetPersonalProfile();
+    if (!profile)
+        return;
+    COptionsDlg dialog(*profile, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    CUiFontHelper* fonts = GlobalServices().GetUiFontHelper();
+    fonts->LoadFontTable();
+    QStringList names;
+    for (int i = 0; i < CUiFontHelper::kFontCount; ++i)
+        names.push_back(fonts->FontName(i));
+    m_pFontBar->RefillFontNames(names);
+    if (CDocumentBase* document = ActiveDocument())
+        document->UpdateAllViews(nullptr);
+}
+
 void CMainFrame::SetHelpFolder(const QString& folder)
 {
     m_strHelpFolder = folder;
@@ -403,6 +427,7 @@ void CMainFrame::AddFrameCommands()
     });
     m_commands.Add(Id::FileOpen, [this] { OpenFileChosen(); });
     m_commands.Add(kAppExit, [this] { close(); });
+    m_commands.Add(kOptionsCommand, [this] { ShowOptions(); });
     m_commands.Add(Id::Help, [this] { ShowHelp(kHelpContextBase + m_nPromptCommand); });
     for (int bar : {int(StandardBar), int(FormatBar), int(ChartBar), kStatusBarId})
         m_commands.Add(bar, [this, bar] { ToggleBar(bar); }, [this, bar](CCmdUI& ui) { UpdateBarCheck(bar, ui); });
@@ -410,6 +435,12 @@ void CMainFrame::AddFrameCommands()
                    [this](CCmdUI& ui) { UpdateBarCheck(kCommandWindowId, ui); });
     m_commands.Add(kFileManagerCommand, [this] { ToggleBar(kFileManagerId); },
                    [this](CCmdUI& ui) { UpdateBarCheck(kFileManagerId, ui); });
+    for (int i = 0; i < CRecentFileList::kSize; ++i) {
+        m_commands.Add(CRecentFileList::kFirstCommand + i, [this, i] {
+            if (m_pTemplate && i < m_recentFiles.Files().size())
+                m_pTemplate->OpenDocumentFile(m_recentFiles.Files().at(i));
+        });
+    }
     const auto whileReport = [this](CCmdUI& ui) { ui.Enable(ActiveModel() != nullptr); };
     m_commands.Add(kCancelInput, [this] { CancelInput(); }, whileReport);
     m_commands.Add(kAcceptInput, [this] { AcceptInput(); }, whileReport);
@@ -441,6 +472,87 @@ void CMainFrame::UpdateCommands()
             action->setText(ui.Text());
     }
     UpdateCellBoxes();
+    UpdateRecentFiles();
+}
+
+void CMainFrame::UpdateRecentFiles()
+{
+    const int count = int(m_recentFiles.Files().size());
+    for (int i = 0; i < CRecentFileList::kSize; ++i) {
+        QAction* action = m_actions.value(CRecentFileList::kFirstCommand + i);
+        if (!action)
+            continue;
+        if (i < count) {
+            action->setText(m_recentFiles.MenuText(i));
+            action->setVisible(true);
+            action->setEnabled(true);
+        } else {
+            // An empty list shows its first entry greyed.
+            action->setText(QStringLiteral("最近文件"));
+            action->setVisible(i == 0 && count == 0);
+            action->setEnabled(false);
+        }
+    }
+}
+
+QWidget* CMainFrame::BarWidget(int id) const
+{
+    if (id == kStatusBarId)
+        return statusBar();
+    if (QDockWidget* dock = DockBar(id))
+        return dock;
+    return ControlBar(id);
+}
+
+QList<int> CMainFrame::BarIds() const
+{
+    return {int(StandardBar), int(FormatBar), int(IMainFrameHost::EditBar), int(ChartBar), kStatusBarId, kCommandWindowId,
+            kFileManagerId};
+}
+
+void CMainFrame::SaveBarLayout(CConfigProfile& profile) const
+{
+    BarLayout layout;
+    for (int id : BarIds()) {
+        QWidget* bar = BarWidget(id);
+        if (!bar)
+            continue;
+        BarRecord record;
+        record.barId = id;
+        record.visible = !bar->isHidden();
+        auto* toolBar = qobject_cast<QToolBar*>(bar);
+        auto* dock = qobject_cast<QDockWidget*>(bar);
+        record.floating = (toolBar && toolBar->isFloating()) || (dock && dock->isFloating());
+        if (toolBar)
+            record.horizontal = toolBar->orientation() == Qt::Horizontal;
+        if (record.floating)
+            record.position = bar->pos();
+        layout.records.push_back(record);
+    }
+    layout.qtState = saveState();
+    layout.qtBarIds = BarIds();
+    CBarStateStore::Save(profile, QString::fromLatin1(CBarStateStore::kProfileName), layout,
+                         screen() ? screen()->size() : QSize());
+}
+
+void CMainFrame::LoadBarLayout(const CConfigProfile& profile)
+{
+    const BarLayout layout = CBarStateStore::Load(profile, QString::fromLatin1(CBarStateStore::kProfileName),
+                                                  screen() ? screen()->size() : QSize());
+    if (!layout.qtState.isEmpty() && layout.qtBarIds == BarIds() && restoreState(layout.qtState))
+        return;
+    for (const BarRecord& record : layout.records) {
+        QWidget* bar = BarWidget(record.barId);
+        if (!bar || (record.barId == int(IMainFrameHost::EditBar) && !record.visible))
+            continue;
+        bar->setVisible(record.visible);
+        if (!record.floating)
+            continue;
+        if (auto* dock = qobject_cast<QDockWidget*>(bar))
+            dock->setFloating(true);
+        if (record.position != QPoint(-1, -1))
+            bar->move(record.position);
+    }
 }
 
 void CMainFrame::UpdateCellBoxes()

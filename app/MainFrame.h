@@ -5,6 +5,7 @@
 // and the white MDI area the report windows live in. It is the documents' IMainFrameHost. Menu and toolbar
 // commands travel the command route (active document, then the frame); a command nobody handles is disabled.
 #include "app/MenuTable.h"
+#include "app/RecentFileList.h"
 #include "document/CommandTable.h"
 #include "document/IMainFrameHost.h"
 
@@ -14,6 +15,7 @@
 
 #include <functional>
 
+class CConfigProfile;
 class CDocTemplate;
 class CDocumentBase;
 class CEditToolBar;
@@ -74,6 +76,15 @@ public:
     void SetOperator(const QString& user);
     QLabel* StatusPane(int index) const;
 
+    // The recent files of the file menu (57616..57619).
+    CRecentFileList& RecentFiles() { return m_recentFiles; }
+    // The layout of the bars in `profile` under the name "ToolBar80B": Qt's own state while the bars are the
+    // ones it was saved with, else the records.
+    void SaveBarLayout(CConfigProfile& profile) const;
+    void LoadBarLayout(const CConfigProfile& profile);
+    // The ids of the frame's bars, in record order.
+    QList<int> BarIds() const;
+
     // Help: the page of a help context in the help window (the folder defaults to the install's help of the
     // interface language).
     void SetHelpFolder(const QString& folder);
@@ -118,6 +129,9 @@ private:
     void ShowPromptOf(QAction* action);
     // The font boxes and the decimals tooltips follow the active report's current cell.
     void UpdateCellBoxes();
+    void UpdateRecentFiles();
+    void ShowOptions();
+    QWidget* BarWidget(int id) const;
     void FocusActiveView();
     class IReportViewModel* ActiveModel() const;
 
@@ -136,6 +150,7 @@ private:
     CCommandTable m_commands;
     int m_nWaitDepth = 0;
     bool m_bFromPortal = false;
+    CRecentFileList m_recentFiles;
     int m_nPromptCommand = 0; // the command whose prompt pane 0 shows
     QString m_strHelpFolder;
     QPointer<class CHelpWindow> m_pHelpWindow;

@@ -51,6 +51,9 @@ constexpr MenuRow kRows[] = {
     {kReport, u"文件(&F)/生成HTML(&H)", Id::ExportHtml},
     {kBoth, u"文件(&F)/-", 0},
     {kBoth, u"文件(&F)/最近文件", Id::FileMruFirst},
+    {kBoth, u"文件(&F)/最近文件2", Id::FileMruFirst + 1},
+    {kBoth, u"文件(&F)/最近文件3", Id::FileMruFirst + 2},
+    {kBoth, u"文件(&F)/最近文件4", Id::FileMruFirst + 3},
     {kBoth, u"文件(&F)/-", 0},
     {kBoth, u"文件(&F)/退出(&X)", 57665},
 

@@ -1,5 +1,7 @@
 #include "app/WindowedSession.h"
 
+#include "app/BarStateStore.h"
+#include "app/ExportSettingsDlg.h"
 #include "app/FrameUiHost.h"
 #include "app/QtDialogsInstall.h"
 #include "app/ReportWindow.h"
@@ -10,7 +12,30 @@
 #include "command/ShlInterpreter.h"
 #include "document/DocumentEnvironment.h"
 #include "document/ZaqsDoc.h"
+#include "model/ConfigProfile.h"
+#include "exchange/XmlExchange.h"
 #include "model/GlobalServices.h"
+#include "model/Table.h"
+
+namespace {
+
+// What the frame keeps in the system profile when it closes.
+void WriteFrameSettings(CMainFrame& frame)
+{
+    CConfigProfile* profile = GlobalServices().GetSystemProfile();
+    if (!profile)
+        return;
+    const QString layout = QString::fromLatin1(CBarStateStore::kProfileName);
+    frame.SaveBarLayout(*profile);
+    frame.RecentFiles().Write(*profile);
+    profile->SetProfileInt(QStringLiteral("SQF"), QStringLiteral("wnd"),
+                           frame.IsControlBarVisible(CMainFrame::kCommandWindowId) ? 1 : 0);
+    profile->SetProfileInt(layout + QStringLiteral("-Bar0"), QStringLiteral("Visible"), 1);
+    profile->SetProfileInt(layout + QStringLiteral("-Bar9"), QStringLiteral("Visible"),
+                           frame.IsControlBarVisible(CMainFrame::kFileManagerId) ? 1 : 0);
+}
+
+} // namespace
 
 CWindowedSession::CWindowedSession()
 {
@@ -32,11 +57,28 @@ CWindowedSession::CWindowedSession()
             return frame->MakeReportWindow(document, docTemplate);
         });
     m_pFrame->SetDocTemplate(m_pDocuments.get());
+    if (CConfigProfile* profile = GlobalServices().GetSystemProfile()) {
+        m_pFrame->RecentFiles().Read(*profile);
+        m_pFrame->LoadBarLayout(*profile);
+    }
+    m_pFrame->SetSettingsWriter([](CMainFrame& closing) { WriteFrameSettings(closing); });
     CDocumentEnvironment::Instance().SetMainFrame(m_pFrame.get());
+    XmlExchange::SetSettingsAsker([frame](CTable& table, XmlExchange::ExportSettings& settings) {
+        CExportSettingsDlg dialog(int(table.GetPageCount()), frame);
+        if (dialog.exec() != QDialog::Accepted)
+            return false;
+        settings.allPages = dialog.allPages;
+        settings.data = dialog.data;
+        settings.format = dialog.format;
+        settings.formula = dialog.formula;
+        settings.pages = dialog.pages;
+        return true;
+    });
 }
 
 CWindowedSession::~CWindowedSession()
 {
+    XmlExchange::SetSettingsAsker({});
     // The documents go while their windows and the frame still exist.
     m_pDocuments.reset();
     m_pFrame->SetDocTemplate(nullptr);

@@ -175,7 +175,7 @@ void CCommandStateRules::AddTo(CCommandTable& commands, const CZaqsDoc& doc)
 {
     for (const CommandStateRule& rule : Rules()) {
         for (int id : rule.ids) {
-            if (commands.Find(id))
+            if (const CCommandTable::Entry* entry = commands.Find(id); entry && entry->update)
                 continue;
             commands.AddUpdate({id}, [&doc](CCmdUI& ui) { Apply(Read(doc), ui); });
         }

@@ -55,6 +55,6 @@ public:
     static bool Apply(const DocCommandState& state, CCmdUI& ui);
     // The state of `doc` as the rules read it.
     static DocCommandState Read(const CZaqsDoc& doc);
-    // An update handler for every id of the rules that `commands` does not answer yet.
+    // The update handler of every id of the rules whose entry in `commands` has none yet.
     static void AddTo(CCommandTable& commands, const CZaqsDoc& doc);
 };

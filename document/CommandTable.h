@@ -20,8 +20,18 @@ public:
         UpdateHandler update; // none: the command is enabled while some target has a handler
     };
 
+    // An id added again fills in what its entry is missing (a handler, an update handler).
     CCommandTable& Add(int id, Handler handler, UpdateHandler update = {})
     {
+        for (Entry& entry : m_entries) {
+            if (entry.id != id)
+                continue;
+            if (!entry.handler)
+                entry.handler = std::move(handler);
+            if (!entry.update)
+                entry.update = std::move(update);
+            return *this;
+        }
         m_entries.push_back({id, std::move(handler), std::move(update)});
         return *this;
     }

@@ -84,6 +84,8 @@ void CZaqsDoc::InstallCommands()
     m_commands.Add(CommandId::RecalcTable, [this] { OnRecalcTable(); }, [this](CCmdUI& ui) { OnUpdateRecalc(ui); });
     m_commands.Add(CommandId::RecalcPage, [this] { OnRecalcPage(); }, [this](CCmdUI& ui) { OnUpdateRecalc(ui); });
     CCellAttrCommand::AddCommand(m_commands, *this);
+    InstallStructureCommands();
+    InstallFormatCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});

@@ -11,6 +11,7 @@
 #include "document/ComItem.h"
 #include "document/DocumentArchive.h"
 #include "document/DocumentBase.h"
+#include "document/EditRules.h"
 #include "document/IReportViewModel.h"
 #include "document/PrintSettings.h"
 #include "document/UndoRing.h"
@@ -95,6 +96,23 @@ public:
     void OnRecalcTable() override;
     void OnRecalcPage() override;
     void OnUpdateRecalc(CCmdUI& ui);
+
+    // --- editing commands: structure (ZaqsDocStructure.cpp) and cell formats (ZaqsDocFormatting.cpp)
+    // The refresh after a change of the table's shape: scroll ranges, table extent, stale charts, page
+    // breaks, edit bar, views, modified flag, server items.
+    void RefreshStructure();
+    void InsertLines(bool columns);
+    void AppendLines(bool columns);
+    // Exchange of rows, columns or pages (a kind of TableStructure).
+    void SwapLines(int kind);
+    void OnCombineCells();
+    void OnSetVarArea();
+    void OnCancelVarArea();
+    // Sets `value` of cell property `property` on the selection, or 0 when every cell has it already.
+    void ToggleCellProperty(quint32 property, int value);
+    void ToggleFontAttribute(EditRules::FontAttribute attribute);
+    void OnFormatLock();
+    void OnFormatUnlock();
 
     // --- OLE server side, kept as data: the archive and the server items' notice
     void LoadFromStorage();
@@ -239,6 +257,9 @@ private:
     void RefreshAfterRecalc(bool wholeTable, int page);
 
     void InstallCommands();
+    void InstallStructureCommands();
+    void InstallFormatCommands();
+    void RefreshAfterFormat();
     void BecomeCurrentDocument();
     void ReleaseTable();
 

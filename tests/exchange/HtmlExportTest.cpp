@@ -94,4 +94,30 @@ TEST_F(HtmlExportTest, OnePageToAChosenFileAndRefusedPages)
     EXPECT_TRUE(ReadUtf8(PathOf(QStringLiteral("third.htm"))).contains(QStringLiteral("第3页 &lt;a&amp;b&gt;")));
 }
 
+TEST_F(HtmlExportTest, ABlockInTheLastRowsAndAYearOfZero)
+{
+    using namespace AreaProperty;
+    auto table = NewFormat(3, 3, QStringLiteral("block.rep"));
+    ASSERT_EQ(table->CombineCells(Area(2, 2, 3, 3)), TableStatus::kOk);
+    int keywordRow = 1, keywordCol = 1;
+    ASSERT_EQ(table->AccessKeywordCell(1, ReportLayout::KeywordKind::kYear, keywordRow, keywordCol), TableStatus::kOk);
+    ASSERT_EQ(table->LeaveFormatState(0), TableStatus::kOk);
+    if (table->GetPageCount() == 0) {
+        ASSERT_EQ(table->AppendRowsColsPages(1, TableStructure::kPages), TableStatus::kOk);
+    }
+    ASSERT_EQ(table->SetPageKeyword(ReportLayout::KeywordKind::kYear, CellValue::OfNumber(0), 1, false), TableStatus::kOk);
+    ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    CHtmlExporter exporter;
+    ASSERT_EQ(exporter.SetSourceReport(table->GetPathName(), 1), 1);
+    ASSERT_EQ(exporter.SetTargetPath(PathOf(QStringLiteral("block"))), 1);
+    ASSERT_EQ(exporter.ExportReportToHtml(), 1);
+    const QString html = ReadUtf8(PathOf(QStringLiteral("block.htm")));
+    EXPECT_EQ(html.count(QStringLiteral("<TD ")), 6); // three in row 1, A2 and the block, A3
+    const qsizetype block = html.indexOf(QStringLiteral("COLSPAN=\"2\" ROWSPAN = \"2\""));
+    ASSERT_GE(block, 0);
+    const QString cell = html.mid(block, html.indexOf(u'>', block) - block);
+    EXPECT_TRUE(cell.contains(QStringLiteral("border-bottom"))) << cell.toStdString();
+    EXPECT_TRUE(html.contains(QStringLiteral("FACE=\"宋体\">年</FONT>"))) << html.toStdString();
+}
+
 } // namespace

@@ -1,5 +1,9 @@
 // The main frame's pictures: the frame with a report window, and the drop-downs of both standard menus.
+#include "app/ExportSettingsDlg.h"
 #include "app/FileFolderDialog.h"
+#include "app/OptionsDlg.h"
+#include "model/ConfigProfile.h"
+#include <QListWidget>
 #include "app/HelpWindow.h"
 #include "app/MainFrame.h"
 #include "app/MyFileDlg.h"
@@ -176,4 +180,41 @@ ZAQ_SCREENSHOT("help-window.png", "The help window ZAQ报表 帮助 showing the 
     frame.SetHelpFolder(help.path());
     CHelpWindow* window = frame.ShowHelp(12345);
     return GrabWidget(*window);
+}
+
+ZAQ_SCREENSHOT("options-dialog.png", "选项: the 字体 group with editable font names 字体1..字体4 (字体3 empty and left "
+                                     "out) and option groups with radio choices, 自动分页 on 是")
+{
+    static CConfigProfile profile(QStringLiteral("/nonexistent/Individualing.config"));
+    const QString fonts[] = {QStringLiteral("宋体"), QStringLiteral("黑体"), QString(), QStringLiteral("楷体")};
+    for (int i = 0; i < 4; ++i)
+        profile.SetProfileString(QStringLiteral("Fonts"), QStringLiteral("Font%1").arg(i + 1), fonts[i]);
+    const struct
+    {
+        const char* section;
+        const char* entry;
+        const char16_t* note;
+        int value;
+    } options[] = {{"Individualing", "AutoBreakPage", u"自动分页", 1},
+                   {"Individualing", "PercentVersion", u"百分比显示", 0},
+                   {"ResultSetting", "ShowZeroResult", u"显示零值", 1}};
+    for (const auto& option : options) {
+        const QString section = QString::fromLatin1(option.section);
+        const QString entry = QString::fromLatin1(option.entry);
+        profile.SetProfileNote(section, entry, QString::fromUtf16(option.note));
+        profile.SetProfileParameter(section, entry, 0, QStringLiteral("否"));
+        profile.SetProfileParameter(section, entry, 1, QStringLiteral("是"));
+        profile.SetProfileInt(section, entry, option.value);
+    }
+    COptionsDlg dialog(profile);
+    return GrabWidget(dialog);
+}
+
+ZAQ_SCREENSHOT("export-settings-dialog.png", "导出设置: 选择页 with 第1页..第6页 (第2页 and 第5页 selected), 全部 "
+                                             "clear, 数据 格式 公式 ticked, 确定 and 取消")
+{
+    CExportSettingsDlg dialog(6);
+    dialog.PageListBox()->item(1)->setSelected(true);
+    dialog.PageListBox()->item(4)->setSelected(true);
+    return GrabWidget(dialog);
 }
