@@ -16,7 +16,9 @@
 #include "document/IReportViewModel.h"
 #include "document/ZaqsDoc.h"
 #include "view/ZaqsView.h"
+#include "model/CommandBuffer.h"
 #include "model/GlobalServices.h"
+#include "model/IShlInterpreter.h"
 #include "model/UiHost.h"
 
 #include <QAction>
@@ -30,6 +32,9 @@
 #include <QStatusBar>
 #include <QScreen>
 #include <QStyle>
+#include <QTemporaryFile>
+#include <QFileInfo>
+#include <QDir>
 #include <QTimer>
 
 namespace {
@@ -41,6 +46,8 @@ constexpr int kWindowCascade = 57650;
 constexpr int kWindowTile = 57651;
 constexpr int kFileManagerCommand = 33340;
 constexpr int kOptionsCommand = 33352;
+constexpr int kStandardMenuCommand = 33326;
+constexpr int kCommandWindowModeBit = 0x01;
 constexpr int kStatusMinHeight = 20;
 // A command's help context is its id above this base (the framework's scheme).
 constexpr int kHelpContextBase = 0x10000;
@@ -427,6 +434,7 @@ void CMainFrame::AddFrameCommands()
     });
     m_commands.Add(Id::FileOpen, [this] { OpenFileChosen(); });
     m_commands.Add(kAppExit, [this] { close(); });
+    m_commands.Add(kStandardMenuCommand, [this] { LoadCustomMenu(QString()); });
     m_commands.Add(kOptionsCommand, [this] { ShowOptions(); });
     m_commands.Add(Id::Help, [this] { ShowHelp(kHelpContextBase + m_nPromptCommand); });
     for (int bar : {int(StandardBar), int(FormatBar), int(ChartBar), kStatusBarId})
@@ -599,7 +607,9 @@ void CMainFrame::OpenFileChosen()
 void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
 {
     auto* report = qobject_cast<CReportWindow*>(window);
-    ShowMenu(report ? CMenuTable::kReportMenu : CMenuTable::kNoReportMenu);
+    // A custom bar stays while report windows come and go.
+    if (!m_bCustomMenu)
+        ShowMenu(report ? CMenuTable::kReportMenu : CMenuTable::kNoReportMenu);
     // A maximised report window adds its name to the title ("ZAQ报表 - [report1]").
     setWindowTitle(kFrameTitle);
     if (report && m_pTemplate)
@@ -764,4 +774,164 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     if (m_writeSettings)
         m_writeSettings(*this);
     event->accept();
+}
+
+// --- custom menus ----------------------------------------------------------------------------------------------
+
+int CMainFrame::RunCommandText(const QString& command)
+{
+    if (m_runCommand)
+        return m_runCommand(command);
+    IShlInterpreter* interpreter = GlobalServices().GetInterpreter();
+    CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
+    if (!interpreter || !buffer || !buffer->SetCommandText(command))
+        return -1;
+    const quint8 saved = interpreter->TestInterpreterMode(0xFF);
+    interpreter->SetInterpreterMode(0, kCommandWindowModeBit);
+    const int result = interpreter->ExecuteCommandText();
+    interpreter->SetInterpreterMode(0xFF, saved);
+    return result;
+}
+
+QAction* CMainFrame::CustomAction(QMenu* menu, int id, const CUserMenuTable::Entry& entry)
+{
+    auto* action = new QAction(entry.caption, m_pCustomMenus);
+    action->setData(id);
+    action->setObjectName(QStringLiteral("cmd%1").arg(id));
+    connect(action, &QAction::triggered, this, [this, id] { RunShlCommands(id); });
+    connect(action, &QAction::hovered, this, [this, prompt = entry.prompt] { SetPromptText(prompt); });
+    if (menu)
+        menu->addAction(action);
+    return action;
+}
+
+bool CMainFrame::BuildCustomMenu()
+{
+    if (m_bRunning) {
+        m_bRebuildPending = true;
+        return true;
+    }
+    auto* holder = new QObject(this);
+    QObject* previous = m_pCustomMenus;
+    m_pCustomMenus = holder;
+    QList<QAction*> bar;
+    const std::vector<CUserMenuTable::Menu>& menus = m_userMenu.Menus();
+    bool keysFit = true;
+    for (int i = 0; i < int(menus.size()) && keysFit; ++i) {
+        const CUserMenuTable::Menu& menu = menus[size_t(i)];
+        if (menu.items.empty()) {
+            const QString key = CUserMenuTable::MakeCustomMenuKey(i, -1, -1);
+            keysFit = !key.isEmpty();
+            if (keysFit)
+                bar.push_back(CustomAction(nullptr, CUserMenuTable::IdOfKey(key), menu.entry));
+            continue;
+        }
+        auto* drop = new QMenu(menu.entry.caption, this);
+        connect(holder, &QObject::destroyed, drop, &QObject::deleteLater);
+        connect(drop->menuAction(), &QAction::hovered, this, [this] { SetPromptText(QStringLiteral("准备")); });
+        for (int j = 0; j < int(menu.items.size()) && keysFit; ++j) {
+            const CUserMenuTable::Item& item = menu.items[size_t(j)];
+            if (item.subItems.empty()) {
+                const QString key = CUserMenuTable::MakeCustomMenuKey(i, j, -1);
+                keysFit = !key.isEmpty();
+                if (keysFit)
+                    CustomAction(drop, CUserMenuTable::IdOfKey(key), item.entry);
+                continue;
+            }
+            QMenu* sub = drop->addMenu(item.entry.caption);
+            for (int k = 0; k < int(item.subItems.size()) && keysFit; ++k) {
+                const QString key = CUserMenuTable::MakeCustomMenuKey(i, j, k);
+                keysFit = !key.isEmpty();
+                if (keysFit)
+                    CustomAction(sub, CUserMenuTable::IdOfKey(key), item.subItems[size_t(k)]);
+            }
+        }
+        bar.push_back(drop->menuAction());
+    }
+    if (!keysFit) {
+        // More entries on one level than the keys reach: the bar in use stays.
+        delete holder;
+        m_pCustomMenus = previous;
+        GlobalServices().GetUiHost()->ShowMessage(CUserMenuTable::MessageText(CUserMenuTable::kBadMenuId));
+        return false;
+    }
+    menuBar()->clear();
+    for (QAction* action : bar)
+        menuBar()->addAction(action);
+    delete previous;
+    m_nCurrentMenu = 0;
+    m_bCustomMenu = true;
+    return true;
+}
+
+int CMainFrame::LoadCustomMenu(const QString& name)
+{
+    if (name.isEmpty()) {
+        if (!m_bCustomMenu)
+            return 1;
+        m_bCustomMenu = false;
+        ShowMenu(ActiveDocument() ? CMenuTable::kReportMenu : CMenuTable::kNoReportMenu);
+        delete m_pCustomMenus;
+        m_pCustomMenus = nullptr;
+        return 1;
+    }
+    QString path = QFileInfo(name).absoluteFilePath();
+    if (!QFileInfo(path).fileName().contains(u'.'))
+        path += QStringLiteral(".mnu");
+    if (!QFileInfo::exists(path)) {
+        SetPromptText(QStringLiteral("此自定义菜单文件不存在！"));
+        return 0;
+    }
+    if (QFileInfo(path).fileName().section(u'.', -1) != u"mnu") {
+        SetPromptText(QStringLiteral("此文件不是用户菜单文件"));
+        return 0;
+    }
+    if (const int failure = m_userMenu.ParseMenuFile(path)) {
+        SetPromptText(CUserMenuTable::MessageText(failure) + QStringLiteral(" 打开菜单资源文件错误"));
+        return 0;
+    }
+    return BuildCustomMenu() ? 1 : 0;
+}
+
+void CMainFrame::LoadStoredCustomMenu()
+{
+    if (m_strMenuFile.isEmpty() || !QFileInfo::exists(m_strMenuFile))
+        return;
+    QDir::setCurrent(QFileInfo(m_strMenuFile).absolutePath());
+    if (const int failure = m_userMenu.ParseMenuFile(m_strMenuFile)) {
+        SetPromptText(CUserMenuTable::MessageText(failure));
+        return;
+    }
+    BuildCustomMenu();
+}
+
+bool CMainFrame::RunShlCommands(int id)
+{
+    const QString key = CUserMenuTable::KeyOfId(id);
+    const CUserMenuTable::Entry* entry = m_userMenu.FindByKey(key);
+    if (!entry) {
+        GlobalServices().GetUiHost()->ShowMessage(QStringLiteral("菜单ID值错误！"));
+        return false;
+    }
+    QTemporaryFile file(QDir::temp().filePath(QStringLiteral("sheXXXXXX.shl")));
+    file.setAutoRemove(true);
+    if (!file.open())
+        return false;
+    // A byte-order mark, then the command text in UTF-16LE.
+    QByteArray bytes("\xFF\xFE", 2);
+    for (QChar unit : entry->command) {
+        bytes.append(char(unit.unicode() & 0xFF));
+        bytes.append(char(unit.unicode() >> 8));
+    }
+    file.write(bytes);
+    file.close();
+    const QString command = QStringLiteral("do \"%1\"").arg(QFileInfo(file.fileName()).absoluteFilePath());
+    m_bRunning = true;
+    RunCommandText(command);
+    m_bRunning = false;
+    if (m_bRebuildPending) {
+        m_bRebuildPending = false;
+        BuildCustomMenu();
+    }
+    return true;
 }

@@ -6,6 +6,7 @@
 // commands travel the command route (active document, then the frame); a command nobody handles is disabled.
 #include "app/MenuTable.h"
 #include "app/RecentFileList.h"
+#include "app/UserMenuTable.h"
 #include "document/CommandTable.h"
 #include "document/IMainFrameHost.h"
 
@@ -85,6 +86,23 @@ public:
     // The ids of the frame's bars, in record order.
     QList<int> BarIds() const;
 
+    // Custom menus: the menu bar from a menu file ("" returns to the standard menu); 1 done, 0 after the
+    // message in pane 0.
+    int LoadCustomMenu(const QString& name);
+    // Installs the bar from the table (deferred while an entry runs); false after "菜单的ID号错误!".
+    bool BuildCustomMenu();
+    bool IsCustomMenu() const { return m_bCustomMenu; }
+    const CUserMenuTable& UserMenu() const { return m_userMenu; }
+    // Runs the entry of a custom-menu id as a batch file; false when the id names no entry.
+    bool RunShlCommands(int id);
+    // Runs a composed command of the command language (-1 failed); the default is the program's interpreter
+    // with the command-window mode bit set.
+    void SetCommandRunner(std::function<int(const QString&)> runner) { m_runCommand = std::move(runner); }
+    // The remembered menu file (system profile "CustomMenu"/"MenuFile").
+    QString RememberedMenuFile() const { return m_strMenuFile; }
+    void SetRememberedMenuFile(const QString& path) { m_strMenuFile = path; }
+    void LoadStoredCustomMenu();
+
     // Help: the page of a help context in the help window (the folder defaults to the install's help of the
     // interface language).
     void SetHelpFolder(const QString& folder);
@@ -131,6 +149,8 @@ private:
     void UpdateCellBoxes();
     void UpdateRecentFiles();
     void ShowOptions();
+    QAction* CustomAction(QMenu* menu, int id, const CUserMenuTable::Entry& entry);
+    int RunCommandText(const QString& command);
     QWidget* BarWidget(int id) const;
     void FocusActiveView();
     class IReportViewModel* ActiveModel() const;
@@ -151,6 +171,13 @@ private:
     int m_nWaitDepth = 0;
     bool m_bFromPortal = false;
     CRecentFileList m_recentFiles;
+    CUserMenuTable m_userMenu;
+    QObject* m_pCustomMenus = nullptr; // owns the drop-downs of the custom bar
+    bool m_bCustomMenu = false;
+    bool m_bRunning = false;
+    bool m_bRebuildPending = false;
+    QString m_strMenuFile;
+    std::function<int(const QString&)> m_runCommand;
     int m_nPromptCommand = 0; // the command whose prompt pane 0 shows
     QString m_strHelpFolder;
     QPointer<class CHelpWindow> m_pHelpWindow;

@@ -30,6 +30,7 @@ void WriteFrameSettings(CMainFrame& frame)
     frame.RecentFiles().Write(*profile);
     profile->SetProfileInt(QStringLiteral("SQF"), QStringLiteral("wnd"),
                            frame.IsControlBarVisible(CMainFrame::kCommandWindowId) ? 1 : 0);
+    profile->SetProfileString(QStringLiteral("CustomMenu"), QStringLiteral("MenuFile"), frame.RememberedMenuFile());
     profile->SetProfileInt(layout + QStringLiteral("-Bar0"), QStringLiteral("Visible"), 1);
     profile->SetProfileInt(layout + QStringLiteral("-Bar9"), QStringLiteral("Visible"),
                            frame.IsControlBarVisible(CMainFrame::kFileManagerId) ? 1 : 0);
@@ -60,6 +61,8 @@ CWindowedSession::CWindowedSession()
     if (CConfigProfile* profile = GlobalServices().GetSystemProfile()) {
         m_pFrame->RecentFiles().Read(*profile);
         m_pFrame->LoadBarLayout(*profile);
+        m_pFrame->SetRememberedMenuFile(profile->GetProfileString(QStringLiteral("CustomMenu"), QStringLiteral("MenuFile")));
+        m_pFrame->LoadStoredCustomMenu();
     }
     m_pFrame->SetSettingsWriter([](CMainFrame& closing) { WriteFrameSettings(closing); });
     CDocumentEnvironment::Instance().SetMainFrame(m_pFrame.get());

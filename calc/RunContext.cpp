@@ -10,6 +10,7 @@
 #include "model/ReportPath.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
+#include "model/TableStatus.h"
 #include "platform/CompoundStorage.h"
 
 #include <QDir>
@@ -31,6 +32,9 @@ constexpr int kOldVersionText = 62892;     // "%s版本错误,请使用8.0以上
 constexpr int kOpenReportText = 62893;     // "打开报表错！"
 constexpr int kManageReportText = 62894;   // "报表管理失败！"
 constexpr int kOpenFileText = 62889;       // "打开文件错"
+constexpr int kInUseText1 = 63104;         // "本表为只读状态！可能是 "
+constexpr int kInUseText2 = 63105;         // " 在使用！"
+constexpr int kSaveFailedText = 62629;     // "保存文件失败！"
 constexpr int kFunctionContextText = 62876; // "%s 函数语法错误！"
 constexpr int kCommandContextText = 62877;  // "%s 命令出错"
 
@@ -87,6 +91,18 @@ std::optional<QString> ReportNameOf(QString path)
     if (!EndsWithRep(path))
         return std::nullopt;
     return path;
+}
+
+// The message for a report that another copy of the program holds: the computer that marked it, else this one
+// (the holder runs where its lock is seen).
+QString InUseText(const QString& path)
+{
+    const CReportFileService& files = GlobalServices().m_fileService;
+    QString computer;
+    files.QueryReportFileLock(path, computer);
+    if (computer.isEmpty())
+        computer = files.ComputerName();
+    return LoadResString(kInUseText1) + computer + LoadResString(kInUseText2);
 }
 
 } // namespace
@@ -313,7 +329,7 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
         CTable::ThrowPendingTableError();
     } catch (...) {
         table.reset();
-        ShowMessageBox(LoadResString(kOpenReportText));
+        ShowMessageBox(CCompoundStorage::IsHeldByAnotherProcess(path) ? InUseText(path) : LoadResString(kOpenReportText));
         return nullptr;
     }
     if (AddCommandFile(table.get(), windowFlag, kOwnedHere) != 0) {
@@ -353,11 +369,21 @@ void CRunContext::UnlockOwnLock(const QString& path) const
         service.UnlockReportFile(path);
 }
 
+bool CRunContext::WriteBack(CTable& table)
+{
+    if (table.Flush() == TableStatus::kOk)
+        return true;
+    ShowStatusText(LoadResString(kSaveFailedText));
+    if (CRunContext* context = RunContext())
+        context->NoteSaveFailure();
+    return false;
+}
+
 void CRunContext::CloseOwnedTable(CTable* table, bool flush)
 {
     const QString path = table->GetPathName();
     if (flush)
-        table->Flush();
+        WriteBack(*table);
     delete table;
     UnlockOwnLock(path);
 }
@@ -410,6 +436,7 @@ int CRunContext::CloseCurrentFile(CTable*& next)
     if (node.owner == kOwnedHere) {
         // Unsaved changes are dropped.
         node.table->DiscardFormatChanges(1);
+        node.table->DropUnflushedChangesOnClose();
         delete node.table;
     } else if (Interpreter()) {
         Interpreter()->CloseTableWindow(node.table);
@@ -434,7 +461,7 @@ void CRunContext::HandBackToWindow(const CommandFile& node)
     const int currentPage = int(table->GetCurrentPage());
     const QString path = table->GetPathName();
     const QString source = table->GetOriginalPath();
-    table->Flush();
+    WriteBack(*table);
     delete table;
     const bool workingCopy = !source.isEmpty() && source.toUpper() != path.toUpper();
     if (workingCopy)

@@ -96,6 +96,12 @@ public:
     // Writes a working copy back into the format of its source file through the data exchange: 1 written, 0
     // nothing to write or failed (the working copy then stays).
     int ExportWorkingCopy(const QString& workingPath, const QString& sourcePath);
+    // Flushes a report that the run writes back; a failure shows "保存文件失败！" and counts as a failed save of
+    // the run. True when written.
+    static bool WriteBack(CTable& table);
+    // A save of this run failed: the run does not end as a success.
+    void NoteSaveFailure() { m_bSaveFailed = true; }
+    bool SaveFailed() const { return m_bSaveFailed; }
     const std::list<CommandFile>& CommandFiles() const { return m_files; }
     std::list<CommandFile>& CommandFiles() { return m_files; }
     int CommandFileCount() const { return int(m_files.size()); }
@@ -153,6 +159,7 @@ private:
     std::list<CommandFile> m_files; // newest first
     CompileErrorState m_errorState;
     int m_nLastErrorCode = 0;
+    bool m_bSaveFailed = false;
     QString m_strFormulaText;
     std::vector<std::unique_ptr<Variable>> m_variables; // creation order
     // Deleted variables: compiled code may still point at their slots, so they stay until the name returns.

@@ -162,9 +162,10 @@ void CBatchFileRunner::LeaveLevel(const QString& path)
 {
     --s_nDepth;
     if (s_nDepth == 0) {
-        GlobalServices().GetRunContext()->ReleaseCommandFiles();
+        // What the run opened is written back before the run context lets its reports go, also after a stop.
         if (m_runEndHandler)
             m_runEndHandler();
+        GlobalServices().GetRunContext()->ReleaseCommandFiles();
     }
     m_interpreter.Engine().WriteErrorLog(kLogEnd.arg(QDir::toNativeSeparators(path)));
 }

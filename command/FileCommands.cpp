@@ -49,6 +49,14 @@ CRunContext* CommandRunContext()
     return dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
 }
 
+// A save that failed says so and keeps the run from ending as a success.
+void ShowSaveFailure(const QString& text)
+{
+    ShowStatusText(text);
+    if (CRunContext* context = CommandRunContext())
+        context->NoteSaveFailure();
+}
+
 } // namespace
 
 IShellHost* CFileCommands::DocumentRoad() const
@@ -190,7 +198,7 @@ int CFileCommands::CmdClose()
             return 0;
         CTable* closing = m_interpreter.GetCurrentTable();
         if (closing && m_reports.Holds(closing)) {
-            m_interpreter.SetCurrentTable(m_reports.Close(closing));
+            m_interpreter.SetCurrentTable(m_reports.Close(closing, CFileCommandsOpenReports::Closing::DropUnsaved));
         } else if (CRunContext* context = CommandRunContext()) {
             CTable* next = nullptr;
             context->CloseCurrentFile(next);
@@ -294,7 +302,7 @@ int CFileCommands::CmdSave()
         if (IDocumentCommands* document = CurrentDocumentCommands()) {
             // The document saves itself as its File Save command does: working copy written back, ".rbk".
             if (!document->DoFileSave()) {
-                ShowStatusText(kSaveFailed);
+                ShowSaveFailure(kSaveFailed);
                 return -1;
             }
             return 0;
@@ -302,7 +310,7 @@ int CFileCommands::CmdSave()
         // A report made by `new` lives in the private folder until `save as` names its file: saving it there
         // would lose it with the folder.
         if (IsUnnamedNewReport(*table) || table->Flush() != 0) {
-            ShowStatusText(kSaveFailed);
+            ShowSaveFailure(kSaveFailed);
             return -1;
         }
         return 0;
@@ -344,7 +352,7 @@ int CFileCommands::SaveReportAs(const QString& path, const QString& flushFailedT
     if (!table)
         return -1;
     if (table->Flush() != 0) {
-        ShowStatusText(flushFailedText);
+        ShowSaveFailure(flushFailedText);
         return -1;
     }
     if (ReportTypeConversions::IsOtherType(ExtensionOf(path)))
@@ -355,7 +363,7 @@ int CFileCommands::SaveReportAs(const QString& path, const QString& flushFailedT
     const bool copied = CopyFileSafely(table->GetPathName(), path);
     table->ReopenStreams();
     if (!copied) {
-        ShowStatusText(kSaveFailed);
+        ShowSaveFailure(kSaveFailed);
         return -1;
     }
     GlobalServices().m_fileService.UnlockReportFile(path);
@@ -380,7 +388,7 @@ int CFileCommands::KeepOnlyPage(const QString& path, int page)
         copy = std::make_unique<CTable>(path);
         CTable::ThrowPendingTableError();
     } catch (int) {
-        ShowStatusText(kSaveFailed);
+        ShowSaveFailure(kSaveFailed);
         return -1;
     }
     // The other pages go from the last one down.
@@ -394,7 +402,7 @@ int CFileCommands::KeepOnlyPage(const QString& path, int page)
     copy.reset();
     GlobalServices().m_fileService.UnlockReportFile(path);
     if (status != 0) {
-        ShowStatusText(kSaveFailed);
+        ShowSaveFailure(kSaveFailed);
         return -1;
     }
     return 1;

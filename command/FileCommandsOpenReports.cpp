@@ -63,15 +63,17 @@ bool CFileCommandsOpenReports::Holds(const CTable* table) const
                        [table](const auto& report) { return report.get() == table; });
 }
 
-CTable* CFileCommandsOpenReports::Close(CTable* table)
+CTable* CFileCommandsOpenReports::Close(CTable* table, Closing closing)
 {
     const auto found = std::find_if(m_reports.begin(), m_reports.end(),
                                     [table](const auto& report) { return report.get() == table; });
     if (found == m_reports.end())
         return m_reports.empty() ? nullptr : m_reports.back().get();
     const QString path = table->GetPathName();
-    if (!table->IsInFormatState())
-        table->Flush();
+    if (closing == Closing::DropUnsaved)
+        table->DropUnflushedChangesOnClose();
+    else if (!table->IsInFormatState())
+        CRunContext::WriteBack(*table);
     m_reports.erase(found);
     UnlockOwnLock(path);
     return m_reports.empty() ? nullptr : m_reports.back().get();
@@ -80,5 +82,5 @@ CTable* CFileCommandsOpenReports::Close(CTable* table)
 void CFileCommandsOpenReports::CloseAll()
 {
     while (!m_reports.empty())
-        Close(m_reports.back().get());
+        Close(m_reports.back().get(), Closing::WriteBack);
 }

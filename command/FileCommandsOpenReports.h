@@ -2,7 +2,8 @@
 // The reports that `new`, `open` and `save as` opened while no window can show them: they stand where the
 // documents stand in the window program. They are opened through the run context (which checks the file) and
 // then kept here, so that releasing the reports that formulas opened never takes them away; they are written
-// back, freed and unlocked by `close`, `close all`, `exit` and the end of the batch run.
+// back, freed and unlocked by `close all`, `exit` and the end of the batch run, and freed without what was not
+// saved by `close`.
 #include <QString>
 
 #include <memory>
@@ -24,10 +25,15 @@ public:
     // Takes over a table that the run context opened.
     void Adopt(CTable* table);
     bool Holds(const CTable* table) const;
-    // Writes back (unless `table` is in format state: unsaved format changes are dropped), frees and unlocks
-    // `table`; the report opened before it, or none.
-    CTable* Close(CTable* table);
-    // Closes every report, newest first.
+    enum class Closing
+    {
+        WriteBack,     // what the report holds is written back first (unsaved format changes are dropped)
+        DropUnsaved,   // the file stays as the last save left it
+    };
+    // Frees and unlocks `table`, written back or not; the report opened before it, or none. A write-back that
+    // fails shows "保存文件失败！" and counts as a failed save of the run.
+    CTable* Close(CTable* table, Closing closing);
+    // Writes back and closes every report, newest first.
     void CloseAll();
     bool IsEmpty() const { return m_reports.empty(); }
 

@@ -8,7 +8,27 @@
 #include "command/ShlInterpreter.h"
 #include "command/SortCommand.h"
 #include "model/GlobalServices.h"
+#include "model/StringTable.h"
 #include "model/Table.h"
+#include "platform/CompoundStorage.h"
+
+namespace {
+
+constexpr int kConversionFailedText = 62620; // "转换不成功！请检查文件版本或使用DOS文件转换工具。"
+
+// A report of an older version is brought to the current one before anything opens it, so that every text it
+// holds is read, and saved, in the current form.
+bool ConvertOldVersion(const QString& path)
+{
+    // A report that another process holds cannot be read here: the open that follows says it is in use.
+    if (CCompoundStorage::IsHeldByAnotherProcess(path) ||
+        GlobalServices().m_fileService.ConvertOldVersionFile(path) == 1)
+        return true;
+    ShowMessageBox(LoadResString(kConversionFailedText));
+    return false;
+}
+
+} // namespace
 
 CRunContext& InstallCoreServices()
 {
@@ -18,6 +38,7 @@ CRunContext& InstallCoreServices()
     CSortCommand::SetLineExchange([](CTable& table, int first, int second, int kind) {
         return table.SwapRowsColsPages(first, second, kind);
     });
+    RunContext()->convertOldVersion = &ConvertOldVersion;
     return *RunContext();
 }
 

@@ -4,6 +4,7 @@
 // tests of the view use the in-memory model of tests/fakes/FakeReportViewModel.h.
 //
 // Rows and columns are 0-based; every query does nothing and answers 0 (false, empty) without a table.
+#include "document/PrintSettings.h"
 #include "document/ReportViewTypes.h"
 
 #include <QList>
@@ -116,6 +117,10 @@ public:
     virtual bool IsWholeRowsMarked() const { return false; }
     virtual bool IsWholeColumnsMarked() const { return false; }
     virtual PageBreakMarks GetPageBreaks() const { return {}; }
+    // Printing: the table's page setup, and the automatic page breaks of the last pagination (each entry as
+    // PageBreakMarks::automatic holds them), which replace the earlier ones.
+    virtual PrintSettings GetPageSetup() const { return {}; }
+    virtual void SetAutomaticPageBreaks(const QList<CellPos>& breaks) { (void)breaks; }
     virtual QList<EmbeddedItemPlacement> GetEmbeddedItems() const { return {}; }
     // Keeps the table's total width and height in pixels (the first view's, at its zoom).
     virtual void SetTableExtent(int width, int height)

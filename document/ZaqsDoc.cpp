@@ -86,6 +86,7 @@ void CZaqsDoc::InstallCommands()
     CCellAttrCommand::AddCommand(m_commands, *this);
     InstallStructureCommands();
     InstallFormatCommands();
+    InstallPageCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});

@@ -63,6 +63,7 @@ public:
     void SetFileKind(qint32 kind) { m_nFileKind = kind; }
     bool IsOwnType() const { return m_bOwnType; }
     const PrintSettings& GetPrintSettings() const { return m_printSettings; }
+    PrintSettings GetPageSetup() const override { return m_printSettings; }
     const QByteArray& GetPrintChoices() const { return m_printChoices; }
     std::array<ForcedPageBreak, kForcedPageBreakSlots>& ForcedPageBreaks() { return m_forcedBreaks; }
     bool ArePageBreaksShown() const { return m_bPageBreaksShown; }
@@ -113,6 +114,11 @@ public:
     void ToggleFontAttribute(EditRules::FontAttribute attribute);
     void OnFormatLock();
     void OnFormatUnlock();
+
+    // Pages (ZaqsDocPages.cpp).
+    void OnInsertPages();
+    void OnAppendPages();
+    void OnDeletePages();
 
     // --- OLE server side, kept as data: the archive and the server items' notice
     void LoadFromStorage();
@@ -259,6 +265,13 @@ private:
     void InstallCommands();
     void InstallStructureCommands();
     void InstallFormatCommands();
+    void InstallPageCommands();
+    // Deletes one page with its embedded items; false after the failure message.
+    bool DeleteOnePage(int page);
+    // The page count and current page from the table, told to the page tabs.
+    void TellPageTabs();
+    // The interpreter copy of the custom keyword name, the table name while the keyword is placed.
+    void RefreshCustomKeywordName();
     void RefreshAfterFormat();
     void BecomeCurrentDocument();
     void ReleaseTable();

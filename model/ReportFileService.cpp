@@ -4,6 +4,7 @@
 #include "model/ReportFileLayout.h"
 #include "model/ReportPath.h"
 #include "model/StringTable.h"
+#include "platform/InPlaceStreamAccess.h"
 
 #include <QDir>
 #include <QFile>
@@ -17,7 +18,6 @@
 namespace {
 
 constexpr qint64 kTransferPiece = 65535;
-constexpr int kOpenAttempts = 100;
 constexpr int kComputerNameUnits = ReportLayout::Header::kLockingComputerSize / 2;
 constexpr double kNetworkFreeSpace = 1000000000.0;
 
@@ -59,13 +59,6 @@ QString ComputerNameOfField(const QByteArray& field, bool currentVersion)
 
 } // namespace
 
-// The storage and "ZAQ~REP" stream that lock, unlock and query work on.
-struct CReportFileService::LockAccess
-{
-    std::unique_ptr<CCompoundStorage> storage;
-    std::unique_ptr<CCompoundStream> stream;
-};
-
 int CReportFileService::OpenReportStorage(const QString& path, std::unique_ptr<CCompoundStorage>& storage) const
 {
     storage.reset();
@@ -99,68 +92,53 @@ void CReportFileService::ShowStatus(int stringId) const
         m_Settings.showStatusText(LoadResString(stringId));
 }
 
-bool CReportFileService::OpenForLock(const QString& path, LockAccess& access) const
-{
-    if (!IsLockableName(path))
-        return false;
-    const QString resolved = ReportPath::ResolveExisting(path);
-    if (!QFileInfo::exists(resolved) || !CCompoundStorage::IsCompoundFile(resolved))
-        return false;
-    // Another opener may be about to let the file go: try again at once, a bounded number of times.
-    for (int attempt = 0; attempt < kOpenAttempts && !access.storage; ++attempt)
-        OpenReportStorage(resolved, access.storage);
-    if (!access.storage)
-        return false;
-    access.stream = access.storage->OpenStream(QString::fromUtf16(ReportLayout::kRepStream),
-                                               access.storage->IsReadOnly() ? StorageAccess::ReadOnly
-                                                                            : StorageAccess::ReadWrite);
-    if (!access.stream) {
-        ReleaseStorage(access.storage);
-        return false;
-    }
-    return true;
-}
-
 namespace {
-
-// Writes the in-use byte (and the name, when given) of a report that holds a header; a stream too
-// short to hold one is left alone, as writing into it would make the report unreadable.
-bool WriteLockFields(CCompoundStorage& storage, CCompoundStream& stream, char inUse, const QByteArray* nameField)
-{
-    if (stream.Size() < ReportLayout::kMinimumRepStreamSize)
-        return false;
-    if (!stream.WriteAt(ReportLayout::Header::kInUse, &inUse, 1))
-        return false;
-    if (nameField && !stream.WriteAt(ReportLayout::Header::kLockingComputer, nameField->constData(), nameField->size()))
-        return false;
-    return storage.Commit();
-}
 
 bool RestoreModificationTime(const QString& path, const struct stat& before)
 {
+    struct stat now{};
+    if (::stat(QFile::encodeName(path).constData(), &now) == 0 && now.st_mtim.tv_sec == before.st_mtim.tv_sec &&
+        now.st_mtim.tv_nsec == before.st_mtim.tv_nsec)
+        return true; // nothing was written
     const timespec times[2] = {before.st_atim, before.st_mtim};
     return ::utimensat(AT_FDCWD, QFile::encodeName(path).constData(), times, 0) == 0;
 }
 
+QString RepStreamName()
+{
+    return QString::fromUtf16(ReportLayout::kRepStream);
+}
+
 } // namespace
 
+// The mark is a few bytes of the header, written where they lie in the file: setting or clearing it never writes
+// the report anew, and a mark that is already as asked writes nothing at all.
 int CReportFileService::WriteLockMark(const QString& path, char inUse, int failureText) const
 {
+    if (!IsLockableName(path))
+        return 0;
     const QString resolved = ReportPath::ResolveExisting(path);
     struct stat before{};
-    if (::stat(QFile::encodeName(resolved).constData(), &before) != 0)
+    if (::stat(QFile::encodeName(resolved).constData(), &before) != 0 || !CCompoundStorage::IsCompoundFile(resolved))
         return 0;
-    LockAccess access;
-    if (!OpenForLock(resolved, access))
+    // A header too short to hold the mark is left alone, as writing into it would make the report unreadable.
+    if (CInPlaceStreamAccess::StreamSize(resolved, RepStreamName()) < ReportLayout::kMinimumRepStreamSize) {
+        ShowStatus(failureText);
         return 0;
+    }
     // Unlocking leaves the last locker's name in the file.
     const QByteArray nameField = ComputerNameField(ComputerName());
-    const bool written = !access.storage->IsReadOnly() &&
-                         WriteLockFields(*access.storage, *access.stream, inUse, inUse ? &nameField : nullptr);
-    access.stream.reset();
-    ReleaseStorage(access.storage);
+    // The writes ride over an opener that is about to let the file go (a bounded number of immediate tries).
+    CompoundError error = CompoundError::None;
+    const bool written =
+        CInPlaceStreamAccess::Write(resolved, RepStreamName(), ReportLayout::Header::kInUse, QByteArray(1, inUse),
+                                    &error) &&
+        (!inUse ||
+         CInPlaceStreamAccess::Write(resolved, RepStreamName(), ReportLayout::Header::kLockingComputer, nameField, &error));
     if (!written) {
-        ShowStatus(failureText);
+        // A file that stays held elsewhere fails silently; any other failure says so.
+        if (error != CompoundError::InUse)
+            ShowStatus(failureText);
         return 0;
     }
     RestoreModificationTime(resolved, before);
@@ -180,26 +158,30 @@ int CReportFileService::UnlockReportFile(const QString& path) const
 int CReportFileService::QueryReportFileLock(const QString& path, QString& name) const
 {
     name.clear();
-    if (m_Settings.openingWithoutWriteAccess)
+    if (m_Settings.openingWithoutWriteAccess || !IsLockableName(path))
         return 0;
-    LockAccess access;
-    if (!OpenForLock(path, access))
+    const QString resolved = ReportPath::ResolveExisting(path);
+    if (!QFileInfo::exists(resolved) || !CCompoundStorage::IsCompoundFile(resolved))
         return 0;
+    // The mark is read where it lies, without opening the report: a commit replaces the whole file by rename, so
+    // the file read is always complete, also while another process holds it.
     using namespace ReportLayout;
-    char head[Header::kVersion + Header::kVersionSize] = {};
-    const bool headRead = access.stream->ReadAt(0, head, sizeof head) >= 0;
+    const qint64 size = CInPlaceStreamAccess::StreamSize(resolved, RepStreamName());
+    if (size < 0)
+        return 0;
+    QByteArray head;
     QByteArray nameField(Header::kLockingComputerSize, '\0');
-    bool nameRead = true;
-    if (access.stream->Size() > Header::kSize)
-        nameRead = access.stream->ReadAt(Header::kLockingComputer, nameField.data(), nameField.size()) >= 0;
-    access.stream.reset();
-    ReleaseStorage(access.storage);
+    const bool headRead = CInPlaceStreamAccess::Read(resolved, RepStreamName(), 0, Header::kVersion + Header::kVersionSize, head);
+    const bool nameRead = size <= Header::kSize ||
+                          CInPlaceStreamAccess::Read(resolved, RepStreamName(), Header::kLockingComputer,
+                                                     Header::kLockingComputerSize, nameField);
     if (!headRead || !nameRead) {
         ShowStatus(kQueryFailedText);
         return 0;
     }
-    const QByteArray version(head + Header::kVersion, qstrnlen(head + Header::kVersion, Header::kVersionSize));
-    name = ComputerNameOfField(nameField, version == QByteArray(kCurrentVersion.data(), kCurrentVersion.size()));
+    const char* version = head.constData() + Header::kVersion;
+    const QByteArray versionText(version, qstrnlen(version, Header::kVersionSize));
+    name = ComputerNameOfField(nameField, versionText == QByteArray(kCurrentVersion.data(), kCurrentVersion.size()));
     if (head[Header::kInUse] == 0)
         return 0;
     // A lock this computer left behind (after a crash, say) does not count, except while the

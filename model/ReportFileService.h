@@ -41,7 +41,8 @@ public:
     // Lets a storage of OpenReportStorage go, writing its changes.
     void ReleaseStorage(std::unique_ptr<CCompoundStorage>& storage) const;
 
-    // The cooperative lock in "ZAQ~REP": in-use byte and the locking computer's name.
+    // The cooperative lock in "ZAQ~REP": in-use byte and the locking computer's name, read and written where they
+    // lie in the file, never by writing the report anew.
     int LockReportFile(const QString& path) const;
     int UnlockReportFile(const QString& path) const;
     // 1 when another computer holds the file, with its name in `name`.
@@ -90,8 +91,6 @@ public:
     QString ComputerName() const;
 
 private:
-    struct LockAccess;
-    bool OpenForLock(const QString& path, LockAccess& access) const;
     int WriteLockMark(const QString& path, char inUse, int failureText) const;
     void ShowStatus(int stringId) const;
 };

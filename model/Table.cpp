@@ -177,6 +177,12 @@ void CTable::OpenFromPath(const QString& path)
     }
     m_pStorage = m_OwnedStorage.get();
     PendingStatus() = OpenTableFile();
+    if (PendingStatus() != TableStatus::kOk)
+    {
+        // A report that is refused is never written, not even with what opening it would have added.
+        m_File.CloseStreams();
+        m_OwnedStorage->Discard();
+    }
 }
 
 int CTable::OpenTableFile()
@@ -214,6 +220,8 @@ CTable::~CTable()
     m_pWorkPage.reset();
     m_pWorkPage2.reset();
     m_File.CloseStreams();
+    if (m_OwnedStorage && m_bDropOnClose)
+        m_OwnedStorage->Discard();
     if (m_OwnedStorage)
         FileService().ReleaseStorage(m_OwnedStorage);
     m_pStorage = nullptr;

@@ -122,6 +122,9 @@ public:
     // Writes the long strings, the header and the current page into the report's streams without
     // committing the file: what a statement needs before it runs (data state only).
     int WritePendingChanges();
+    // A report the table opened itself goes, when the table does, without what was not flushed: the file stays
+    // as the last Flush left it.
+    void DropUnflushedChangesOnClose() { m_bDropOnClose = 1; }
 
     // --- state
     bool IsInFormatState() const { return m_bFormatState != 0; }
@@ -449,5 +452,6 @@ private:
     CCompoundStorage* m_pStorage = nullptr;
     // The storage when the table opened the file itself; released by the destructor.
     std::unique_ptr<CCompoundStorage> m_OwnedStorage;
+    qint32 m_bDropOnClose = 0;
     qint32 m_bSaving = 0;
 };

@@ -14,6 +14,7 @@ using namespace ReportLayout;
 namespace {
 
 constexpr qint64 kMaxStride = 0x7FFFFFFF;
+constexpr qint64 kLargestCellValue = 2 * 255; // bytes of a character cell of the widest text
 constexpr qint64 kFreeSpaceMargin = 10000;
 constexpr qint64 kFormulaEntriesEstimate = 86; // bytes of an average formula record
 
@@ -95,28 +96,38 @@ int CTableFile::OpenTableStreams(const QString& repName, const QString& vepName,
         return TableStatus::kNotOpened;
     }
 
-    m_VepStream = m_pStorage->OpenStream(vepName, StorageAccess::ReadWrite);
-    if (!m_VepStream)
-        m_VepStream = m_pStorage->CreateStream(vepName);
-    if (!m_VepStream)
-        m_VepStream = m_pStorage->OpenStream(vepName, StorageAccess::ReadOnly);
-    if (!m_VepStream) {
+    // A new report gets its other streams at once; a report that lacks one gets it when a write first needs it,
+    // so that a report only read, or refused, is never written.
+    m_VepStream = OpenExistingStream(vepName);
+    m_PageExStream = OpenExistingStream(pageExName);
+    if (m_bNewStream && (!WritableVepStream() || !WritablePageExStream())) {
         CloseStreams();
         return TableStatus::kNotOpened;
     }
-
-    m_PageExStream = m_pStorage->OpenStream(pageExName, StorageAccess::ReadWrite);
-    if (!m_PageExStream)
-        m_PageExStream = m_pStorage->CreateStream(pageExName);
-    if (!m_PageExStream) {
-        if (!m_bReadOnly) {
-            CloseStreams();
-            return TableStatus::kNotOpened;
-        }
-        // Read-only without "PAGEEX": the pages take their texts from their headers.
-        m_PageExStream = m_pStorage->OpenStream(pageExName, StorageAccess::ReadOnly);
-    }
     return TableStatus::kOk;
+}
+
+std::unique_ptr<CCompoundStream> CTableFile::OpenExistingStream(const QString& name) const
+{
+    if (!m_bReadOnly) {
+        if (auto stream = m_pStorage->OpenStream(name, StorageAccess::ReadWrite))
+            return stream;
+    }
+    return m_pStorage->OpenStream(name, StorageAccess::ReadOnly);
+}
+
+CCompoundStream* CTableFile::WritableVepStream()
+{
+    if (!m_VepStream && !m_bReadOnly && m_pStorage)
+        m_VepStream = m_pStorage->CreateStream(m_szVepName);
+    return m_bReadOnly ? nullptr : m_VepStream.get();
+}
+
+CCompoundStream* CTableFile::WritablePageExStream()
+{
+    if (!m_PageExStream && !m_bReadOnly && m_pStorage)
+        m_PageExStream = m_pStorage->CreateStream(m_szPageExName);
+    return m_bReadOnly ? nullptr : m_PageExStream.get();
 }
 
 int CTableFile::CloseStreams()
@@ -335,7 +346,8 @@ bool CTableFile::ValidateRowRecords() const
     const qint64 dataBytes = qint64(GetPageStride()) - PageSlot::kStrideOverhead;
     for (int row = 1; row <= GetRowCount(); ++row) {
         const RowRecord& record = m_RowRecords[size_t(row - 1)];
-        if (record.dataOffset < 0 || record.dataSize < 0 || qint64(record.dataOffset) + record.dataSize > dataBytes)
+        if (record.dataOffset < 0 || record.dataSize < 0 || qint64(record.dataOffset) + record.dataSize > dataBytes ||
+            record.dataSize > qint64(GetColumnCount()) * kLargestCellValue)
             return false;
         if (m_bOldVersion)
             continue;
@@ -346,6 +358,28 @@ bool CTableFile::ValidateRowRecords() const
             return false;
     }
     return true;
+}
+
+bool CTableFile::ValidatePagePlacement(qint64 streamSize) const
+{
+    // A page is its header and the data of every row: a stride beyond that would make every page a slot of
+    // stride - 116 bytes of which the format uses nothing.
+    qint64 rowBytes = 0;
+    qint64 rowExtent = 0;
+    for (const RowRecord& record : m_RowRecords) {
+        rowBytes += record.dataSize;
+        rowExtent = std::max<qint64>(rowExtent, qint64(record.dataOffset) + record.dataSize);
+    }
+    const qint64 stride = GetPageStride();
+    if (stride > PageSlot::kStrideOverhead + std::max(rowBytes, rowExtent))
+        return false;
+    // The pages begin where the format area leaves room, never far beyond the stream, and every counted page lies
+    // in the stream (the spare bytes at the end of the last one may be missing).
+    const qint64 start = GetPageDataStart();
+    if (start > streamSize + Format::kPageDataReserve)
+        return false;
+    const quint32 pages = GetPageCount();
+    return pages == 0 || PageOffset(start, stride, qint64(pages) + 1) - PageSlot::kSpareSize <= streamSize;
 }
 
 int CTableFile::ReadFormatArea()
@@ -430,7 +464,7 @@ int CTableFile::ReadFormatArea()
         m_TableStyleTexts.Set(LittleEndian::Get<quint32>(at, TableStyleFields::kKey), text);
         at += Format::kTableStyleEntrySize;
     }
-    if (!ValidateRowRecords())
+    if (!ValidateRowRecords() || !ValidatePagePlacement(streamSize))
         return TableStatus::kHeaderInvalid;
 
     // The formula block and the text blocks are taken as empty when they do not end before the
@@ -699,18 +733,17 @@ int CTableFile::WriteEmptyPage(quint32 pageNo)
     if (!WriteBlock(*m_RepStream, GetPageOffset(pageNo), slot))
         return TableStatus::kWriteFailure;
 
-    if (m_PageExStream) {
+    if (CCompoundStream* pageEx = WritablePageExStream()) {
         const qint64 recordEnd = qint64(PageExRecord::kSize) * pageNo;
-        if (m_PageExStream->Size() < recordEnd && !m_PageExStream->SetSize(recordEnd))
+        if (pageEx->Size() < recordEnd && !pageEx->SetSize(recordEnd))
             return TableStatus::kWriteFailure;
         const QByteArray emptyTexts(PageExRecord::kDate + PageExRecord::kDateSize, '\0');
-        if (!m_PageExStream->WriteAt(recordEnd - PageExRecord::kSize, emptyTexts.constData(), emptyTexts.size()))
+        if (!pageEx->WriteAt(recordEnd - PageExRecord::kSize, emptyTexts.constData(), emptyTexts.size()))
             return TableStatus::kWriteFailure;
     }
-    if (!variable && m_VepStream) {
+    if (CCompoundStream* vep = variable ? nullptr : WritableVepStream()) {
         const char zeroCount[4] = {};
-        if (!m_VepStream->WriteAt(VepStream::kCount, zeroCount, sizeof zeroCount) ||
-            !m_VepStream->SetSize(sizeof zeroCount))
+        if (!vep->WriteAt(VepStream::kCount, zeroCount, sizeof zeroCount) || !vep->SetSize(sizeof zeroCount))
             return TableStatus::kWriteFailure;
     }
     return TableStatus::kOk;

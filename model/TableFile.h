@@ -82,8 +82,12 @@ public:
     int CloseStreams();
     bool IsStreamOpen() const { return m_RepStream != nullptr; }
     CCompoundStream* RepStream() const { return m_RepStream.get(); }
+    // The streams as they are (none when the report lacks one), for reading.
     CCompoundStream* VepStream() const { return m_VepStream.get(); }
     CCompoundStream* PageExStream() const { return m_PageExStream.get(); }
+    // The streams for writing, made when the report lacks them; none when the file is read-only.
+    CCompoundStream* WritableVepStream();
+    CCompoundStream* WritablePageExStream();
     bool IsReadOnly() const { return m_bReadOnly != 0; }
     // Writes all changes of the storage to disk: 0, 1090 when the disk is full, 1035 otherwise.
     int CommitStorage();
@@ -314,8 +318,11 @@ private:
     void ResetFormat();
     int ReadFormatArea();
     void ReadFormulaBlock(const QByteArray& block);
+    std::unique_ptr<CCompoundStream> OpenExistingStream(const QString& name) const;
     bool ValidateHeaderFields() const;
     bool ValidateRowRecords() const;
+    // The pages that the header places must lie in a stream of `streamSize` bytes.
+    bool ValidatePagePlacement(qint64 streamSize) const;
     bool MovePages(quint32 newStart);
     QByteArray BuildFormatArea() const;
     QByteArray HeaderForWriting() const;

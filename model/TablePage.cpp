@@ -483,7 +483,7 @@ int CTablePage::SavePage()
 int CTablePage::SaveLongTexts()
 {
     namespace Ex = Layout::PageExRecord;
-    CCompoundStream* pageEx = m_pTableFile->PageExStream();
+    CCompoundStream* pageEx = m_pTableFile->WritablePageExStream();
     if (!pageEx)
         return TableStatus::kWriteFailure;
     const qint64 recordOffset = qint64(Ex::kSize) * (m_nPageNo - 1);
@@ -500,7 +500,7 @@ int CTablePage::SaveLongTexts()
 
 int CTablePage::SaveVarPart()
 {
-    CCompoundStream* vep = m_pTableFile->VepStream();
+    CCompoundStream* vep = m_pTableFile->WritableVepStream();
     if (!vep)
         return TableStatus::kWriteFailure;
     if (m_pTableFile->GetVarAreaKind() == Layout::VarArea::kNone)

@@ -147,6 +147,20 @@ bool CCompoundFile::IsCompoundFile(const QString& path)
     return compound;
 }
 
+bool CCompoundFile::IsHeldByAnotherProcess(const QString& path)
+{
+    const QString canonical = QFileInfo(path).canonicalFilePath();
+    if (canonical.isEmpty() || CFileLockRegistry::Instance().IsClaimed(CFileLockRegistry::KeyOf(canonical)))
+        return false;
+    const int fd = ::open(QFile::encodeName(canonical).constData(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        return false;
+    // A shared lock is refused only while an exclusive one is held; it is let go at once.
+    const bool held = ::flock(fd, LOCK_SH | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+    ::close(fd);
+    return held;
+}
+
 std::shared_ptr<CCompoundFile> CCompoundFile::Open(const QString& path, OpenMode mode, CompoundError* error)
 {
     InitGsfOnce();

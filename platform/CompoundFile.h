@@ -40,6 +40,8 @@ public:
     CCompoundFile& operator=(const CCompoundFile&) = delete;
 
     static bool IsCompoundFile(const QString& path);
+    // True when another process holds the file open (its lock is taken).
+    static bool IsHeldByAnotherProcess(const QString& path);
     enum class OpenMode
     {
         ReadWrite,
@@ -69,6 +71,8 @@ public:
     bool Commit(CompoundError* error);
     // Commits when changed (and not read-only), then lets the file go.
     bool Close(CompoundError* error);
+    // Lets the file go and drops its changes.
+    void Discard() { ReleaseLocks(); }
 
     CChunkStore& Chunks() { return m_Chunks; }
     // Testing aid: how many bytes of changed chunks may stay in memory.

@@ -133,6 +133,12 @@ bool CCompoundStorage::Commit(CompoundError* error)
     return m_pFile->Commit(error);
 }
 
+void CCompoundStorage::Discard()
+{
+    if (IsRoot())
+        m_pFile->Discard();
+}
+
 bool CCompoundStorage::Release(CompoundError* error)
 {
     if (!IsRoot() || !m_pFile->IsOpen()) {

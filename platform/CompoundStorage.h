@@ -25,6 +25,7 @@ public:
     CCompoundStorage& operator=(const CCompoundStorage&) = delete;
 
     static bool IsCompoundFile(const QString& path);
+    static bool IsHeldByAnotherProcess(const QString& path) { return CCompoundFile::IsHeldByAnotherProcess(path); }
     using OpenMode = CCompoundFile::OpenMode;
     // Opens an existing compound file. Null on failure, with the reason in `error`.
     static std::unique_ptr<CCompoundStorage> OpenFile(const QString& path, OpenMode mode,
@@ -56,6 +57,8 @@ public:
     bool Commit(CompoundError* error = nullptr);
     // Root only: commits when changed, then lets the file go. Idempotent.
     bool Release(CompoundError* error = nullptr);
+    // Root only: lets the file go without writing anything of its changes.
+    void Discard();
 
 private:
     CCompoundStorage(std::shared_ptr<CCompoundFile> file, CCompoundFile::Node* node, bool readOnly);

@@ -389,7 +389,7 @@ void CGridPainter::DrawCells(QPainter& painter, const Range& range)
             if (m_model.IsCombinedCell(row.index, column.index))
                 continue;
             const EdgeRect rect{column.start, row.start, column.end, row.end};
-            FillCellBackground(painter, rect, row.index, column.index);
+            FillCellBackground(painter, m_model, rect, row.index, column.index);
             const int styles = m_model.GetCellBorderStyles(row.index, column.index);
             if (styles != 0)
                 DrawCellBorders(painter, rect, styles);
@@ -398,11 +398,12 @@ void CGridPainter::DrawCells(QPainter& painter, const Range& range)
     }
 }
 
-void CGridPainter::FillCellBackground(QPainter& painter, const EdgeRect& rect, int row, int col)
+void CGridPainter::FillCellBackground(QPainter& painter, const IReportViewModel& model, const EdgeRect& rect,
+                                     int row, int col)
 {
     int pattern = 0;
     Rgb colour = MakeRgb(255, 255, 255);
-    m_model.GetCellBackground(row, col, pattern, colour);
+    model.GetCellBackground(row, col, pattern, colour);
     if (colour == MakeRgb(255, 255, 255) && pattern == 0)
         return;
     const QRect interior = rect.Interior();
@@ -412,26 +413,26 @@ void CGridPainter::FillCellBackground(QPainter& painter, const EdgeRect& rect, i
         painter.fillRect(interior, QBrush(Qt::black, hatch));
 }
 
-void CGridPainter::DrawCellBorders(QPainter& painter, const EdgeRect& rect, int styles)
+void CGridPainter::DrawCellBorders(QPainter& painter, const EdgeRect& rect, int styles, int widthFactor)
 {
     const int right = styles & 0xF;
     const int left = (styles >> 4) & 0xF;
     const int bottom = (styles >> 8) & 0xF;
     const int top = (styles >> 12) & 0xF;
     if (right != 0) {
-        painter.setPen(BorderPen(right));
+        painter.setPen(BorderPen(right, widthFactor));
         DrawVertical(painter, rect.right, rect.top, rect.bottom);
     }
     if (left != 0) {
-        painter.setPen(BorderPen(left));
+        painter.setPen(BorderPen(left, widthFactor));
         DrawVertical(painter, rect.left, rect.top, rect.bottom);
     }
     if (bottom != 0) {
-        painter.setPen(BorderPen(bottom));
+        painter.setPen(BorderPen(bottom, widthFactor));
         DrawHorizontal(painter, rect.left, rect.right, rect.bottom);
     }
     if (top != 0) {
-        painter.setPen(BorderPen(top));
+        painter.setPen(BorderPen(top, widthFactor));
         DrawHorizontal(painter, rect.left, rect.right, rect.top);
     }
 }
@@ -464,7 +465,7 @@ void CGridPainter::DrawCombinedCells(QPainter& painter)
             if (rect.IsEmpty())
                 continue;
             painter.fillRect(rect.Interior(), Qt::white);
-            FillCellBackground(painter, rect, range.firstRow, range.firstCol);
+            FillCellBackground(painter, m_model, rect, range.firstRow, range.firstCol);
             const int styles = m_model.GetCellBorderStyles(range.firstRow, range.firstCol);
             if (styles != 0)
                 DrawCellBorders(painter, rect, styles);

@@ -65,6 +65,10 @@ public:
 
     // The pen of a border line style 0-7 (0: none); widths of styles 1, 6 and 7 times `widthFactor` on paper.
     static QPen BorderPen(int style, int widthFactor = 1);
+    // A cell's fill and its borders (packed as IReportViewModel::GetCellBorderStyles), on screen and on paper.
+    static void FillCellBackground(QPainter& painter, const IReportViewModel& model, const EdgeRect& rect, int row,
+                                   int col);
+    static void DrawCellBorders(QPainter& painter, const EdgeRect& rect, int styles, int widthFactor = 1);
 
 private:
     struct Line
@@ -94,8 +98,6 @@ private:
                         bool column);
     void DrawGridLines(QPainter& painter);
     void DrawCells(QPainter& painter, const Range& range);
-    void FillCellBackground(QPainter& painter, const EdgeRect& rect, int row, int col);
-    void DrawCellBorders(QPainter& painter, const EdgeRect& rect, int styles);
     void DrawCellContent(QPainter& painter, int row, int col, const EdgeRect& rect);
     void DrawCombinedCells(QPainter& painter);
     void DrawDiagonalLines(QPainter& painter);

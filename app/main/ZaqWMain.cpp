@@ -1,7 +1,8 @@
 // Entry point of the ZaqW program. Given an argument made of "-" and the path of a batch file, the program runs
 // that batch file without a window and ends; its exit code is 0 when the file ran to its end (or to `exit`),
-// 1 when it stopped on an error and 2 when it could not be started. Without arguments, or with the path of a
-// report, the program opens its main window (and the report in it).
+// 1 when it stopped on an error or a save failed (also the writing back of a report at its end) and 2 when it
+// could not be started. Without arguments, or with the path of a report, the program opens its main window (and
+// the report in it).
 #include "app/TerminalUiHost.h"
 #include "app/WindowedSession.h"
 #include "calc/AccountSetLogin.h"
@@ -89,10 +90,11 @@ int RunHeadless(const QString& path, CTerminalUiHost& ui)
     }
     // The run's end keeps the changes of its reports (an untitled one is dropped); a save that fails there is
     // said, the report still closes and the run counts as stopped.
-    const bool saved = documents.CloseAllDocuments(IUiHost::Answer::Yes);
+    const bool saved = documents.CloseAllDocuments(IUiHost::Answer::Yes) && !documents.SaveFailedOnClose();
     shl.SetShellHost(nullptr);
     CDocumentEnvironment::Instance().SetDialogs(nullptr);
-    return result == 0 && saved && !commands.runner->StoppedOnError() ? kExitDone : kExitStopped;
+    const bool succeeded = result == 0 && saved && !commands.runner->StoppedOnError() && !context->SaveFailed();
+    return succeeded ? kExitDone : kExitStopped;
 }
 
 // A start with no argument, or whose first argument is not an option ("-..."), opens the main window.

@@ -214,3 +214,90 @@ TEST_F(EditCommandsTest, UnlockingWantsThePasswordInItsOwnCase)
     ASSERT_TRUE(Run(*document, CommandId::FormatLock));
     EXPECT_TRUE(document->GetTable()->GetPassword(0).isEmpty());
 }
+
+namespace {
+
+// Five pages whose year keyword (placed in A1) reads 2008, 2007, 2008, 2006, 2005.
+const int kYears[] = {2008, 2007, 2008, 2006, 2005};
+
+} // namespace
+
+class EditPagesTest : public EditCommandsTest
+{
+protected:
+    CZaqsDoc* OpenFivePages()
+    {
+        const QString path = MakeReport(
+            QStringLiteral("pages.rep"), 4, 3, 5, {},
+            [](CTable& table) {
+                int row = 1, col = 1;
+                EXPECT_EQ(table.AccessKeywordCell(1, 2, row, col), 0);
+            },
+            [](CTable& table, quint32 page) {
+                EXPECT_EQ(table.SetPageKeyword(2, CellValue::OfNumber(kYears[page - 1]), page, false), 0);
+            });
+        CZaqsDoc* document = m_pShell->OpenDocumentFile(path);
+        EXPECT_NE(document, nullptr);
+        if (document) {
+            EXPECT_TRUE(document->IsDataState());
+        }
+        return document;
+    }
+    static std::vector<int> Years(CZaqsDoc& document)
+    {
+        std::vector<int> years;
+        CTable& table = *document.GetTable();
+        for (quint32 page = 1; page <= table.GetPageCount(); ++page) {
+            CellValue value;
+            table.GetPageKeyword(2, value, page);
+            years.push_back(int(value.number));
+        }
+        return years;
+    }
+};
+
+TEST_F(EditPagesTest, PageListsAreDeletedFromTheHighestAndCheckedFirst)
+{
+    CZaqsDoc* document = OpenFivePages();
+    ASSERT_NE(document, nullptr);
+    m_dialogs.Script("AskDelete", DeleteFields{QStringLiteral("2,9"), QString(), 3, {}});
+    ASSERT_TRUE(Run(*document, CommandId::DeletePages));
+    EXPECT_TRUE(WasShown(QStringLiteral("表页号大于总表页数！")));
+    EXPECT_EQ(Years(*document), (std::vector<int>{2008, 2007, 2008, 2006, 2005}));
+
+    m_dialogs.Script("AskDelete", DeleteFields{QStringLiteral("3,1,3"), QString(), 3, {}});
+    ASSERT_TRUE(Run(*document, CommandId::DeletePages));
+    EXPECT_EQ(Years(*document), (std::vector<int>{2007, 2006, 2005}));
+    EXPECT_EQ(document->GetPageCount(), 3);
+}
+
+TEST_F(EditPagesTest, AConditionDeletesOnlyTheListedPagesThatMeetIt)
+{
+    CZaqsDoc* document = OpenFivePages();
+    ASSERT_NE(document, nullptr);
+    // A condition that would close the command's parentheses is refused before anything runs.
+    m_dialogs.Script("AskDelete", DeleteFields{QStringLiteral("1,2"), QStringLiteral("1=1) OR (1=1"), 3, {}});
+    ASSERT_TRUE(Run(*document, CommandId::DeletePages));
+    EXPECT_EQ(Years(*document).size(), 5u);
+
+    m_dialogs.Script("AskDelete", DeleteFields{QStringLiteral("1,2"), QStringLiteral("年=2008"), 3, {}});
+    ASSERT_TRUE(Run(*document, CommandId::DeletePages));
+    EXPECT_EQ(Years(*document), (std::vector<int>{2007, 2008, 2006, 2005}));
+    EXPECT_EQ(document->GetPageCount(), 4);
+}
+
+TEST_F(EditPagesTest, InsertedPagesGoBeforeTheCurrentPage)
+{
+    CZaqsDoc* document = OpenFivePages();
+    ASSERT_NE(document, nullptr);
+    document->SetCurrentPage(2);
+    m_dialogs.Script("AskCount", CountFields{2, CountFields::InsertPages});
+    ASSERT_TRUE(Run(*document, CommandId::InsertPages));
+    EXPECT_EQ(document->GetPageCount(), 7);
+    EXPECT_EQ(document->GetCurrentPage(), 4); // the page that was current
+    EXPECT_EQ(Years(*document)[3], 2007);
+
+    m_dialogs.Script("AskCount", CountFields{1, CountFields::AppendPages});
+    ASSERT_TRUE(Run(*document, CommandId::AppendPages));
+    EXPECT_EQ(document->GetPageCount(), 8);
+}

@@ -210,6 +210,7 @@ public:
     bool wholeRowsMarked = false;
     bool wholeColumnsMarked = false;
     PageBreakMarks pageBreaks;
+    PrintSettings pageSetup;
     QList<EmbeddedItemPlacement> items;
     int tableWidth = -1;  // what SetTableExtent received
     int tableHeight = -1;
@@ -222,6 +223,8 @@ public:
     bool IsWholeRowsMarked() const override { return wholeRowsMarked; }
     bool IsWholeColumnsMarked() const override { return wholeColumnsMarked; }
     PageBreakMarks GetPageBreaks() const override { return pageBreaks; }
+    PrintSettings GetPageSetup() const override { return pageSetup; }
+    void SetAutomaticPageBreaks(const QList<CellPos>& breaks) override { pageBreaks.automatic = breaks; }
     QList<EmbeddedItemPlacement> GetEmbeddedItems() const override { return items; }
     void SetTableExtent(int width, int height) override
     {

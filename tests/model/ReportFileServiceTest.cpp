@@ -9,6 +9,9 @@
 #include <QtEndian>
 
 #include <cstring>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -18,6 +21,12 @@ QByteArray FileBytes(const QString& path)
 {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+ino_t InodeOf(const QString& path)
+{
+    struct stat status{};
+    return ::stat(QFile::encodeName(path).constData(), &status) == 0 ? status.st_ino : 0;
 }
 
 QString NameField(const QByteArray& rep)
@@ -79,6 +88,69 @@ TEST_F(ReportFileServiceTest, LockWritesTheMarkAndKeepsTheTime)
     // The table still reads the locked report.
     ASSERT_EQ(m_Service.LockReportFile(path), 1);
     EXPECT_EQ(OpenTable(path), TableStatus::kOk);
+}
+
+TEST_F(ReportFileServiceTest, TheMarkIsWrittenInPlaceAndReadWhileAnotherProcessHoldsTheReport)
+{
+    // A report of many pages: locking and unlocking touch its header bytes alone, in the file as it is.
+    const QString path = PathOf(QStringLiteral("large.rep"));
+    ASSERT_EQ(OpenTable(path), TableStatus::kOk);
+    ASSERT_EQ(m_File->SetPageCount(2000), TableStatus::kOk);
+    StoreAndClose();
+    const ino_t inode = InodeOf(path);
+    QByteArray expected = FileBytes(path);
+    ASSERT_EQ(m_Service.LockReportFile(path), 1);
+    EXPECT_EQ(InodeOf(path), inode);
+    const QByteArray locked = FileBytes(path);
+    ASSERT_EQ(locked.size(), expected.size());
+    qsizetype changed = 0;
+    for (qsizetype i = 0; i < locked.size(); ++i)
+        changed += locked[i] != expected[i] ? 1 : 0;
+    EXPECT_GE(changed, 1);
+    EXPECT_LE(changed, 1 + 30);
+    EXPECT_EQ(StreamBytes(path, QStringLiteral("ZAQ~REP")).at(0), 1);
+
+    // Another process holds the report (as a second copy of the program would): the query still reads the mark.
+    int ready[2];
+    int done[2];
+    ASSERT_EQ(::pipe(ready), 0);
+    ASSERT_EQ(::pipe(done), 0);
+    const pid_t child = ::fork();
+    if (child == 0) {
+        auto held = CCompoundStorage::OpenFile(path, OpenMode::ReadWrite);
+        char byte = held ? 1 : 0;
+        (void)!::write(ready[1], &byte, 1);
+        (void)!::read(done[0], &byte, 1);
+        ::_exit(0);
+    }
+    char opened = 0;
+    ASSERT_EQ(::read(ready[0], &opened, 1), 1);
+    EXPECT_EQ(opened, 1);
+    QString holder;
+    EXPECT_EQ(m_Other.QueryReportFileLock(path, holder), 1);
+    EXPECT_EQ(holder, QStringLiteral("PC-ONE"));
+    EXPECT_EQ(m_Service.UnlockReportFile(path), 0); // held: nothing is written
+    EXPECT_EQ(FileBytes(path), locked);
+    (void)!::write(done[1], &opened, 1);
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    for (int fd : {ready[0], ready[1], done[0], done[1]})
+        ::close(fd);
+
+    ASSERT_EQ(m_Service.UnlockReportFile(path), 1);
+    EXPECT_EQ(InodeOf(path), inode);
+    expected = FileBytes(path);
+    // A mark that is already clear writes nothing at all.
+    struct stat before{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &before), 0);
+    ASSERT_EQ(m_Service.UnlockReportFile(path), 1);
+    struct stat after{};
+    ASSERT_EQ(::stat(QFile::encodeName(path).constData(), &after), 0);
+    EXPECT_EQ(after.st_ctim.tv_sec, before.st_ctim.tv_sec);
+    EXPECT_EQ(after.st_ctim.tv_nsec, before.st_ctim.tv_nsec);
+    EXPECT_EQ(FileBytes(path), expected);
+    EXPECT_EQ(OpenTable(path), TableStatus::kOk);
+    EXPECT_EQ(m_File->GetPageCount(), 2000u);
 }
 
 TEST_F(ReportFileServiceTest, OnlyReportAndBackupNamesAreLocked)

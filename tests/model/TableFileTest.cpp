@@ -140,6 +140,18 @@ TEST_F(TableFileTest, DamagedHeadersAreRefusedAndLeftAlone)
         {"too many columns", putI16(454, 256)},
         {"rows past the pages", putI16(452, 9999)},
         {"page count too large", putI32(44, 100000)},
+        {"more pages than the stream holds", putI32(44, 3)},
+        {"page data far beyond the stream", putI32(48, 0x7FFFFFF0)},
+        {"page data at the end of the address space", putI32(48, -1)},
+        {"stride in the gigabytes", putI32(516, 0x40000000)},
+        {"stride of all ones", putI32(516, -1)},
+        {"stride beyond the data of its rows", putI32(516, 2 * 1024 * 1024)},
+        {"row data wider than any row of cells", [&](QByteArray& b) {
+             // The last row claims 2 GB of the page; the stride claims the same, so that only the rows' own
+             // limit is left to tell.
+             qToLittleEndian<qint32>(0x7FFF0000, b.data() + 1816 + 16 * 49 + 12);
+             qToLittleEndian<qint32>(0x7FFFFFF0, b.data() + 516);
+         }},
         {"chart count", putI16(176, 13)},
         {"negative diagonal count", putI32(512, -1)},
         {"table-style block not of whole entries", putI32(508, 75)},

@@ -493,6 +493,71 @@ TEST_F(TableTest, FailedConstructionLeavesNoRegisteredTable)
     EXPECT_TRUE(QFile::exists(PathOf(QStringLiteral("badheader.rep")))); // the file is left as it was
 }
 
+TEST_F(TableTest, AReportRefusedOrOnlyReadIsNeverWritten)
+{
+    auto bytesOf = [](const QString& path) {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    // A report of one stream with a damaged header: refused, and left without the streams opening would add.
+    const QString damaged = PathOf(QStringLiteral("refused.rep"));
+    {
+        auto storage = CCompoundStorage::CreateFile(damaged);
+        auto rep = storage->CreateStream(QStringLiteral("ZAQ~REP"));
+        const QByteArray junk(5000, 'j');
+        ASSERT_TRUE(rep->WriteAt(0, junk.constData(), junk.size()));
+        rep.reset();
+        ASSERT_TRUE(storage->Release());
+    }
+    const QByteArray damagedBefore = bytesOf(damaged);
+    int status = -1;
+    EXPECT_FALSE(OpenTable(damaged, status));
+    EXPECT_EQ(status, TableStatus::kHeaderInvalid);
+    EXPECT_EQ(bytesOf(damaged), damagedBefore);
+
+    // A sound report without "PAGEEX" and "ZAQ~VEP" (as an older writer leaves it): reading it writes nothing.
+    const QString lean = PathOf(QStringLiteral("lean.rep"));
+    {
+        auto table = NewReport(QStringLiteral("lean.rep"), 1);
+        ASSERT_EQ(table->SetCellValue(CellValue::OfNumber(7), 1, 1, 1, false), TableStatus::kOk);
+        ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    }
+    {
+        auto storage = CCompoundStorage::OpenFile(lean, CCompoundStorage::OpenMode::ReadWrite);
+        ASSERT_TRUE(storage);
+        ASSERT_TRUE(storage->DestroyElement(QStringLiteral("PAGEEX")));
+        ASSERT_TRUE(storage->DestroyElement(QStringLiteral("ZAQ~VEP")));
+        ASSERT_TRUE(storage->Release());
+    }
+    const QByteArray leanBefore = bytesOf(lean);
+    {
+        auto table = Open(QStringLiteral("lean.rep"));
+        ASSERT_TRUE(table);
+        CellValue value;
+        ASSERT_EQ(table->GetCellValue(value, 1, 1, 1), TableStatus::kOk);
+        EXPECT_EQ(value.number, 7);
+        EXPECT_EQ(table->Flush(), TableStatus::kOk);
+    }
+    EXPECT_EQ(bytesOf(lean), leanBefore);
+
+    // A change to it brings the missing streams along and reads back.
+    {
+        auto table = Open(QStringLiteral("lean.rep"));
+        ASSERT_TRUE(table);
+        ASSERT_EQ(table->SetCellValue(CellValue::OfText(QStringLiteral("收入")), 1, 2, 1, false), TableStatus::kOk);
+        ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    }
+    {
+        auto table = Open(QStringLiteral("lean.rep"));
+        ASSERT_TRUE(table);
+        CellValue value;
+        ASSERT_EQ(table->GetCellValue(value, 1, 2, 1), TableStatus::kOk);
+        EXPECT_EQ(value.text, QStringLiteral("收入"));
+        ASSERT_EQ(table->GetCellValue(value, 1, 1, 1), TableStatus::kOk);
+        EXPECT_EQ(value.number, 7);
+    }
+}
+
 TEST_F(TableTest, TableOnAGivenStorageLeavesItToTheGiver)
 {
     auto storage = CCompoundStorage::CreateFile(PathOf(QStringLiteral("embedded.rep")));

@@ -300,6 +300,25 @@ TEST_F(CompoundStorageTest, ProcessKilledDuringCommitLeavesThePreviousFile)
     ASSERT_TRUE(storage);
     auto stream = storage->OpenStream(QStringLiteral("Data"), StorageAccess::ReadOnly);
     EXPECT_EQ(ReadAll(*stream), original);
+    stream.reset();
+
+    // The killed writer left its temporary file; the next commit of the report removes it, and only it: the
+    // temporary file of a writer that still runs (process 1 always does) stays.
+    const QStringList hidden = QDir(m_Dir.path()).entryList({QStringLiteral(".killed.rep.*")}, QDir::Files | QDir::Hidden);
+    ASSERT_EQ(hidden.size(), 1);
+    const QString running = m_Dir.filePath(QStringLiteral(".killed.rep.1.ABCDEF"));
+    {
+        QFile busy(running);
+        ASSERT_TRUE(busy.open(QIODevice::WriteOnly));
+        busy.write("busy");
+    }
+    auto changed = storage->CreateStream(QStringLiteral("More"));
+    ASSERT_TRUE(changed->WriteAt(0, "x", 1));
+    changed.reset();
+    ASSERT_TRUE(storage->Commit());
+    EXPECT_EQ(QDir(m_Dir.path()).entryList({QStringLiteral(".killed.rep.*")}, QDir::Files | QDir::Hidden),
+              QStringList{QStringLiteral(".killed.rep.1.ABCDEF")});
+    EXPECT_TRUE(QFile::exists(running));
 }
 
 } // namespace

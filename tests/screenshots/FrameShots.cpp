@@ -218,3 +218,49 @@ ZAQ_SCREENSHOT("export-settings-dialog.png", "导出设置: 选择页 with 第1�
     dialog.PageListBox()->item(4)->setSelected(true);
     return GrabWidget(dialog);
 }
+
+ZAQ_SCREENSHOT("frame-custom-menu.png", "The main window with a custom menu bar from a menu file: the drop-down 报表 "
+                                        "(打开, 计算) and the plain command 退出 in place of the standard menus")
+{
+    static QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("demo.mnu"));
+    QByteArray bytes("\xFF\xFE", 2);
+    auto field = [&bytes](const QString& text, int width) {
+        QByteArray wide;
+        for (QChar unit : text) {
+            wide.append(char(unit.unicode() & 0xFF));
+            wide.append(char(unit.unicode() >> 8));
+        }
+        wide.resize(width * 2, '\0');
+        bytes.append(wide);
+    };
+    auto record = [&field](const QString& caption, const QString& command, int children) {
+        field(caption, 20);
+        field(QStringLiteral("01"), 2);
+        field(command, 4096);
+        field(caption, 100);
+        field(QString::number(children), 3);
+    };
+    field(QStringLiteral("MENU2"), 20);
+    record(QStringLiteral("报表"), QString(), 2);
+    record(QStringLiteral("打开"), QStringLiteral("open \"月报.rep\""), 0);
+    record(QStringLiteral("计算"), QStringLiteral("recal"), 0);
+    record(QStringLiteral("退出"), QStringLiteral("exit"), 0);
+    field(QStringLiteral("END"), 20);
+    QFile file(path);
+    file.open(QIODevice::WriteOnly);
+    file.write(bytes);
+    file.close();
+    CMainFrame frame;
+    frame.resize(800, 400);
+    frame.LoadCustomMenu(path);
+    QImage image = GrabWidget(frame);
+    QMenu* menu = frame.menuBar()->actions().first()->menu();
+    menu->popup(frame.mapToGlobal(QPoint(0, frame.menuBar()->height())));
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+    QPainter painter(&image);
+    painter.drawImage(QPoint(4, frame.menuBar()->height()), menu->grab().toImage());
+    menu->hide();
+    return image;
+}
