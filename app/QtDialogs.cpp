@@ -5,6 +5,7 @@
 #include "dialogs/format/AreaChartDlg.h"
 #include "dialogs/format/AreaLineDlg.h"
 #include "dialogs/format/CellAttrDlg.h"
+#include "dialogs/format/CancelKeywordDlg.h"
 #include "dialogs/format/CellStyleDlg.h"
 #include "dialogs/format/CombineCellsDlg.h"
 #include "dialogs/format/CountDlg.h"
@@ -12,18 +13,26 @@
 #include "dialogs/format/DailyTipDlg.h"
 #include "dialogs/format/DeleteDlg.h"
 #include "dialogs/format/DisplayStyleDlg.h"
+#include "dialogs/format/FilePasswordDlg.h"
 #include "dialogs/format/FindDlg.h"
 #include "dialogs/format/FormatLockDlg.h"
+#include "dialogs/format/FormatReadOnlyDlg.h"
 #include "dialogs/format/FormatPasswordDlg.h"
+#include "dialogs/format/InputKeywordDlg.h"
+#include "dialogs/format/KeywordOffsetDlg.h"
 #include "dialogs/format/LineSizeDlg.h"
 #include "dialogs/format/LocateDlg.h"
 #include "dialogs/format/LogFileDlg.h"
 #include "dialogs/format/NoticeDlg.h"
 #include "dialogs/format/ObjectLookDlg.h"
+#include "dialogs/format/OldVersionDlg.h"
 #include "dialogs/format/ObjectPropDlg.h"
 #include "dialogs/format/PageNumberDlg.h"
+#include "dialogs/format/ReadOnlyEditDlg.h"
 #include "dialogs/format/PageSortDlg.h"
 #include "dialogs/format/ResetVarAreaDlg.h"
+#include "dialogs/format/SetFilePasswordDlg.h"
+#include "dialogs/format/SetKeywordDlg.h"
 #include "dialogs/format/SwapDlg.h"
 #include "dialogs/format/SysInfoDlg.h"
 #include "dialogs/format/TableSizeDlg.h"
@@ -233,4 +242,65 @@ void CQtDialogs::ShowFind(const FindFields& fields)
 {
     CFindDlg dialog(fields, [](const QString& command) { CComposedCommand::Run(command); }, m_messages, m_parent);
     Run(dialog);
+}
+
+std::optional<SetKeywordFields> CQtDialogs::AskSetKeyword(const SetKeywordFields& fields)
+{
+    return RunOver(fields, [&](SetKeywordFields& value) { return CSetKeywordDlg(value, m_messages, m_parent); });
+}
+
+std::optional<CancelKeywordFields> CQtDialogs::AskCancelKeyword(const CancelKeywordFields& fields)
+{
+    return RunOver(fields,
+                   [&](CancelKeywordFields& value) { return CCancelKeywordDlg(value, m_messages, m_parent); });
+}
+
+std::optional<InputKeywordFields> CQtDialogs::AskInputKeyword(const InputKeywordFields& fields)
+{
+    return RunOver(fields, [&](InputKeywordFields& value) {
+        return CInputKeywordDlg(value, [] { return QDate::currentDate(); }, m_messages, m_parent);
+    });
+}
+
+std::optional<KeywordOffsetFields> CQtDialogs::AskKeywordOffset(const KeywordOffsetFields& fields)
+{
+    return RunOver(fields,
+                   [&](KeywordOffsetFields& value) { return CKeywordOffsetDlg(value, m_messages, m_parent); });
+}
+
+std::optional<QString> CQtDialogs::AskSetFilePassword(const SetFilePasswordFields& fields)
+{
+    SetFilePasswordFields request = fields;
+    CSetFilePasswordDlg dialog(request, m_messages, m_parent);
+    if (Run(dialog) != DialogResult::kOk)
+        return std::nullopt;
+    return request.password;
+}
+
+std::optional<QString> CQtDialogs::AskFilePassword(const FilePasswordRequest& request)
+{
+    return RunOver(QString(), [&](QString& password) {
+        return CFilePasswordDlg(request, password, m_messages, m_parent);
+    });
+}
+
+std::optional<OldVersionFields> CQtDialogs::AskOldVersion(const OldVersionFields& fields)
+{
+    return RunOver(fields, [&](OldVersionFields& value) { return COldVersionDlg(value, m_messages, m_parent); });
+}
+
+std::optional<ReadOnlySettingsFields> CQtDialogs::AskReadOnlySettings(const ReadOnlySettingsFields& fields)
+{
+    return RunOver(fields,
+                   [&](ReadOnlySettingsFields& value) { return CFormatReadOnlyDlg(value, m_messages, m_parent); });
+}
+
+std::optional<ReadOnlyCellsFields> CQtDialogs::AskReadOnlyCells(const ReadOnlyCellsFields& fields)
+{
+    return RunOver(fields, [&](ReadOnlyCellsFields& value) { return CReadOnlyEditDlg(value, m_messages, m_parent); });
+}
+
+std::optional<QString> CQtDialogs::AskPassword(const PasswordRequest& request)
+{
+    return AskFormatPassword(FormatPasswordRequest{request.caption, request.prompt});
 }

@@ -103,6 +103,31 @@ public:
     // --- editing dialogs: read-only protection, find, replace, keywords, file password, exchange
     // Find (369): it runs its FIND, GFIND and CONTINUE commands itself while it is open.
     virtual void ShowFind(const FindFields& fields) { Ask<int>("ShowFind", fields); }
+    // The keyword to place (149).
+    virtual std::optional<SetKeywordFields> AskSetKeyword(const SetKeywordFields& fields)
+    {
+        return Ask<SetKeywordFields>("AskSetKeyword", fields);
+    }
+    // The keywords to remove (419).
+    virtual std::optional<CancelKeywordFields> AskCancelKeyword(const CancelKeywordFields& fields)
+    {
+        return Ask<CancelKeywordFields>("AskCancelKeyword", fields);
+    }
+    // The keyword values of the current page (200).
+    virtual std::optional<InputKeywordFields> AskInputKeyword(const InputKeywordFields& fields)
+    {
+        return Ask<InputKeywordFields>("AskInputKeyword", fields);
+    }
+    // The keywords' display offsets (407).
+    virtual std::optional<KeywordOffsetFields> AskKeywordOffset(const KeywordOffsetFields& fields)
+    {
+        return Ask<KeywordOffsetFields>("AskKeywordOffset", fields);
+    }
+    // The file password to set, change or cancel (428): the new password, empty to cancel the protection.
+    virtual std::optional<QString> AskSetFilePassword(const SetFilePasswordFields& fields)
+    {
+        return Ask<QString>("AskSetFilePassword", fields);
+    }
 
     // --- formula dialogs and tools
 

@@ -133,7 +133,6 @@ public:
     // --- undo and operation rights
     void RecordUndoBefore();
     void RecordUndoAfter();
-    CReadOnlyOperations* GetReadOnlyOperations();
     void EnableFormatCommand(int key, CCmdUI& ui);
     bool IsFormatCommandEnabled(int key) const;
     void ShowOperationRefused(int key);
@@ -229,6 +228,8 @@ public:
     bool GetPageTickLines(CellRect& range) const override;
     int SetCurrentCellValue(const QString& text, int type) override;
     bool IsOperationLocked(int key) const override;
+    CReadOnlyOperations* GetReadOnlyOperations(bool make) override;
+    void SetReportModified() override { SetModifiedFlag(true); }
 
 Q_SIGNALS:
     // The report changed (the server items' notice).

@@ -6,6 +6,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <array>
+#include <functional>
+
 // The formula and command log (600): the log file to show.
 struct LogFileRequest
 {
@@ -70,4 +73,101 @@ struct FindFields
     QStringList customValues;
     int varAreaKind = 0;   // 0 none, 1 variable rows (fields are columns), 2 variable columns (fields are rows)
     int varFieldCount = 0; // at most 20
+};
+
+// Which keyword to place at the current cell (149): the radio (0 单位名称 ... 5 日, 6 the custom keyword, 7 日期),
+// the custom keyword's name and type; after OK the table's kind + 1 (radio + 1, 9 for 日期).
+struct SetKeywordFields
+{
+    int choice = 0;
+    QString customName;
+    QString typeText;
+    int typeIsNumber = 1;
+    int kind = 0;
+};
+
+// The eight keywords in the order the cancel and offset dialogs list them.
+namespace KeywordSlot {
+enum : int
+{
+    UnitName,
+    UnitCode,
+    Year,
+    Quarter,
+    Month,
+    Day,
+    Custom,
+    Date,
+    Count
+};
+} // namespace KeywordSlot
+
+// Keywords to remove (419): which the report has and which are ticked.
+struct CancelKeywordFields
+{
+    std::array<bool, KeywordSlot::Count> present{};
+    std::array<int, KeywordSlot::Count> remove{};
+};
+
+// The keyword values of the current page (200); each field is offered when the report has the keyword.
+struct InputKeywordFields
+{
+    std::array<bool, KeywordSlot::Count> present{};
+    int year = 0;
+    int quarter = 0;
+    int month = 0;
+    int day = 0;
+    QString unitName;
+    QString unitCode;
+    int customIsNumber = 1;
+    int customNumber = 0;
+    QString customText;
+    QString customKeywordName; // as the interpreter holds it: "周" and "旬" have ranges of their own
+    QString date;
+};
+
+// The horizontal display offsets of the keywords in their cells (407), each -300 to 300.
+struct KeywordOffsetFields
+{
+    std::array<bool, KeywordSlot::Count> present{};
+    std::array<int, KeywordSlot::Count> offset{};
+};
+
+// Setting, changing or cancelling a report's file password (428). The dialog never holds the stored form:
+// `proves` tells whether a typed text is the stored password (exactly). After OK `password` is the new one,
+// empty when the protection is cancelled.
+struct SetFilePasswordFields
+{
+    bool hasStored = false;
+    std::function<bool(const QString& typed)> proves;
+    QString password;
+};
+
+// The password of a protected report being opened (429).
+struct FilePasswordRequest
+{
+    QString fileName;
+};
+
+// A report of the older version (445): 0 convert it, 1 open it read-only.
+struct OldVersionFields
+{
+    int choice = 0;
+};
+
+// The read-only settings (130): the seven operations by key, a tick meaning the operation stays allowed, the
+// password (shown masked, and only once it was proven) and whether it also serves as the format password.
+struct ReadOnlySettingsFields
+{
+    static constexpr int kOperationCount = 7;
+    std::array<QString, kOperationCount> operationNames;
+    std::array<bool, kOperationCount> allowed{};
+    QString password;
+    bool formatPassword = true;
+};
+
+// The cells that stay editable under read-only protection (131), as typed: "A1,B2:C5,F6".
+struct ReadOnlyCellsFields
+{
+    QString cellList;
 };

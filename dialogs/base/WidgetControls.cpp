@@ -202,6 +202,23 @@ void CWidgetControls::SetItems(int id, const QStringList& items)
     }
 }
 
+bool CWidgetControls::IsItemChecked(int id, int index) const
+{
+    auto* list = qobject_cast<QListWidget*>(Widget(id));
+    QListWidgetItem* item = list ? list->item(index) : nullptr;
+    return item && (item->flags() & Qt::ItemIsUserCheckable) && item->checkState() == Qt::Checked;
+}
+
+void CWidgetControls::SetItemChecked(int id, int index, bool checked)
+{
+    Quiet quiet(*this);
+    auto* list = qobject_cast<QListWidget*>(Widget(id));
+    if (QListWidgetItem* item = list ? list->item(index) : nullptr) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
 bool CWidgetControls::IsEnabled(int id) const
 {
     QWidget* widget = Widget(id);

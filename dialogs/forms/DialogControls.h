@@ -31,6 +31,20 @@ public:
     virtual QStringList Items(int id) const = 0;
     virtual void SetItems(int id, const QStringList& items) = 0;
 
+    // The tick of item `index` of a list whose items carry check boxes (a list without them has none).
+    virtual bool IsItemChecked(int id, int index) const
+    {
+        (void)id;
+        (void)index;
+        return false;
+    }
+    virtual void SetItemChecked(int id, int index, bool checked)
+    {
+        (void)id;
+        (void)index;
+        (void)checked;
+    }
+
     virtual bool IsEnabled(int id) const = 0;
     virtual void SetEnabled(int id, bool enabled) = 0;
     virtual bool IsVisible(int id) const = 0;
