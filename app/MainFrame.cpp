@@ -2,6 +2,9 @@
 
 #include "app/EditToolBar.h"
 #include "app/FontBoxChoice.h"
+#include "app/FileManagerActions.h"
+#include "app/FileManagerBar.h"
+#include "app/FileFolderDialog.h"
 #include "app/FontToolBar.h"
 #include "app/HelpTopics.h"
 #include "app/HelpWindow.h"
@@ -17,6 +20,7 @@
 #include "document/ZaqsDoc.h"
 #include "view/ZaqsView.h"
 #include "model/CommandBuffer.h"
+#include "model/ConfigProfile.h"
 #include "model/GlobalServices.h"
 #include "model/IShlInterpreter.h"
 #include "model/UiHost.h"
@@ -28,6 +32,8 @@
 #include <QLabel>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QCursor>
+#include <QMenu>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QScreen>
@@ -47,6 +53,11 @@ constexpr int kWindowTile = 57651;
 constexpr int kFileManagerCommand = 33340;
 constexpr int kOptionsCommand = 33352;
 constexpr int kStandardMenuCommand = 33326;
+constexpr int kExecuteCommand = 33078;
+constexpr int kCurrencySymbolCommand = 33228;
+constexpr int kStartupBatchCommand = 33233;
+constexpr int kHtmlConversionCommand = 33325;
+constexpr int kAccountHelpCommand = 33353;
 constexpr int kCommandWindowModeBit = 0x01;
 constexpr int kStatusMinHeight = 20;
 // A command's help context is its id above this base (the framework's scheme).
@@ -117,7 +128,8 @@ QString StripShortcut(const QString& text, QString* shortcut)
 
 } // namespace
 
-CMainFrame::CMainFrame(QWidget* parent) : QMainWindow(parent)
+CMainFrame::CMainFrame(QWidget* parent)
+    : QMainWindow(parent), m_pFrameCommands(std::make_unique<CFrameCommands>(*this))
 {
     setObjectName(QStringLiteral("ZAQ32"));
     setWindowTitle(kFrameTitle);
@@ -189,7 +201,7 @@ QDockWidget* CMainFrame::DockBar(int id) const
     if (id == kCommandWindowId)
         return m_pCommandDock;
     if (id == kFileManagerId)
-        return m_pFileManagerDock;
+        return m_pFileManagerBar;
     return nullptr;
 }
 
@@ -350,13 +362,63 @@ void CMainFrame::CreateDockBars()
     addDockWidget(Qt::BottomDockWidgetArea, m_pCommandDock);
     m_pCommandDock->hide();
 
-    m_pFileManagerDock = new QDockWidget(QStringLiteral("文件管理器"), this);
-    m_pFileManagerDock->setObjectName(QStringLiteral("Bar%1").arg(kFileManagerId));
-    m_pFileManagerDock->setProperty("barId", kFileManagerId);
-    auto* fileArea = new QWidget(m_pFileManagerDock);
-    fileArea->setMinimumSize(220, 200);
-    m_pFileManagerDock->setWidget(fileArea);
-    addDockWidget(Qt::LeftDockWidgetArea, m_pFileManagerDock);
+    m_pFileManagerBar = new CFileManagerBar(this);
+    addDockWidget(Qt::LeftDockWidgetArea, m_pFileManagerBar);
+    // The control is made the first time the bar shows, whoever shows it (the command, the saved layout).
+    connect(m_pFileManagerBar, &QDockWidget::visibilityChanged, this, [this](bool visible) {
+        if (visible)
+            EnsureFileManagerControl();
+    });
+}
+
+void CMainFrame::EnsureFileManagerControl()
+{
+    if (m_pFileManagerBar->IsCreated())
+        return;
+    SetPromptText(QStringLiteral("初始化界面..."));
+    const CConfigProfile* personal = GlobalServices().GetPersonalProfile();
+    const bool userPaths =
+        !personal || personal->GetProfileInt(QStringLiteral("FileManager"), QStringLiteral("PathUser"), 1) != 0;
+    m_pFileManagerBar->CreateControl(GlobalServices().GetWorkDir(), userPaths,
+                                     [this](const QString& path, int kind) { HandOverFile(path, kind); });
+    SetPromptText(QStringLiteral("准备"));
+}
+
+void CMainFrame::HandOverFile(const QString& path, int kind)
+{
+    m_pFrameCommands->HandOverFile(path, kind);
+}
+
+void CMainFrame::AddFavourite(const QString& path)
+{
+    CDocumentBase* document = ActiveDocument();
+    if (!document) {
+        GlobalServices().GetUiHost()->ShowMessage(QStringLiteral("当前没有打开的报表，无法进行收藏"));
+        return;
+    }
+    m_pFileManagerBar->AddFavourite(document->GetPathName(), path);
+}
+
+void CMainFrame::ShowFileManagerMenu(int kind)
+{
+    delete m_pFileManagerMenu;
+    auto* menu = new QMenu(this);
+    menu->setObjectName(QStringLiteral("FileManagerMenu"));
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    for (const CFileManagerActions::Entry& entry : CFileManagerActions::EntriesOf(kind)) {
+        QAction* action = menu->addAction(entry.text);
+        action->setData(CFileManagerActions::MenuIdOf(entry.command));
+        action->setObjectName(QStringLiteral("cmd%1").arg(CFileManagerActions::MenuIdOf(entry.command)));
+        connect(action, &QAction::triggered, this,
+                [this, command = entry.command] { m_pFileManagerBar->RunContextCommand(command); });
+    }
+    m_pFileManagerMenu = menu;
+    menu->popup(QCursor::pos());
+}
+
+void CMainFrame::RefreshFileManagerBar()
+{
+    m_pFileManagerBar->RefreshControl();
 }
 
 void CMainFrame::SetPromptText(const QString& text)
@@ -436,6 +498,20 @@ void CMainFrame::AddFrameCommands()
     m_commands.Add(kAppExit, [this] { close(); });
     m_commands.Add(kStandardMenuCommand, [this] { LoadCustomMenu(QString()); });
     m_commands.Add(kOptionsCommand, [this] { ShowOptions(); });
+    m_commands.Add(kExecuteCommand, [this] { m_pFrameCommands->Execute(); });
+    m_commands.Add(kStartupBatchCommand, [this] { m_pFrameCommands->RunStartupBatch(); });
+    m_commands.Add(kHtmlConversionCommand, [this] { m_pFrameCommands->ConvertToHtml(); });
+    m_commands.Add(kCurrencySymbolCommand, [] {
+        CConfigProfile* profile = GlobalServices().GetSystemProfile();
+        IAppDialogs* dialogs = GlobalServices().GetAppDialogs();
+        if (profile && dialogs)
+            CFrameCommands::ChooseCurrencySymbol(*profile, *dialogs);
+    });
+    m_commands.Add(kAccountHelpCommand, [this] {
+        if (m_strHelpFolder.isEmpty())
+            m_strHelpFolder = HelpTopics::HelpFolder(GlobalServices().GetInstallDir(), QStringLiteral("zh-CN"));
+        ShowHelpFolder(CFrameCommands::AccountHelpFolder(m_strHelpFolder));
+    });
     m_commands.Add(Id::Help, [this] { ShowHelp(kHelpContextBase + m_nPromptCommand); });
     for (int bar : {int(StandardBar), int(FormatBar), int(ChartBar), kStatusBarId})
         m_commands.Add(bar, [this, bar] { ToggleBar(bar); }, [this, bar](CCmdUI& ui) { UpdateBarCheck(bar, ui); });
@@ -602,6 +678,58 @@ void CMainFrame::OpenFileChosen()
     dialog.SetMode(CFileNameCheck::Open);
     if (dialog.exec() == QDialog::Accepted && dialog.Chosen().accepted)
         m_pTemplate->OpenDocumentFile(dialog.Chosen().path);
+}
+
+QString CMainFrame::ChooseFile(const QString& title, const QString& defaultExtension, const QString& filter,
+                              int helpCommand)
+{
+    CMyFileDlg dialog(true, defaultExtension, QString(), filter, this);
+    dialog.setWindowTitle(title);
+    m_nPromptCommand = helpCommand; // the help context while the dialog is open
+    dialog.SetMode(CFileNameCheck::Open);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Chosen().accepted)
+        return QString();
+    return dialog.Chosen().path;
+}
+
+QStringList CMainFrame::ChooseFiles(const QString& filter)
+{
+    CFileFolderDialog dialog(filter, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return {};
+    return dialog.PathNames();
+}
+
+bool CMainFrame::LoadMenuFile(const QString& path)
+{
+    if (const int failure = m_userMenu.ParseMenuFile(path)) {
+        SetPromptText(CUserMenuTable::MessageText(failure));
+        return false;
+    }
+    return BuildCustomMenu();
+}
+
+void CMainFrame::OpenReport(const QString& path)
+{
+    if (m_pTemplate)
+        m_pTemplate->OpenDocumentFile(path);
+}
+
+void CMainFrame::FocusCommandWindow()
+{
+    if (QWidget* area = m_pCommandDock->widget()) {
+        if (!area->isAncestorOf(QApplication::focusWidget()))
+            area->setFocus();
+    }
+}
+
+void CMainFrame::ShowHelpFolder(const QString& folder)
+{
+    if (!m_pAccountHelp || m_pAccountHelp->Folder() != folder) {
+        delete m_pAccountHelp;
+        m_pAccountHelp = new CHelpWindow(folder, this);
+    }
+    m_pAccountHelp->ShowTopic(0);
 }
 
 void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
@@ -773,6 +901,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
     }
     if (m_writeSettings)
         m_writeSettings(*this);
+    m_pFileManagerBar->CloseControl();
     event->accept();
 }
 

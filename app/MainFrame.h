@@ -4,6 +4,7 @@
 // set and operator panes, the command window (105, bottom, hidden) and the file manager (103, left) docked,
 // and the white MDI area the report windows live in. It is the documents' IMainFrameHost. Menu and toolbar
 // commands travel the command route (active document, then the frame); a command nobody handles is disabled.
+#include "app/FrameCommands.h"
 #include "app/MenuTable.h"
 #include "app/RecentFileList.h"
 #include "app/UserMenuTable.h"
@@ -11,15 +12,18 @@
 #include "document/IMainFrameHost.h"
 
 #include <QMainWindow>
+#include <QMenu>
 #include <QMap>
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 
 class CConfigProfile;
 class CDocTemplate;
 class CDocumentBase;
 class CEditToolBar;
+class CFileManagerBar;
 class CFlatToolBar;
 class CFontToolBar;
 class CReportWindow;
@@ -28,9 +32,8 @@ class QDockWidget;
 class QLabel;
 class QMdiArea;
 class QMdiSubWindow;
-class QMenu;
 
-class CMainFrame : public QMainWindow, public IMainFrameHost, public ICommandTarget
+class CMainFrame : public QMainWindow, public IMainFrameHost, public ICommandTarget, public IFrameCommandHost
 {
     Q_OBJECT
 
@@ -58,6 +61,17 @@ public:
     QDockWidget* DockBar(int id) const;
     CFontToolBar* FontBar() const { return m_pFontBar; }
     CEditToolBar* EditBar() const { return m_pEditBar; }
+    CFileManagerBar* FileManagerBar() const { return m_pFileManagerBar; }
+    CFrameCommands& FrameCommands() { return *m_pFrameCommands; }
+
+    // The file manager's control, made the first time its bar shows ("初始化界面..." in pane 0 meanwhile).
+    void EnsureFileManagerControl();
+    // A file the file manager hands over: opened by its extension, or its context menu for a "pop" path.
+    void HandOverFile(const QString& path, int kind);
+    // Adds `path` to the file manager's favourites; without a report window, the message that nothing is open.
+    void AddFavourite(const QString& path);
+    // The file manager's context menu now open (entries 48410..48419), if any.
+    QMenu* FileManagerMenu() const { return m_pFileManagerMenu; }
 
     // The edit bar's input: Enter stores a pending edit into the current cell and gives the view the focus; Esc
     // empties the box and drops the pending edit.
@@ -126,6 +140,18 @@ public:
     void ShowControlBar(int bar, bool show) override;
     void SetRedraw(bool on) override;
     void EnableActiveChildSystemCommands(bool enable) override;
+    void RefreshFileManagerBar() override;
+
+    // IFrameCommandHost
+    QString ChooseFile(const QString& title, const QString& defaultExtension, const QString& filter,
+                       int helpCommand) override;
+    QStringList ChooseFiles(const QString& filter) override;
+    int RunCommandText(const QString& command) override;
+    bool LoadMenuFile(const QString& path) override;
+    void OpenReport(const QString& path) override;
+    void ShowFileManagerMenu(int kind) override;
+    void FocusCommandWindow() override;
+    void ShowHelpFolder(const QString& folder) override;
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -150,7 +176,6 @@ private:
     void UpdateRecentFiles();
     void ShowOptions();
     QAction* CustomAction(QMenu* menu, int id, const CUserMenuTable::Entry& entry);
-    int RunCommandText(const QString& command);
     QWidget* BarWidget(int id) const;
     void FocusActiveView();
     class IReportViewModel* ActiveModel() const;
@@ -162,7 +187,10 @@ private:
     CEditToolBar* m_pEditBar = nullptr;
     CFlatToolBar* m_pChartBar = nullptr;
     QDockWidget* m_pCommandDock = nullptr;
-    QDockWidget* m_pFileManagerDock = nullptr;
+    CFileManagerBar* m_pFileManagerBar = nullptr;
+    QPointer<QMenu> m_pFileManagerMenu;
+    std::unique_ptr<CFrameCommands> m_pFrameCommands;
+    QPointer<class CHelpWindow> m_pAccountHelp;
     QLabel* m_pPanes[3] = {};
     QMap<int, QAction*> m_actions;
     QMap<int, QList<QMenu*>> m_menus; // 128, 129: their top-level drop-downs

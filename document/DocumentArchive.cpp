@@ -1,5 +1,7 @@
 #include "document/DocumentArchive.h"
 
+#include "document/ForeignItem.h"
+#include "document/GraphItem.h"
 #include "model/LittleEndian.h"
 #include "platform/CompoundStorage.h"
 #include "platform/CompoundStream.h"
@@ -11,10 +13,6 @@ const QString kStreamName = QStringLiteral("ZAQ~DOC");
 constexpr char kMagic[4] = {'Z', 'D', 'O', 'C'};
 constexpr qint32 kCodecVersion = 1;
 constexpr int kNameBlockSize = 64;
-
-constexpr quint32 kOpaque = 1;
-constexpr quint32 kFrame = 2;
-constexpr quint32 kSelected = 4;
 
 class CWriter
 {
@@ -70,6 +68,7 @@ public:
     bool Ok() const { return m_bOk; }
     bool AtEnd() const { return m_nPosition >= m_bytes.size(); }
     qsizetype Left() const { return m_bytes.size() - m_nPosition; }
+    qsizetype Position() const { return m_nPosition; }
 
     qint32 Int()
     {
@@ -138,55 +137,19 @@ private:
     bool m_bOk = true;
 };
 
-QByteArray ItemBytes(const CComItem& item)
+// The block of the items from `start` (the frame of the first item not understood) to the end of the list;
+// false when a frame runs past the stream.
+bool ReadForeignBlock(const QByteArray& bytes, CReader& reader, qsizetype start, qint32 objectsLeft,
+                      QByteArray& block)
 {
-    if (item.keptAsBytes)
-        return item.data;
-    CWriter writer;
-    writer.Int(item.page);
-    writer.Int(item.rect.left());
-    writer.Int(item.rect.top());
-    writer.Int(item.rect.right());
-    writer.Int(item.rect.bottom());
-    writer.Int(qint32((item.opaque ? kOpaque : 0) | (item.frame ? kFrame : 0) | (item.selected ? kSelected : 0)));
-    writer.Rect(item.dataArea, false);
-    writer.Int(item.allPages ? 1 : 0);
-    writer.Text(item.name);
-    writer.Bytes(item.data);
-    return writer.Result();
-}
-
-std::unique_ptr<CComItem> ItemOfBytes(quint32 kind, const QByteArray& bytes)
-{
-    auto item = std::make_unique<CComItem>(kind);
-    if (kind != CComItem::Chart && kind != CComItem::OleObject) {
-        item->keptAsBytes = true;
-        item->data = bytes;
-        return item;
+    for (qint32 i = 0; i < objectsLeft; ++i) {
+        reader.Int();
+        reader.Bytes(reader.Int());
+        if (!reader.Ok())
+            return false;
     }
-    CReader reader(bytes);
-    item->page = reader.Int();
-    const int left = reader.Int();
-    const int top = reader.Int();
-    const int right = reader.Int();
-    const int bottom = reader.Int();
-    item->rect = QRect(QPoint(left, top), QPoint(right, bottom));
-    const quint32 flags = quint32(reader.Int());
-    item->opaque = (flags & kOpaque) != 0;
-    item->frame = (flags & kFrame) != 0;
-    item->selected = (flags & kSelected) != 0;
-    item->dataArea = reader.Rect(false);
-    item->allPages = reader.Int() != 0;
-    item->name = reader.Text();
-    if (!reader.Ok()) {
-        // A damaged item is kept as it was, never half read.
-        auto kept = std::make_unique<CComItem>(kind);
-        kept->keptAsBytes = true;
-        kept->data = bytes;
-        return kept;
-    }
-    item->data = reader.Bytes(reader.Left());
-    return item;
+    block = bytes.mid(start, reader.Position() - start);
+    return true;
 }
 
 } // namespace
@@ -203,13 +166,21 @@ QByteArray CDocumentArchive::Serialize(const DocumentArchive& archive)
     writer.Text(archive.embeddingVersion);
     writer.Bytes(archive.nameBlock.leftJustified(kNameBlockSize, '\0', true));
     qint32 count = 0;
-    for (const auto& item : archive.items)
-        count += item->IsBlank() ? 0 : 1;
+    for (const auto& item : archive.items) {
+        if (const auto* foreign = dynamic_cast<const CForeignItem*>(item.get()))
+            count += foreign->ObjectCount();
+        else
+            count += item->IsBlank() ? 0 : 1;
+    }
     writer.Int(count);
     for (const auto& item : archive.items) {
         if (item->IsBlank())
             continue;
-        const QByteArray bytes = ItemBytes(*item);
+        if (const auto* foreign = dynamic_cast<const CForeignItem*>(item.get())) {
+            writer.Bytes(foreign->Block());
+            continue;
+        }
+        const QByteArray bytes = item->Store();
         writer.Int(qint32(item->Kind()));
         writer.Int(qint32(bytes.size()));
         writer.Bytes(bytes);
@@ -233,12 +204,24 @@ bool CDocumentArchive::Parse(const QByteArray& bytes, DocumentArchive& archive)
     if (!reader.Ok() || count < 0)
         return false;
     for (qint32 i = 0; i < count; ++i) {
+        const qsizetype frameStart = reader.Position();
         const quint32 kind = quint32(reader.Int());
-        const qint32 length = reader.Int();
-        const QByteArray itemBytes = reader.Bytes(length);
+        const QByteArray itemBytes = reader.Bytes(reader.Int());
         if (!reader.Ok())
             return false;
-        archive.items.push_back(ItemOfBytes(kind, itemBytes));
+        auto chart = std::make_unique<CGraphItem>();
+        if (kind == CComItem::Chart && chart->Load(itemBytes)) {
+            archive.items.push_back(std::move(chart));
+            continue;
+        }
+        // From the first item not understood, the rest of the list is kept as it is.
+        QByteArray block;
+        CReader rest(bytes);
+        rest.Bytes(frameStart);
+        if (!ReadForeignBlock(bytes, rest, frameStart, count - i, block))
+            return false;
+        archive.items.push_back(std::make_unique<CForeignItem>(block, count - i));
+        return true;
     }
     return true;
 }

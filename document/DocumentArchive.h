@@ -15,11 +15,12 @@
 // | 4 | number of items |
 // | per item | 4 kind (1 chart, 2 object), 4 length L, L bytes of the item |
 //
-// An item's bytes: 4 page, 16 rectangle (left, top, right, bottom), 4 flags (1 opaque, 2 frame, 4 selected),
-// 16 data area (first row, first column, last row, last column), 4 all-pages flag, 4 + 2n name, and the item's
-// own data to the end. Items of kinds this program does not know are kept as their bytes and written back as
-// they were. The reader never reads past the stream: a count or a length larger than what is left ends it.
+// A chart's bytes are its 360-byte settings record and the 109-byte common item part (ChartSettings.h,
+// ComItem.h). From the first item that is not a whole chart (another program's object) to the end, the list is
+// kept as one block of its framed bytes and written back as it was (ForeignItem.h). The reader never reads past
+// the stream: a count or a length larger than what is left ends it.
 #include "document/ComItem.h"
+#include "document/ReportViewTypes.h"
 
 #include <QByteArray>
 #include <QDateTime>

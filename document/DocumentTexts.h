@@ -58,5 +58,7 @@ inline constexpr int kFormatNotSupported = 62976;   // 文件格式不支持!
 // Texts of our own.
 inline constexpr int kSaveChanges = 64200;          // 是否保存对%1的修改？
 inline constexpr int kDialogCancelled = 64201;      // 无窗口运行：对话框%1按“取消”处理。
+inline constexpr int kItemsFollowUnknownObject = 64380; // 其后有不能识别的对象，不能删除或移动！
+inline constexpr int kChartAreaInvalid = 64381;     // 图表数据区域无效
 
 } // namespace DocumentText

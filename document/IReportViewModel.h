@@ -147,4 +147,25 @@ public:
     // The report's window became active (the interpreter's commands act on this document and its table) or
     // lost activation (they act on none).
     virtual void SetInterpreterCurrent(bool current) { (void)current; }
+
+    // --- typing, mouse and keys in the grid
+    // Marks the selection as whole rows, whole columns or neither (the headers show the marking).
+    virtual void SetWholeLineMarks(bool rows, bool columns)
+    {
+        (void)rows;
+        (void)columns;
+    }
+    // The fill drag: fills `range` from `source` (the selection it was dragged from); `mode` 1 continues
+    // series. 1, or 0 when nothing was filled.
+    virtual int AutoFillByDrag(const CellRect& range, const CellRect& source, int mode)
+    {
+        (void)range;
+        (void)source;
+        (void)mode;
+        return 0;
+    }
+    // The formula dialog of the current cell.
+    virtual void OnEditCellFormula() {}
+    // The clearing-by-key flag, set while the Delete key's Clear command runs.
+    virtual void SetClearingByKey(bool on) { (void)on; }
 };

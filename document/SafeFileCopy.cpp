@@ -1,5 +1,7 @@
 #include "document/SafeFileCopy.h"
 
+#include "platform/ReplacementFile.h"
+
 #include <QByteArray>
 #include <QDir>
 #include <QFile>
@@ -58,12 +60,14 @@ bool SyncFolderOf(const QString& path)
     return synced;
 }
 
-// A new file beside `target`, open for writing; -1 when none can be made.
+// A new file beside `target`, open for writing; -1 when none can be made. It is named as every temporary file of
+// the program, after the target and this process, so that the next writer of the target removes it when this
+// process was killed before it took the target's name.
 int MakeFileBeside(const QString& target, QByteArray& name)
 {
-    const QFileInfo info(target);
-    name = QFile::encodeName(QDir(info.absolutePath()).filePath(QStringLiteral(".") + info.fileName() + QStringLiteral(".XXXXXX")));
-    return ::mkstemp(name.data());
+    CReplacementFile::RemoveLeftovers(target);
+    name = CReplacementFile::TemporaryNamePattern(target);
+    return ::mkostemp(name.data(), O_CLOEXEC);
 }
 
 } // namespace

@@ -7,6 +7,8 @@
 #include "document/DocTemplate.h"
 #include "document/DocumentEnvironment.h"
 #include "document/DocumentTexts.h"
+#include "document/ForeignItem.h"
+#include "document/GraphItem.h"
 #include "document/IReportView.h"
 #include "model/A1Reference.h"
 #include "model/AreaPropertyOp.h"
@@ -25,6 +27,12 @@ namespace {
 // The names of the seven read-only operations, by key.
 constexpr int kOperationNameIds[] = {63208, 63209, 63212, 63213, 63215, 63216, 63214};
 constexpr int kOperationCount = 7;
+
+CellRect ChartDataArea(const CGraphItem& chart)
+{
+    const ChartSettings& settings = chart.settings;
+    return CellRect{settings.FirstRow(), settings.FirstCol(), settings.LastRow(), settings.LastCol()};
+}
 
 } // namespace
 
@@ -87,6 +95,7 @@ void CZaqsDoc::InstallCommands()
     InstallStructureCommands();
     InstallFormatCommands();
     InstallPageCommands();
+    InstallFillCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});
@@ -458,7 +467,14 @@ CComItem* CZaqsDoc::CreateComItem(bool ole)
         ShowMessageBox(LoadResString(DocumentText::kChartInFormatState));
         return nullptr;
     }
-    auto item = std::make_unique<CComItem>(ole ? CComItem::OleObject : CComItem::Chart);
+    std::unique_ptr<CComItem> item;
+    if (ole) {
+        item = std::make_unique<CComItem>(CComItem::OleObject);
+    } else {
+        auto chart = std::make_unique<CGraphItem>();
+        chart->settings.SetPage(m_nCurrentPage);
+        item = std::move(chart);
+    }
     item->page = m_nCurrentPage;
     CComItem* made = item.get();
     m_archive.items.push_back(std::move(item));
@@ -467,8 +483,44 @@ CComItem* CZaqsDoc::CreateComItem(bool ole)
     return made;
 }
 
+int CZaqsDoc::ForeignBlockIndex() const
+{
+    const auto& items = m_archive.items;
+    for (size_t i = 0; i < items.size(); ++i)
+        if (dynamic_cast<const CForeignItem*>(items[i].get()))
+            return int(i);
+    return -1;
+}
+
+bool CZaqsDoc::CanRemoveComItem(const CComItem* item)
+{
+    const int foreign = ForeignBlockIndex();
+    const auto& items = m_archive.items;
+    for (int i = 0; foreign >= 0 && i <= foreign; ++i) {
+        if (items[size_t(i)].get() == item) {
+            ShowMessageBox(LoadResString(DocumentText::kItemsFollowUnknownObject));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool CZaqsDoc::CanRemoveItemsOfPage(int page)
+{
+    const int foreign = ForeignBlockIndex();
+    for (int i = 0; i < foreign; ++i) {
+        if (m_archive.items[size_t(i)]->page == page) {
+            ShowMessageBox(LoadResString(DocumentText::kItemsFollowUnknownObject));
+            return false;
+        }
+    }
+    return true;
+}
+
 void CZaqsDoc::DeleteComItem(CComItem* item)
 {
+    if (!CanRemoveComItem(item))
+        return;
     SetModifiedFlag(true);
     NotifyServerItems();
     UpdateAllViews(nullptr, IReportView::HintItemChanged, item);
@@ -484,22 +536,25 @@ int CZaqsDoc::CountCharts() const
                              [](const auto& item) { return item->IsChart(); }));
 }
 
-const CComItem* CZaqsDoc::GetChartSettings(int& pages) const
+const CGraphItem* CZaqsDoc::GetChartSettings(int& pages) const
 {
     pages = 0;
     if (!m_pTable || m_pTable->GetPageCount() == 0 || m_nCurrentChart < 0 ||
         m_nCurrentChart >= int(m_archive.items.size()))
         return nullptr;
     constexpr int kMaxChartPages = 12;
-    const CComItem* chart = m_archive.items[size_t(m_nCurrentChart)].get();
-    pages = chart->allPages ? std::min(int(m_pTable->GetPageCount()), kMaxChartPages) : 1;
+    const auto* chart = dynamic_cast<const CGraphItem*>(m_archive.items[size_t(m_nCurrentChart)].get());
+    if (!chart)
+        return nullptr;
+    pages = chart->settings.AllPages() ? std::min(int(m_pTable->GetPageCount()), kMaxChartPages) : 1;
     return chart;
 }
 
 bool CZaqsDoc::DeleteCurrentChart()
 {
     auto& items = m_archive.items;
-    if (m_nCurrentChart < 0 || m_nCurrentChart >= int(items.size()))
+    if (m_nCurrentChart < 0 || m_nCurrentChart >= int(items.size()) ||
+        !CanRemoveComItem(items[size_t(m_nCurrentChart)].get()))
         return false;
     const int removed = m_nCurrentChart;
     items.erase(items.begin() + removed);
@@ -516,10 +571,11 @@ bool CZaqsDoc::DeleteCurrentChart()
 void CZaqsDoc::UpdateChartsForCell(int row, int col)
 {
     for (const auto& item : m_archive.items) {
-        if (!item->IsChart())
+        const auto* chart = dynamic_cast<const CGraphItem*>(item.get());
+        if (!chart)
             continue;
         const bool all = row < 0 && col < 0;
-        if ((all && item->allPages) || (!all && item->dataArea.Contains(row - 1, col - 1)))
+        if ((all && chart->settings.AllPages()) || (!all && ChartDataArea(*chart).Contains(row - 1, col - 1)))
             UpdateAllViews(nullptr, IReportView::HintItemChanged, item.get());
     }
 }
@@ -527,8 +583,11 @@ void CZaqsDoc::UpdateChartsForCell(int row, int col)
 void CZaqsDoc::MarkChartsInArea(const CellRect& area)
 {
     for (const auto& item : m_archive.items) {
-        const CellRect& data = item->dataArea;
-        const bool meets = item->IsChart() && data.firstRow <= area.lastRow && area.firstRow <= data.lastRow &&
+        const auto* chart = dynamic_cast<const CGraphItem*>(item.get());
+        if (!chart)
+            continue;
+        const CellRect data = ChartDataArea(*chart);
+        const bool meets = data.firstRow <= area.lastRow && area.firstRow <= data.lastRow &&
                            data.firstCol <= area.lastCol && area.firstCol <= data.lastCol;
         if (meets)
             UpdateAllViews(nullptr, IReportView::HintItemChanged, item.get());

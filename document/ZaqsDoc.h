@@ -9,6 +9,7 @@
 // Rows and columns of the selection are 0-based, pages 1-based.
 #include "command/IDocumentCommands.h"
 #include "document/ComItem.h"
+#include "document/GraphItem.h"
 #include "document/DocumentArchive.h"
 #include "document/DocumentBase.h"
 #include "document/EditRules.h"
@@ -120,6 +121,16 @@ public:
     void OnAppendPages();
     void OnDeletePages();
 
+    // Fills (ZaqsDocFill.cpp): the area fills copy the source edge; with `series` the auto-fills continue it.
+    enum class FillDirection
+    {
+        Down,
+        Up,
+        Right,
+        Left,
+    };
+    void FillArea(FillDirection direction, bool series);
+
     // --- OLE server side, kept as data: the archive and the server items' notice
     void LoadFromStorage();
     bool SaveToStorage();
@@ -144,13 +155,20 @@ public:
     // Makes an OLE object item, or a chart item (refused in format state with 62722); none when refused.
     CComItem* CreateComItem(bool ole);
     void DeleteComItem(CComItem* item);
+    // The index of the kept block of objects this program cannot read, or -1.
+    int ForeignBlockIndex() const;
     int CountCharts() const;
     // The current chart (an index into Items), or -1.
     int GetCurrentChart() const { return m_nCurrentChart; }
     void SetCurrentChart(int index) { m_nCurrentChart = index; }
     // The current chart and the number of pages it draws (1, or the page count at most 12 with all pages);
     // none when the table has no page or there is no current chart.
-    const CComItem* GetChartSettings(int& pages) const;
+    const CGraphItem* GetChartSettings(int& pages) const;
+    // The items up to the block of objects this program cannot read are referred to by number from it: they
+    // may change in place but not be removed. False (after the refusal) for such an item, or for a page that
+    // holds one.
+    bool CanRemoveComItem(const CComItem* item);
+    bool CanRemoveItemsOfPage(int page);
     bool DeleteCurrentChart();
     void UpdateChartsForCell(int row, int col);
     void MarkChartsInArea(const CellRect& area);
@@ -267,6 +285,7 @@ private:
     void InstallStructureCommands();
     void InstallFormatCommands();
     void InstallPageCommands();
+    void InstallFillCommands();
     // Deletes one page with its embedded items; false after the failure message.
     bool DeleteOnePage(int page);
     // The page count and current page from the table, told to the page tabs.

@@ -81,6 +81,8 @@ void CZaqsDoc::OnAppendPages()
 
 bool CZaqsDoc::DeleteOnePage(int page)
 {
+    if (m_bDataState && !CanRemoveItemsOfPage(page))
+        return false;
     if (m_pTable->DeleteRowsColsPages(page, 1, TableStructure::kPages) != 0) {
         ShowText(kDeletePageFailed);
         return false;

@@ -187,6 +187,9 @@ enum WizardKind
 
 int KindOfPath(const QString& path)
 {
+    // Our workbooks are .xlsx: they count as the .xls the kinds name.
+    if (path.endsWith(QStringLiteral(".XLSX"), Qt::CaseInsensitive))
+        return kExcelKind;
     const QString ending = path.right(4).toUpper();
     if (ending == QLatin1String(".TXT"))
         return kTextKind;
@@ -205,6 +208,13 @@ bool IsOneTableFile(const QString& path)
     return kind == kTextKind || kind == kDbaseKind;
 }
 
+// The table definitions the wizard lists: a Lotus sheet has two, its records and its range, counted once.
+int SourceTableCount(const CTableStore& store, const QString& path)
+{
+    const int definitions = int(store.Tables().size());
+    return KindOfPath(path) == kLotusKind ? definitions / 2 : definitions;
+}
+
 const QString kCountFailure = QStringLiteral("TableNumberOfMdb 失败!");
 const QString kNameFailure = QStringLiteral("TableNameOfMdb 失败!");
 
@@ -221,9 +231,9 @@ const CTableStore& CDataImportService::DataFile(const QString& path)
     switch (KindOfPath(path)) {
     case kTextKind: return m_dataFiles.Tables(path, CDataFileTables::Kind::Text);
     case kDbaseKind: return m_dataFiles.Tables(path, CDataFileTables::Kind::Dbase);
+    case kLotusKind: return m_dataFiles.Tables(path, CDataFileTables::Kind::Lotus);
     case kExcelKind: return m_dataFiles.Tables(path, CDataFileTables::Kind::Excel);
-    case kAccessKind: return m_dataFiles.Tables(path, CDataFileTables::Kind::Access);
-    default: throw CUnsupportedFormat(QStringLiteral("%1: Lotus tables are not read here").arg(path));
+    default: return m_dataFiles.Tables(path, CDataFileTables::Kind::Access);
     }
 }
 
@@ -255,7 +265,7 @@ int CDataImportService::CountSourceTables(const QString& path)
     if (IsOneTableFile(path))
         return 1;
     try {
-        return int(DataFile(path).Tables().size());
+        return SourceTableCount(DataFile(path), path);
     } catch (const CStoreError& error) {
         ShowWizardFailure(error, kCountFailure);
         return 0;
@@ -270,7 +280,7 @@ std::optional<QString> CDataImportService::GetSourceTableName(const QString& pat
         return JetTableNameFromPath(path);
     try {
         const CTableStore& store = DataFile(path);
-        if (index < 0 || index >= store.Tables().size())
+        if (index < 0 || index >= SourceTableCount(store, path))
             return std::nullopt;
         return store.Tables()[index].name;
     } catch (const CStoreError& error) {

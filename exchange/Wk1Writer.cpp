@@ -112,7 +112,37 @@ void WriteCell(RecordStream& stream, int row, int col, const WorkbookCell& cell,
     stream.Record(kNumber, body);
 }
 
+// A cell the worksheet keeps: (column, row) and the cell.
+using PlacedCell = std::pair<std::pair<int, int>, const WorkbookCell*>;
+
+// The cells a WK1 keeps, column by column as Lotus keeps them; what it leaves out or cuts is counted in `result`.
+std::vector<PlacedCell> KeptCells(const CWorksheetModel& sheet, CWk1Writer::Result& result)
+{
+    std::vector<PlacedCell> cells;
+    for (const auto& [at, cell] : sheet.Cells()) {
+        if (cell.kind == WorkbookCell::Empty || cell.kind == WorkbookCell::Error)
+            continue;
+        if (at.first > CWk1Writer::kMaxRows || at.second > CWk1Writer::kMaxColumns) {
+            ++result.cellsLeftOut;
+            continue;
+        }
+        if (cell.kind == WorkbookCell::Text &&
+            CCodePageConverter::WideToAnsi(cell.text).size() > CWk1Writer::kMaxTextBytes)
+            ++result.textsCut;
+        cells.push_back({{at.second, at.first}, &cell});
+    }
+    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    return cells;
+}
+
 } // namespace
+
+CWk1Writer::Result CWk1Writer::Measure(const CWorksheetModel& sheet)
+{
+    Result result;
+    KeptCells(sheet, result);
+    return result;
+}
 
 CWk1Writer::Result CWk1Writer::Write(const CWorksheetModel& sheet, const QString& path)
 {
@@ -136,18 +166,7 @@ CWk1Writer::Result CWk1Writer::Write(const CWorksheetModel& sheet, const QString
         body.append(char(std::clamp(int(std::lround(width)), 1, 240)));
         stream.Record(kColumnWidth, body);
     }
-    // Lotus keeps its cells column by column.
-    std::vector<std::pair<std::pair<int, int>, const WorkbookCell*>> cells;
-    for (const auto& [at, cell] : sheet.Cells()) {
-        if (cell.kind == WorkbookCell::Empty || cell.kind == WorkbookCell::Error)
-            continue;
-        if (at.first > kMaxRows || at.second > kMaxColumns) {
-            ++result.cellsLeftOut;
-            continue;
-        }
-        cells.push_back({{at.second, at.first}, &cell});
-    }
-    std::sort(cells.begin(), cells.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    const std::vector<PlacedCell> cells = KeptCells(sheet, result);
     for (const auto& [at, cell] : cells)
         WriteCell(stream, at.second, at.first, *cell, sheet.StyleOf(at.second, at.first));
     stream.Record(kEof, {});

@@ -4,7 +4,8 @@
 // The file goes through a temporary file and a rename: the target is the old file or the whole new one.
 //
 // A WK1 worksheet holds 8192 rows and 256 columns and a text of 240 bytes; what lies beyond is left out and
-// counted, a longer text is cut.
+// counted, a longer text is cut and counted. Saves for the user ask `Measure` first and refuse a worksheet that
+// would lose anything.
 #include <QString>
 
 class CWorksheetModel;
@@ -20,7 +21,11 @@ public:
     {
         bool written = false;
         int cellsLeftOut = 0; // cells beyond the worksheet's limits
+        int textsCut = 0;     // texts longer than a cell of the worksheet holds
     };
+
+    // What writing `sheet` would leave out, without writing (`written` stays false).
+    static Result Measure(const CWorksheetModel& sheet);
 
     static Result Write(const CWorksheetModel& sheet, const QString& path);
 };

@@ -39,7 +39,8 @@ QString FieldName(const WorkbookCell& cell, int column)
     return name.isEmpty() ? QStringLiteral("F%1").arg(column) : name;
 }
 
-void ReadSheet(CTableStore& store, const CWorksheetModel& sheet, bool lotus)
+// Returns the index of the sheet's table in `store`.
+int ReadSheet(CTableStore& store, const CWorksheetModel& sheet, bool lotus)
 {
     const WorkbookArea used = sheet.UsedRange();
     const int rows = std::min(used.lastRow, kMaxRows);
@@ -73,12 +74,16 @@ void ReadSheet(CTableStore& store, const CWorksheetModel& sheet, bool lotus)
                 record[col] = QString::number(record[col].toDouble(), 'g', QLocale::FloatingPointShortest);
         store.AppendRecord(index, record);
     }
-    if (lotus) {
-        StoreTable range = table;
-        range.name = sheet.Name() + u'$';
-        range.attributes = kHiddenObject;
-        store.AddTable(range);
-    }
+    return index;
+}
+
+// A Lotus sheet's second, hidden definition: its range, without records.
+void AddSheetRange(CTableStore& store, int sheetTable)
+{
+    StoreTable range = store.Tables()[sheetTable];
+    range.name += u'$';
+    range.attributes = kHiddenObject;
+    store.AddTable(range);
 }
 
 // A store table as a sheet: the field names in row 1, a record a row below.
@@ -135,8 +140,13 @@ void WorkbookTables::ReadInto(CTableStore& store, const QString& path)
         if (result != CXlsxReader::Result::Ok)
             throw CStoreError(QStringLiteral("the workbook %1 is damaged or too large").arg(path));
     }
+    QList<int> sheetTables;
     for (int sheet = 1; sheet <= book.SheetCount(); ++sheet)
-        ReadSheet(store, book.Sheet(sheet), lotus);
+        sheetTables << ReadSheet(store, book.Sheet(sheet), lotus);
+    // The ranges come after all the sheets, so that the first half of the definitions names the sheets.
+    if (lotus)
+        for (int sheetTable : sheetTables)
+            AddSheetRange(store, sheetTable);
 }
 
 void WorkbookTables::WriteWorkbook(const CTableStore& store, const QString& workbookPath)
@@ -161,6 +171,12 @@ void WorkbookTables::WriteLotus(const CTableStore& store, const QString& lotusPa
     CWorkbookModel book;
     CWorksheetModel& sheet = book.AppendSheet(SheetNameOf(store.Tables()[tables.first()].name));
     FillSheet(store, tables.first(), sheet);
+    // A WK1 holds fewer rows and shorter texts than a report: a save that would lose any is refused.
+    if (const CWk1Writer::Result lost = CWk1Writer::Measure(sheet); lost.cellsLeftOut > 0 || lost.textsCut > 0)
+        throw CUnsupportedFormat(QStringLiteral("%1: a WK1 worksheet would leave out %2 cells and cut %3 texts")
+                                     .arg(lotusPath)
+                                     .arg(lost.cellsLeftOut)
+                                     .arg(lost.textsCut));
     if (!CWk1Writer::Write(sheet, lotusPath).written)
         throw CStoreError(QStringLiteral("the worksheet %1 cannot be written").arg(lotusPath));
 }

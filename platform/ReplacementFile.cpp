@@ -131,13 +131,18 @@ void CReplacementFile::RemoveLeftovers(const QString& targetPath)
     ::close(folderFd);
 }
 
+QByteArray CReplacementFile::TemporaryNamePattern(const QString& targetPath)
+{
+    return FolderOf(targetPath) + '/' + TempPrefix(targetPath) + QByteArray::number(qint64(::getpid())) + '.' +
+           QByteArray(kRandomPart, 'X');
+}
+
 bool CReplacementFile::Create(mode_t mode, int* errorNumber)
 {
     Discard();
     m_bCommitted = false;
     RemoveLeftovers(m_strTarget);
-    m_TempName = FolderOf(m_strTarget) + '/' + TempPrefix(m_strTarget) + QByteArray::number(qint64(::getpid())) + '.' +
-                 QByteArray(kRandomPart, 'X');
+    m_TempName = TemporaryNamePattern(m_strTarget);
     m_nFd = ::mkostemp(m_TempName.data(), O_CLOEXEC);
     if (m_nFd < 0) {
         SetErrno(errorNumber, errno);

@@ -37,6 +37,9 @@ public:
     static bool WriteFile(const QString& path, const QByteArray& bytes, int* errorNumber = nullptr);
     // Removes the temporary files that killed writers of `targetPath` left behind.
     static void RemoveLeftovers(const QString& targetPath);
+    // The mkstemp pattern of a temporary file of this process beside `targetPath`, named as above, for writers
+    // that make their own temporary files.
+    static QByteArray TemporaryNamePattern(const QString& targetPath);
 
 private:
     void Discard();

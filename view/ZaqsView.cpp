@@ -2,9 +2,16 @@
 
 #include "document/IMainFrameHost.h"
 #include "model/A1Reference.h"
+#include "model/GlobalServices.h"
+#include "view/CellEdit.h"
+#include "view/ReportPrintJob.h"
 #include "view/ViewUnits.h"
 
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPaintEvent>
+#include <QPrinter>
+#include <QPrinterInfo>
 #include <QPainter>
 #include <QScrollBar>
 #include <QWheelEvent>
@@ -39,6 +46,10 @@ CZaqsView::CZaqsView(IReportViewModel& model, IMainFrameHost* mainFrame, QWidget
     setFocusPolicy(Qt::StrongFocus);
     viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
     viewport()->setAttribute(Qt::WA_NoSystemBackground);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    viewport()->setMouseTracking(true);
+    m_pCellEdit = new CCellEdit(*this, viewport());
+    m_pCellEdit->SetMainFrame(mainFrame);
 }
 
 CZaqsView::~CZaqsView() = default;
@@ -46,6 +57,7 @@ CZaqsView::~CZaqsView() = default;
 void CZaqsView::SetMainFrame(IMainFrameHost* mainFrame)
 {
     m_pMainFrame = mainFrame;
+    m_pCellEdit->SetMainFrame(mainFrame);
 }
 
 // --- life cycle ------------------------------------------------------------------------------------------------
@@ -144,6 +156,8 @@ PanePaintState CZaqsView::PaintState() const
     state.standardColours = m_nViewFlags != 0;
     state.resizeCode = m_nResizeCode;
     state.resizePosition = m_nResizePosition;
+    state.fillDragCursor = m_cursor == CursorKind::FillDrag && m_nMouseMode == kDragCells;
+    state.fillDragRange = m_fillDragRange;
     return state;
 }
 
@@ -337,12 +351,6 @@ void CZaqsView::ResetScrollRanges()
     viewport()->update();
 }
 
-void CZaqsView::UpdateEditBar(bool show)
-{
-    // The edit bar and the font boxes belong to typing in the grid; the main frame gets them with it.
-    (void)show;
-}
-
 void CZaqsView::UpdateNameBox(bool show)
 {
     if (!m_pMainFrame)
@@ -358,18 +366,21 @@ void CZaqsView::UpdateNameBox(bool show)
     m_pMainFrame->SetNameBoxText(name);
 }
 
+int CZaqsView::ShownLine(const CGridAxis& axis, int index)
+{
+    // A hidden repeat moves back to the last shown line of its area.
+    index = std::clamp(index, 0, std::max(axis.LastIndex(), 0));
+    const int before = axis.LastShownUpTo(index);
+    return before >= 0 ? before : std::min(axis.FirstShownFrom(index), std::max(axis.LastIndex(), 0));
+}
+
 void CZaqsView::MoveToCell(int row, int col, int lastRow, int lastCol)
 {
     if (!m_model.HasTable())
         return;
     const CGridGeometry geometry = Geometry();
-    auto shown = [](const CGridAxis& axis, int index) {
-        index = std::clamp(index, 0, std::max(axis.LastIndex(), 0));
-        const int before = axis.LastShownUpTo(index);
-        return before >= 0 ? before : std::min(axis.FirstShownFrom(index), std::max(axis.LastIndex(), 0));
-    };
-    row = shown(geometry.Rows(), row);
-    col = shown(geometry.Columns(), col);
+    row = ShownLine(geometry.Rows(), row);
+    col = ShownLine(geometry.Columns(), col);
     m_nFirstVisibleRow = row;
     m_nFirstVisibleColumn = col;
     SetScrollPosition(Qt::Vertical, row);
@@ -384,8 +395,44 @@ void CZaqsView::MoveToCell(int row, int col, int lastRow, int lastCol)
 
 int CZaqsView::Paginate()
 {
-    // Pagination comes with printing; until then no printed page is counted.
-    return 0;
+    if (!m_model.HasTable())
+        return -1;
+    QPrinter printer;
+    UseDefaultPrinter(printer);
+    CReportPrintJob job(m_model, {});
+    if (!job.Prepare(printer.pageLayout().paintRectPoints())) {
+        // The failure is said once; later paginations stay quiet until printing is asked for again.
+        if (!m_bPaginationFailed)
+            ShowMessageBox(job.ErrorText());
+        m_bPaginationFailed = 1;
+        return -1;
+    }
+    return job.Pagination()->PageCount();
+}
+
+void CZaqsView::UseDefaultPrinter(QPrinter& printer)
+{
+    // Without an installed printer the PDF printer is the default: A4 with layout margins 0.
+    if (QPrinterInfo::availablePrinterNames().isEmpty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                          QPageLayout::Point));
+    }
+}
+
+void CZaqsView::ApplyZoomPercent(int percent)
+{
+    const float zoom = float(percent) * 0.01f * ViewUnits::kDefaultZoom;
+    ReportViewState state = m_model.GetViewState();
+    state.zoom = zoom;
+    if (state.rowHeaderWidth != 0)
+        state.rowHeaderWidth = quint16(ViewUnits::RowHeaderWidth(zoom));
+    if (state.columnHeaderHeight != 0)
+        state.columnHeaderHeight = quint16(ViewUnits::ColumnHeaderHeight(zoom));
+    m_model.SetViewState(state);
+    SetZoomFactor(state);
+    StoreTableExtent();
+    m_model.UpdateAllViews(nullptr);
 }
 
 void CZaqsView::SetZoomFactor(const ReportViewState& state)

@@ -14,8 +14,10 @@
 #include <QImage>
 #include <optional>
 
+class CCellEdit;
 class IMainFrameHost;
 class CZaqsView;
+class QPrinter;
 class QScrollBar;
 
 // What a pane asks of the splitter that holds it.
@@ -31,6 +33,8 @@ public:
     virtual QScrollBar* SharedScrollBar(const CZaqsView& pane, Qt::Orientation orientation) const = 0;
     // The pane got the focus: it is the splitter's active pane.
     virtual void PaneActivated(CZaqsView& pane) = 0;
+    // Sends a command to the report window's frame (the state toggle of Ctrl+D, the clear of Delete ...).
+    virtual void SendFrameCommand(int command) { (void)command; }
 };
 
 class CZaqsView : public QAbstractScrollArea, public IReportView
@@ -97,6 +101,95 @@ public:
     void ClampItemRects() override {}
     bool IsEditingChart() const override { return false; }
     void LeaveChartEdit() override {}
+    int StoreCellInput(const QString& text, int entryMode) override;
+    void ClearCellEditor() override;
+    void RefreshCellAndHandleKey(int key) override;
+
+    // --- typing in the grid
+    // The in-place editor (hidden while no cell is edited).
+    CCellEdit& CellEditor() const { return *m_pCellEdit; }
+    // Where and how the editor opens for the current cell: client rectangle, entry mode (-1: the cell takes
+    // no typing; 0 numeric, 1 free text), font at the zoom and decimal places of numeric entry.
+    struct EditorPlacement
+    {
+        QRect rect;
+        int entryMode = -1;
+        QFont font;
+        int decimals = 4;
+    };
+    EditorPlacement ComputeEditorPlacement() const;
+    // Whether the current cell takes typing (the typing guards): not on the variable area's line in format
+    // state, not on a formula cell, not on a table-style cell in data state.
+    bool CurrentCellTakesTyping() const;
+    // Opens the editor over the current cell when it takes typing; false when it does not.
+    bool OpenCellEditor();
+    // One step of the current cell: up, down, left or right past hidden repeats, scrolling it into view.
+    enum class Direction { Up = 1, Down = 2, Left = 3, Right = 4 };
+    void MoveCurrentCell(Direction direction);
+    // Handles a key of the grid's key map (Qt::Key with modifiers): false when the key is not in the map.
+    bool HandleGridKey(int key, Qt::KeyboardModifiers modifiers);
+    // Sends a command to the report window's frame through the splitter; nothing outside one.
+    void SendFrameCommand(int command);
+
+    // One step of the selection's far edge (rowStep or columnStep -1 or +1), or a drag to a target cell (both
+    // steps 0): grows or shrinks the selection around the current cell, or the fill-drag range during a fill
+    // drag, scrolling as the edge leaves the visible range.
+    void ExtendSelection(int targetRow, int targetColumn, int rowStep, int columnStep);
+    // The current cell moves along a line: (row, column) made shown and the first visible line of the axis.
+    void MoveToCellInLine(int row, int column, bool horizontal);
+    void MoveToRowEnd();
+    void MoveToTableEnd();
+    // Page Up on the grid: the pane scrolls a page up and the current cell follows to the first visible row.
+    void MoveOnePageUp();
+
+    // --- the mouse
+    // Flags of a mouse message: the buttons held and the modifier keys.
+    enum MouseFlag
+    {
+        LeftButtonFlag = 1,
+        RightButtonFlag = 2,
+        ShiftFlag = 4,
+        ControlFlag = 8,
+        MiddleButtonFlag = 16,
+    };
+    static int MouseFlags(Qt::MouseButtons buttons, Qt::KeyboardModifiers modifiers);
+    // What the mouse is doing: a border being resized (a column index, or kRowBorder + a row), a press on a
+    // header (kRowHeader + row, kColumnHeader + column), or a drag of cells, whole rows or whole columns.
+    static constexpr int kNoMouseMode = -1;
+    static constexpr int kDragCells = -2;
+    static constexpr int kDragRows = -3;
+    static constexpr int kDragColumns = -4;
+    static constexpr int kRowBorder = 10000;
+    static constexpr int kRowHeader = 20000;
+    static constexpr int kColumnHeader = 30000;
+    static constexpr int kMaxColumnWidth = 640; // points
+    static constexpr int kMaxRowHeight = 480;
+    // The cursor over the grid: the arrow, the border resizes (a hidden line's own kind) and the fill drag.
+    enum class CursorKind { Arrow, ColumnResize, HiddenColumnResize, RowResize, HiddenRowResize, FillDrag };
+    void OnLButtonDown(int flags, QPoint point);
+    void OnMouseMove(int flags, QPoint point);
+    void OnLButtonUp(int flags, QPoint point);
+    void OnLButtonDblClk(int flags, QPoint point);
+    int MouseMode() const { return m_nMouseMode; }
+    CursorKind Cursor() const { return m_cursor; }
+    bool IsButtonDownOnGrid() const { return m_bButtonDownOnGrid; }
+    const CellRect& FillDragRange() const { return m_fillDragRange; }
+    // Command 33349: the whole expanded table becomes the selection.
+    void OnSelectAll();
+    // A border dragged to `size` points: the line alone, or every line of a selection of whole lines that
+    // holds it.
+    void ApplyHeaderResize(int index, int size, bool row);
+    // The first line of a column (row -1) or of a row (column -1) that no combined cell covers; 0 when none.
+    int FirstFreeCellInLine(int row, int column) const;
+    // Whether the fill drag runs mainly up or down (else sideways).
+    bool IsFillDragVertical() const;
+
+    // --- zoom and printing
+    // The zoom dialog's OK: the zoom becomes `percent` of 100 % (1.4), shown headers follow it.
+    void ApplyZoomPercent(int percent);
+    // The printer that pagination measures with: the PDF printer (A4, layout margins 0) when none is installed.
+    static void UseDefaultPrinter(QPrinter& printer);
+    int m_bPaginationFailed = 0; // set when a pagination failed, so that the next ones say nothing
 
     // State the panes and the splitter read and align.
     float m_fZoom;
@@ -124,14 +217,40 @@ protected:
     void wheelEvent(QWheelEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
     void focusOutEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
     std::optional<int> Scroll(Qt::Orientation orientation, ScrollCode code, int thumb);
+    // `index` limited to the axis and moved off a hidden repeat.
+    static int ShownLine(const CGridAxis& axis, int index);
     QScrollBar* ScrollBarOf(Qt::Orientation orientation) const;
     void SetScrollRange(Qt::Orientation orientation, int maximum);
     void SetScrollPosition(Qt::Orientation orientation, int position);
     void ReadHeaderSizes();
     PanePaintState PaintState() const;
+    // The mouse.
+    void CommitEditOnPress();
+    void Hover(QPoint point);
+    // The hover over a row (rows) or column header at `coordinate` along it: sets the mode, gives the cursor.
+    CursorKind HoverHeader(int coordinate, const CGridAxis& axis, int firstVisible, int headerEdge, bool rows);
+    bool IsOnFillHandle(QPoint point, const CGridGeometry& geometry) const;
+    void DragTo(QPoint point);
+    void FinishBorderResize(QPoint point);
+    void FinishFillDrag();
+    void SetCursorKind(CursorKind kind);
+    void SelectWholeLine(int index, bool rows);
+    void ScrollWhileDragging(int targetRow, int targetColumn);
+    // One keyboard step of a selection edge along an axis, past hidden repeats.
+    static int StepLine(const CGridAxis& axis, int line, int step);
+    void OpenEditorWithContent();
+    bool IsRangeVisible(const CellRect& range) const;
+    CellRect CurrentCellRange() const;
 
     IReportViewModel& m_model;
     IMainFrameHost* m_pMainFrame = nullptr;
@@ -139,6 +258,19 @@ private:
     int m_nPaneRow = 0;
     int m_nPaneColumn = 0;
     CWheelAccumulator m_wheel;
-    CCellFontCache m_fonts;
+    mutable CCellFontCache m_fonts;
     QImage m_buffer;
+    CCellEdit* m_pCellEdit = nullptr;
+
+    // Mouse state.
+    int m_nMouseMode = kNoMouseMode;
+    QPoint m_pressPoint;
+    QPoint m_lastPoint;
+    QPoint m_dragPoint;
+    QPoint m_lastMousePosition;
+    bool m_bMovedWhilePressed = false;
+    bool m_bButtonDownOnGrid = false;
+    int m_nLeadingEdge = 0; // the near edge of the line being resized (pixels)
+    CursorKind m_cursor = CursorKind::Arrow;
+    CellRect m_fillDragRange;
 };

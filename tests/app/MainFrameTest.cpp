@@ -184,7 +184,7 @@ TEST_F(MainFrameTest, CommandsNobodyHandlesAreDisabled)
     EXPECT_TRUE(frame.Action(CommandId::FileNew)->isEnabled());
     EXPECT_TRUE(frame.Action(CommandId::FileOpen)->isEnabled());
     EXPECT_TRUE(frame.Action(33352)->isEnabled()) << "options";
-    for (int waiting : {33354, 33265, 33266, 33358, 33324, 33325, 33257, 33302, 33078})
+    for (int waiting : {33354, 33265, 33266, 33358, 33324, 33257, 33302})
         EXPECT_FALSE(frame.Action(waiting)->isEnabled()) << waiting;
 
     // A report window brings menu 129 and the document's commands.

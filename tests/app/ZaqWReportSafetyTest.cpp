@@ -17,6 +17,8 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -191,4 +193,27 @@ TEST_F(ZaqWReportSafetyTest, AReportThatAnotherProcessHoldsIsSaidToBeInUse)
     EXPECT_TRUE(run.errors.contains(inUse)) << run.errors.toStdString();
     EXPECT_FALSE(run.errors.contains(QStringLiteral("打开报表错！"))) << run.errors.toStdString();
     held->Release();
+}
+
+TEST_F(ZaqWReportSafetyTest, TheNextSaveRemovesWhatAKilledSaveLeftBesideTheReport)
+{
+    ASSERT_TRUE(MakeSample());
+    // The temporary file of a save whose process was killed, and one of a process that still runs (process 1).
+    const pid_t gone = ::fork();
+    if (gone == 0)
+        ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const QString killed = QStringLiteral(".sample.rep.%1.AbCdEf").arg(gone);
+    const QString running = QStringLiteral(".sample.rep.1.AbCdEf");
+    WriteBytes(killed, QByteArray(6 * 1024, 'k'));
+    WriteBytes(running, QByteArray("busy"));
+
+    WriteBatch(QStringLiteral("save.shl"), QStringLiteral("open \"sample.rep\"\nsetpage 3\nlet b3 = 2\nsave\n"));
+    const ProgramRun run = RunBatch(QStringLiteral("save.shl"));
+    EXPECT_EQ(run.exitCode, 0) << run.errors.toStdString();
+    EXPECT_FALSE(QFileInfo::exists(PathOf(killed)));
+    EXPECT_TRUE(QFileInfo::exists(PathOf(running)));
+    EXPECT_EQ(QDir(m_dir.path()).entryList({QStringLiteral(".sample.rep.*")}, QDir::Files | QDir::Hidden),
+              QStringList{running});
+    EXPECT_EQ(PageThreeB3(), QStringLiteral("2.00"));
 }

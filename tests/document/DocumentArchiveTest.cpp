@@ -1,6 +1,8 @@
 // The document's own stream: every field and item comes back as written, items of unknown kinds are kept as
 // their bytes, and damaged bytes end the reading without reading past them.
 #include "document/DocumentArchive.h"
+#include "document/ForeignItem.h"
+#include "document/GraphItem.h"
 #include "model/LittleEndian.h"
 
 #include <QTimeZone>
@@ -17,19 +19,19 @@ DocumentArchive SampleArchive()
     archive.creationTime = QDateTime::fromMSecsSinceEpoch(1700000000123, QTimeZone::utc());
     archive.embeddingVersion = QStringLiteral("002");
     archive.nameBlock[0] = 'N';
-    auto chart = std::make_unique<CComItem>(CComItem::Chart);
+    auto chart = std::make_unique<CGraphItem>();
     chart->page = 2;
-    chart->rect = QRect(10, 20, 30, 40);
-    chart->frame = true;
-    chart->dataArea = {1, 1, 4, 2};
-    chart->allPages = true;
-    chart->name = QStringLiteral("GRAPH1");
-    chart->data = QByteArray("settings");
+    chart->SetRect(QRect(10, 20, 21, 21));
+    chart->border = true;
+    chart->settings.SetArea(1, 1, 4, 2);
+    chart->settings.SetAllPages(true);
+    chart->settings.SetText(ChartSettings::kName, QStringLiteral("GRAPH1"));
     archive.items.push_back(std::move(chart));
-    auto unknown = std::make_unique<CComItem>(7);
-    unknown->keptAsBytes = true;
-    unknown->data = QByteArray("\x01\x02\x03", 3);
-    archive.items.push_back(std::move(unknown));
+    // Another program's object: a frame of kind 7 and three bytes.
+    QByteArray frame(8, '\0');
+    LittleEndian::Put<qint32>(frame.data(), 0, 7);
+    LittleEndian::Put<qint32>(frame.data(), 4, 3);
+    archive.items.push_back(std::make_unique<CForeignItem>(frame + QByteArray("\x01\x02\x03", 3), 1));
     return archive;
 }
 
@@ -48,15 +50,18 @@ TEST(DocumentArchiveTest, FieldsAndItemsComeBackAsWritten)
     EXPECT_EQ(read.nameBlock.size(), 64);
     EXPECT_EQ(read.nameBlock[0], 'N');
     ASSERT_EQ(read.items.size(), 2u);
-    const CComItem& chart = *read.items[0];
-    EXPECT_TRUE(chart.IsChart());
-    EXPECT_EQ(chart.page, 2);
-    EXPECT_EQ(chart.rect, QRect(10, 20, 30, 40));
-    EXPECT_TRUE(chart.frame);
-    EXPECT_TRUE(chart.allPages);
-    EXPECT_EQ(chart.name, QStringLiteral("GRAPH1"));
-    EXPECT_EQ(chart.data, QByteArray("settings"));
-    EXPECT_EQ(read.items[1]->Kind(), 7u);
+    const auto* chart = dynamic_cast<const CGraphItem*>(read.items[0].get());
+    ASSERT_NE(chart, nullptr);
+    EXPECT_EQ(chart->page, 2);
+    EXPECT_EQ(chart->GetRect(), QRect(10, 20, 21, 21));
+    EXPECT_TRUE(chart->border);
+    EXPECT_TRUE(chart->settings.AllPages());
+    EXPECT_EQ(chart->settings.LastRow(), 4);
+    EXPECT_EQ(chart->settings.Text(ChartSettings::kName), QStringLiteral("GRAPH1"));
+    const auto* foreign = dynamic_cast<const CForeignItem*>(read.items[1].get());
+    ASSERT_NE(foreign, nullptr);
+    EXPECT_EQ(foreign->ObjectCount(), 1);
+    EXPECT_FALSE(foreign->IsPlaced());
     // Written again, the archive is the same bytes: nothing of the unknown item is lost.
     EXPECT_EQ(CDocumentArchive::Serialize(read), bytes);
 }

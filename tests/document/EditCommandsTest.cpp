@@ -301,3 +301,43 @@ TEST_F(EditPagesTest, InsertedPagesGoBeforeTheCurrentPage)
     ASSERT_TRUE(Run(*document, CommandId::AppendPages));
     EXPECT_EQ(document->GetPageCount(), 8);
 }
+
+TEST_F(EditPagesTest, AutoFillContinuesEachColumnsSeries)
+{
+    // Column A: 1 and 3 over numeric cells; column B: 1.25 above a character cell.
+    const QString path = MakeReport(
+        QStringLiteral("fill.rep"), 6, 3, 1, {},
+        [](CTable& table) {
+            int numeric = 1, character = 2;
+            AreaPropertyOp(table, 1, AreaProperty::kDataType, numeric, CellRange{{0, 1, 1}, {0, 5, 2}});
+            AreaPropertyOp(table, 1, AreaProperty::kDataType, character, CellRange{{0, 2, 2}, {0, 2, 2}});
+        },
+        [](CTable& table, quint32 page) {
+            table.SetCellValue(CellValue::OfNumber(1), 1, 1, page, false);
+            table.SetCellValue(CellValue::OfNumber(3), 2, 1, page, false);
+            table.SetCellValue(CellValue::OfNumber(1.25), 1, 2, page, false);
+        });
+    CZaqsDoc* document = m_pShell->OpenDocumentFile(path);
+    ASSERT_NE(document, nullptr);
+    ASSERT_TRUE(document->IsDataState());
+    Select(*document, {0, 0}, {4, 1});
+    ASSERT_TRUE(Run(*document, CommandId::AutoFillDown));
+    auto number = [document](int row, int col) {
+        CellValue value;
+        document->GetTable()->GetCellValue(value, row, col, 1);
+        return value.number;
+    };
+    EXPECT_DOUBLE_EQ(number(3, 1), 5);
+    EXPECT_DOUBLE_EQ(number(4, 1), 7);
+    EXPECT_DOUBLE_EQ(number(5, 1), 9);
+    EXPECT_NEAR(number(3, 2), 1.26, 1e-9);
+    EXPECT_NEAR(number(4, 2), 1.27, 1e-9);
+    EXPECT_NEAR(number(5, 2), 1.28, 1e-9);
+
+    // The area fill copies the top row; a one-row selection is refused.
+    ASSERT_TRUE(Run(*document, CommandId::FillDown));
+    EXPECT_DOUBLE_EQ(number(5, 1), 1);
+    Select(*document, {0, 0}, {0, 1});
+    ASSERT_TRUE(Run(*document, CommandId::FillDown));
+    EXPECT_TRUE(WasShown(QStringLiteral("起始行与末行相同，不能向下填充！")));
+}

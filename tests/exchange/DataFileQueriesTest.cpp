@@ -2,6 +2,9 @@
 // in UTF-16 and UTF-8 and an .xls workbook made by another program.
 #include "exchange/DataImportService.h"
 #include "exchange/ExchangePaths.h"
+#include "exchange/Wk1Writer.h"
+#include "exchange/WorkbookModel.h"
+#include "exchange/XlsxWriter.h"
 #include "model/AreaPropertyOp.h"
 #include "model/CodePageConverter.h"
 #include "tests/command/ProgramRoadFixture.h"
@@ -155,6 +158,52 @@ TEST_F(DataFileQueriesTest, TheWizardListsTablesAndFields)
     EXPECT_FALSE(service.GetSourceTableName(damaged, 0));
     EXPECT_TRUE(WasShown(QStringLiteral("TableNameOfMdb 失败!")));
     EXPECT_EQ(service.CountSourceTables(QString()), 0);
+}
+
+TEST_F(DataFileQueriesTest, TheWizardListsEachLotusSheetOnceAndTheSheetsOfAnXlsxWorkbook)
+{
+    IDataImportService& service = *GlobalServices().GetImportService();
+    CWorkbookModel lotusBook;
+    CWorksheetModel& lotusSheet = lotusBook.AppendSheet(QStringLiteral("Sheet1"));
+    lotusSheet.SetText(1, 1, QStringLiteral("名称"));
+    lotusSheet.SetText(1, 2, QStringLiteral("金额"));
+    lotusSheet.SetText(2, 1, QStringLiteral("现金"));
+    lotusSheet.SetNumber(2, 2, 4);
+    // The sheet's records and its hidden range are two definitions: the wizard lists the sheet once, whatever
+    // the case of the extension.
+    for (const QString& name : {QStringLiteral("upper.WK4"), QStringLiteral("lower.wk4")}) {
+        const QString path = PathOf(name);
+        ASSERT_TRUE(CWk1Writer::Write(lotusSheet, path).written);
+        EXPECT_EQ(service.OpenDataFile(path), 2) << name.toStdString();
+        EXPECT_EQ(service.CountSourceTables(path), 1) << name.toStdString();
+        const std::optional<QString> sheet = service.GetSourceTableName(path, 0);
+        ASSERT_TRUE(sheet) << name.toStdString();
+        EXPECT_FALSE(sheet->endsWith(u'$')) << sheet->toStdString();
+        EXPECT_FALSE(service.GetSourceTableName(path, 1)) << "the range is not listed";
+        EXPECT_EQ(service.GetSourceFieldCount(path, *sheet), 2);
+        const std::optional<DataFieldInfo> amount = service.GetSourceFieldInfo(path, *sheet, 1);
+        ASSERT_TRUE(amount);
+        EXPECT_EQ(amount->name, QStringLiteral("金额"));
+        EXPECT_EQ(amount->recordCount, 1);
+    }
+
+    CWorkbookModel book;
+    book.AppendSheet(QStringLiteral("资产")).SetText(1, 1, QStringLiteral("a"));
+    book.AppendSheet(QStringLiteral("负债")).SetText(1, 1, QStringLiteral("b"));
+    const QString workbook = PathOf(QStringLiteral("book.XLSX"));
+    ASSERT_TRUE(CXlsxWriter::Write(book, workbook));
+    EXPECT_EQ(service.OpenDataFile(workbook), 3);
+    EXPECT_EQ(service.CountSourceTables(workbook), 2);
+    EXPECT_EQ(service.GetSourceTableName(workbook, 1), QStringLiteral("负债$"));
+    EXPECT_FALSE(service.GetSourceTableName(workbook, 2));
+
+    // Damaged files of both kinds fail with the wizard's texts.
+    for (const QString& name : {QStringLiteral("damaged.wk4"), QStringLiteral("damaged.xlsx")}) {
+        Write(name, QByteArray("neither"));
+        m_pHost->m_statusTexts.clear();
+        EXPECT_EQ(service.CountSourceTables(PathOf(name)), 0) << name.toStdString();
+        EXPECT_TRUE(WasShown(QStringLiteral("TableNumberOfMdb 失败!"))) << name.toStdString();
+    }
 }
 
 } // namespace

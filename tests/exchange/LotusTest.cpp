@@ -110,6 +110,11 @@ TEST_F(LotusTest, OurWk1ReadsBackThroughWks2csvSsconvertAndOurReader)
     const CWk1Writer::Result result = CWk1Writer::Write(sheet, path);
     ASSERT_TRUE(result.written);
     EXPECT_EQ(result.cellsLeftOut, 1);
+    EXPECT_EQ(result.textsCut, 1);
+    const CWk1Writer::Result measured = CWk1Writer::Measure(sheet);
+    EXPECT_FALSE(measured.written);
+    EXPECT_EQ(measured.cellsLeftOut, 1);
+    EXPECT_EQ(measured.textsCut, 1);
 
     const QString csv = Run(QStringLiteral("wks2csv"), {path});
     EXPECT_TRUE(csv.contains(QStringLiteral("\"item\""))) << csv.toStdString();

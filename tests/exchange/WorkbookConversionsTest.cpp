@@ -93,6 +93,29 @@ TEST_F(WorkbookConversionsTest, APageGoesToALotusSheetWithTwoTableDefinitions)
     EXPECT_EQ(Cell(*opened, 1, 2, 1).text, QStringLiteral("资产1"));
 }
 
+TEST_F(WorkbookConversionsTest, ALotusSaveThatWouldCutATextIsRefusedAndWritesNothing)
+{
+    std::unique_ptr<CTable> table = NewReport(QStringLiteral("long.rep"), 2, 2, 1, 2);
+    SetNumber(*table, 1, 1, 1, 5);
+    // 130 Chinese characters are 260 bytes of code page 936; a WK1 text holds 240.
+    SetText(*table, 1, 2, 1, QString(130, u'资'));
+    const QString hub = HubPath();
+    const QString lotus = TempPath(QStringLiteral("long.wk4"));
+    ASSERT_EQ(m_exchange.ExportPagesToMdb(table.get(), hub), 1);
+    EXPECT_EQ(m_exchange.ConvertMdbToLotus(hub, lotus), 0);
+    EXPECT_FALSE(QFileInfo::exists(lotus));
+    EXPECT_TRUE(StatusTexts().contains(QStringLiteral("文件格式不支持!"))) << StatusTexts().join(u'|').toStdString();
+
+    // A text that fits is saved.
+    SetText(*table, 1, 2, 1, QString(120, u'资'));
+    const QString fits = HubPath();
+    ASSERT_EQ(m_exchange.ExportPagesToMdb(table.get(), fits), 1);
+    EXPECT_EQ(m_exchange.ConvertMdbToLotus(fits, lotus), 1);
+    QFile::remove(hub);
+    QFile::remove(fits);
+    EXPECT_TRUE(QFileInfo::exists(lotus));
+}
+
 TEST_F(WorkbookConversionsTest, AnXlsTargetIsRefusedAndNothingIsWritten)
 {
     std::unique_ptr<CTable> table = TwoPages(QStringLiteral("xls.rep"));

@@ -1,6 +1,7 @@
 #pragma once
 // A main frame that records every call as one line and keeps the texts of its boxes and the visible bars.
 #include "document/IMainFrameHost.h"
+#include "document/IReportView.h"
 
 #include <QSet>
 #include <QStringList>
@@ -59,6 +60,62 @@ public:
     {
         childSystemCommands = enable;
         calls << QStringLiteral("EnableActiveChildSystemCommands %1").arg(int(enable));
+    }
+
+    // --- edit bar: commits store through `activeView` as the main frame does
+    IReportView* activeView = nullptr;
+    bool storeInDataState = false; // the store mode of a text entry: 2 in data state, 3 in format state
+    QString editBarText;
+    int editBarMode = -1;
+    int editBarDecimals = 0;
+    bool editBarFocus = false;
+    bool fontBoxesEnabled = false;
+    int fontNameIndex = -1;
+    int fontSizeIndex = -1;
+
+    void SetEditBarText(const QString& text) override { editBarText = text; }
+    QString EditBarText() const override { return editBarText; }
+    void SetEditBarEntryMode(int mode, int decimals) override
+    {
+        editBarMode = mode;
+        editBarDecimals = decimals;
+    }
+    int EditBarEntryMode() const override { return editBarMode; }
+    bool EditBarHasFocus() const override { return editBarFocus; }
+    void SetFontBoxes(bool enabled, int nameIndex, int sizeIndex) override
+    {
+        fontBoxesEnabled = enabled;
+        fontNameIndex = nameIndex;
+        fontSizeIndex = sizeIndex;
+    }
+    void CommitEditBarText() override
+    {
+        if (!activeView)
+            return;
+        const int mode = editBarMode == 0 ? 1 : (storeInDataState ? 2 : 3);
+        editBarMode = -1;
+        activeView->StoreCellInput(editBarText.left(255), mode);
+        activeView->GiveFocus();
+    }
+    void AcceptInput() override
+    {
+        if (!activeView)
+            return;
+        if (editBarMode != -1)
+            CommitEditBarText();
+        activeView->ClearCellEditor();
+        activeView->GiveFocus();
+        activeView->RefreshCellAndHandleKey(Qt::Key_Return);
+        editBarMode = -1;
+    }
+    void CancelInput() override
+    {
+        editBarText.clear();
+        editBarMode = -1;
+        if (activeView) {
+            activeView->ClearCellEditor();
+            activeView->GiveFocus();
+        }
     }
 
     // --- report child frame

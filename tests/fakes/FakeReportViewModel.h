@@ -272,6 +272,30 @@ public:
     void SetReportModified() override { ++modifiedMarks; }
     void SetInterpreterCurrent(bool current) override { interpreterCurrent = current; }
 
+    // --- typing, mouse and keys in the grid
+    struct FillCall
+    {
+        CellRect range;
+        CellRect source;
+        int mode = 0;
+    };
+    QList<FillCall> fills;
+    int formulaDialogs = 0;
+    QList<bool> clearingByKey; // every change of the clearing-by-key flag
+
+    void SetWholeLineMarks(bool rows, bool columns) override
+    {
+        wholeRowsMarked = rows;
+        wholeColumnsMarked = columns;
+    }
+    int AutoFillByDrag(const CellRect& range, const CellRect& source, int mode) override
+    {
+        fills.append({range, source, mode});
+        return 1;
+    }
+    void OnEditCellFormula() override { ++formulaDialogs; }
+    void SetClearingByKey(bool on) override { clearingByKey.append(on); }
+
 private:
     static int Key(int row, int col) { return row * 256 + col; }
     Cell CellAt(int row, int col) const { return m_cells.value(Key(row, col)); }

@@ -1,0 +1,73 @@
+#pragma once
+// The main frame's own commands beyond its bars and menus, without a window: running batch files and loading
+// menu files (execute, files handed over by the file manager, the start-up batch file), the HTML conversion of
+// reports, the currency symbol and the help on the account functions. The frame lends its dialogs and its
+// interpreter through IFrameCommandHost; messages and notices go through the message seam.
+#include <QString>
+#include <QStringList>
+
+class IUiHost;
+class CConfigProfile;
+class IAppDialogs;
+
+class IFrameCommandHost
+{
+public:
+    virtual ~IFrameCommandHost() = default;
+
+    // The program's open dialog for one file; empty after Cancel.
+    virtual QString ChooseFile(const QString& title, const QString& defaultExtension, const QString& filter,
+                               int helpCommand) = 0;
+    // The multiple-file chooser; empty after Cancel.
+    virtual QStringList ChooseFiles(const QString& filter) = 0;
+    // Runs a composed command of the command language; -1 when it failed.
+    virtual int RunCommandText(const QString& command) = 0;
+    // Reads a menu file and makes it the menu bar; false after the message.
+    virtual bool LoadMenuFile(const QString& path) = 0;
+    virtual void OpenReport(const QString& path) = 0;
+    // The file manager's context menu of `kind`.
+    virtual void ShowFileManagerMenu(int kind) = 0;
+    virtual void FocusCommandWindow() = 0;
+    // The help window over another help folder, at its default page.
+    virtual void ShowHelpFolder(const QString& folder) = 0;
+};
+
+class CFrameCommands
+{
+public:
+    static constexpr int kMaxPathLength = 255;
+    static constexpr int kMaxExtensionLength = 3;
+    static constexpr int kMaxHtmlReports = 100;
+    static constexpr int kCurrencyChoices = 5;
+
+    // Without `ui`, the message seam installed in the program's services at the time of each message.
+    explicit CFrameCommands(IFrameCommandHost& host, IUiHost* ui = nullptr) : m_host(host), m_pUi(ui) {}
+
+    // 33078: a batch file runs, a menu file becomes the menu bar; the chosen file's folder becomes current.
+    void Execute();
+    // Runs `path` as a batch file (`do "<path>"`); a path that would break the command is refused with the
+    // message "无效的路径或文件名!". False when it did not run or failed.
+    bool RunBatchFile(const QString& path);
+    // A file handed to the main window by the file manager, by the last three characters of its path: "pop"
+    // asks for the context menu of `kind`, "rep" opens the report, "shl" runs the batch file, "mnu" loads the
+    // menu file. Other files belong to the consolidated-statements client, which this platform has not.
+    void HandOverFile(const QString& path, int kind);
+    // 33325: the chosen reports (at most 100) are written as HTML pages into "html" beside each; then
+    // "文件转换完成". The number of reports converted.
+    int ConvertToHtml();
+    // 33228: the currency symbol dialog over `profile`'s "SQF"/"Money" (0 outside 0..4); OK writes it back.
+    static bool ChooseCurrencySymbol(CConfigProfile& profile, IAppDialogs& dialogs);
+    // 33233: the command window takes the focus, then the batch file handed over at start-up runs once.
+    void SetStartupBatchFile(const QString& path) { m_strStartupBatch = path; }
+    const QString& StartupBatchFile() const { return m_strStartupBatch; }
+    void RunStartupBatch();
+    // 33353: the account functions' help folder beside the program's own ("ZAQ_" becomes "TkSvr_").
+    static QString AccountHelpFolder(const QString& helpFolder);
+
+private:
+    IFrameCommandHost& m_host;
+    IUiHost& Ui() const;
+
+    IUiHost* m_pUi;
+    QString m_strStartupBatch;
+};

@@ -1,0 +1,72 @@
+// Chart pictures: the ten chart types drawn by the renderer over one small table of three series.
+#include "charts/ChartTypes.h"
+#include "charts/PainterChartCanvas.h"
+#include "tests/charts/ChartFixture.h"
+#include "tests/screenshots/ScreenshotRegistry.h"
+
+#include <QPainter>
+
+namespace {
+
+constexpr QSize kChartSize(400, 300);
+
+QImage ChartPicture(int type, bool allPages)
+{
+    ChartFixture chart(type, {{120, 80, -30, 60}, {50, 70, 40, 20}, {30, 20, 60, 90}}, kChartSize);
+    chart.titles.title = ChartTypeName(type);
+    chart.titles.xTitle = QStringLiteral("月份");
+    chart.titles.yTitle = QStringLiteral("金额");
+    if (allPages) {
+        // Three pages of the same area, each a little larger.
+        const std::vector<ChartCell> page = chart.data.cells;
+        chart.data.cells.clear();
+        for (int p = 0; p < 3; ++p)
+            for (size_t i = 0; i + 1 < page.size(); ++i) {
+                ChartCell cell = page[i];
+                cell.value *= 1.0 + 0.5 * p;
+                chart.data.cells.push_back(cell);
+            }
+        chart.data.cells.push_back(ChartCell{});
+        chart.data.pages = 3;
+        chart.data.pageLabels = {QStringLiteral("1 月"), QStringLiteral("2 月"), QStringLiteral("3 月")};
+        chart.settings.SetAllPages(true);
+    }
+    QImage image(kChartSize, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    PainterChartCanvas canvas(painter);
+    ChartRenderer(canvas).RenderChart(chart.settings, chart.data, chart.titles);
+    return image;
+}
+
+QImage Sheet(bool allPages)
+{
+    QImage sheet(kChartSize.width() * 5, kChartSize.height() * 2, QImage::Format_RGB32);
+    sheet.fill(Qt::white);
+    QPainter painter(&sheet);
+    for (int type = 0; type < 10; ++type) {
+        const QPoint at((type % 5) * kChartSize.width(), (type / 5) * kChartSize.height());
+        painter.drawImage(at, ChartPicture(type, allPages));
+        painter.setPen(Qt::lightGray);
+        painter.drawRect(QRect(at, kChartSize).adjusted(0, 0, -1, -1));
+    }
+    return sheet;
+}
+
+} // namespace
+
+ZAQ_SCREENSHOT("chart-types.png",
+               "The ten chart types over a 3 x 4 table (series S1-S3, categories C1-C4, one negative value): top row "
+               "plain, sum, stacked, grouped bars and a line; bottom row grouped lines, area, pie, 3D and grouped 3D "
+               "bars; each with its type name as main title, 月份 below, 金额 upward at the left, the legend at the "
+               "right and 单位：10 over the plot")
+{
+    return Sheet(false);
+}
+
+ZAQ_SCREENSHOT("chart-types-pages.png",
+               "The same ten charts over three pages (values x1, x1.5, x2): categories repeat per page with the page "
+               "labels 1 月, 2 月, 3 月 below them; the pie's later pages are hatched and listed in its legend")
+{
+    return Sheet(true);
+}
