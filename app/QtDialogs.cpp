@@ -15,6 +15,7 @@
 #include "dialogs/format/DisplayStyleDlg.h"
 #include "dialogs/format/FilePasswordDlg.h"
 #include "dialogs/format/FindDlg.h"
+#include "dialogs/format/FormulaReplaceDlg.h"
 #include "dialogs/format/FormatLockDlg.h"
 #include "dialogs/format/FormatReadOnlyDlg.h"
 #include "dialogs/format/FormatPasswordDlg.h"
@@ -30,6 +31,7 @@
 #include "dialogs/format/PageNumberDlg.h"
 #include "dialogs/format/ReadOnlyEditDlg.h"
 #include "dialogs/format/PageSortDlg.h"
+#include "dialogs/format/ReplaceDlg.h"
 #include "dialogs/format/ResetVarAreaDlg.h"
 #include "dialogs/format/SetFilePasswordDlg.h"
 #include "dialogs/format/SetKeywordDlg.h"
@@ -303,4 +305,21 @@ std::optional<ReadOnlyCellsFields> CQtDialogs::AskReadOnlyCells(const ReadOnlyCe
 std::optional<QString> CQtDialogs::AskPassword(const PasswordRequest& request)
 {
     return AskFormatPassword(FormatPasswordRequest{request.caption, request.prompt});
+}
+
+void CQtDialogs::ShowReplace(const ReplaceDialogRequest& request)
+{
+    if (!request.target)
+        return;
+    CReplaceDlg dialog(*request.target, *GlobalServices().GetSystemProfile(), m_messages, m_parent);
+    Run(dialog);
+}
+
+std::optional<QString> CQtDialogs::AskFormulaReplace(const FormulaReplaceFields& fields)
+{
+    FormulaReplaceFields edited = fields;
+    CFormulaReplaceDlg dialog(edited, *GlobalServices().GetSystemProfile(), m_messages, m_parent);
+    if (Run(dialog) != DialogResult::kOk)
+        return std::nullopt;
+    return edited.formula;
 }

@@ -47,6 +47,8 @@ public:
     std::optional<AreaLineFields> AskAreaLines(const AreaLineFields& fields) override;
     std::optional<LocateFields> AskLocate(const LocateFields& fields) override;
     void ShowFind(const FindFields& fields) override;
+    void ShowReplace(const ReplaceDialogRequest& request) override;
+    std::optional<QString> AskFormulaReplace(const FormulaReplaceFields& fields) override;
     std::optional<SetKeywordFields> AskSetKeyword(const SetKeywordFields& fields) override;
     std::optional<CancelKeywordFields> AskCancelKeyword(const CancelKeywordFields& fields) override;
     std::optional<InputKeywordFields> AskInputKeyword(const InputKeywordFields& fields) override;

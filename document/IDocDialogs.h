@@ -7,6 +7,7 @@
 // implementation, and a test seam overrides Answer alone (tests/fakes/FakeDialogs.h). Calls are grouped by the
 // work that adds them; add yours under your group's heading (or a new heading of your own at the end) so that
 // two groups never touch the same lines.
+#include "document/IReplaceTarget.h"
 #include "model/DialogSeam.h"
 #include "model/EditDialogFields.h"
 #include "model/FormatDialogFields.h"
@@ -103,6 +104,13 @@ public:
     // --- editing dialogs: read-only protection, find, replace, keywords, file password, exchange
     // Find (369): it runs its FIND, GFIND and CONTINUE commands itself while it is open.
     virtual void ShowFind(const FindFields& fields) { Ask<int>("ShowFind", fields); }
+    // Replace (545): it drives the report's search and replacement itself while it is open.
+    virtual void ShowReplace(const ReplaceDialogRequest& request) { Ask<int>("ShowReplace", request); }
+    // Replacing inside one formula by hand (548): the edited formula.
+    virtual std::optional<QString> AskFormulaReplace(const FormulaReplaceFields& fields)
+    {
+        return Ask<QString>("AskFormulaReplace", fields);
+    }
     // The keyword to place (149).
     virtual std::optional<SetKeywordFields> AskSetKeyword(const SetKeywordFields& fields)
     {

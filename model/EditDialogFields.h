@@ -171,3 +171,12 @@ struct ReadOnlyCellsFields
 {
     QString cellList;
 };
+
+// Replacing inside one formula by hand (548): the formula in its own case, the text to find and the replacement
+// as the user typed it; after OK the edited formula.
+struct FormulaReplaceFields
+{
+    QString formula;
+    QString findText;
+    QString replaceText;
+};

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -216,6 +217,34 @@ void CWidgetControls::SetItemChecked(int id, int index, bool checked)
     if (QListWidgetItem* item = list ? list->item(index) : nullptr) {
         item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
         item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+TextSpan CWidgetControls::Selection(int id) const
+{
+    QWidget* widget = Widget(id);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+        const QTextCursor cursor = text->textCursor();
+        return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->hasSelectedText() ? TextSpan{edit->selectionStart(), edit->selectionLength()}
+                                       : TextSpan{edit->cursorPosition(), 0};
+    return {};
+}
+
+void CWidgetControls::Select(int id, TextSpan span)
+{
+    Quiet quiet(*this);
+    QWidget* widget = Widget(id);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+        QTextCursor cursor = text->textCursor();
+        cursor.setPosition(span.start);
+        cursor.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+        text->ensureCursorVisible();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setSelection(span.start, span.length);
     }
 }
 

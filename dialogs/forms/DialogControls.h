@@ -7,6 +7,13 @@
 
 class IMessageSeam;
 
+// A part of an edit's text: where it starts and how many characters it holds (0: the caret).
+struct TextSpan
+{
+    int start = 0;
+    int length = 0;
+};
+
 // What happened to a control.
 enum class ControlEvent
 {
@@ -43,6 +50,18 @@ public:
         (void)id;
         (void)index;
         (void)checked;
+    }
+
+    // The selected part of an edit's text, and selecting one (the edit scrolls to it).
+    virtual TextSpan Selection(int id) const
+    {
+        (void)id;
+        return {};
+    }
+    virtual void Select(int id, TextSpan span)
+    {
+        (void)id;
+        (void)span;
     }
 
     virtual bool IsEnabled(int id) const = 0;
