@@ -534,15 +534,29 @@ void CMainFrame::AddFrameCommands()
     m_commands.Add(Id::WindowArrange, [this] { m_pMdiArea->tileSubWindows(); }, whileWindows);
 }
 
+namespace {
+
+// The grid view of the active report window: the first target of a command.
+const ICommandTarget* ActiveViewTarget(const QMdiArea& area)
+{
+    if (auto* window = qobject_cast<CReportWindow*>(area.activeSubWindow()))
+        return window->View();
+    return nullptr;
+}
+
+} // namespace
+
 bool CMainFrame::ExecuteCommand(int id)
 {
-    const CCommandRoute route = CCommandRoute::ForActiveWindow(nullptr, ActiveDocument(), nullptr, this, nullptr);
+    const CCommandRoute route =
+        CCommandRoute::ForActiveWindow(ActiveViewTarget(*m_pMdiArea), ActiveDocument(), nullptr, this, nullptr);
     return route.Execute(id);
 }
 
 void CMainFrame::UpdateCommands()
 {
-    const CCommandRoute route = CCommandRoute::ForActiveWindow(nullptr, ActiveDocument(), nullptr, this, nullptr);
+    const CCommandRoute route =
+        CCommandRoute::ForActiveWindow(ActiveViewTarget(*m_pMdiArea), ActiveDocument(), nullptr, this, nullptr);
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
         QAction* action = it.value();
         CCmdUI ui(it.key(), action->isEnabled(), action->isChecked() ? 1 : 0, action->text());

@@ -1,7 +1,13 @@
-// Recalculation: (a) 100 pages of one format with 500 rows of 3 formula columns and page totals, (b)
-// one page of 9,999 rows with a running total. Two roads: the formulas compiled once and evaluated
-// on every page by the calculation library's assignment (argument 2), and every statement handed to
-// the command interpreter, which compiles it (argument 1).
+// Recalculation on three workloads, each beside a plain loop that computes the same arithmetic over a
+// std::vector<double>: the distance to that loop is the distance to the limit.
+//  page : P pages of one format, 500 rows; A = r + p, B = r % 7 + 1; C = A*B, D = C+A, E = D*0.5 on every
+//         row, column totals in row 501 (1,503 evaluations a page); stored as one formula per column area
+//         (argument 0) or one per cell (argument 1). Whole-report recalculation, the formula set built.
+//  grid : one page of 280 x 101; every cell = its left neighbour + 1 (28,000 formulas); the formula set
+//         built, checked and recalculated in each iteration.
+//  chain: one page of 9,999 rows; B = the running total of A; built, checked and recalculated.
+// Every benchmark reports formulas evaluated per second and heap allocations per evaluated formula; the
+// page workload also the heap held at the peak of the recalculation against the report's page data.
 
 #include "calc/RunContext.h"
 #include "command/CalcStatementEngine.h"
@@ -13,11 +19,14 @@
 #include "model/TableStatus.h"
 #include "model/UiHost.h"
 
+#include "HeapCounter.h"
+
 #include <benchmark/benchmark.h>
 
 #include <QTemporaryDir>
 
 #include <memory>
+#include <vector>
 
 namespace {
 
@@ -67,13 +76,28 @@ CellRange At(int row, int col)
     return {{0, qint16(row), qint16(col)}, {0, qint16(row), qint16(col)}};
 }
 
-// A report of `rows` x `cols` numeric cells with the formulas `define` stores, `pages` pages and
-// column A filled with 1 on every page.
-template <class Define>
-std::unique_ptr<CTable> MakeReport(const QString& name, int rows, int cols, quint32 pages, Define define)
+CellRange Area(int firstRow, int firstCol, int lastRow, int lastCol)
 {
+    return {{0, qint16(firstRow), qint16(firstCol)}, {0, qint16(lastRow), qint16(lastCol)}};
+}
+
+// The letters of 1-based column `col`: A .. Z, AA ..
+QString ColumnLetters(int col)
+{
+    QString letters;
+    for (; col > 0; col = (col - 1) / 26)
+        letters.prepend(QChar(u'A' + (col - 1) % 26));
+    return letters;
+}
+
+// A report of `rows` x `cols` numeric cells with the formulas `define` stores and `pages` pages, whose
+// cells `fill` fills page by page. Each report gets a file of its own.
+template <class Define, class Fill>
+std::unique_ptr<CTable> MakeReport(const QString& name, int rows, int cols, quint32 pages, Define define, Fill fill)
+{
+    static int made = 0;
     PrepareServices();
-    auto table = std::make_unique<CTable>(BenchDir().filePath(name));
+    auto table = std::make_unique<CTable>(BenchDir().filePath(QStringLiteral("%1-%2.rep").arg(name).arg(++made)));
     CTable::ThrowPendingTableError();
     table->EnterFormatState();
     table->File().SetRowCount(rows);
@@ -85,8 +109,7 @@ std::unique_ptr<CTable> MakeReport(const QString& name, int rows, int cols, quin
     table->LeaveFormatState(0);
     table->File().SetPageCount(pages);
     for (quint32 page = 1; page <= pages; ++page)
-        for (int row = 1; row <= rows; ++row)
-            table->SetCellValue(CellValue::OfNumber(1), row, 1, page, false);
+        fill(*table, page);
     table->SetCurrentPage(1);
     return table;
 }
@@ -98,63 +121,241 @@ double NumberAt(CTable& table, int row, int col, quint32 page)
     return value.type == CellValue::Number ? value.number : 0.0;
 }
 
-void ReportEvaluations(benchmark::State& state, double perIteration)
+// What each iteration evaluates, counted from the benchmark's start.
+class EvaluationCounter
 {
-    state.counters["evaluations/s"] =
-        benchmark::Counter(perIteration * double(state.iterations()), benchmark::Counter::kIsRate);
+public:
+    EvaluationCounter(benchmark::State& state, double perIteration)
+        : m_State(state), m_PerIteration(perIteration),
+          m_AllocationsBefore(HeapCounter::allocations.load(std::memory_order_relaxed))
+    {
+    }
+    ~EvaluationCounter()
+    {
+        const double evaluations = m_PerIteration * double(m_State.iterations());
+        m_State.counters["evaluations/s"] = benchmark::Counter(evaluations, benchmark::Counter::kIsRate);
+        const long long allocations = HeapCounter::allocations.load(std::memory_order_relaxed) - m_AllocationsBefore;
+        m_State.counters["allocations/formula"] = evaluations > 0 ? double(allocations) / evaluations : 0.0;
+    }
+    EvaluationCounter(const EvaluationCounter&) = delete;
+    EvaluationCounter& operator=(const EvaluationCounter&) = delete;
+
+private:
+    benchmark::State& m_State;
+    double m_PerIteration;
+    long long m_AllocationsBefore;
+};
+
+// The bytes of the report's page data: every line of every page.
+double PageDataBytes(CTable& table)
+{
+    double lineBytes = 0;
+    for (int row = 1; row <= table.File().GetRowCount(); ++row)
+        lineBytes += table.File().GetRowDataSize(row);
+    return lineBytes * double(table.GetPageCount());
 }
 
-// (a) 100 pages x (500 rows x 3 formula columns + 3 page totals).
-void RecalcHundredPages(benchmark::State& state)
+
+// ---- page
+
+constexpr int kPageRows = 500;
+constexpr int kPageEvaluations = 3 * kPageRows + 3;
+
+void DefinePageFormulas(CTable& table, bool oneFormulaPerCell)
 {
-    constexpr int kRows = 500;
-    constexpr quint32 kPages = 100;
-    auto table = MakeReport(QStringLiteral("pages%1.rep").arg(state.range(0)), kRows + 1, 4, kPages, [](CTable& table) {
-        for (int row = 1; row <= kRows; ++row) {
-            table.SetAreaFormula(At(row, 2), QStringLiteral("a%1*2").arg(row));
-            table.SetAreaFormula(At(row, 3), QStringLiteral("b%1+a%1").arg(row));
-            table.SetAreaFormula(At(row, 4), QStringLiteral("c%1-1").arg(row));
+    if (oneFormulaPerCell) {
+        for (int row = 1; row <= kPageRows; ++row) {
+            table.SetAreaFormula(At(row, 3), QStringLiteral("A%1*B%1").arg(row));
+            table.SetAreaFormula(At(row, 4), QStringLiteral("C%1+A%1").arg(row));
+            table.SetAreaFormula(At(row, 5), QStringLiteral("D%1*0.5").arg(row));
         }
-        for (int col = 2; col <= 4; ++col) {
-            const QChar letter(u'a' + col - 1);
-            table.SetAreaFormula(At(kRows + 1, col), QStringLiteral("ptotal(%1%2:%1%3)").arg(letter).arg(1).arg(kRows));
-        }
-    });
-    UseRoad(int(state.range(0)));
+    } else {
+        table.SetAreaFormula(Area(1, 3, kPageRows, 3), QStringLiteral("A1:A%1*B1:B%1").arg(kPageRows));
+        table.SetAreaFormula(Area(1, 4, kPageRows, 4), QStringLiteral("C1:C%1+A1:A%1").arg(kPageRows));
+        table.SetAreaFormula(Area(1, 5, kPageRows, 5), QStringLiteral("D1:D%1*0.5").arg(kPageRows));
+    }
+    for (int col = 3; col <= 5; ++col)
+        table.SetAreaFormula(At(kPageRows + 1, col), QStringLiteral("ptotal(%1%2:%1%3)").arg(ColumnLetters(col)).arg(1).arg(kPageRows));
+}
+
+void FillPage(CTable& table, quint32 page)
+{
+    for (int row = 1; row <= kPageRows; ++row) {
+        table.SetCellValue(CellValue::OfNumber(double(row) + page), row, 1, page, false);
+        table.SetCellValue(CellValue::OfNumber(double(row % 7 + 1)), row, 2, page, false);
+    }
+}
+
+// The page total of E on `page`, as the workload defines it.
+double ExpectedPageTotal(quint32 page)
+{
+    double total = 0;
+    for (int row = 1; row <= kPageRows; ++row) {
+        const double a = double(row) + page;
+        const double b = double(row % 7 + 1);
+        total += (a * b + a) * 0.5;
+    }
+    return total;
+}
+
+// Arguments: pages, 1 one formula per cell / 0 one per column area.
+void RecalcPages(benchmark::State& state)
+{
+    const auto pages = quint32(state.range(0));
+    const bool perCell = state.range(1) == 1;
+    auto table = MakeReport(QStringLiteral("page"), kPageRows + 1, 5, pages,
+                            [&](CTable& report) { DefinePageFormulas(report, perCell); }, FillPage);
+    UseRoad(2);
     CRecalculation::RecalcAllPages(*table); // builds the formula set: the check pass is not measured here
-    for (auto _ : state)
-        if (CRecalculation::RecalcAllPages(*table) != 0)
-            state.SkipWithError("recalculation refused");
-    ReportEvaluations(state, double(kPages) * (3 * kRows + 3));
-    table->SetCurrentPage(1);
-    // Each row of D holds 2; ptotal totals its own page.
-    if (NumberAt(*table, kRows + 1, 4, 1) != 2.0 * kRows)
+    const double pageBytes = PageDataBytes(*table);
+    HeapCounter::ResetPeak();
+    const double liveBefore = double(HeapCounter::liveBytes.load());
+    {
+        EvaluationCounter counter(state, double(pages) * kPageEvaluations);
+        for (auto _ : state)
+            if (CRecalculation::RecalcAllPages(*table) != 0)
+                state.SkipWithError("recalculation refused");
+    }
+    state.counters["peak heap growth/page data"] = (double(HeapCounter::peakBytes.load()) - liveBefore) / pageBytes;
+    state.counters["page data MB"] = pageBytes / 1e6;
+    if (NumberAt(*table, kPageRows + 1, 5, pages) != ExpectedPageTotal(pages))
         state.SkipWithError("wrong page total");
 }
-// The interpreter's road commits the report after every statement: 150,300 commits take far too long here.
-BENCHMARK(RecalcHundredPages)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecalcPages)
+    ->ArgsProduct({{10, 100, 1000}, {0, 1}})
+    ->ArgNames({"pages", "per_cell"})
+    ->Unit(benchmark::kMillisecond);
 
-// (b) one page of 9,999 rows: B1 = A1, B(n) = B(n-1) + A(n).
-void RecalcRunningTotal(benchmark::State& state)
+// The page workload's arithmetic over plain columns of doubles.
+void PlainLoopPages(benchmark::State& state)
 {
-    constexpr int kRows = 9999;
-    auto table = MakeReport(QStringLiteral("chain%1.rep").arg(state.range(0)), kRows, 2, 1, [](CTable& table) {
-        table.SetAreaFormula(At(1, 2), QStringLiteral("a1"));
-        for (int row = 2; row <= kRows; ++row)
-            table.SetAreaFormula(At(row, 2), QStringLiteral("b%1+a%2").arg(row - 1).arg(row));
-    });
-    UseRoad(int(state.range(0)));
+    const auto pages = size_t(state.range(0));
+    std::vector<double> a(pages * kPageRows), b(a.size()), c(a.size()), d(a.size()), e(a.size());
+    std::vector<double> totals(pages * 3);
+    for (size_t page = 0; page < pages; ++page)
+        for (size_t row = 0; row < kPageRows; ++row) {
+            a[page * kPageRows + row] = double(row + 1 + page + 1);
+            b[page * kPageRows + row] = double((row + 1) % 7 + 1);
+        }
+    EvaluationCounter counter(state, double(pages) * kPageEvaluations);
+    for (auto _ : state) {
+        for (size_t page = 0; page < pages; ++page) {
+            double sumC = 0, sumD = 0, sumE = 0;
+            for (size_t i = page * kPageRows; i < (page + 1) * kPageRows; ++i) {
+                c[i] = a[i] * b[i];
+                d[i] = c[i] + a[i];
+                e[i] = d[i] * 0.5;
+                sumC += c[i];
+                sumD += d[i];
+                sumE += e[i];
+            }
+            totals[page * 3] = sumC;
+            totals[page * 3 + 1] = sumD;
+            totals[page * 3 + 2] = sumE;
+        }
+        benchmark::DoNotOptimize(totals.data());
+        benchmark::ClobberMemory();
+    }
+    if (totals[pages * 3 - 1] != ExpectedPageTotal(quint32(pages)))
+        state.SkipWithError("wrong page total");
+}
+BENCHMARK(PlainLoopPages)->Arg(10)->Arg(100)->Arg(1000)->ArgName("pages")->Unit(benchmark::kMillisecond);
+
+// ---- grid
+
+constexpr int kGridRows = 280;
+constexpr int kGridColumns = 101;
+constexpr int kGridFormulas = kGridRows * (kGridColumns - 1);
+
+void FillFirstColumn(CTable& table, int rows)
+{
+    for (int row = 1; row <= rows; ++row)
+        table.SetCellValue(CellValue::OfNumber(double(row)), row, 1, 1, false);
+}
+
+// Each iteration builds the formula set, checks every formula and recalculates the page.
+void RecalcBuildCheckPage(benchmark::State& state, CTable& table, double formulas)
+{
     GlobalServices().GetInterpreter()->SwitchOff = 1;
-    CRecalculation::RecalcPage(*table, 1);
-    for (auto _ : state)
-        if (CRecalculation::RecalcPage(*table, 1) != 0)
-            state.SkipWithError("recalculation refused");
+    {
+        EvaluationCounter counter(state, formulas);
+        for (auto _ : state) {
+            table.DropFormulaSet();
+            if (CRecalculation::RecalcPage(table, 1) != 0)
+                state.SkipWithError("recalculation refused");
+        }
+    }
     GlobalServices().GetInterpreter()->SwitchOff = 0;
-    ReportEvaluations(state, kRows);
-    if (NumberAt(*table, kRows, 2, 1) != double(kRows))
+}
+
+void RecalcGrid(benchmark::State& state)
+{
+    auto table = MakeReport(QStringLiteral("grid"), kGridRows, kGridColumns, 1, [](CTable& report) {
+        for (int row = 1; row <= kGridRows; ++row)
+            for (int col = 2; col <= kGridColumns; ++col)
+                report.SetAreaFormula(At(row, col), QStringLiteral("%1%2+1").arg(ColumnLetters(col - 1)).arg(row));
+    }, [](CTable& report, quint32) { FillFirstColumn(report, kGridRows); });
+    UseRoad(2);
+    RecalcBuildCheckPage(state, *table, kGridFormulas);
+    if (NumberAt(*table, kGridRows, kGridColumns, 1) != double(kGridRows + kGridColumns - 1))
+        state.SkipWithError("wrong grid value");
+}
+BENCHMARK(RecalcGrid)->Unit(benchmark::kMillisecond);
+
+void PlainLoopGrid(benchmark::State& state)
+{
+    std::vector<double> grid(size_t(kGridRows) * kGridColumns);
+    for (size_t row = 0; row < kGridRows; ++row)
+        grid[row * kGridColumns] = double(row + 1);
+    EvaluationCounter counter(state, kGridFormulas);
+    for (auto _ : state) {
+        for (size_t row = 0; row < kGridRows; ++row)
+            for (size_t col = 1; col < kGridColumns; ++col)
+                grid[row * kGridColumns + col] = grid[row * kGridColumns + col - 1] + 1;
+        benchmark::DoNotOptimize(grid.data());
+        benchmark::ClobberMemory();
+    }
+    if (grid.back() != double(kGridRows + kGridColumns - 1))
+        state.SkipWithError("wrong grid value");
+}
+BENCHMARK(PlainLoopGrid)->Unit(benchmark::kMicrosecond);
+
+// ---- chain
+
+constexpr int kChainRows = 9999;
+
+// Argument: the road (2 compiled once, 1 every statement through the interpreter).
+void RecalcChain(benchmark::State& state)
+{
+    auto table = MakeReport(QStringLiteral("chain"), kChainRows, 2, 1, [](CTable& report) {
+        report.SetAreaFormula(At(1, 2), QStringLiteral("A1"));
+        for (int row = 2; row <= kChainRows; ++row)
+            report.SetAreaFormula(At(row, 2), QStringLiteral("B%1+A%2").arg(row - 1).arg(row));
+    }, [](CTable& report, quint32) { FillFirstColumn(report, kChainRows); });
+    UseRoad(int(state.range(0)));
+    RecalcBuildCheckPage(state, *table, kChainRows);
+    if (NumberAt(*table, kChainRows, 2, 1) != double(kChainRows) * (kChainRows + 1) / 2)
         state.SkipWithError("wrong running total");
 }
-BENCHMARK(RecalcRunningTotal)->Arg(2)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(RecalcChain)->Arg(2)->Arg(1)->ArgName("road")->Unit(benchmark::kMillisecond);
+
+void PlainLoopChain(benchmark::State& state)
+{
+    std::vector<double> a(kChainRows), b(kChainRows);
+    for (size_t row = 0; row < kChainRows; ++row)
+        a[row] = double(row + 1);
+    EvaluationCounter counter(state, kChainRows);
+    for (auto _ : state) {
+        b[0] = a[0];
+        for (size_t row = 1; row < kChainRows; ++row)
+            b[row] = b[row - 1] + a[row];
+        benchmark::DoNotOptimize(b.data());
+        benchmark::ClobberMemory();
+    }
+    if (b.back() != double(kChainRows) * (kChainRows + 1) / 2)
+        state.SkipWithError("wrong running total");
+}
+BENCHMARK(PlainLoopChain)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,5 +1,7 @@
 #include "calc/RecalcCompiledFormulas.h"
 
+#include <functional>
+
 #include "calc/CompileEnvironment.h"
 #include "calc/ErrorCodes.h"
 #include "calc/Lexer.h"
@@ -93,6 +95,11 @@ bool CRecalcCompiledFormulas::IsPageDependent(size_t index) const
     return index < m_Formulas.size() && m_Formulas[index].pageDependent;
 }
 
+bool CRecalcCompiledFormulas::TakesQuickRoad(size_t index) const
+{
+    return index < m_Formulas.size() && m_Formulas[index].plain.has_value();
+}
+
 bool CRecalcCompiledFormulas::Compile(CCmdCompiler& compiler, const QString& statement, AssignmentStatement& assignment)
 {
     try {
@@ -136,6 +143,20 @@ int CRecalcCompiledFormulas::Execute(const AssignmentStatement& assignment)
     }
 }
 
+int CRecalcCompiledFormulas::ExecuteKept(Formula& formula)
+{
+    if (formula.plain) {
+        bool done = false;
+        auto run = [&] { done = formula.plain->Run(m_Interpreter); };
+        // By reference: a std::function holding the lambda itself would allocate on every formula.
+        if (!m_Context.AllocOrReport(std::ref(run)))
+            return -1;
+        if (done)
+            return 0;
+    }
+    return Execute(formula.assignment);
+}
+
 int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
 {
     CTable* table = m_Interpreter.GetCurrentTable();
@@ -148,8 +169,9 @@ int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
         m_Formulas.resize(index + 1);
     Formula& formula = m_Formulas[index];
     if (formula.compiled && formula.statement == statement)
-        return Execute(formula.assignment);
+        return ExecuteKept(formula);
     formula.compiled = false; // another formula at this place: compiled again
+    formula.plain.reset();
 
     // The first page compiles into the compiler kept for the run; a page-dependent formula is compiled
     // afresh on every page into the one freed after each statement.
@@ -163,6 +185,7 @@ int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
     const int result = compiled ? Execute(fresh) : -1;
     if (compiled && &compiler == &m_KeptCompiler && !formula.pageDependent) {
         formula.assignment = std::move(fresh);
+        formula.plain = CPlainFormula::From(formula.assignment);
         formula.compiled = true;
     }
     m_PageCompiler.FreeAllTracked();

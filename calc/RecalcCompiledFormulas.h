@@ -11,10 +11,12 @@
 #include "calc/Conditions.h"
 #include "calc/Evaluator.h"
 #include "calc/OperandBinding.h"
+#include "calc/PlainFormula.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CRunContext;
@@ -36,6 +38,8 @@ public:
     int Run(size_t index, const QString& statement);
     // Whether the compilation of formula `index` is redone on every page; false before it ran.
     bool IsPageDependent(size_t index) const;
+    // Whether formula `index` runs as plain arithmetic on the pages after the first.
+    bool TakesQuickRoad(size_t index) const;
 
 private:
     struct Formula
@@ -44,11 +48,13 @@ private:
         bool pageDependent = false;
         QString statement;
         AssignmentStatement assignment;
+        std::optional<CPlainFormula> plain; // its quick road, when it is plain arithmetic over cells
     };
 
     // Compiles `statement` with `compiler`; false after the error was shown.
     bool Compile(CCmdCompiler& compiler, const QString& statement, AssignmentStatement& assignment);
     int Execute(const AssignmentStatement& assignment);
+    int ExecuteKept(Formula& formula);
 
     IShlInterpreter& m_Interpreter;
     CRunContext& m_Context;

@@ -10,7 +10,7 @@
 // holds the column headers and column 0 the row headers (both read from the first block), the rest is data.
 #include "charts/ChartCanvas.h"
 #include "charts/GdiRect.h"
-#include "document/ChartCell.h"
+#include "document/ChartData.h"
 #include "document/ChartSettings.h"
 
 #include <QColor>
@@ -18,14 +18,6 @@
 #include <array>
 #include <optional>
 #include <vector>
-
-struct ChartData
-{
-    std::vector<ChartCell> cells;
-    int pages = 1;
-    // One label per page when the chart draws several pages (may be empty texts).
-    QStringList pageLabels;
-};
 
 // The titles of the report's charts, and the titles older charts kept in their own record (resolved).
 struct ChartTitles

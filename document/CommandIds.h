@@ -35,6 +35,9 @@ inline constexpr int RecalcPage = 33262;
 inline constexpr int PageNoCalc = 33253;
 inline constexpr int AskAccountSetOnCalc = 33319;
 inline constexpr int InsertChartFromArea = 32850;
+// Sent by the main frame to a new report after it chose an XML file (no menu entry).
+inline constexpr int ImportReportXml = 1280;
+inline constexpr int ImportSpreadsheetXml = 1285;
 
 // --- report document: structure, keywords, sort, lines, delete, fill, formats
 inline constexpr int FillDown = 32845;

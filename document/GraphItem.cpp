@@ -1,5 +1,6 @@
 #include "document/GraphItem.h"
 
+#include "document/MulDiv.h"
 #include "model/LongStrings.h"
 #include "model/Table.h"
 
@@ -8,6 +9,26 @@
 void CGraphItem::SetExtent(const QSize& size)
 {
     extent = QSize(std::min(size.width(), kMaxExtent), std::min(size.height(), kMaxExtent));
+}
+
+bool CGraphItem::UpdateExtent(bool editing)
+{
+    if (naturalSize.isNull())
+        return false;
+    needsRedraw = true;
+    if (naturalSize == baseExtent)
+        return false;
+    // 100 pixels an inch: 10 pixels per 254 hundredths of a millimetre.
+    constexpr int kPixels = 10;
+    constexpr int kHimetric = 254;
+    if (baseExtent.isNull())
+        SetExtent(QSize(MulDiv(naturalSize.width(), kPixels, kHimetric),
+                        MulDiv(naturalSize.height(), kPixels, kHimetric)));
+    else if (!editing)
+        SetExtent(QSize(MulDiv(extent.width(), naturalSize.width(), baseExtent.width()),
+                        MulDiv(extent.height(), naturalSize.height(), baseExtent.height())));
+    baseExtent = naturalSize;
+    return true;
 }
 
 QByteArray CGraphItem::Store() const

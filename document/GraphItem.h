@@ -33,4 +33,10 @@ public:
     QSize layoutSize{0, 0};
     // The size (HIMETRIC) the chart had when it was last drawn on a screen or printer.
     QSize naturalSize{0, 0};
+    // The cached picture of the chart (a recorded drawing made by the chart subsystem); not stored.
+    QByteArray picture;
+
+    // Keeps the extent in step with the natural size: the first natural size gives the extent at 100 pixels
+    // an inch, a later one scales it (not while `editing`). True when the base extent changed.
+    bool UpdateExtent(bool editing);
 };

@@ -32,6 +32,15 @@ struct EmbeddedItemPlacement
     bool selected = false;
 };
 
+// What a report keeps of its last print dialog: the page range (0: all), the copies and the collation.
+struct StoredPrintChoices
+{
+    int fromPage = 0;
+    int toPage = 0;
+    int copies = 0;
+    bool collate = false;
+};
+
 class IReportViewModel
 {
 public:
@@ -142,13 +151,15 @@ public:
         (void)make;
         return nullptr;
     }
-    // The report changed by a dialog of its window (the document's modified flag).
-    virtual void SetReportModified() {}
     // The report's window became active (the interpreter's commands act on this document and its table) or
     // lost activation (they act on none).
     virtual void SetInterpreterCurrent(bool current) { (void)current; }
 
-    // --- typing, mouse and keys in the grid
+    // --- typing, mouse and keys in the grid, printing
+    // The document has changed (the view's zoom and display style are saved with it).
+    virtual void MarkModified() {}
+    // The print choices the report keeps for printing at once: copies 0 when it keeps none.
+    virtual StoredPrintChoices GetStoredPrintChoices() const { return {}; }
     // Marks the selection as whole rows, whole columns or neither (the headers show the marking).
     virtual void SetWholeLineMarks(bool rows, bool columns)
     {

@@ -88,7 +88,7 @@ void CReadOnlySettingsFlow::Store(const ReadOnlySettingsFields& fields)
     protection.SetPassword(fields.password);
     protection.SetFormatPassword(!fields.password.isEmpty() && fields.formatPassword);
     protection.SetSettingsStored(true);
-    m_report.SetReportModified();
+    m_report.MarkModified();
 }
 
 void CReadOnlySettingsFlow::EditSettings()
@@ -119,5 +119,5 @@ void CReadOnlySettingsFlow::EditCells()
         return;
     m_report.GetReadOnlyOperations(true)->GetEditableCells().SetCellList(typed->cellList);
     // Marked modified so that closing asks to save the new list.
-    m_report.SetReportModified();
+    m_report.MarkModified();
 }

@@ -91,6 +91,8 @@ void CZaqsDoc::InstallCommands()
     m_commands.Add(CommandId::EditRedo, [this] { OnEditRedo(); });
     m_commands.Add(CommandId::RecalcTable, [this] { OnRecalcTable(); }, [this](CCmdUI& ui) { OnUpdateRecalc(ui); });
     m_commands.Add(CommandId::RecalcPage, [this] { OnRecalcPage(); }, [this](CCmdUI& ui) { OnUpdateRecalc(ui); });
+    m_commands.Add(CommandId::ImportReportXml, [this] { OnImportReportXml(); });
+    m_commands.Add(CommandId::ImportSpreadsheetXml, [this] { OnImportSpreadsheetXml(); });
     CCellAttrCommand::AddCommand(m_commands, *this);
     InstallStructureCommands();
     InstallFormatCommands();
@@ -99,6 +101,24 @@ void CZaqsDoc::InstallCommands()
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});
+}
+
+void CZaqsDoc::RefreshAfterImport()
+{
+    RefreshStructure();
+    SwitchToDataState(false);
+}
+
+void CZaqsDoc::OnImportReportXml()
+{
+    // The data pass runs after the refresh and changes the report again.
+    if (GlobalServices().GetDataExchange()->ImportReportXml(m_pTable.get(), [this] { RefreshAfterImport(); }) != 0)
+        SetModifiedFlag(true);
+}
+
+void CZaqsDoc::OnImportSpreadsheetXml()
+{
+    GlobalServices().GetDataExchange()->ImportSpreadsheetXml(m_pTable.get(), [this] { RefreshAfterImport(); });
 }
 
 void CZaqsDoc::OnFileClose()

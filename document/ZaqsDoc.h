@@ -9,6 +9,7 @@
 // Rows and columns of the selection are 0-based, pages 1-based.
 #include "command/IDocumentCommands.h"
 #include "document/ComItem.h"
+#include "document/ChartData.h"
 #include "document/GraphItem.h"
 #include "document/DocumentArchive.h"
 #include "document/DocumentBase.h"
@@ -98,6 +99,11 @@ public:
     void OnRecalcTable() override;
     void OnRecalcPage() override;
     void OnUpdateRecalc(CCmdUI& ui);
+    // The XML imports into this (new) report from the pending import path, each followed by the refresh of
+    // the structure and data state.
+    void OnImportReportXml();
+    void OnImportSpreadsheetXml();
+    void RefreshAfterImport();
 
     // --- editing commands: structure (ZaqsDocStructure.cpp) and cell formats (ZaqsDocFormatting.cpp)
     // The refresh after a change of the table's shape: scroll ranges, table extent, stale charts, page
@@ -158,6 +164,9 @@ public:
     // The index of the kept block of objects this program cannot read, or -1.
     int ForeignBlockIndex() const;
     int CountCharts() const;
+    // Numbers new chart names: raised for each chart made and each chart found when a view is first shown.
+    int ChartCounter() const { return m_nChartCounter; }
+    void SetChartCounter(int counter) { m_nChartCounter = counter; }
     // The current chart (an index into Items), or -1.
     int GetCurrentChart() const { return m_nCurrentChart; }
     void SetCurrentChart(int index) { m_nCurrentChart = index; }
@@ -170,6 +179,15 @@ public:
     bool CanRemoveComItem(const CComItem* item);
     bool CanRemoveItemsOfPage(int page);
     bool DeleteCurrentChart();
+    // The cells of a chart's data area over `pages` pages (1, or the first pages with all pages set) and
+    // their page labels. False, nothing read, when the area does not lie in the table, has fewer than two rows
+    // or columns or more than 1000 cells, or the page label keyword is not one of the six.
+    bool ReadChartData(const ChartSettings& settings, int pages, ChartData& data);
+    // The name field of chart item `index` as stored (a long-text reference is not resolved); empty for an
+    // item that is not a chart.
+    QString GetChartName(int index) const;
+    // Stores `settings` in the current chart and marks the document modified; false without a current chart.
+    bool UpdateChartSettings(const ChartSettings& settings);
     void UpdateChartsForCell(int row, int col);
     void MarkChartsInArea(const CellRect& area);
 
@@ -247,7 +265,7 @@ public:
     int SetCurrentCellValue(const QString& text, int type) override;
     bool IsOperationLocked(int key) const override;
     CReadOnlyOperations* GetReadOnlyOperations(bool make) override;
-    void SetReportModified() override { SetModifiedFlag(true); }
+    void MarkModified() override { SetModifiedFlag(true); }
 
 Q_SIGNALS:
     // The report changed (the server items' notice).
@@ -316,6 +334,7 @@ private:
     int m_nCurrentPage = 0;
     int m_nPageCount = 0;
     int m_nCurrentChart = -1;
+    int m_nChartCounter = 0;
     int m_nFirstColumnOffset = 0;
     int m_nFirstRowOffset = 0;
     QSize m_tableExtent;

@@ -6,6 +6,7 @@
 #include "exchange/ReportDatabaseExport.h"
 #include "exchange/ReportDatabaseImport.h"
 #include "exchange/TableConversions.h"
+#include "exchange/XmlImportCommands.h"
 
 int CDataExchange::ConvertTextToMdb(const QString& textPath, const QString& databasePath, const QString& tableName)
 {
@@ -82,4 +83,14 @@ int CDataExchange::ExportPagesToMdb(CTable* table, const QString& databasePath)
 int CDataExchange::ExportPageToMdb(CTable* table, const QString& databasePath, int page)
 {
     return CReportDatabaseExport::ExportPageToMdb(table, databasePath, page);
+}
+
+int CDataExchange::ImportReportXml(CTable* table, const std::function<void()>& refresh)
+{
+    return table ? XmlImportCommands::ImportReportXml(*table, refresh) : 0;
+}
+
+int CDataExchange::ImportSpreadsheetXml(CTable* table, const std::function<void()>& refresh)
+{
+    return table ? XmlImportCommands::ImportSpreadsheetXml(*table, refresh) : 0;
 }

@@ -1,8 +1,8 @@
 #pragma once
 // The program's data exchange over the table store: text and dBASE tables, .xls values and Access files in;
-// text and dBASE tables out; report pages into intermediate databases and back. The members it does not
-// override keep the honest "文件格式不支持!" of CBasicDataExchange. Workbooks (.xlsx, and .xls with their
-// formats) and Lotus worksheets go through the workbook model.
+// text and dBASE tables out; report pages into intermediate databases and back; the XML imports of a new
+// report. The members it does not override keep the honest "文件格式不支持!" of CBasicDataExchange. Workbooks
+// (.xlsx, and .xls with their formats) and Lotus worksheets go through the workbook model.
 #include "model/IDataExchange.h"
 
 class CDataExchange : public CBasicDataExchange
@@ -23,4 +23,6 @@ public:
     int ConvertReportFileToMdb(const QString& reportPath, const QString& databasePath) override;
     int ExportPagesToMdb(CTable* table, const QString& databasePath) override;
     int ExportPageToMdb(CTable* table, const QString& databasePath, int page) override;
+    int ImportReportXml(CTable* table, const std::function<void()>& refresh) override;
+    int ImportSpreadsheetXml(CTable* table, const std::function<void()>& refresh) override;
 };

@@ -23,7 +23,8 @@ inline constexpr int kConvertToHtml = 33325;
 inline constexpr int kMaxHtmlReports = 100;
 
 // Creates a new report document (command 57600) and gives its table, or null when none could be made; the
-// document's refresh is given with it.
+// document's refresh after an import (CZaqsDoc::RefreshAfterImport, the one its commands 1280 and 1285 run) is
+// given with it.
 struct NewReport
 {
     std::function<CTable*()> create;

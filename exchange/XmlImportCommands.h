@@ -11,9 +11,6 @@ class CTable;
 
 namespace XmlImportCommands {
 
-inline constexpr int kImportReportXml = 1280;
-inline constexpr int kImportSpreadsheetXml = 1285;
-
 using Refresh = std::function<void()>;
 
 // Command 1280: the format pass over the pending import file, the refresh, the data pass. 0 when the format

@@ -12,6 +12,8 @@
 // New file kinds add a member here with its failing default in CBasicDataExchange.
 #include <QString>
 
+#include <functional>
+
 class CTable;
 
 class IDataExchange
@@ -48,6 +50,13 @@ public:
     // A workbook read with its formats into a new report file, as a document opens it (every sheet a page
     // unless a sheet chooser is installed).
     virtual int ImportWorkbookToReportFile(const QString& workbookPath, const QString& reportPath) = 0;
+
+    // The XML imports into a new report's table from the pending import path of the report-file services: the
+    // XML exchange format (its format pass, `refresh`, its data pass) and the first worksheet of an XML
+    // Spreadsheet (then `refresh`). `refresh` redraws the document and puts it in data state. 0 when the format
+    // pass stopped or the spreadsheet did not load (the table is not refreshed then).
+    virtual int ImportReportXml(CTable* table, const std::function<void()>& refresh) = 0;
+    virtual int ImportSpreadsheetXml(CTable* table, const std::function<void()>& refresh) = 0;
 };
 
 // The exchange before the exchange library is installed: no file kind is supported.
@@ -71,6 +80,8 @@ public:
     bool SavePagesToExcel(CTable*, const QString&) override { return Unsupported() != 0; }
     bool SavePageToExcel(CTable*, const QString&, int) override { return Unsupported() != 0; }
     int ImportWorkbookToReportFile(const QString&, const QString&) override { return Unsupported(); }
+    int ImportReportXml(CTable*, const std::function<void()>&) override { return Unsupported(); }
+    int ImportSpreadsheetXml(CTable*, const std::function<void()>&) override { return Unsupported(); }
 
 protected:
     // Shows "文件格式不支持!" and gives 0.

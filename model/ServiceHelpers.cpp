@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <array>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -11,6 +12,9 @@ namespace {
 
 const int kMaxDecimals = 7;
 const double kRepresentationSlack = 1e-9;
+// 10 to the powers 0 .. kMaxDecimals + 2, exact as std::pow gives them: rounding every stored result
+// must not call pow.
+constexpr std::array<double, kMaxDecimals + 3> kPowersOfTen = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
 
 const std::array<LineStyleSetting, 8> kLineStyles = {{
     {5, 0}, // no line
@@ -59,8 +63,8 @@ bool IsSign(const QString& text, qsizetype at)
 void RoundToDecimals(double& value, int decimals)
 {
     const int places = std::min<int>(static_cast<quint16>(decimals), kMaxDecimals);
-    const double scale = std::pow(10.0, places);
-    const double wideScale = std::pow(10.0, places + 2);
+    const double scale = kPowersOfTen[size_t(places)];
+    const double wideScale = kPowersOfTen[size_t(places) + 2];
     const bool negative = value < 0;
     const double whole = negative ? std::ceil(value) : std::floor(value);
     const double fraction = (negative ? whole - value : value - whole) + kRepresentationSlack;

@@ -625,18 +625,8 @@ int CTablePage::RebuildVepStream(quint32 newCount)
 
 bool CTablePage::IsCellPresent(int row, int col) const
 {
-    int storedRow = 0, storedCol = 0;
-    if (!m_pTableFile->MapToStoredCell(row, col, storedRow, storedCol))
-        return false;
-    const int kind = m_pTableFile->GetVarAreaKind();
-    if (kind == Layout::VarArea::kNone)
-        return true;
-    const int start = m_pTableFile->GetVarAreaStart();
-    const int capacity = m_pTableFile->GetVarAreaCapacity();
-    const int line = kind == Layout::VarArea::kRows ? row : col;
-    if (line < start || line >= start + capacity)
-        return true;
-    return line < start + GetUsedVarAreaLines();
+    CellPlace place;
+    return PlaceCell(row, col, place);
 }
 
 bool CTablePage::NormalizeRange(CellRange& range) const
@@ -650,69 +640,78 @@ bool CTablePage::NormalizeRange(CellRange& range) const
     return true;
 }
 
-bool CTablePage::LocateCell(int row, int col, bool& inVarPart, qint64& offset) const
+bool CTablePage::PlaceCell(int row, int col, CellPlace& place) const
 {
-    if (!IsCellPresent(row, col))
+    if (!m_pTableFile->MapToStoredCell(row, col, place.storedRow, place.storedCol))
         return false;
-    int storedRow = 0, storedCol = 0;
-    m_pTableFile->MapToStoredCell(row, col, storedRow, storedCol);
     const int kind = m_pTableFile->GetVarAreaKind();
     const int start = m_pTableFile->GetVarAreaStart();
-    const int used = GetUsedVarAreaLines();
+    const int used = kind == Layout::VarArea::kNone ? 0 : GetUsedVarAreaLines();
+    if (kind != Layout::VarArea::kNone) {
+        // A line of the variable area beyond the page's used lines is not present.
+        const int line = kind == Layout::VarArea::kRows ? row : col;
+        if (line >= start && line < start + m_pTableFile->GetVarAreaCapacity() && line >= start + used)
+            return false;
+    }
     if (kind == Layout::VarArea::kColumns && col >= start && col < start + used)
     {
         qint64 above = 0;
-        for (int r = 1; r < storedRow; ++r)
-            above += m_pTableFile->CellValueSize(r, storedCol);
-        inVarPart = true;
-        offset = qint64(col - start) * m_pTableFile->GetColumnDataSize(storedCol) + above;
+        for (int r = 1; r < place.storedRow; ++r)
+            above += m_pTableFile->CellValueSize(r, place.storedCol);
+        place.inVarPart = true;
+        place.offset = qint64(col - start) * m_pTableFile->GetColumnDataSize(place.storedCol) + above;
         return true;
     }
     qint64 left = 0;
-    for (int c = 1; c < storedCol; ++c)
-        left += m_pTableFile->CellValueSize(storedRow, c);
+    for (int c = 1; c < place.storedCol; ++c)
+        left += m_pTableFile->CellValueSize(place.storedRow, c);
     if (kind == Layout::VarArea::kRows && row >= start && row < start + used)
     {
-        inVarPart = true;
-        offset = qint64(row - start) * LineSize() + left;
+        place.inVarPart = true;
+        place.offset = qint64(row - start) * LineSize() + left;
         return true;
     }
-    inVarPart = false;
-    offset = m_pTableFile->GetRowDataOffset(storedRow) + left;
+    place.inVarPart = false;
+    place.offset = m_pTableFile->GetRowDataOffset(place.storedRow) + left;
     return true;
 }
 
-const char* CTablePage::CellBytes(int row, int col, int& size) const
+bool CTablePage::LocateCell(int row, int col, bool& inVarPart, qint64& offset) const
 {
-    bool inVarPart = false;
-    qint64 offset = 0;
-    if (!LocateCell(row, col, inVarPart, offset))
-        return nullptr;
-    int storedRow = 0, storedCol = 0;
-    m_pTableFile->MapToStoredCell(row, col, storedRow, storedCol);
-    size = m_pTableFile->CellValueSize(storedRow, storedCol);
-    const QByteArray& part = inVarPart ? m_VarPart : m_PageData;
-    if (size <= 0 || offset < 0 || offset + size > part.size())
-        return nullptr; // a layout that does not fit the page holds no value
-    return part.constData() + offset;
+    CellPlace place;
+    if (!PlaceCell(row, col, place))
+        return false;
+    inVarPart = place.inVarPart;
+    offset = place.offset;
+    return true;
 }
 
-char* CTablePage::CellBytes(int row, int col, int& size)
+const char* CTablePage::CellBytes(int row, int col, int& size, int& type) const
 {
-    return const_cast<char*>(std::as_const(*this).CellBytes(row, col, size));
+    CellPlace place;
+    if (!PlaceCell(row, col, place))
+        return nullptr;
+    size = m_pTableFile->CellValueSize(place.storedRow, place.storedCol);
+    m_pTableFile->GetCellType(place.storedRow, place.storedCol, type);
+    const QByteArray& part = place.inVarPart ? m_VarPart : m_PageData;
+    if (size <= 0 || place.offset < 0 || place.offset + size > part.size())
+        return nullptr; // a layout that does not fit the page holds no value
+    return part.constData() + place.offset;
+}
+
+char* CTablePage::CellBytes(int row, int col, int& size, int& type)
+{
+    return const_cast<char*>(std::as_const(*this).CellBytes(row, col, size, type));
 }
 
 void CTablePage::GetCellValue(CellValue& value, int row, int col) const
 {
     value = CellValue();
     int size = 0;
-    const char* bytes = CellBytes(row, col, size);
+    int type = 0;
+    const char* bytes = CellBytes(row, col, size, type);
     if (!bytes)
         return;
-    int storedRow = 0, storedCol = 0;
-    m_pTableFile->MapToStoredCell(row, col, storedRow, storedCol);
-    int type = 0;
-    m_pTableFile->GetCellType(storedRow, storedCol, type);
     if (type == Layout::CellFields::kTypeNumeric)
     {
         value.type = CellValue::Number;
@@ -733,20 +732,26 @@ void CTablePage::GetCellValue(CellValue& value, int row, int col) const
 bool CTablePage::IsCellUnset(int row, int col) const
 {
     int size = 0;
-    const char* bytes = CellBytes(row, col, size);
+    int type = 0;
+    const char* bytes = CellBytes(row, col, size, type);
     return !bytes || AllUnset(bytes, std::min(size, 2 * kMaxTextCellUnits));
 }
 
 bool CTablePage::SetCellValue(const CellValue& value, int row, int col)
 {
     int size = 0;
-    char* bytes = CellBytes(row, col, size);
+    int type = 0;
+    char* bytes = CellBytes(row, col, size, type);
     if (!bytes)
         return false;
-    int storedRow = 0, storedCol = 0;
-    m_pTableFile->MapToStoredCell(row, col, storedRow, storedCol);
-    int type = 0;
-    m_pTableFile->GetCellType(storedRow, storedCol, type);
+    if (type == Layout::CellFields::kTypeNumeric) {
+        // The common case of a recalculation, written in place.
+        if (value.type != CellValue::Number || size != kNumberSize)
+            return false;
+        LittleEndian::Put<double>(bytes, 0, value.number);
+        m_bChanged = true;
+        return true;
+    }
     QByteArray encoded;
     if (!EncodeValue(value, type, size / 2, encoded) || encoded.size() != size)
         return false;

@@ -119,8 +119,18 @@ private:
     QByteArray NewLine() const;
     // Adds `count` new lines before line `before` (used + 1: after the last).
     bool AddLines(int before, int count);
-    char* CellBytes(int row, int col, int& size);
-    const char* CellBytes(int row, int col, int& size) const;
+    // Where a present cell's bytes lie, with its stored coordinates; false for a cell that is not present.
+    struct CellPlace
+    {
+        int storedRow = 0;
+        int storedCol = 0;
+        bool inVarPart = false;
+        qint64 offset = 0;
+    };
+    bool PlaceCell(int row, int col, CellPlace& place) const;
+    // The cell's bytes, their size and the cell's type; none for a cell without a value in the page.
+    char* CellBytes(int row, int col, int& size, int& type);
+    const char* CellBytes(int row, int col, int& size, int& type) const;
 
     int LoadVarPart();
     void FillLostVarPart();

@@ -50,6 +50,7 @@ CZaqsView::CZaqsView(IReportViewModel& model, IMainFrameHost* mainFrame, QWidget
     viewport()->setMouseTracking(true);
     m_pCellEdit = new CCellEdit(*this, viewport());
     m_pCellEdit->SetMainFrame(mainFrame);
+    InstallCommands();
 }
 
 CZaqsView::~CZaqsView() = default;
@@ -327,6 +328,10 @@ void CZaqsView::OnUpdate(IReportView* sender, int hint, const void* hintObject)
     (void)hint;
     (void)hintObject;
     SetSplitPane(m_nPaneRow, m_nPaneColumn);
+    // Every view of a report shows its grid colour and its text colours alike.
+    const ReportViewState state = m_model.GetViewState();
+    m_gridColour = state.gridColor;
+    m_nViewFlags = state.flags;
     if (m_model.HasTable())
         m_model.GetTableSize(m_nRowCount, m_nColumnCount);
     viewport()->update();
@@ -397,10 +402,8 @@ int CZaqsView::Paginate()
 {
     if (!m_model.HasTable())
         return -1;
-    QPrinter printer;
-    UseDefaultPrinter(printer);
     CReportPrintJob job(m_model, {});
-    if (!job.Prepare(printer.pageLayout().paintRectPoints())) {
+    if (!job.Prepare(Printer().pageLayout().paintRectPoints())) {
         // The failure is said once; later paginations stay quiet until printing is asked for again.
         if (!m_bPaginationFailed)
             ShowMessageBox(job.ErrorText());

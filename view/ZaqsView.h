@@ -3,6 +3,7 @@
 // document. It keeps the zoom, the header sizes and the visible range, reads the report through
 // IReportViewModel alone, and paints into an off-screen image that it copies to the screen once. In the
 // splitter its own scroll bars are off and the splitter's shared bars drive it.
+#include "document/CommandTable.h"
 #include "document/IReportView.h"
 #include "document/IReportViewModel.h"
 #include "view/CellFont.h"
@@ -12,6 +13,7 @@
 
 #include <QAbstractScrollArea>
 #include <QImage>
+#include <memory>
 #include <optional>
 
 class CCellEdit;
@@ -19,6 +21,8 @@ class IMainFrameHost;
 class CZaqsView;
 class QPrinter;
 class QScrollBar;
+struct DisplayStyleFields;
+struct PrintJobOptions;
 
 // What a pane asks of the splitter that holds it.
 class IPaneHost
@@ -37,7 +41,7 @@ public:
     virtual void SendFrameCommand(int command) { (void)command; }
 };
 
-class CZaqsView : public QAbstractScrollArea, public IReportView
+class CZaqsView : public QAbstractScrollArea, public IReportView, public ICommandTarget
 {
     Q_OBJECT
 
@@ -184,6 +188,30 @@ public:
     // Whether the fill drag runs mainly up or down (else sideways).
     bool IsFillDragVertical() const;
 
+    // --- the view's commands
+    // Ctrl+Page Up and Ctrl+Page Down: the previous and the next table page in data state.
+    static constexpr int kPreviousTablePage = 120;
+    static constexpr int kNextTablePage = 121;
+    const CCommandTable& GetCommandTable() const override { return m_commands; }
+    void OnZoom();
+    void OnDisplayStyle();
+    void ApplyDisplayStyle(const DisplayStyleFields& style);
+    void OnTableSize();
+    // The table-size dialog's OK: false when the document refuses the size (the view then keeps its counts).
+    bool ApplyTableSize(int rows, int columns);
+    void StepTablePage(int step);
+    // Print (with the print dialog), print at once (the report's stored choices), preview and print setup;
+    // printing data only leaves out fills, borders and table-style texts.
+    void OnFilePrint(bool dataOnly);
+    void OnFilePrintDirect();
+    void OnFilePrintPreview();
+    void OnFilePrintSetup();
+    // The printer the view prints and paginates with (the default one until print setup changes it).
+    QPrinter& Printer();
+    // Runs one print job on `printer`; a PDF printer with a file writes it whole or not at all.
+    bool RunPrintJob(QPrinter& printer, const PrintJobOptions& options);
+    PrintJobOptions OptionsOf(const QPrinter& printer, bool dataOnly) const;
+
     // --- zoom and printing
     // The zoom dialog's OK: the zoom becomes `percent` of 100 % (1.4), shown headers follow it.
     void ApplyZoomPercent(int percent);
@@ -252,8 +280,12 @@ private:
     bool IsRangeVisible(const CellRect& range) const;
     CellRect CurrentCellRange() const;
 
+    void InstallCommands();
+
     IReportViewModel& m_model;
     IMainFrameHost* m_pMainFrame = nullptr;
+    CCommandTable m_commands;
+    std::unique_ptr<QPrinter> m_pPrinter;
     IPaneHost* m_pPaneHost = nullptr;
     int m_nPaneRow = 0;
     int m_nPaneColumn = 0;

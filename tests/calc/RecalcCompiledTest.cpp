@@ -4,6 +4,8 @@
 #include "calc/FormulaCheck.h"
 #include "calc/RecalcCompiledFormulas.h"
 #include "calc/RecalcStatement.h"
+#include "model/CommandBuffer.h"
+#include "model/GlobalServices.h"
 
 namespace {
 
@@ -54,6 +56,65 @@ protected:
         table->SetCurrentPage(1);
         m_tables.push_back(std::move(table));
         return *m_tables.back();
+    }
+
+    // A report for the quick road's edge cases: a zero divisor, a text, a huge number, one close to zero in column A.
+    CTable& EdgeReport(const QString& name, const std::vector<std::pair<CellRange, QString>>& formulas)
+    {
+        auto table = std::make_unique<CTable>(m_dir.filePath(name));
+        CTable::ThrowPendingTableError();
+        EXPECT_EQ(table->EnterFormatState(), 0);
+        CTableFile& file = table->File();
+        EXPECT_EQ(file.SetRowCount(kRows), 0);
+        EXPECT_EQ(file.SetColumnCount(kColumns), 0);
+        for (int row = 1; row <= kRows; ++row)
+            for (int col = 1; col <= kColumns; ++col)
+                file.SetCellType(row, col, 1);
+        file.SetCellType(3, 1, 2);
+        for (const auto& [area, text] : formulas)
+            table->StoreAreaFormula(area, text);
+        EXPECT_EQ(table->LeaveFormatState(0), 0);
+        EXPECT_EQ(file.SetPageCount(kPages), 0);
+        for (quint32 page = 1; page <= kPages; ++page)
+            for (int row = 1; row <= kRows; ++row) {
+                CellValue value = CellValue::OfNumber(double(page * 7 + row));
+                if (row == 2)
+                    value = CellValue::OfNumber(0.0);
+                else if (row == 3)
+                    value = CellValue::OfText(QStringLiteral("abc"));
+                else if (row == 4)
+                    value = CellValue::OfNumber(1e300);
+                else if (row == 14)
+                    value = CellValue::OfNumber(1e-9);
+                EXPECT_EQ(table->SetCellValue(value, row, 1, page, false), 0);
+            }
+        table->SetCurrentPage(1);
+        m_tables.push_back(std::move(table));
+        return *m_tables.back();
+    }
+
+    // Every formula on every page, as a whole-table recalculation; the results of Run in order.
+    std::vector<int> RunEveryPage(CTable& table, CRecalcCompiledFormulas& formulas)
+    {
+        std::vector<int> results;
+        CCommandBuffer& buffer = *GlobalServices().GetCommandBuffer();
+        buffer.m_nCalcKind = CCommandBuffer::kCalcTable;
+        EXPECT_EQ(CFormulaCheck::Check(table, 1), 0);
+        const std::vector<CellRange> areas = *table.FormulaSet()->GetAllAreas();
+        m_interpreter->SetCurrentTable(&table);
+        m_interpreter->SetInterpreterMode(0, IShlInterpreter::kModeCalculating | IShlInterpreter::kModeCalcPageOnly);
+        for (quint32 page = 1; page <= kPages; ++page) {
+            m_interpreter->SetCalcPage(int(page));
+            EXPECT_EQ(table.SetCurrentPage(page), 0);
+            for (const CellRange& area : areas) {
+                CellFormulaRecord record;
+                EXPECT_EQ(table.GetCellFormula(area.first.row, area.first.col, record), 1);
+                results.push_back(formulas.Run(size_t(&area - areas.data()), LetStatementText(table, area, record.text)));
+            }
+        }
+        m_interpreter->SetInterpreterMode(0xFF, 0);
+        buffer.m_nCalcKind = CCommandBuffer::kCalcNone;
+        return results;
     }
 
     // Every page in the formula set's order, as the whole-table recalculation runs them.
@@ -112,6 +173,53 @@ TEST_F(RecalcCompiledTest, CompiledOnceGivesWhatCompilingEveryStatementGives)
     EXPECT_EQ(number(1, 5, 2), total + 9);
     EXPECT_EQ(number(3, 5, 3), 3 * 7 + 3 + 300);
     EXPECT_EQ(number(4, 5, 3), 2 * (3 * 7 + 3 + 300));
+}
+
+// The quick road stores what the assignment stores, and leaves to it what it cannot do the same way.
+TEST_F(RecalcCompiledTest, TheQuickRoadGivesWhatTheAssignmentGives)
+{
+    const std::vector<std::pair<CellRange, QString>> formulas = {
+        {At(1, 3), QStringLiteral("a1/a2")},            // a zero divisor: the assignment's error
+        {At(8, 3), QStringLiteral("a1/a14")},           // a divisor too close to zero
+        {At(2, 3), QStringLiteral("a3+1")},             // a text operand
+        {At(3, 3), QStringLiteral("a4*a4")},            // past the largest number
+        {At(4, 3), QStringLiteral("-a5^2+a6*(a7-a8)/4")},
+        {At(5, 3), QStringLiteral("(0-a5)^0.5")},       // no real result
+        {At(6, 3), QStringLiteral("a5^0.5-b20")},       // an empty cell reads as zero
+        {At(7, 3), QStringLiteral("a5:a9")},            // an area read into one cell
+        {Area(1, 4, 5, 4), QStringLiteral("a6:a10*2")}, // element by element
+        {Area(6, 4, 10, 4), QStringLiteral("a11:b12+1")}, // a shorter area repeats its last cell
+        {Area(11, 4, 13, 4), QStringLiteral("a2:a4+1")},  // a text inside an area
+        {Area(1, 5, 2, 6), QStringLiteral("a13*3")},      // one value for a whole area
+        {At(3, 5), QStringLiteral("round(a13/3, 2)")},
+    };
+    CTable& assignedTable = EdgeReport(QStringLiteral("assigned.rep"), formulas);
+    CRecalcCompiledFormulas assigned(*m_interpreter, *m_context, false);
+    const std::vector<int> assignedResults = RunEveryPage(assignedTable, assigned);
+    CTable& quickTable = EdgeReport(QStringLiteral("quick.rep"), formulas);
+    CRecalcCompiledFormulas quick(*m_interpreter, *m_context, true);
+    const std::vector<int> quickResults = RunEveryPage(quickTable, quick);
+
+    EXPECT_EQ(assignedResults, quickResults);
+    for (quint32 page = 1; page <= kPages; ++page)
+        for (int row = 1; row <= kRows; ++row)
+            for (int col = 1; col <= kColumns; ++col) {
+                CellValue a, b;
+                ASSERT_EQ(assignedTable.GetCellValue(a, row, col, page), 0);
+                ASSERT_EQ(quickTable.GetCellValue(b, row, col, page), 0);
+                EXPECT_EQ(a.type, b.type) << page << ":" << row << "," << col;
+                EXPECT_EQ(a.number, b.number) << page << ":" << row << "," << col;
+                EXPECT_EQ(a.text, b.text) << page << ":" << row << "," << col;
+            }
+    CellValue element;
+    ASSERT_EQ(quickTable.GetCellValue(element, 8, 4, 2), 0);
+    EXPECT_EQ(element.number, 2 * 7 + 12 + 1);
+
+    const std::vector<CellRange> areas = *quickTable.FormulaSet()->GetAllAreas();
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const bool callsFunction = areas[i].first.row == 3 && areas[i].first.col == 5;
+        EXPECT_EQ(quick.TakesQuickRoad(i), !callsFunction) << areas[i].first.row << "," << areas[i].first.col;
+    }
 }
 
 TEST_F(RecalcCompiledTest, OnlyFormulasThatMeetPageValuesAreCompiledPerPage)

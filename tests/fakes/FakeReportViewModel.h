@@ -97,8 +97,11 @@ public:
         outCols = cols;
         return hasTable;
     }
+    bool refuseTableSize = false; // SetTableSize refuses, as after its message
     int SetTableSize(int newRows, int newCols) override
     {
+        if (refuseTableSize)
+            return 0;
         rows = newRows;
         cols = newCols;
         selection = DocSelection::AtCell(0, 0);
@@ -220,7 +223,6 @@ public:
     bool chartWindowOpen = false;
     CReadOnlyOperations* readOnly = nullptr;
     std::unique_ptr<CReadOnlyOperations> madeReadOnly; // made on request when `readOnly` is none
-    int modifiedMarks = 0;
     bool interpreterCurrent = false;
     QStringList frameCalls; // "SwitchToDataState", "EnterFormatDesign", "ShowPage 3"
 
@@ -269,7 +271,6 @@ public:
         }
         return readOnly;
     }
-    void SetReportModified() override { ++modifiedMarks; }
     void SetInterpreterCurrent(bool current) override { interpreterCurrent = current; }
 
     // --- typing, mouse and keys in the grid
@@ -295,6 +296,8 @@ public:
     }
     void OnEditCellFormula() override { ++formulaDialogs; }
     void SetClearingByKey(bool on) override { clearingByKey.append(on); }
+    int modifiedMarks = 0;
+    void MarkModified() override { ++modifiedMarks; }
 
 private:
     static int Key(int row, int col) { return row * 256 + col; }

@@ -1,6 +1,8 @@
 #include "model/ServiceHelpers.h"
 
 #include <QDir>
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 TEST(RoundToDecimals, HalvesGoAwayFromZero)
@@ -21,6 +23,27 @@ TEST(RoundToDecimals, HalvesGoAwayFromZero)
         RoundToDecimals(value, c.decimals);
         EXPECT_NEAR(value, c.expected, 1e-12) << c.value << " at " << c.decimals;
     }
+}
+
+// The rounding as first written, with std::pow: the table of powers must give the same bits.
+TEST(RoundToDecimals, GivesTheBitsOfTheRoundingByPow)
+{
+    auto byPow = [](double value, int decimals) {
+        const int places = std::min<int>(static_cast<quint16>(decimals), 7);
+        const double scale = std::pow(10.0, places);
+        const double wideScale = std::pow(10.0, places + 2);
+        const bool negative = value < 0;
+        const double whole = negative ? std::ceil(value) : std::floor(value);
+        const double fraction = (negative ? whole - value : value - whole) + 1e-9;
+        const double units = std::trunc(std::floor(fraction * wideScale) * 0.01 + 0.501);
+        return negative ? whole - units / scale : whole + units / scale;
+    };
+    for (int decimals = -1; decimals <= 9; ++decimals)
+        for (double value = -1234.5; value < 1234.5; value += 0.0137) {
+            double rounded = value;
+            RoundToDecimals(rounded, decimals);
+            EXPECT_EQ(rounded, byPow(value, decimals)) << value << " at " << decimals;
+        }
 }
 
 TEST(TextToNumber, TakesTheLongestNumberPrefix)

@@ -1,0 +1,86 @@
+#pragma once
+// Counts the program's heap allocations and the bytes they hold, by standing in for malloc and its
+// relatives in front of the C library's own. Qt's containers allocate with malloc and operator new
+// ends in it, so every allocation of the program passes here.
+//
+// Include in exactly one benchmark program: it defines the allocator's functions.
+#include <malloc.h>
+
+#include <atomic>
+#include <cstddef>
+
+extern "C" {
+void* __libc_malloc(size_t size);
+void* __libc_calloc(size_t count, size_t size);
+void* __libc_realloc(void* pointer, size_t size);
+void __libc_free(void* pointer);
+}
+
+namespace HeapCounter {
+
+inline std::atomic<long long> allocations{0};
+inline std::atomic<long long> liveBytes{0};
+inline std::atomic<long long> peakBytes{0};
+
+inline void Added(void* pointer)
+{
+    if (pointer == nullptr)
+        return;
+    allocations.fetch_add(1, std::memory_order_relaxed);
+    const long long live =
+        liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(pointer)), std::memory_order_relaxed)
+        + static_cast<long long>(malloc_usable_size(pointer));
+    long long peak = peakBytes.load(std::memory_order_relaxed);
+    while (live > peak && !peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
+    }
+}
+
+inline void Removed(void* pointer)
+{
+    if (pointer != nullptr)
+        liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(pointer)), std::memory_order_relaxed);
+}
+
+// Starts a measured stretch: the peak from here on.
+inline void ResetPeak()
+{
+    peakBytes.store(liveBytes.load(std::memory_order_relaxed), std::memory_order_relaxed);
+}
+
+} // namespace HeapCounter
+
+extern "C" {
+
+void* malloc(size_t size)
+{
+    void* pointer = __libc_malloc(size);
+    HeapCounter::Added(pointer);
+    return pointer;
+}
+
+void* calloc(size_t count, size_t size)
+{
+    void* pointer = __libc_calloc(count, size);
+    HeapCounter::Added(pointer);
+    return pointer;
+}
+
+void* realloc(void* pointer, size_t size)
+{
+    HeapCounter::Removed(pointer);
+    void* moved = __libc_realloc(pointer, size);
+    if (moved == nullptr && size != 0) {
+        HeapCounter::Added(pointer); // the old block stays
+        return nullptr;
+    }
+    HeapCounter::Added(moved);
+    return moved;
+}
+
+void free(void* pointer)
+{
+    HeapCounter::Removed(pointer);
+    __libc_free(pointer);
+}
+
+} // extern "C"

@@ -1,0 +1,137 @@
+// The report view's own commands, run through its command table with scripted dialogs.
+#include "tests/fakes/FakeDialogs.h"
+#include "tests/view/ViewTestSupport.h"
+#include "document/CmdUI.h"
+#include "document/CommandIds.h"
+#include "document/GridPalette.h"
+#include "model/GlobalServices.h"
+
+namespace {
+
+class GridCommandsTest : public ViewTest
+{
+protected:
+    void SetUp() override
+    {
+        ViewTest::SetUp();
+        auto dialogs = std::make_unique<CFakeAppDialogs>();
+        m_pDialogs = dialogs.get();
+        GlobalServices().SetAppDialogs(std::move(dialogs));
+        Render();
+    }
+    void TearDown() override { GlobalServices().SetAppDialogs(nullptr); }
+
+    void Run(int id)
+    {
+        const CCommandTable::Entry* entry = m_view->GetCommandTable().Find(id);
+        ASSERT_TRUE(entry && entry->handler) << id;
+        entry->handler();
+    }
+    bool IsEnabled(int id)
+    {
+        CCmdUI ui(id, true, 0, QString());
+        m_view->GetCommandTable().Find(id)->update(ui);
+        return ui.IsEnabled();
+    }
+
+    CFakeAppDialogs* m_pDialogs = nullptr;
+};
+
+TEST_F(GridCommandsTest, ZoomShowsThePercentAndResizesRowsAndHeaders)
+{
+    m_pDialogs->Script("AskZoom", ZoomFields{150});
+    Run(CommandId::Zoom);
+    EXPECT_EQ(m_pDialogs->RequestOf<ZoomFields>(0).percent, 100);
+    EXPECT_EQ(m_view->Geometry().Rows().Pixels(0), 31);
+    EXPECT_EQ(m_view->RowHeaderWidth(), 63);
+    EXPECT_EQ(m_model.modifiedMarks, 1);
+
+    m_pDialogs->Script("AskZoom", ZoomFields{100});
+    Run(CommandId::Zoom);
+    EXPECT_EQ(m_pDialogs->RequestOf<ZoomFields>(1).percent, 150);
+    EXPECT_EQ(m_view->Geometry().Rows().Pixels(0), 21);
+    EXPECT_EQ(m_view->RowHeaderWidth(), 42);
+
+    m_pDialogs->ScriptCancel("AskZoom");
+    Run(CommandId::Zoom);
+    EXPECT_EQ(m_model.modifiedMarks, 2);
+}
+
+TEST_F(GridCommandsTest, DisplayStyleHidesHeadersAndSetsTheGridColourOfEveryView)
+{
+    DisplayStyleFields style;
+    style.hideRowHeaders = 1;
+    style.standardColors = 1;
+    style.gridColor = 1; // blue
+    m_pDialogs->Script("AskDisplayStyle", style);
+    Run(CommandId::DisplayStyle);
+    const DisplayStyleFields shown = m_pDialogs->RequestOf<DisplayStyleFields>(0);
+    EXPECT_EQ(shown.gridColor, GridPaletteIndex(MakeRgb(192, 192, 192)));
+    EXPECT_EQ(shown.hideRowHeaders, 0);
+    EXPECT_EQ(m_model.viewState.rowHeaderWidth, 0);
+    EXPECT_EQ(m_model.viewState.columnHeaderHeight, 21);
+    EXPECT_EQ(m_model.viewState.flags & 1, 1);
+    EXPECT_EQ(m_model.viewState.gridColor, MakeRgb(0, 0, 255));
+    EXPECT_EQ(m_view->RowHeaderWidth(), 0);
+
+    // Another view of the report follows at its next update.
+    CZaqsView other(m_model, &m_mainFrame);
+    other.OnUpdate(nullptr, 0, nullptr);
+    EXPECT_EQ(other.m_gridColour, MakeRgb(0, 0, 255));
+    EXPECT_EQ(other.m_nViewFlags & 1, 1);
+}
+
+TEST_F(GridCommandsTest, TableSizeAppliesWhatTheDocumentAcceptsAndKeepsTheCountsWhenRefused)
+{
+    EXPECT_TRUE(IsEnabled(CommandId::TableSize));
+    m_view->SetFirstVisibleRow(40);
+    m_model.selection = DocSelection::AtCell(45, 3);
+    m_pDialogs->Script("AskTableSize", TableSizeFields{20, 5});
+    Run(CommandId::TableSize);
+    EXPECT_EQ(m_pDialogs->RequestOf<TableSizeFields>(0).rows, 50);
+    EXPECT_EQ(m_view->m_nRowCount, 20);
+    EXPECT_EQ(m_view->m_nFirstVisibleRow, 19);
+    EXPECT_EQ(m_model.selection, DocSelection::AtCell(0, 0));
+
+    m_model.refuseTableSize = true;
+    EXPECT_FALSE(m_view->ApplyTableSize(30, 9));
+    EXPECT_EQ(m_view->m_nRowCount, 20);
+    EXPECT_EQ(m_view->m_nColumnCount, 5);
+
+    m_model.dataState = true;
+    EXPECT_FALSE(IsEnabled(CommandId::TableSize));
+}
+
+TEST_F(GridCommandsTest, PageKeysStepThroughTheDataPagesWithinTheCount)
+{
+    m_model.dataState = true;
+    m_model.pageCount = 3;
+    struct Case
+    {
+        int from;
+        int command;
+        int expected;
+    };
+    for (const Case& c : {Case{1, CZaqsView::kNextTablePage, 2}, Case{3, CZaqsView::kNextTablePage, 3},
+                          Case{2, CZaqsView::kPreviousTablePage, 1}, Case{1, CZaqsView::kPreviousTablePage, 1}}) {
+        m_model.currentPage = c.from;
+        Run(c.command);
+        EXPECT_EQ(m_model.currentPage, c.expected) << c.from << " " << c.command;
+    }
+    EXPECT_EQ(m_mainFrame.nameBox, QStringLiteral("A1@1"));
+    m_model.dataState = false;
+    m_model.currentPage = 0;
+    m_model.frameCalls.clear();
+    Run(CZaqsView::kNextTablePage);
+    EXPECT_TRUE(m_model.frameCalls.isEmpty());
+}
+
+TEST_F(GridCommandsTest, SelectAllCommandSelectsTheExpandedTable)
+{
+    UseDataStateWithVarArea();
+    Run(CommandId::SelectAll);
+    EXPECT_EQ(m_model.selection.Rect(), (CellRect{0, 0, 53, 6}));
+    EXPECT_EQ(m_mainFrame.nameBox, QStringLiteral("A1:G54@1"));
+}
+
+} // namespace
