@@ -1,5 +1,6 @@
 #include "app/QtDialogs.h"
 
+#include "app/MyFileDlg.h"
 #include "dialogs/base/QtMessageBoxes.h"
 #include "dialogs/format/ApplyFormatDlg.h"
 #include "dialogs/format/AreaChartDlg.h"
@@ -15,6 +16,10 @@
 #include "dialogs/format/DisplayStyleDlg.h"
 #include "dialogs/format/FilePasswordDlg.h"
 #include "dialogs/format/FindDlg.h"
+#include "dialogs/format/VariablesDlg.h"
+#include "dialogs/format/ImportDlg.h"
+#include "dialogs/format/ExportDlg.h"
+#include "dialogs/format/CustomMenuDlg.h"
 #include "dialogs/format/FormulaReplaceDlg.h"
 #include "dialogs/format/FormatLockDlg.h"
 #include "dialogs/format/FormatReadOnlyDlg.h"
@@ -43,6 +48,7 @@
 #include "dialogs/format/ZoomDlg.h"
 #include "document/ComposedCommand.h"
 #include "model/GlobalServices.h"
+#include "model/StringTable.h"
 
 CQtDialogs::CQtDialogs(IMessageSeam& messages, QWidget* parent) : m_messages(messages), m_parent(parent) {}
 
@@ -322,4 +328,36 @@ std::optional<QString> CQtDialogs::AskFormulaReplace(const FormulaReplaceFields&
     if (Run(dialog) != DialogResult::kOk)
         return std::nullopt;
     return edited.formula;
+}
+
+std::optional<ExportFields> CQtDialogs::AskExportName(const ExportFields& fields)
+{
+    return RunOver(fields, [&](ExportFields& value) { return CExportDlg(value, m_messages, m_parent); });
+}
+
+std::optional<ImportFields> CQtDialogs::AskImportReport(const ImportFields& fields)
+{
+    return RunOver(fields, [&](ImportFields& value) { return CImportDlg(value, m_messages, m_parent); });
+}
+
+void CQtDialogs::ShowVariables(const VariablesFields& fields)
+{
+    CVariablesDlg dialog(fields, m_messages, m_parent);
+    Run(dialog);
+}
+
+std::optional<CustomMenuFields> CQtDialogs::AskCustomMenu(const CustomMenuFields& fields)
+{
+    // "..." asks the program's file dialog for an existing menu file.
+    auto chooseMenuFile = [this]() -> std::optional<QString> {
+        CMyFileDlg dialog(true, QStringLiteral("*.mnu"), QString(), LoadResString(62239), m_parent);
+        dialog.setWindowTitle(LoadResString(62238)); // "自定义菜单"
+        dialog.SetMode(CFileNameCheck::MenuFile);
+        if (dialog.exec() != QDialog::Accepted || !dialog.Chosen().accepted)
+            return std::nullopt;
+        return dialog.Chosen().path;
+    };
+    return RunOver(fields, [&](CustomMenuFields& value) {
+        return CCustomMenuDlg(value, chooseMenuFile, m_messages, m_parent);
+    });
 }

@@ -54,6 +54,7 @@ public:
     std::optional<InputKeywordFields> AskInputKeyword(const InputKeywordFields& fields) override;
     std::optional<KeywordOffsetFields> AskKeywordOffset(const KeywordOffsetFields& fields) override;
     std::optional<QString> AskSetFilePassword(const SetFilePasswordFields& fields) override;
+    std::optional<ExportFields> AskExportName(const ExportFields& fields) override;
 
     // --- the program's other dialogs
     std::optional<CellAttrFields> AskCellAttributes(const CellAttrFields& fields) override;
@@ -70,6 +71,9 @@ public:
     std::optional<ReadOnlySettingsFields> AskReadOnlySettings(const ReadOnlySettingsFields& fields) override;
     std::optional<ReadOnlyCellsFields> AskReadOnlyCells(const ReadOnlyCellsFields& fields) override;
     std::optional<QString> AskFilePassword(const FilePasswordRequest& request) override;
+    std::optional<ImportFields> AskImportReport(const ImportFields& fields) override;
+    void ShowVariables(const VariablesFields& fields) override;
+    std::optional<CustomMenuFields> AskCustomMenu(const CustomMenuFields& fields) override;
     std::optional<OldVersionFields> AskOldVersion(const OldVersionFields& fields) override;
     void ShowLogFile(const LogFileRequest& request) override;
     std::optional<DailyTipFields> ShowDailyTip(const DailyTipFields& fields) override;

@@ -131,6 +131,11 @@ public:
     {
         return Ask<KeywordOffsetFields>("AskKeywordOffset", fields);
     }
+    // The data-file name of an export to other financial software (456).
+    virtual std::optional<ExportFields> AskExportName(const ExportFields& fields)
+    {
+        return Ask<ExportFields>("AskExportName", fields);
+    }
     // The file password to set, change or cancel (428): the new password, empty to cancel the protection.
     virtual std::optional<QString> AskSetFilePassword(const SetFilePasswordFields& fields)
     {

@@ -180,3 +180,36 @@ struct FormulaReplaceFields
     QString findText;
     QString replaceText;
 };
+
+// The data-file name of an export to other financial software (456): the folder of the set's index file and,
+// after OK, the name of the data file in it (".txt" added when typed without a period).
+struct ExportFields
+{
+    QString folder;
+    QString fileName;
+};
+
+// The report of an exchange set to import (30728): the reports' names and data-file paths and the set's index
+// file, which holds the field definitions; after OK the chosen data file (its definitions were readable).
+struct ImportFields
+{
+    QStringList names;
+    QStringList paths;
+    QString indexPath;
+    QString chosenPath;
+};
+
+// The variables the command language has defined (454): names, kinds and values, one position each.
+struct VariablesFields
+{
+    QStringList names;
+    QStringList types;
+    QStringList values;
+};
+
+// The custom menu or the standard one (478): 0 the custom menu of `fileName`, 1 the standard menu.
+struct CustomMenuFields
+{
+    int choice = 0;
+    QString fileName;
+};

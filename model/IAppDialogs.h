@@ -69,6 +69,11 @@ public:
     // --- typing, printing and page setup
 
     // --- main frame, options and custom menus
+    // The custom menu file or the standard menu (478).
+    virtual std::optional<CustomMenuFields> AskCustomMenu(const CustomMenuFields& fields)
+    {
+        return Ask<CustomMenuFields>("AskCustomMenu", fields);
+    }
 
     // --- editing dialogs
     // The password of a protected report being opened (429): the typed text.
@@ -81,6 +86,13 @@ public:
     {
         return Ask<OldVersionFields>("AskOldVersion", fields);
     }
+    // The report of an exchange set to import (30728).
+    virtual std::optional<ImportFields> AskImportReport(const ImportFields& fields)
+    {
+        return Ask<ImportFields>("AskImportReport", fields);
+    }
+    // The variables the command language has defined (454).
+    virtual void ShowVariables(const VariablesFields& fields) { Ask<int>("ShowVariables", fields); }
     // The formula and command log (600); it shows and clears the log.
     virtual void ShowLogFile(const LogFileRequest& request) { Ask<int>("ShowLogFile", request); }
     // The tip of the day (107): the settings as the dialog leaves them (also after Esc).
