@@ -1,6 +1,7 @@
 #include "app/QtDialogs.h"
 
 #include "app/MyFileDlg.h"
+#include "app/QtFileChoices.h"
 #include "dialogs/base/QtMessageBoxes.h"
 #include "dialogs/format/ApplyFormatDlg.h"
 #include "dialogs/format/AreaChartDlg.h"
@@ -43,6 +44,7 @@
 #include "dialogs/format/SwapDlg.h"
 #include "dialogs/format/SysInfoDlg.h"
 #include "dialogs/format/TableSizeDlg.h"
+#include "dialogs/services/DataMapDlg.h"
 #include "dialogs/format/TitleFontDlg.h"
 #include "dialogs/format/VarAreaDlg.h"
 #include "dialogs/format/ZoomDlg.h"
@@ -201,6 +203,14 @@ std::optional<TitleFontFields> CQtDialogs::AskTitleFont(const TitleFontFields& f
     return RunOver(fields, [&](TitleFontFields& value) { return CTitleFontDlg(value, m_messages, m_parent); });
 }
 
+std::optional<bool> CQtDialogs::ShowDataMap(const DataMapRequest& request)
+{
+    CDataMapDlg dialog(request.table, m_messages, m_parent);
+    if (Run(dialog) != DialogResult::kOk)
+        return std::nullopt;
+    return true;
+}
+
 void CQtDialogs::ShowLogFile(const LogFileRequest& request)
 {
     // After "清除" the next entry starts a new file, headed by the run header again.
@@ -208,7 +218,8 @@ void CQtDialogs::ShowLogFile(const LogFileRequest& request)
         if (CLogWriter* writer = GlobalServices().GetLogWriter())
             writer->m_bRunHeaderWritten = 0;
     };
-    CLogFileDlg dialog(request.path, logCleared, m_messages, m_parent);
+    CQtFileChoices files(m_parent);
+    CLogFileDlg dialog(request.path, logCleared, m_messages, m_parent, &files);
     Run(dialog);
 }
 

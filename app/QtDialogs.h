@@ -55,6 +55,7 @@ public:
     std::optional<KeywordOffsetFields> AskKeywordOffset(const KeywordOffsetFields& fields) override;
     std::optional<QString> AskSetFilePassword(const SetFilePasswordFields& fields) override;
     std::optional<ExportFields> AskExportName(const ExportFields& fields) override;
+    std::optional<bool> ShowDataMap(const DataMapRequest& request) override;
 
     // --- the program's other dialogs
     std::optional<CellAttrFields> AskCellAttributes(const CellAttrFields& fields) override;

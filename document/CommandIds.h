@@ -38,6 +38,7 @@ inline constexpr int InsertChartFromArea = 32850;
 // Sent by the main frame to a new report after it chose an XML file (no menu entry).
 inline constexpr int ImportReportXml = 1280;
 inline constexpr int ImportSpreadsheetXml = 1285;
+inline constexpr int ExportOtherSoftware = 33258;
 
 // --- report document: structure, keywords, sort, lines, delete, fill, formats
 inline constexpr int FillDown = 32845;
@@ -114,6 +115,10 @@ inline constexpr int AutoSumDown = 33275;
 inline constexpr int AutoSumRight = 33277;
 inline constexpr int AutoSumBoth = 33278;
 inline constexpr int CommonReports = 33302;
+
+// --- report document: audit-office interface
+inline constexpr int AuditSettings = 33339;  // 文件(&F)/审计署接口/设置
+inline constexpr int AuditListCount = 33337; // no menu entry
 
 // --- report view and frames
 inline constexpr int PrevTablePage = 120;

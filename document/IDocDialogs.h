@@ -14,6 +14,8 @@
 
 #include <QString>
 
+class CTable;
+
 // --- requests and results ---------------------------------------------------------------------------------
 
 // The format password dialog (dialog 162): one password of at most 9 characters.
@@ -21,6 +23,12 @@ struct FormatPasswordRequest
 {
     QString caption;
     QString prompt;
+};
+
+// The data-correspondence dialog (542): the report it works on (not owned).
+struct DataMapRequest
+{
+    CTable* table = nullptr;
 };
 
 class IDocDialogs : public CDialogSeam
@@ -145,6 +153,11 @@ public:
     // --- formula dialogs and tools
 
     // --- consolidation client files and services
+    // The data correspondence of the audit-office lists (542) over the document's report; true after OK.
+    virtual std::optional<bool> ShowDataMap(const DataMapRequest& request)
+    {
+        return Ask<bool>("ShowDataMap", request);
+    }
 
     // --- charts and embedded objects
 };

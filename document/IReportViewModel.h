@@ -7,6 +7,7 @@
 #include "document/PrintSettings.h"
 #include "document/ReportViewTypes.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -30,6 +31,8 @@ struct EmbeddedItemPlacement
     QRect rect;
     bool opaque = true;
     bool selected = false;
+    // A chart's recorded picture, played into the rectangle; empty for other items.
+    QByteArray picture;
 };
 
 // What a report keeps of its last print dialog: the page range (0: all), the copies and the collation.

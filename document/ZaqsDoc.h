@@ -104,6 +104,8 @@ public:
     void OnImportReportXml();
     void OnImportSpreadsheetXml();
     void RefreshAfterImport();
+    // The report added to another financial software's set: the index file and the data file's name asked.
+    void OnExportOtherSoftware();
 
     // --- editing commands: structure (ZaqsDocStructure.cpp) and cell formats (ZaqsDocFormatting.cpp)
     // The refresh after a change of the table's shape: scroll ranges, table extent, stale charts, page
@@ -178,6 +180,8 @@ public:
     // holds one.
     bool CanRemoveComItem(const CComItem* item);
     bool CanRemoveItemsOfPage(int page);
+    // The items as the view draws them; a chart whose picture is stale is drawn again first.
+    QList<EmbeddedItemPlacement> GetEmbeddedItems() const override;
     bool DeleteCurrentChart();
     // The cells of a chart's data area over `pages` pages (1, or the first pages with all pages set) and
     // their page labels. False, nothing read, when the area does not lie in the table, has fewer than two rows
@@ -210,6 +214,9 @@ public:
     int EnterFormatDesign(bool askPassword);
     // Leaves format state (recalculating afterwards with `recalc`): 1, or 0 when the table refused.
     int SwitchToDataState(bool recalc);
+    // The report window's state commands: format design asks the format password, data state recalculates.
+    bool EnterFormatDesign() override { return EnterFormatDesign(true) != 0; }
+    bool SwitchToDataState() override { return SwitchToDataState(true) != 0; }
     void ApplyCurrentPage();
     void ApplyPageSetup();
     void ShowSelectionName(bool show);
@@ -303,6 +310,9 @@ private:
     void InstallStructureCommands();
     void InstallFormatCommands();
     void InstallPageCommands();
+    void InstallAuditCommands();
+    void OnAuditSettings();
+    void OnAuditListCount();
     void InstallFillCommands();
     // Deletes one page with its embedded items; false after the failure message.
     bool DeleteOnePage(int page);

@@ -1,5 +1,6 @@
 #include "exchange/ProfileFile.h"
 
+#include "model/CodePageConverter.h"
 #include "model/ServiceHelpers.h"
 #include "model/UnicodeTextFile.h"
 
@@ -25,7 +26,13 @@ bool IsSectionLine(const QString& line, QString* name = nullptr)
 
 } // namespace
 
-CProfileFile::CProfileFile(QString path) : m_strPath(std::move(path)) {}
+CProfileFile::CProfileFile(QString path, Narrow narrow) : m_strPath(std::move(path)), m_narrow(narrow) {}
+
+QStringList CProfileFile::Lines() const
+{
+    Load();
+    return m_lines;
+}
 
 bool CProfileFile::CreateUnicode(const QString& path)
 {
@@ -47,6 +54,8 @@ void CProfileFile::Load() const
     m_bUnicode = bytes.startsWith(kByteOrderMark);
     if (m_bUnicode)
         text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData() + 2), (bytes.size() - 2) / 2);
+    else if (m_narrow == Narrow::CodePage936)
+        text = CCodePageConverter::AnsiToWide(bytes);
     else
         text = QString::fromUtf8(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
@@ -64,7 +73,9 @@ bool CProfileFile::Save() const
     QSaveFile file(m_strPath);
     if (!file.open(QIODevice::WriteOnly))
         return false;
-    const QByteArray bytes = m_bUnicode ? kByteOrderMark + CUnicodeTextFile::ToUtf16Le(text) : text.toUtf8();
+    const QByteArray bytes = m_bUnicode                            ? kByteOrderMark + CUnicodeTextFile::ToUtf16Le(text)
+                             : m_narrow == Narrow::CodePage936 ? CCodePageConverter::WideToAnsi(text)
+                                                               : text.toUtf8();
     return file.write(bytes) == bytes.size() && file.commit();
 }
 

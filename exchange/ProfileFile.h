@@ -11,7 +11,10 @@
 class CProfileFile
 {
 public:
-    explicit CProfileFile(QString path);
+    // How a file without the byte-order mark is read and written.
+    enum class Narrow { Utf8, CodePage936 };
+
+    explicit CProfileFile(QString path, Narrow narrow = Narrow::Utf8);
 
     // Creates the file holding only the UTF-16 byte-order mark; false when it cannot be created.
     static bool CreateUnicode(const QString& path);
@@ -22,6 +25,8 @@ public:
     int GetInt(const QString& section, const QString& key, int fallback) const;
     // Writes (replaces) one value; false when the file could not be written.
     bool WriteString(const QString& section, const QString& key, const QString& value);
+    // The file's lines as read (line breaks removed).
+    QStringList Lines() const;
 
 private:
     void Load() const;
@@ -33,6 +38,7 @@ private:
     qsizetype SectionEnd(qsizetype header) const;
 
     QString m_strPath;
+    Narrow m_narrow = Narrow::Utf8;
     mutable QStringList m_lines;
     mutable bool m_bUnicode = true;
     mutable bool m_bLoaded = false;

@@ -19,6 +19,7 @@ const QString kSuiteKey = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Tarvik\\
 const QString kImportPathValue = QStringLiteral("ZWZAQImportPath");
 const QString kConversionToolKey = QStringLiteral("HKEY_LOCAL_MACHINE\\Software\\Rovlex\\ZAQ_ZH\\");
 const QString kConversionToolValue = QStringLiteral("CWGSK_Dir");
+const QString kConversionToolSection = QStringLiteral("ZAQ_ZH"); // the user's own value, in the personal profile
 const QString kSysInfoKey = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools\\MSInfo");
 const QString kSysInfoValue = QStringLiteral("Path");
 const QString kSysInfoFallbackKey = QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\Microsoft\\Shared Tools Location");
@@ -205,6 +206,11 @@ std::unique_ptr<IDataImportService> CGlobalServices::SetImportService(std::uniqu
     return m_pImportService.Replace(std::move(service));
 }
 
+std::unique_ptr<IDataExchange> CGlobalServices::SetDataExchange(std::unique_ptr<IDataExchange> exchange)
+{
+    return m_pDataExchange.Replace(std::move(exchange));
+}
+
 void CGlobalServices::SetUiHost(std::unique_ptr<IUiHost> host)
 {
     m_uiHost = host ? std::move(host) : std::make_unique<CHeadlessUiHost>();
@@ -287,8 +293,18 @@ QString CGlobalServices::GetImportPath()
 QString CGlobalServices::GetConversionToolDir()
 {
     if (m_strConversionToolDir.isEmpty())
+        m_strConversionToolDir = GetPersonalProfile()->GetProfileString(kConversionToolSection, kConversionToolValue);
+    if (m_strConversionToolDir.isEmpty())
         m_strConversionToolDir = Registry().ReadValue(kConversionToolKey, kConversionToolValue).value_or(QString());
     return m_strConversionToolDir;
+}
+
+void CGlobalServices::SetConversionToolDir(const QString& path)
+{
+    CConfigProfile* profile = GetPersonalProfile();
+    profile->SetProfileString(kConversionToolSection, kConversionToolValue, path);
+    profile->Save();
+    m_strConversionToolDir = path;
 }
 
 QString CGlobalServices::GetSysInfoProgramPath()

@@ -88,11 +88,15 @@ public:
     // The name from the string table; an id without text gives an empty name.
     void LoadName(int stringId);
     void SetName(const QString& name) { m_strName = name; }
+    // A text kept with the entry; empty after construction.
+    QString GetText() const { return m_strText; }
+    void SetText(const QString& text) { m_strText = text; }
 
 private:
     qint32 m_bOn = 0;
     qint32 m_nKey;
     QString m_strName;
+    QString m_strText;
 };
 
 // One of the two cell operations (keys 0 and 1): refused when locked, unless the cell last asked

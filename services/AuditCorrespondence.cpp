@@ -21,6 +21,17 @@ void CAuditCorrespondence::DiscardBuiltFile()
     m_bBuilt = false;
 }
 
+void CAuditCorrespondence::Rebuild()
+{
+    if (m_strConfigPath.isEmpty())
+        return;
+    if (!m_bBuilt)
+        KeepAsBackup();
+    QFile::remove(m_strConfigPath);
+    m_bBuilt = false;
+    Load(m_strListName);
+}
+
 void CAuditCorrespondence::KeepAsBackup() const
 {
     QFile stored(m_strConfigPath);

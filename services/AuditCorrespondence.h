@@ -38,6 +38,9 @@ public:
     void SetBuilt(bool built) { m_bBuilt = built; }
     // Deletes the file built for display, when there is one, and clears the flag.
     void DiscardBuiltFile();
+    // Builds the current list's file anew from the report (its layout changed): the file it had is kept as
+    // "<file>.bak" first.
+    void Rebuild();
 
 private:
     void KeepAsBackup() const;

@@ -17,6 +17,7 @@ struct FileChoiceRequest
     QString folder;            // mode 2: the folder to start in
     QString condition;         // mode 8: the collecting condition it shows
     bool multipleFiles = false;
+    QString title;             // the dialog's caption; empty: the file dialog's own
 };
 
 struct FileChoice

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringDecoder>
 
 namespace {
@@ -13,8 +14,8 @@ const QByteArray kByteOrderMark("\xFF\xFE", 2);
 
 } // namespace
 
-CLogFileForm::CLogFileForm(const QString& logPath, std::function<void()> logCleared)
-    : m_logPath(logPath), m_logCleared(std::move(logCleared))
+CLogFileForm::CLogFileForm(const QString& logPath, std::function<void()> logCleared, IFileChoiceSeam* files)
+    : m_logPath(logPath), m_logCleared(std::move(logCleared)), m_pFiles(files)
 {
 }
 
@@ -47,6 +48,45 @@ void CLogFileForm::OnControl(IDialogControls& controls, int id, ControlEvent eve
 {
     if (id == kClearId && event == ControlEvent::Clicked)
         Clear(controls);
+    else if (id == kSaveId && event == ControlEvent::Clicked)
+        Save(controls);
+}
+
+void CLogFileForm::Save(IDialogControls& controls)
+{
+    if (!m_pFiles)
+        return;
+    FileChoiceRequest request;
+    request.open = false;
+    request.defaultExtension = QStringLiteral("*.txt");
+    request.fileName = LoadResString(kNewFileText);
+    request.filter = LoadResString(kTextFilterText);
+    request.mode = 3; // save as, asking before a file is replaced
+    request.title = LoadResString(kSaveAsTitleText);
+    const std::optional<FileChoice> choice = m_pFiles->ChooseFile(request);
+    if (!choice || choice->paths.isEmpty())
+        return;
+    if (!CopyLog(m_logPath, choice->paths.first()))
+        controls.Messages().Tell(LoadResString(kSaveFailedText));
+}
+
+bool CLogFileForm::CopyLog(const QString& logPath, const QString& target)
+{
+    const QFileInfo log(logPath);
+    if (!log.exists())
+        return true;
+    // Copying the log onto itself would only risk it.
+    const QFileInfo targetInfo(target);
+    if (targetInfo.exists() && targetInfo.canonicalFilePath() == log.canonicalFilePath())
+        return true;
+    QFile source(logPath);
+    if (!source.open(QIODevice::ReadOnly))
+        return false;
+    const QByteArray bytes = source.readAll();
+    if (source.error() != QFileDevice::NoError)
+        return false;
+    QSaveFile copy(target);
+    return copy.open(QIODevice::WriteOnly) && copy.write(bytes) == bytes.size() && copy.commit();
 }
 
 void CLogFileForm::Clear(IDialogControls& controls)

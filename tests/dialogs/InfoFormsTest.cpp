@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -36,15 +37,94 @@ QByteArray ReadBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The file dialog of "保存": records what it was asked and answers the scripted path (empty: Cancel).
+class CScriptedFileChoices : public IFileChoiceSeam
+{
+public:
+    std::optional<FileChoice> ChooseFile(const FileChoiceRequest& request) override
+    {
+        m_requests.push_back(request);
+        if (m_answer.isEmpty())
+            return std::nullopt;
+        FileChoice choice;
+        choice.paths = {m_answer};
+        return choice;
+    }
+    QString m_answer;
+    std::vector<FileChoiceRequest> m_requests;
+};
+
 class LogFileFormTest : public ::testing::Test
 {
 protected:
     QTemporaryDir m_dir;
     QString m_path = m_dir.filePath(QStringLiteral("zaqerr.log"));
     int m_cleared = 0;
-    CLogFileForm m_form{m_path, [this] { ++m_cleared; }};
+    CScriptedFileChoices m_files;
+    CLogFileForm m_form{m_path, [this] { ++m_cleared; }, &m_files};
     CFakeDialogControls m_controls;
 };
+
+TEST_F(LogFileFormTest, SaveCopiesTheLogOverTheChosenFile)
+{
+    const QByteArray log = Utf16File(QStringLiteral("\r\n开始运行日志\r\nC5: 语法错误"));
+    WriteBytes(m_path, log);
+    const QString target = m_dir.filePath(QStringLiteral("copy.txt"));
+    WriteBytes(target, "older copy");
+    m_files.m_answer = target;
+    m_form.Start(m_controls);
+    m_controls.Click(m_form, CLogFileForm::kSaveId);
+
+    ASSERT_EQ(m_files.m_requests.size(), 1u);
+    const FileChoiceRequest& asked = m_files.m_requests.front();
+    EXPECT_FALSE(asked.open);
+    EXPECT_EQ(asked.mode, 3);
+    EXPECT_EQ(asked.fileName, QStringLiteral("新文件"));
+    EXPECT_EQ(asked.filter, QStringLiteral("文本文件(*.txt)|*.txt||"));
+    EXPECT_EQ(asked.defaultExtension, QStringLiteral("*.txt"));
+    EXPECT_EQ(asked.title, QStringLiteral("保存为"));
+    EXPECT_EQ(ReadBytes(target), log);
+    EXPECT_EQ(ReadBytes(m_path), log);
+    EXPECT_TRUE(m_controls.m_messages.Texts().isEmpty());
+}
+
+TEST_F(LogFileFormTest, SaveLeavesTheLogAsItIsInEveryCase)
+{
+    const QByteArray log = Utf16File(QStringLiteral("日志"));
+    struct Case
+    {
+        const char* name;
+        bool logExists;
+        QString target;
+        bool targetAppears;
+        QString message;
+    };
+    const QString folder = m_dir.filePath(QStringLiteral("folder"));
+    ASSERT_TRUE(QDir().mkpath(folder));
+    const Case cases[] = {
+        {"no log", false, m_dir.filePath(QStringLiteral("none.txt")), false, QString()},
+        {"cancelled", true, QString(), false, QString()},
+        {"onto the log itself", true, m_path, true, QString()},
+        {"a folder in the way", true, folder, true, QStringLiteral("保存文件失败！")},
+        {"no such folder", true, m_dir.filePath(QStringLiteral("missing/copy.txt")), false,
+         QStringLiteral("保存文件失败！")},
+    };
+    for (const Case& c : cases) {
+        QFile::remove(m_path);
+        if (c.logExists)
+            WriteBytes(m_path, log);
+        m_controls.m_messages.Clear();
+        m_files.m_answer = c.target;
+        m_controls.Click(m_form, CLogFileForm::kSaveId);
+        if (c.logExists) {
+            EXPECT_EQ(ReadBytes(m_path), log) << c.name;
+        }
+        if (!c.target.isEmpty()) {
+            EXPECT_EQ(QFileInfo::exists(c.target), c.targetAppears) << c.name;
+        }
+        EXPECT_EQ(m_controls.m_messages.Last(), c.message) << c.name;
+    }
+}
 
 TEST_F(LogFileFormTest, ShowsAUnicodeLogAndClearsIt)
 {

@@ -17,6 +17,7 @@ TEST(ReadOnlyOperationsTest, EntriesAreNamedByKeyAndMadeOnFirstRequest)
         EXPECT_EQ(entry.GetName(), QString::fromUtf16(c.name)) << c.key;
         EXPECT_FALSE(entry.IsOn());
         EXPECT_FALSE(entry.IsRefused());
+        EXPECT_TRUE(entry.GetText().isEmpty());
         EXPECT_EQ(&protection.GetOperation(c.key), &entry);
     }
     EXPECT_EQ(protection.EntryCount(), 8);
@@ -25,6 +26,19 @@ TEST(ReadOnlyOperationsTest, EntriesAreNamedByKeyAndMadeOnFirstRequest)
     EXPECT_EQ(protection.GetAreaOperation(0)->GetCellMask(), &protection.GetEditableCells());
     EXPECT_TRUE(protection.IsFormatPassword());
     EXPECT_FALSE(protection.IsSettingsStored());
+}
+
+TEST(ReadOnlyOperationsTest, ANewSimpleEntryRefusesNothingUntilItIsOn)
+{
+    CReadOnlySimpleOperation entry(9);
+    EXPECT_EQ(entry.GetKey(), 9);
+    EXPECT_TRUE(entry.GetName().isEmpty());
+    EXPECT_TRUE(entry.GetText().isEmpty());
+    EXPECT_FALSE(entry.IsRefused());
+    entry.SetText(QStringLiteral("说明"));
+    entry.SetOn(true);
+    EXPECT_TRUE(entry.IsRefused());
+    EXPECT_EQ(entry.GetText(), QStringLiteral("说明"));
 }
 
 TEST(ReadOnlyOperationsTest, LockedCellOperationsSpareTheEditableCells)
