@@ -49,6 +49,7 @@
 #include "dialogs/format/VarAreaDlg.h"
 #include "dialogs/format/ZoomDlg.h"
 #include "document/ComposedCommand.h"
+#include "view/PageSetupDlg.h"
 #include "model/GlobalServices.h"
 #include "model/StringTable.h"
 
@@ -179,6 +180,14 @@ std::optional<AreaChartFields> CQtDialogs::AskAreaChart(const AreaChartFields& f
 std::optional<ZoomFields> CQtDialogs::AskZoom(const ZoomFields& fields)
 {
     return RunOver(fields, [&](ZoomFields& value) { return CZoomDlg(value, m_messages, m_parent); });
+}
+
+std::optional<PageSetupValues> CQtDialogs::AskPageSetup(const PageSetupRequest& request)
+{
+    CPageSetupDlg dialog(request, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Values();
 }
 
 std::optional<DisplayStyleFields> CQtDialogs::AskDisplayStyle(const DisplayStyleFields& fields)
@@ -341,14 +350,19 @@ std::optional<QString> CQtDialogs::AskFormulaReplace(const FormulaReplaceFields&
     return edited.formula;
 }
 
-std::optional<ExportFields> CQtDialogs::AskExportName(const ExportFields& fields)
+std::optional<QString> CQtDialogs::AskExportFileName(const QString& folder)
 {
-    return RunOver(fields, [&](ExportFields& value) { return CExportDlg(value, m_messages, m_parent); });
+    const std::optional<ExportFields> named =
+        RunOver(ExportFields{folder, QString()}, [&](ExportFields& value) { return CExportDlg(value, m_messages, m_parent); });
+    return named ? std::optional<QString>(named->fileName) : std::nullopt;
 }
 
-std::optional<ImportFields> CQtDialogs::AskImportReport(const ImportFields& fields)
+std::optional<int> CQtDialogs::AskImportFromSet(const ImportSetRequest& request)
 {
-    return RunOver(fields, [&](ImportFields& value) { return CImportDlg(value, m_messages, m_parent); });
+    ImportFields fields{request.names, request.paths, request.indexPath, -1};
+    const std::optional<ImportFields> chosen =
+        RunOver(fields, [&](ImportFields& value) { return CImportDlg(value, m_messages, m_parent); });
+    return chosen ? std::optional<int>(chosen->chosen) : std::nullopt;
 }
 
 void CQtDialogs::ShowVariables(const VariablesFields& fields)

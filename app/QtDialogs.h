@@ -54,7 +54,6 @@ public:
     std::optional<InputKeywordFields> AskInputKeyword(const InputKeywordFields& fields) override;
     std::optional<KeywordOffsetFields> AskKeywordOffset(const KeywordOffsetFields& fields) override;
     std::optional<QString> AskSetFilePassword(const SetFilePasswordFields& fields) override;
-    std::optional<ExportFields> AskExportName(const ExportFields& fields) override;
     std::optional<bool> ShowDataMap(const DataMapRequest& request) override;
 
     // --- the program's other dialogs
@@ -63,6 +62,7 @@ public:
     std::optional<AreaChartFields> AskAreaChart(const AreaChartFields& fields) override;
     std::optional<ZoomFields> AskZoom(const ZoomFields& fields) override;
     std::optional<DisplayStyleFields> AskDisplayStyle(const DisplayStyleFields& fields) override;
+    std::optional<PageSetupValues> AskPageSetup(const PageSetupRequest& request) override;
     std::optional<CurrencySymbolFields> AskCurrencySymbol(const CurrencySymbolFields& fields) override;
     std::optional<PageNumberFields> AskPageNumber(const PageNumberFields& fields) override;
     std::optional<TitleFontFields> AskTitleFont(const TitleFontFields& fields) override;
@@ -72,7 +72,8 @@ public:
     std::optional<ReadOnlySettingsFields> AskReadOnlySettings(const ReadOnlySettingsFields& fields) override;
     std::optional<ReadOnlyCellsFields> AskReadOnlyCells(const ReadOnlyCellsFields& fields) override;
     std::optional<QString> AskFilePassword(const FilePasswordRequest& request) override;
-    std::optional<ImportFields> AskImportReport(const ImportFields& fields) override;
+    std::optional<QString> AskExportFileName(const QString& folder) override;
+    std::optional<int> AskImportFromSet(const ImportSetRequest& request) override;
     void ShowVariables(const VariablesFields& fields) override;
     std::optional<CustomMenuFields> AskCustomMenu(const CustomMenuFields& fields) override;
     std::optional<OldVersionFields> AskOldVersion(const OldVersionFields& fields) override;

@@ -8,6 +8,7 @@
 // work that adds them; add yours under your group's heading (or a new heading of your own at the end) so that
 // two groups never touch the same lines.
 #include "document/IReplaceTarget.h"
+#include "document/PrintSettings.h"
 #include "model/DialogSeam.h"
 #include "model/EditDialogFields.h"
 #include "model/FormatDialogFields.h"
@@ -23,6 +24,15 @@ struct FormatPasswordRequest
 {
     QString caption;
     QString prompt;
+};
+
+// Page setup (326): the table's twelve values, the margins in whole millimetres; `lastRow` and `lastColumn`
+// (0-based) bound the head and foot lines the form accepts.
+struct PageSetupFields
+{
+    PrintSettings settings; // margins in millimetres
+    int lastRow = 0;
+    int lastColumn = 0;
 };
 
 // The data-correspondence dialog (542): the report it works on (not owned).
@@ -42,6 +52,12 @@ public:
     }
 
     // --- editing commands: structure, keywords, sort, lines, delete, fill, formats
+    virtual std::optional<PageSetupFields> AskPageSetup(const PageSetupFields& fields)
+    {
+        return Ask<PageSetupFields>("AskPageSetup", fields);
+    }
+    // The custom-template wizard (449, 450); it works on the template catalogue itself.
+    virtual void ShowCustomTemplateWizard() { Ask<int>("ShowCustomTemplateWizard", 0); }
 
     // --- calculation, formulas, clipboard, find, consolidation, templates
 
@@ -138,11 +154,6 @@ public:
     virtual std::optional<KeywordOffsetFields> AskKeywordOffset(const KeywordOffsetFields& fields)
     {
         return Ask<KeywordOffsetFields>("AskKeywordOffset", fields);
-    }
-    // The data-file name of an export to other financial software (456).
-    virtual std::optional<ExportFields> AskExportName(const ExportFields& fields)
-    {
-        return Ask<ExportFields>("AskExportName", fields);
     }
     // The file password to set, change or cancel (428): the new password, empty to cancel the protection.
     virtual std::optional<QString> AskSetFilePassword(const SetFilePasswordFields& fields)

@@ -133,6 +133,9 @@ public:
     // PageBreakMarks::automatic holds them), which replace the earlier ones.
     virtual PrintSettings GetPageSetup() const { return {}; }
     virtual void SetAutomaticPageBreaks(const QList<CellPos>& breaks) { (void)breaks; }
+    // The forced page-break slots (each as PageBreakMarks::forced holds them) and the show flag.
+    virtual void SetForcedPageBreaks(const QList<CellPos>& slots) { (void)slots; }
+    virtual void SetPageBreaksShown(bool shown) { (void)shown; }
     virtual QList<EmbeddedItemPlacement> GetEmbeddedItems() const { return {}; }
     // Keeps the table's total width and height in pixels (the first view's, at its zoom).
     virtual void SetTableExtent(int width, int height)

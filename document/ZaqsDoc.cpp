@@ -102,6 +102,10 @@ void CZaqsDoc::InstallCommands()
     InstallPageCommands();
     InstallAuditCommands();
     InstallFillCommands();
+    InstallSortLineCommands();
+    InstallDeleteLineCommands();
+    InstallLayoutCommands();
+    InstallCollectCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});
@@ -605,6 +609,7 @@ bool CZaqsDoc::DeleteCurrentChart()
         return false;
     const int removed = m_nCurrentChart;
     items.erase(items.begin() + removed);
+    SetModifiedFlag(true);
     m_nCurrentChart = -1;
     for (int i = removed - 1; i >= 0 && m_nCurrentChart < 0; --i)
         if (items[size_t(i)]->IsChart())

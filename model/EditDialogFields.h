@@ -190,13 +190,14 @@ struct ExportFields
 };
 
 // The report of an exchange set to import (30728): the reports' names and data-file paths and the set's index
-// file, which holds the field definitions; after OK the chosen data file (its definitions were readable).
+// file, which holds the field definitions; after OK the position of the chosen report (its data file exists and
+// the definitions were readable).
 struct ImportFields
 {
     QStringList names;
     QStringList paths;
     QString indexPath;
-    QString chosenPath;
+    int chosen = -1;
 };
 
 // The variables the command language has defined (454): names, kinds and values, one position each.

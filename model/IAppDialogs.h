@@ -11,8 +11,10 @@
 #include "model/DialogSeam.h"
 #include "model/EditDialogFields.h"
 #include "model/FormatDialogFields.h"
+#include "model/PageSetupFields.h"
 
 #include <QString>
+#include <QStringList>
 
 // --- requests and results ---------------------------------------------------------------------------------
 
@@ -40,6 +42,14 @@ struct PasswordRequest
 {
     QString caption;
     QString prompt;
+};
+
+// The import from another financial software's set (30728): the reports its index file lists.
+struct ImportSetRequest
+{
+    QString indexPath; // the index file, which also holds the field definitions
+    QStringList names;
+    QStringList paths; // the data files, one a name
 };
 
 class IAppDialogs : public CDialogSeam
@@ -88,11 +98,6 @@ public:
     {
         return Ask<OldVersionFields>("AskOldVersion", fields);
     }
-    // The report of an exchange set to import (30728).
-    virtual std::optional<ImportFields> AskImportReport(const ImportFields& fields)
-    {
-        return Ask<ImportFields>("AskImportReport", fields);
-    }
     // The variables the command language has defined (454).
     virtual void ShowVariables(const VariablesFields& fields) { Ask<int>("ShowVariables", fields); }
     // The formula and command log (600); it shows and clears the log.
@@ -130,6 +135,11 @@ public:
     virtual std::optional<QString> AskExportFileName(const QString& folder)
     {
         return Ask<QString>("AskExportFileName", folder);
+    }
+    // The report chosen in the import dialog (its index in the request's lists), or nullopt.
+    virtual std::optional<int> AskImportFromSet(const ImportSetRequest& request)
+    {
+        return Ask<int>("AskImportFromSet", request);
     }
 
     // --- services
@@ -173,6 +183,13 @@ public:
     virtual std::optional<TitleFontFields> AskTitleFont(const TitleFontFields& fields)
     {
         return Ask<TitleFontFields>("AskTitleFont", fields);
+    }
+
+    // --- report view: printing
+    // Page setup (326): the values after OK.
+    virtual std::optional<PageSetupValues> AskPageSetup(const PageSetupRequest& request)
+    {
+        return Ask<PageSetupValues>("AskPageSetup", request);
     }
 };
 

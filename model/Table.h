@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CCalcAreaList;
@@ -162,6 +163,18 @@ public:
     // A cell as a calculation value (0-based row and column): the number with the cell's
     // decimals, or the text with a long-string reference resolved.
     int ReadCellForCalc(int row0, int col0, quint32 page, CellValue& value);
+    // A numeric cell of the fixed part (0-based), placed once for reading on every page of a recalculation:
+    // where its number lies in a page's data and its decimals. None for any other cell, and for a line that
+    // the variable area may hold.
+    struct NumberSlot
+    {
+        qint64 offset = 0;
+        int decimals = 0;
+    };
+    std::optional<NumberSlot> PlaceNumberCell(int row0, int col0, quint32 page);
+    // The cell of `slot` on `page` as ReadCellForCalc reads it: its number, or none for an empty cell.
+    // False (nothing read) when the page cannot be read.
+    bool ReadNumberSlot(const NumberSlot& slot, quint32 page, std::optional<double>& number);
     // Writes a calculated value (0-based row and column): a zero result blanks the cell unless
     // zero results are shown.
     int StoreCalcResult(int row0, int col0, quint32 page, const CellValue& value);
@@ -189,6 +202,10 @@ public:
     // 1 for a bad kind or a number that its field cannot hold, 1035 when the page cannot be
     // written.
     int SetPageKeyword(int kind, const CellValue& value, quint32 page, bool recalc = true);
+    // Empties keyword `kind` on every page (an empty text, or the number 0): at once in data state; in format
+    // state when the table leaves it, since only then are the pages written in the format's layout. 0, or the
+    // code of the first page that could not be written.
+    int ClearKeywordOnAllPages(int kind);
 
     // --- the no-calculation mark of a page
     // A nonzero flag lets the current page take part in calculation, 0 excludes it.
@@ -418,6 +435,7 @@ private:
     void BuildMembers();
     void OpenFromPath(const QString& path);
     int OpenTableFile();
+    void ApplyPendingKeywordClears();
     // The path by which FindOpenTable knows the table.
     QString LookupPath() const;
     bool InsideTable(int row, int col, int& storedRow, int& storedCol) const;
@@ -436,6 +454,7 @@ private:
     qint16 m_nKeywordColor = 0;
     CTableFile m_File;
     quint32 m_nChangedKeywordKinds = 0;
+    quint32 m_nPendingKeywordClears = 0; // kinds to empty on every page when format state ends
     QString m_szFilePassword;
     std::unique_ptr<CTablePage> m_pCurrentPage;
     FormulaSetPtr m_pFormulaSet{nullptr, nullptr};

@@ -45,6 +45,6 @@ void CImportForm::Import(IDialogControls& controls)
         controls.Messages().Tell(LoadResString(kNoImportFile));
         return;
     }
-    m_fields.chosenPath = path;
+    m_fields.chosen = controls.Value(kReportsId);
     controls.EndDialog(DialogResult::kOk);
 }

@@ -27,6 +27,13 @@ protected:
     {
         document.SetSelection(DocSelection{from, from, to});
     }
+    // A chart over A1:D4 in the frame (50, 60, 300 x 200).
+    static CGraphItem* ChartOverA1D4(CZaqsDoc& document)
+    {
+        ChartSettings settings;
+        settings.SetArea(0, 0, 3, 3);
+        return ChartInsertion::InsertChart(document, settings, QRect(50, 60, 300, 200));
+    }
     static AreaChartFields Confirmed(const AreaChartFields& asked)
     {
         AreaChartFields fields = asked;
@@ -118,9 +125,7 @@ TEST_F(ChartInsertionTest, TheNewChartIsLaidOutForItsFrameOnTheCurrentPage)
 {
     CZaqsDoc* document = DataReport(10, 5);
     ASSERT_NE(document, nullptr);
-    ChartSettings settings;
-    settings.SetArea(0, 0, 3, 3);
-    CGraphItem* chart = ChartInsertion::InsertChart(*document, settings, QRect(50, 60, 300, 200));
+    CGraphItem* chart = ChartOverA1D4(*document);
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->GetRect(), QRect(50, 60, 300, 200));
     EXPECT_EQ(chart->GetBaseExtent(), QSize(300, 200));
@@ -136,9 +141,7 @@ TEST_F(ChartInsertionTest, TheViewGetsEachChartWithAFreshPicture)
 {
     CZaqsDoc* document = DataReport(10, 5);
     ASSERT_NE(document, nullptr);
-    ChartSettings settings;
-    settings.SetArea(0, 0, 3, 3);
-    CGraphItem* chart = ChartInsertion::InsertChart(*document, settings, QRect(50, 60, 300, 200));
+    CGraphItem* chart = ChartOverA1D4(*document);
     ASSERT_NE(chart, nullptr);
     // Without the chart subsystem installed a chart is only its place.
     QList<EmbeddedItemPlacement> placements = document->GetEmbeddedItems();

@@ -82,7 +82,7 @@ TEST(ImportForm, ThePathFollowsTheChoiceAndImportChecksTheDefinitionsAndTheFile)
     controls.Choose(form, CImportForm::kReportsId, 0);
     controls.Click(form, CImportForm::kImportId);
     EXPECT_EQ(controls.m_ended, DialogResult::kOk);
-    EXPECT_EQ(fields.chosenPath, present);
+    EXPECT_EQ(fields.chosen, 0);
 }
 
 TEST(VariablesForm, EachListedNameShowsTheKindAndValueOfItsOwnPosition)
