@@ -301,6 +301,7 @@ public:
     bool IsOperationLocked(int key) const override;
     CReadOnlyOperations* GetReadOnlyOperations(bool make) override;
     void MarkModified() override { SetModifiedFlag(true); }
+    QString GetReportPath() const override { return GetPathName(); }
 
 Q_SIGNALS:
     // The report changed (the server items' notice).

@@ -1,0 +1,60 @@
+#include "command/TaskRunRecord.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+CTaskRunRecord CTaskRunRecord::Read(const CTaskFolder& folder)
+{
+    CTaskRunRecord record;
+    QFile file(folder.RunRecordPath());
+    if (!file.open(QIODevice::ReadOnly))
+        return record;
+    for (const QByteArray& line : file.readAll().split('\n')) {
+        const qsizetype equals = line.indexOf('=');
+        if (equals < 0)
+            continue;
+        const QByteArray key = line.left(equals);
+        const QString value = QString::fromLatin1(line.mid(equals + 1)).trimmed();
+        if (key == "start") {
+            record.started = QDateTime::fromString(value, Qt::ISODate);
+        } else if (key == "end") {
+            record.ended = QDateTime::fromString(value, Qt::ISODate);
+        } else if (key == "exit") {
+            bool ok = false;
+            record.exitCode = value.toInt(&ok);
+            record.finished = ok;
+        }
+    }
+    return record;
+}
+
+bool CTaskRunRecord::Write(const CTaskFolder& folder) const
+{
+    QByteArray text = "start=" + started.toString(Qt::ISODate).toLatin1() + '\n';
+    if (finished) {
+        text += "end=" + ended.toString(Qt::ISODate).toLatin1() + '\n';
+        text += "exit=" + QByteArray::number(exitCode) + '\n';
+    }
+    QSaveFile file(folder.RunRecordPath());
+    return file.open(QIODevice::WriteOnly) && file.write(text) >= 0 && file.commit();
+}
+
+bool CTaskRunRecord::IsRunning(const CTaskFolder& folder)
+{
+    if (!QFile::exists(folder.RunLockPath()))
+        return false;
+    QLockFile probe(folder.RunLockPath());
+    if (!probe.tryLock(0))
+        return true;
+    probe.unlock();
+    return false;
+}
+
+std::unique_ptr<QLockFile> CTaskRunRecord::TryLockRun(const CTaskFolder& folder)
+{
+    auto lock = std::make_unique<QLockFile>(folder.RunLockPath());
+    lock->setStaleLockTime(0);
+    if (!lock->tryLock(0))
+        return nullptr;
+    return lock;
+}
