@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLockFile>
 #include <QSaveFile>
 
@@ -64,6 +65,32 @@ QStringList CommandWords(const QString& command)
     if (inWord)
         words.append(word);
     return words;
+}
+
+// The table without the marker line of `name` and the job line under it.
+QByteArray WithoutJob(const QByteArray& table, const QString& name)
+{
+    QByteArray kept;
+    const QList<QByteArray> lines = SplitKeepingEnds(table);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        if (WithoutLineEnd(lines.at(i)) == CScheduledJob::MarkerLine(name)) {
+            ++i; // the job's own line goes with its marker
+            continue;
+        }
+        kept += lines.at(i);
+    }
+    return kept;
+}
+
+bool MakeTaskRoot(const QString& taskRoot)
+{
+    return QFileInfo(taskRoot).isDir() ||
+           QDir().mkdir(taskRoot, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+}
+
+QString EditLockPath(const QString& taskRoot)
+{
+    return QDir(taskRoot).filePath(QStringLiteral(".crontab.lock"));
 }
 
 } // namespace
@@ -155,9 +182,16 @@ bool CScheduledJob::FindJob(const QByteArray& table, const QString& name, JobLin
     return false;
 }
 
-QString CScheduledJob::FolderOf(const QString& name) const
+quint32 CScheduledJob::EditTable(const std::function<quint32(const QByteArray& table)>& edit)
 {
-    return CTaskFolder(m_taskRoot, name).Path();
+    m_lastMessage.clear();
+    QLockFile lock(EditLockPath(m_taskRoot));
+    if (!MakeTaskRoot(m_taskRoot) || !lock.lock())
+        return kFail;
+    QByteArray table;
+    if (const quint32 read = ReadTable(table); read != kOk)
+        return read;
+    return edit(table);
 }
 
 quint32 CScheduledJob::CreateJob(const QString& name, bool failIfExists)
@@ -165,37 +199,22 @@ quint32 CScheduledJob::CreateJob(const QString& name, bool failIfExists)
     m_lastMessage.clear();
     if (!m_trigger.start.isValid() || name.isEmpty() || m_application.isEmpty())
         return kFail;
-    QDir().mkpath(m_taskRoot);
-    QLockFile lock(QDir(m_taskRoot).filePath(QStringLiteral(".crontab.lock")));
-    if (!lock.lock())
-        return kFail;
-    QByteArray table;
-    if (const quint32 read = ReadTable(table); read != kOk)
-        return read;
-    if (failIfExists && FindJob(table, name))
-        return kFileExists;
-
-    const CTaskFolder folder(m_taskRoot, name);
-    QSaveFile bounds(folder.BoundsPath());
-    if (!bounds.open(QIODevice::WriteOnly) || bounds.write(m_trigger.ToText()) < 0 || !bounds.commit()) {
-        m_lastMessage = bounds.errorString();
-        return kFail;
-    }
-
-    QByteArray kept;
-    const QList<QByteArray> lines = SplitKeepingEnds(table);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (WithoutLineEnd(lines.at(i)) == MarkerLine(name)) {
-            ++i; // the job's own line goes with its marker
-            continue;
+    return EditTable([&](const QByteArray& table) {
+        if (failIfExists && FindJob(table, name))
+            return kFileExists;
+        const CTaskFolder folder(m_taskRoot, name);
+        QSaveFile bounds(folder.BoundsPath());
+        if (!bounds.open(QIODevice::WriteOnly) || bounds.write(m_trigger.ToText()) < 0 || !bounds.commit()) {
+            m_lastMessage = bounds.errorString();
+            return kFail;
         }
-        kept += lines.at(i);
-    }
-    if (!kept.isEmpty() && !kept.endsWith('\n'))
-        kept += '\n';
-    kept += MarkerLine(name) + '\n';
-    kept += CronLine(m_trigger, m_application, m_parameters, m_workingDirectory, folder.LogPath()) + '\n';
-    return FromOutcome(m_crontab.Write(kept));
+        QByteArray kept = WithoutJob(table, name);
+        if (!kept.isEmpty() && !kept.endsWith('\n'))
+            kept += '\n';
+        kept += MarkerLine(name) + '\n';
+        kept += CronLine(m_trigger, m_application, m_parameters, m_workingDirectory, folder.LogPath()) + '\n';
+        return FromOutcome(m_crontab.Write(kept));
+    });
 }
 
 quint32 CScheduledJob::DeleteJob(const QString& name)
@@ -203,25 +222,9 @@ quint32 CScheduledJob::DeleteJob(const QString& name)
     m_lastMessage.clear();
     if (name.isEmpty())
         return kFail;
-    QDir().mkpath(m_taskRoot);
-    QLockFile lock(QDir(m_taskRoot).filePath(QStringLiteral(".crontab.lock")));
-    if (!lock.lock())
-        return kFail;
-    QByteArray table;
-    if (const quint32 read = ReadTable(table); read != kOk)
-        return read;
-    if (!FindJob(table, name))
-        return kFail;
-    QByteArray kept;
-    const QList<QByteArray> lines = SplitKeepingEnds(table);
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (WithoutLineEnd(lines.at(i)) == MarkerLine(name)) {
-            ++i;
-            continue;
-        }
-        kept += lines.at(i);
-    }
-    return FromOutcome(m_crontab.Write(kept));
+    return EditTable([&](const QByteArray& table) {
+        return FindJob(table, name) ? FromOutcome(m_crontab.Write(WithoutJob(table, name))) : kFail;
+    });
 }
 
 bool CScheduledJob::JobExists(const QString& name)

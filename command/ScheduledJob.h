@@ -70,10 +70,11 @@ private:
         QString parameters;
     };
     quint32 ReadTable(QByteArray& table);
+    // Runs `edit` on the table read under the edit lock, which serialises the changes of all our processes.
+    quint32 EditTable(const std::function<quint32(const QByteArray& table)>& edit);
     quint32 FromOutcome(const ICrontab::Outcome& outcome);
     bool FindJob(const QByteArray& table, const QString& name, JobLines* lines = nullptr) const;
     bool ReadTrigger(const QString& name, TaskTrigger& trigger) const;
-    QString FolderOf(const QString& name) const;
 
     ICrontab& m_crontab;
     QString m_taskRoot;

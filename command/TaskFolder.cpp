@@ -121,7 +121,8 @@ QString CTaskFolder::RunArgument(const QString& name)
 QString CTaskFolder::NameFromRunArgument(const QString& argument)
 {
     const QStringList fields = argument.split(QLatin1Char('\\'));
-    if (fields.size() != 3 || fields.at(0) != QStringLiteral("-") || fields.at(2).compare(kScriptFile, Qt::CaseInsensitive) != 0)
+    if (fields.size() != 3 || fields.at(0) != QStringLiteral("-") ||
+        fields.at(2).compare(kScriptFile, Qt::CaseInsensitive) != 0)
         return {};
     return CTaskName::Validate(fields.at(1)) == CTaskName::Check::Ok ? fields.at(1) : QString();
 }

@@ -41,20 +41,11 @@ bool CTaskRunRecord::Write(const CTaskFolder& folder) const
 
 bool CTaskRunRecord::IsRunning(const CTaskFolder& folder)
 {
-    if (!QFile::exists(folder.RunLockPath()))
-        return false;
-    QLockFile probe(folder.RunLockPath());
-    if (!probe.tryLock(0))
-        return true;
-    probe.unlock();
-    return false;
+    return CTaskRunLock::IsHeld(folder.RunLockPath());
 }
 
-std::unique_ptr<QLockFile> CTaskRunRecord::TryLockRun(const CTaskFolder& folder)
+std::unique_ptr<CTaskRunLock> CTaskRunRecord::TryLockRun(const CTaskFolder& folder)
 {
-    auto lock = std::make_unique<QLockFile>(folder.RunLockPath());
-    lock->setStaleLockTime(0);
-    if (!lock->tryLock(0))
-        return nullptr;
-    return lock;
+    auto lock = std::make_unique<CTaskRunLock>(folder.RunLockPath());
+    return lock->Held() ? std::move(lock) : nullptr;
 }

@@ -2,9 +2,9 @@
 // What the scheduled start keeps of a task's runs in its folder: the run lock held while a run lasts (a second
 // start meanwhile skips), and the last run's start, end and exit status.
 #include "command/TaskFolder.h"
+#include "command/TaskRunLock.h"
 
 #include <QDateTime>
-#include <QLockFile>
 #include <memory>
 
 class CTaskRunRecord
@@ -21,5 +21,5 @@ public:
     // Whether another run holds the folder's run lock.
     static bool IsRunning(const CTaskFolder& folder);
     // The run lock, or null when another run holds it.
-    static std::unique_ptr<QLockFile> TryLockRun(const CTaskFolder& folder);
+    static std::unique_ptr<CTaskRunLock> TryLockRun(const CTaskFolder& folder);
 };

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QLockFile>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -138,7 +137,7 @@ TEST_F(ScheduledJobTest, StatusFollowsTheRunRecord)
     EXPECT_EQ(job.GetJobStatus(QStringLiteral("other")), CScheduledJob::kFail);
 
     {
-        const std::unique_ptr<QLockFile> run = CTaskRunRecord::TryLockRun(folder);
+        const std::unique_ptr<CTaskRunLock> run = CTaskRunRecord::TryLockRun(folder);
         ASSERT_TRUE(run);
         EXPECT_FALSE(CTaskRunRecord::TryLockRun(folder));
         EXPECT_EQ(job.GetJobStatus(name), CScheduledJob::kRunning);
