@@ -151,13 +151,19 @@ public:
     virtual void ShowPage(int page) { (void)page; }
     // The chart window of this report is open: the report window does not close meanwhile.
     virtual bool IsChartWindowOpen() const { return false; }
-    // The report's read-only protection; none while it has none.
-    virtual CReadOnlyOperations* GetReadOnlyOperations() { return nullptr; }
+    // The report's read-only protection; none while it has none, unless `make` asks for one to be made.
+    virtual CReadOnlyOperations* GetReadOnlyOperations(bool make)
+    {
+        (void)make;
+        return nullptr;
+    }
     // The report's window became active (the interpreter's commands act on this document and its table) or
     // lost activation (they act on none).
     virtual void SetInterpreterCurrent(bool current) { (void)current; }
 
     // --- typing, mouse and keys in the grid, printing
+    // The report's file; empty while it has never been saved.
+    virtual QString GetReportPath() const { return {}; }
     // The document has changed (the view's zoom and display style are saved with it).
     virtual void MarkModified() {}
     // The print choices the report keeps for printing at once: copies 0 when it keeps none.

@@ -1,11 +1,14 @@
 // Draws every registered picture into the folder given as the first argument and writes README.md beside them.
 
+#include "model/GlobalServices.h"
+#include "tests/fakes/FreshProgramFolders.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
 #include <algorithm>
@@ -32,6 +35,9 @@ QImage GrabWidget(QWidget& widget)
 
 int main(int argc, char** argv)
 {
+    // The pictures show a fresh program: its profiles and work folder are made anew.
+    const QTemporaryDir programFolders;
+    UseFreshProgramFolders(programFolders.path());
     QApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     if (!QDir().mkpath(folder)) {
@@ -62,5 +68,7 @@ int main(int argc, char** argv)
     if (!file.commit())
         return 1;
     std::printf("%zu pictures in %s\n", shots.size() - failures, qPrintable(folder));
+    // The services write their profiles as they shut down: before their folder goes.
+    GlobalServices().Shutdown();
     return failures == 0 ? 0 : 1;
 }
