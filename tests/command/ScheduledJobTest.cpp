@@ -2,6 +2,7 @@
 #include "command/ScheduledJob.h"
 #include "command/TaskFolder.h"
 #include "command/TaskRunRecord.h"
+#include "tests/command/FakeCrontab.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -10,31 +11,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-// A crontab held in memory; it can refuse like cron.deny does.
-class FakeCrontab : public ICrontab
-{
-public:
-    QByteArray table;
-    bool refuse = false;
-    int writes = 0;
-
-    Outcome Read(QByteArray& out) override
-    {
-        if (refuse)
-            return {Result::NotPermitted, QStringLiteral("You are not allowed to use this program")};
-        out = table;
-        return {};
-    }
-    Outcome Write(const QByteArray& in) override
-    {
-        if (refuse)
-            return {Result::NotPermitted, QStringLiteral("You are not allowed to use this program")};
-        table = in;
-        ++writes;
-        return {};
-    }
-};
 
 const QByteArray kOtherLines = "# the user's own\r\nMAILTO=u\n0 * * * * /usr/bin/backup  --all\n\n";
 
