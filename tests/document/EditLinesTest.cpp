@@ -1,10 +1,8 @@
 // The document's sorts, line commands, row and column deletion, line sizes, page setup and locate through its
 // command table, on real tables, with scripted dialogs and answered questions.
 #include "document/CommandIds.h"
-#include "document/CommandRoute.h"
-#include "document/DocumentEnvironment.h"
 #include "model/Table.h"
-#include "tests/document/DocumentRoadFixture.h"
+#include "tests/document/EditCommandFixture.h"
 #include "tests/model/ServicesTestSupport.h"
 
 #include <deque>
@@ -30,33 +28,18 @@ public:
 // Five pages whose year keyword (placed in A1) reads 2008, 2007, 2008, 2006, 2005 and whose B1 reads 1 to 5.
 const int kYears[] = {2008, 2007, 2008, 2006, 2005};
 
-class EditLinesTest : public DocumentRoadTest
+class EditLinesTest : public EditCommandTest
 {
 protected:
     void SetUp() override
     {
-        DocumentRoadTest::SetUp();
+        EditCommandTest::SetUp();
         auto host = std::make_unique<CAnsweringUiHost>();
         m_pAnswers = host.get();
         m_pHost = host.get();
         GlobalServices().SetUiHost(std::move(host));
-        CDocumentEnvironment::Instance().SetDialogs(&m_dialogs);
-    }
-    void TearDown() override
-    {
-        CDocumentEnvironment::Instance().SetDialogs(nullptr);
-        DocumentRoadTest::TearDown();
     }
 
-    CZaqsDoc* NewReport(int rows, int cols)
-    {
-        CZaqsDoc* document = m_pShell->NewDocument();
-        EXPECT_NE(document, nullptr);
-        if (document) {
-            EXPECT_EQ(document->CmdSetTableSize(rows, cols), 1);
-        }
-        return document;
-    }
     CZaqsDoc* OpenFivePages()
     {
         const QString path = MakeReport(
@@ -84,11 +67,6 @@ protected:
         }
         return values;
     }
-    static void Select(CZaqsDoc& document, CellPos from, CellPos to)
-    {
-        document.SetSelection(DocSelection{from, from, to});
-    }
-    static bool Run(CZaqsDoc& document, int id) { return CCommandRoute({&document}).Execute(id); }
     static int Rows(CZaqsDoc& document)
     {
         int rows = 0, cols = 0;
@@ -104,7 +82,6 @@ protected:
         return fields;
     }
 
-    CFakeDocDialogs m_dialogs;
     CAnsweringUiHost* m_pAnswers = nullptr;
 };
 
