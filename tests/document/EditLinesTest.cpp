@@ -346,3 +346,50 @@ TEST_F(EditLinesTest, CollectingAnotherFormatAppendsOnlyAfterOk)
     EXPECT_TRUE(QDir(PrivateTempFolder::Path()).entryList({QStringLiteral("zaq*")}, QDir::Files).isEmpty());
     GlobalServices().SetAppDialogs(nullptr);
 }
+
+TEST_F(EditLinesTest, TheVariableAreaSortsItsUsedLinesByDistinctKeysInsideTheTable)
+{
+    // Rows 5 to 7 are the used lines of a row area; column B holds 2, 9, 4.
+    const QString path = MakeReport(
+        QStringLiteral("sorted.rep"), 8, 3, 1, {},
+        [](CTable& table) {
+            int kind = 1, start = 5, count = 5;
+            EXPECT_EQ(table.AccessVarArea(1, kind, start, count), 0);
+        },
+        [](CTable& table, quint32 page) {
+            int used = 3;
+            EXPECT_EQ(table.AccessVarAreaUsed(1, used), 0);
+            const int values[] = {2, 9, 4};
+            for (int i = 0; i < 3; ++i)
+                table.SetCellValue(CellValue::OfNumber(values[i]), 5 + i, 2, page, false);
+        });
+    CZaqsDoc* document = m_pShell->OpenDocumentFile(path);
+    ASSERT_NE(document, nullptr);
+    auto columnB = [document] {
+        std::vector<int> values;
+        for (int row = 5; row <= 7; ++row) {
+            CellValue value;
+            document->GetTable()->GetCellValue(value, row, 2, 1);
+            values.push_back(int(value.number));
+        }
+        return values;
+    };
+    auto lineKeys = [](int first, int second) {
+        PageSortFields fields;
+        fields.pageSort = 0;
+        fields.keys = {PageSortFields::Key{1, -1, 0, first}, PageSortFields::Key{second ? 0 : -1, -1, 0, second},
+                       PageSortFields::Key{-1, -1, 0, 0}};
+        return fields;
+    };
+    for (const PageSortFields& wrong : {lineKeys(2, 2), lineKeys(12, 0)}) {
+        m_dialogs.Script("AskPageSort", wrong);
+        ASSERT_TRUE(Run(*document, CommandId::SortVarArea));
+        EXPECT_EQ(columnB(), (std::vector<int>{2, 9, 4}));
+    }
+    EXPECT_TRUE(WasShown(QStringLiteral("存在非法列号！不能进行排序！")));
+
+    m_dialogs.Script("AskPageSort", lineKeys(2, 0)); // column B descending
+    ASSERT_TRUE(Run(*document, CommandId::SortVarArea));
+    EXPECT_EQ(columnB(), (std::vector<int>{9, 4, 2}));
+    EXPECT_EQ(m_dialogs.RequestOf<PageSortFields>(0).rowVariable, 1);
+}
