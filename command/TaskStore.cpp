@@ -111,6 +111,11 @@ CTaskStore::Result CTaskStore::RenameTask(const QString& oldName, const QString&
     return {};
 }
 
+bool CTaskStore::TaskExists(const QString& name)
+{
+    return CTaskFolder(m_taskRoot, name).Exists() || m_jobs.JobExists(name);
+}
+
 CTaskStore::Result CTaskStore::DeleteTask(const QString& name)
 {
     if (m_jobs.JobExists(name)) {

@@ -29,6 +29,9 @@ public:
     // Removes the job and the task's own folder.
     Result DeleteTask(const QString& name);
 
+    // Whether a task folder or a job of that name exists.
+    bool TaskExists(const QString& name);
+
     // The instruction file's text for the task `name`.
     QString InstructionText(const QString& name, const TaskTrigger& trigger) const;
 
