@@ -393,3 +393,29 @@ TEST_F(EditLinesTest, TheVariableAreaSortsItsUsedLinesByDistinctKeysInsideTheTab
     EXPECT_EQ(columnB(), (std::vector<int>{9, 4, 2}));
     EXPECT_EQ(m_dialogs.RequestOf<PageSortFields>(0).rowVariable, 1);
 }
+
+TEST_F(EditLinesTest, AProtectedReportIsNotCollectedWithoutItsPassword)
+{
+    CZaqsDoc* document = OpenFivePages();
+    ASSERT_NE(document, nullptr);
+    const QString other = MakeReport(QStringLiteral("locked.rep"), 2, 2, 2, {}, {}, {});
+    CZaqsDoc* locked = Open(other);
+    ASSERT_NE(locked, nullptr);
+    m_dialogs.Script("AskSetFilePassword", QStringLiteral("pw"));
+    ASSERT_TRUE(Run(*locked, CommandId::FilePassword));
+    ASSERT_TRUE(locked->DoFileSave());
+    m_pShell->Template().CloseDocumentAsked(locked, IUiHost::Answer::No);
+    // The program's own table services, which ask the other report's password.
+    const TableServices kept = CTable::Services();
+    GlobalServices().InstallTableServices();
+    auto owned = std::make_unique<CFakeAppDialogs>();
+    owned->Script("ChooseFile", other);
+    GlobalServices().SetAppDialogs(std::move(owned));
+    m_pAnswers->answers = {Answer::Yes};
+    ASSERT_TRUE(Run(*document, CommandId::DataCollection));
+    // Nobody gave the password: neither the forced append is offered nor a page appended.
+    EXPECT_FALSE(WasShown(QStringLiteral("报表格式不同！是否要强行追加？")));
+    EXPECT_EQ(document->GetTable()->GetPageCount(), 5u);
+    GlobalServices().SetAppDialogs(nullptr);
+    CTable::SetServices(kept);
+}
