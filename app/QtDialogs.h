@@ -60,6 +60,7 @@ public:
 
     // --- the small information dialogs and the embedded objects' dialogs
     void ShowLogFile(const LogFileRequest& request) override;
+    void ShowInterfaceProgram(const InterfaceProgramRequest& request) override;
     std::optional<DailyTipFields> ShowDailyTip(const DailyTipFields& fields) override;
     void ShowSystemInformation() override;
     std::optional<NoticeFields> AskNotice(const NoticeFields& fields) override;

@@ -48,6 +48,12 @@ struct ReadOnlyProtectionRequest
     CReadOnlyOperations* protection = nullptr;
 };
 
+// The data-interface program (509): the interface file the application keeps for it (may be empty).
+struct InterfaceProgramRequest
+{
+    QString interfacePath;
+};
+
 class IAppDialogs : public CDialogSeam
 {
 public:
@@ -111,6 +117,11 @@ public:
     // --- data exchange
 
     // --- services
+    // The data-interface program (509); its result is not used.
+    virtual void ShowInterfaceProgram(const InterfaceProgramRequest& request)
+    {
+        Ask<int>("ShowInterfaceProgram", request);
+    }
 
     // --- charts and embedded objects
 

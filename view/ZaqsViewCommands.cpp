@@ -24,6 +24,7 @@ void CZaqsView::InstallCommands()
 {
     const auto inFormatState = [this](CCmdUI& ui) { ui.Enable(m_model.HasTable() && !m_model.IsDataState()); };
     const auto withTable = [this](CCmdUI& ui) { ui.Enable(m_model.HasTable()); };
+    const auto inDataState = [this](CCmdUI& ui) { ui.Enable(m_model.HasTable() && m_model.IsDataState()); };
     m_commands.Add(CommandId::SelectAll, [this] { OnSelectAll(); UpdateNameBox(true); }, withTable)
         .Add(CommandId::Zoom, [this] { OnZoom(); }, withTable)
         .Add(CommandId::DisplayStyle, [this] { OnDisplayStyle(); }, withTable)
@@ -34,7 +35,15 @@ void CZaqsView::InstallCommands()
         .Add(CommandId::PrintDataOnly, [this] { OnFilePrint(true); }, withTable)
         .Add(CommandId::FilePrintDirect, [this] { OnFilePrintDirect(); }, withTable)
         .Add(CommandId::FilePrintPreview, [this] { OnFilePrintPreview(); }, withTable)
-        .Add(CommandId::FilePrintSetup, [this] { OnFilePrintSetup(); }, withTable);
+        .Add(CommandId::FilePrintSetup, [this] { OnFilePrintSetup(); }, withTable)
+        .Add(CommandId::InterfaceProgram, [this] { OnInterfaceProgram(); }, inDataState);
+}
+
+// --- the data-interface program -----------------------------------------------------------------------------
+
+void CZaqsView::OnInterfaceProgram()
+{
+    GlobalServices().GetAppDialogs()->ShowInterfaceProgram({GlobalServices().m_strInterfaceFilePath});
 }
 
 // --- zoom and display style -------------------------------------------------------------------------------------
