@@ -38,6 +38,7 @@ inline constexpr int InsertChartFromArea = 32850;
 // Sent by the main frame to a new report after it chose an XML file (no menu entry).
 inline constexpr int ImportReportXml = 1280;
 inline constexpr int ImportSpreadsheetXml = 1285;
+inline constexpr int ExportOtherSoftware = 33258;
 
 // --- report document: structure, keywords, sort, lines, delete, fill, formats
 inline constexpr int FillDown = 32845;

@@ -54,6 +54,8 @@ inline constexpr int kDateCaption = 63246;          // 日期
 inline constexpr int kOperationNames = 63208;       // the read-only operations' names: see CZaqsDoc
 inline constexpr int kOperationReadOnly = 63241;    // 此操作只读
 inline constexpr int kFormatNotSupported = 62976;   // 文件格式不支持!
+inline constexpr int kExportSetFilter = 62559;      // 初始化文件 (*.ini)|*.ini||
+inline constexpr int kExportSetTitle = 62772;       // 报表导出
 
 // Texts of our own.
 inline constexpr int kSaveChanges = 64200;          // 是否保存对%1的修改？

@@ -13,6 +13,7 @@
 #include "model/A1Reference.h"
 #include "model/AreaPropertyOp.h"
 #include "model/GlobalServices.h"
+#include "model/IAppDialogs.h"
 #include "model/ReadOnlyOperations.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
@@ -93,6 +94,8 @@ void CZaqsDoc::InstallCommands()
     m_commands.Add(CommandId::RecalcPage, [this] { OnRecalcPage(); }, [this](CCmdUI& ui) { OnUpdateRecalc(ui); });
     m_commands.Add(CommandId::ImportReportXml, [this] { OnImportReportXml(); });
     m_commands.Add(CommandId::ImportSpreadsheetXml, [this] { OnImportSpreadsheetXml(); });
+    m_commands.Add(CommandId::ExportOtherSoftware, [this] { OnExportOtherSoftware(); },
+                   [this](CCmdUI& ui) { ui.Enable(HasTable()); });
     CCellAttrCommand::AddCommand(m_commands, *this);
     InstallStructureCommands();
     InstallFormatCommands();
@@ -120,6 +123,29 @@ void CZaqsDoc::OnImportReportXml()
 void CZaqsDoc::OnImportSpreadsheetXml()
 {
     GlobalServices().GetDataExchange()->ImportSpreadsheetXml(m_pTable.get(), [this] { RefreshAfterImport(); });
+}
+
+void CZaqsDoc::OnExportOtherSoftware()
+{
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::OpenOrName;
+    request.title = LoadResString(DocumentText::kExportSetTitle);
+    request.filter = LoadResString(DocumentText::kExportSetFilter);
+    request.defaultExtension = QStringLiteral("ini");
+    IAppDialogs& dialogs = *GlobalServices().GetAppDialogs();
+    const std::optional<QString> index = dialogs.ChooseFile(request);
+    if (!index)
+        return;
+    const std::optional<QString> dataFile = dialogs.AskExportFileName(QFileInfo(*index).absolutePath());
+    if (!dataFile || !HasTable())
+        return;
+    // The export writes the pages' values: the document leaves format state with its table.
+    if (!m_bDataState) {
+        if (SwitchToDataState(false) == 0)
+            return;
+        UpdateAllViews(nullptr);
+    }
+    GlobalServices().GetDataExchange()->ExportReportToSet(m_pTable.get(), *index, *dataFile);
 }
 
 void CZaqsDoc::OnFileClose()

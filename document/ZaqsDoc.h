@@ -104,6 +104,8 @@ public:
     void OnImportReportXml();
     void OnImportSpreadsheetXml();
     void RefreshAfterImport();
+    // The report added to another financial software's set: the index file and the data file's name asked.
+    void OnExportOtherSoftware();
 
     // --- editing commands: structure (ZaqsDocStructure.cpp) and cell formats (ZaqsDocFormatting.cpp)
     // The refresh after a change of the table's shape: scroll ranges, table extent, stale charts, page

@@ -1,5 +1,6 @@
 #include "exchange/DataExchange.h"
 
+#include "exchange/ExchangeMenuCommands.h"
 #include "exchange/ExcelPageSaves.h"
 #include "exchange/WorkbookConversions.h"
 #include "exchange/WorkbookTables.h"
@@ -93,4 +94,9 @@ int CDataExchange::ImportReportXml(CTable* table, const std::function<void()>& r
 int CDataExchange::ImportSpreadsheetXml(CTable* table, const std::function<void()>& refresh)
 {
     return table ? XmlImportCommands::ImportSpreadsheetXml(*table, refresh) : 0;
+}
+
+int CDataExchange::ExportReportToSet(CTable* table, const QString& indexPath, const QString& dataFileName)
+{
+    return table ? ExchangeMenuCommands::ExportToSet(*table, indexPath, dataFileName) : 0;
 }

@@ -1,7 +1,7 @@
 #pragma once
 // The program's data exchange over the table store: text and dBASE tables, .xls values and Access files in;
 // text and dBASE tables out; report pages into intermediate databases and back; the XML imports of a new
-// report. The members it does not override keep the honest "文件格式不支持!" of CBasicDataExchange. Workbooks
+// report and the export of a report to another financial software's set. The members it does not override keep the honest "文件格式不支持!" of CBasicDataExchange. Workbooks
 // (.xlsx, and .xls with their formats) and Lotus worksheets go through the workbook model.
 #include "model/IDataExchange.h"
 
@@ -25,4 +25,5 @@ public:
     int ExportPageToMdb(CTable* table, const QString& databasePath, int page) override;
     int ImportReportXml(CTable* table, const std::function<void()>& refresh) override;
     int ImportSpreadsheetXml(CTable* table, const std::function<void()>& refresh) override;
+    int ExportReportToSet(CTable* table, const QString& indexPath, const QString& dataFileName) override;
 };

@@ -23,6 +23,8 @@ struct FileDialogRequest
     {
         Open = 0,
         SaveAs = 3,
+        OpenOrName = 4, // " 打开 ", no read-only box: an existing file, or a new name typed
+
         Export = 5,
         DataCollection = 8,
     };
@@ -115,6 +117,12 @@ public:
     // --- scheduled tasks and the command window
 
     // --- data exchange
+    // The export to another financial software's set (456): the data file's name typed for `folder`, as the
+    // dialog checked it ("<name>.txt", new in the folder), or nullopt.
+    virtual std::optional<QString> AskExportFileName(const QString& folder)
+    {
+        return Ask<QString>("AskExportFileName", folder);
+    }
 
     // --- services
     // The data-interface program (509); its result is not used.

@@ -57,6 +57,9 @@ public:
     // pass stopped or the spreadsheet did not load (the table is not refreshed then).
     virtual int ImportReportXml(CTable* table, const std::function<void()>& refresh) = 0;
     virtual int ImportSpreadsheetXml(CTable* table, const std::function<void()>& refresh) = 0;
+    // Adds the report to another financial software's set: its entry in the index file, its cells in the data
+    // file `dataFileName` in the index file's folder.
+    virtual int ExportReportToSet(CTable* table, const QString& indexPath, const QString& dataFileName) = 0;
 };
 
 // The exchange before the exchange library is installed: no file kind is supported.
@@ -82,6 +85,7 @@ public:
     int ImportWorkbookToReportFile(const QString&, const QString&) override { return Unsupported(); }
     int ImportReportXml(CTable*, const std::function<void()>&) override { return Unsupported(); }
     int ImportSpreadsheetXml(CTable*, const std::function<void()>&) override { return Unsupported(); }
+    int ExportReportToSet(CTable*, const QString&, const QString&) override { return Unsupported(); }
 
 protected:
     // Shows "文件格式不支持!" and gives 0.

@@ -1,28 +1,34 @@
-// The XML imports the main frame sends to a new report, run by the report document with the program's data
-// exchange: the report of an XML exchange file comes whole and the document is redrawn in data state; an XML
-// Spreadsheet sizes the report; a file that does not load leaves the new report untouched.
+// The report document's exchange commands with the program's data exchange: the XML imports the main frame
+// sends to a new report (the report of an XML exchange file comes whole and the document is redrawn in data
+// state; an XML Spreadsheet sizes the report; a file that does not load leaves the new report untouched), and
+// the export of a report to another financial software's set with scripted answers.
 #include "document/CommandIds.h"
 #include "document/CommandRoute.h"
 #include "exchange/ExchangeInstall.h"
+#include "exchange/ExchangeMenuCommands.h"
 #include "exchange/XmlExchange.h"
 #include "tests/document/DocumentRoadFixture.h"
 #include "tests/fakes/FakeReportView.h"
 
 namespace {
 
-class DocumentXmlImportTest : public DocumentRoadTest
+class DocumentExchangeCommandsTest : public DocumentRoadTest
 {
 protected:
     void SetUp() override
     {
         DocumentRoadTest::SetUp();
         InstallDataExchange();
+        auto dialogs = std::make_unique<CFakeAppDialogs>();
+        m_pDialogs = dialogs.get();
+        GlobalServices().SetAppDialogs(std::move(dialogs));
         ASSERT_TRUE(m_doc.OnNewDocument());
         m_doc.AddView(&m_view);
     }
     void TearDown() override
     {
         m_doc.RemoveView(&m_view);
+        GlobalServices().SetAppDialogs(nullptr);
         GlobalServices().SetDataExchangeFactory([] { return std::make_unique<CBasicDataExchange>(); });
         DocumentRoadTest::TearDown();
     }
@@ -52,9 +58,10 @@ protected:
 
     CZaqsDoc m_doc;
     CFakeReportView m_view;
+    CFakeAppDialogs* m_pDialogs = nullptr;
 };
 
-TEST_F(DocumentXmlImportTest, AnExchangeFileComesWholeIntoTheNewReport)
+TEST_F(DocumentExchangeCommandsTest, AnExchangeFileComesWholeIntoTheNewReport)
 {
     const QString source = MakeReport(QStringLiteral("source.rep"), 3, 2, 3, {}, nullptr, [](CTable& table, quint32 page) {
         table.SetCellValue(CellValue::OfNumber(page * 1.5), 3, 2, page);
@@ -83,7 +90,7 @@ TEST_F(DocumentXmlImportTest, AnExchangeFileComesWholeIntoTheNewReport)
     EXPECT_EQ(other.GetTable()->GetPageCount(), 0u);
 }
 
-TEST_F(DocumentXmlImportTest, AnXmlSpreadsheetSizesTheNewReportAndAnUnreadableOneLeavesItAlone)
+TEST_F(DocumentExchangeCommandsTest, AnXmlSpreadsheetSizesTheNewReportAndAnUnreadableOneLeavesItAlone)
 {
     const int rowsBefore = Rows();
     ASSERT_TRUE(Import(CommandId::ImportSpreadsheetXml, WriteText(QStringLiteral("bad.xml"), "<Workbook><Worksheet>")));
@@ -105,6 +112,55 @@ TEST_F(DocumentXmlImportTest, AnXmlSpreadsheetSizesTheNewReportAndAnUnreadableOn
     EXPECT_EQ(Cell(1, 1, Table().GetCurrentPage()).text, QStringLiteral("项目"));
     EXPECT_TRUE(m_doc.IsDataState());
     EXPECT_TRUE(m_doc.IsModified());
+}
+
+TEST_F(DocumentExchangeCommandsTest, AReportJoinsASetUnderTheNameTypedForTheIndexFolder)
+{
+    ASSERT_NE(m_doc.SwitchToDataState(false), 0);
+    ASSERT_EQ(Table().SetCellValue(CellValue::OfNumber(12.25), 2, 1, 1), 0);
+    ASSERT_NE(m_doc.SwitchToFormatState(), 0);
+    const QString index = PathOf(QStringLiteral("set.ini"));
+
+    // Cancel in either dialog writes nothing.
+    m_pDialogs->ScriptCancel("ChooseFile");
+    m_pDialogs->Script("ChooseFile", index);
+    m_pDialogs->ScriptCancel("AskExportFileName");
+    for (int attempt = 0; attempt < 2; ++attempt)
+        ASSERT_TRUE(CCommandRoute({&m_doc}).Execute(CommandId::ExportOtherSoftware));
+    EXPECT_EQ(m_pDialogs->CallNames(),
+              (QStringList{QStringLiteral("ChooseFile"), QStringLiteral("ChooseFile"), QStringLiteral("AskExportFileName")}));
+    EXPECT_FALSE(QFileInfo::exists(index));
+    EXPECT_FALSE(m_doc.IsDataState());
+
+    m_pDialogs->Script("ChooseFile", index);
+    m_pDialogs->Script("AskExportFileName", QStringLiteral("资产表.txt"));
+    ASSERT_TRUE(CCommandRoute({&m_doc}).Execute(CommandId::ExportOtherSoftware));
+    const FileDialogRequest asked = m_pDialogs->RequestOf<FileDialogRequest>(3);
+    EXPECT_EQ(asked.mode, 4);
+    EXPECT_EQ(asked.title, QStringLiteral("报表导出"));
+    EXPECT_EQ(asked.filter, QStringLiteral("初始化文件 (*.ini)|*.ini||"));
+    EXPECT_EQ(m_pDialogs->RequestOf<QString>(4), QFileInfo(index).absolutePath());
+    EXPECT_TRUE(m_doc.IsDataState());
+    EXPECT_TRUE(QFileInfo::exists(PathOf(QStringLiteral("资产表.txt"))));
+
+    // The set reads back into a new report document as the main frame's import makes it.
+    CZaqsDoc imported;
+    ASSERT_TRUE(imported.OnNewDocument());
+    ExchangeMenuCommands::NewReport newReport{[&imported] { return imported.GetTable(); },
+                                              [&imported] { imported.RefreshAfterImport(); }};
+    QStringList offered;
+    ASSERT_EQ(ExchangeMenuCommands::ImportSet(index,
+                                              [&](const QStringList& names, const QStringList&) {
+                                                  offered = names;
+                                                  return 0;
+                                              },
+                                              newReport),
+              1);
+    EXPECT_EQ(offered, QStringList{QStringLiteral("资产表")});
+    EXPECT_TRUE(imported.IsDataState());
+    CellValue value;
+    ASSERT_EQ(imported.GetTable()->GetCellValue(value, 2, 1, 1), 0);
+    EXPECT_DOUBLE_EQ(value.number, 12.25);
 }
 
 } // namespace
