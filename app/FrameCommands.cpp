@@ -1,7 +1,6 @@
 #include "app/FrameCommands.h"
 
 #include "app/FileNameCheck.h"
-#include "exchange/HtmlExporter.h"
 #include "model/ConfigProfile.h"
 #include "model/GlobalServices.h"
 #include "model/IAppDialogs.h"
@@ -13,10 +12,17 @@
 namespace {
 
 constexpr int kExecuteCommand = 33078;
+constexpr int kImportSetCommand = 33257;
+
+const QString kOpenTitle = QStringLiteral("打开");
+const QString kXmlFilter = QStringLiteral("(*.xml)|*.xml||");
+const QString kXmlExtension = QStringLiteral("*.XML");
 
 const QString kNotMenuFile = QStringLiteral("此文件不是用户菜单文件");
 const QString kBadPath = QStringLiteral("无效的路径或文件名!");
-const QString kConverted = QStringLiteral("文件转换完成");
+const QString kPdfWritten = QStringLiteral("PDF转换完成！");
+const QString kPdfFailed = QStringLiteral("PDF转换失败!");
+const QString kNoConsolidationClient = QStringLiteral("登陆合并报表客户端失败!");
 
 // The last three characters of a path, lower-cased: what a handed-over file is.
 QString KindOf(const QString& path)
@@ -73,21 +79,55 @@ void CFrameCommands::HandOverFile(const QString& path, int kind)
         m_host.LoadMenuFile(path);
 }
 
-int CFrameCommands::ConvertToHtml()
+int CFrameCommands::ImportXml()
 {
-    const QStringList reports = m_host.ChooseFiles(QStringLiteral("(*.rep)|*.rep||")).mid(0, kMaxHtmlReports);
-    if (reports.isEmpty())
+    const QString path = m_host.ChooseFile(kOpenTitle, kXmlExtension, kXmlFilter, ExchangeMenuCommands::kImportXml);
+    return path.isEmpty() ? 0 : ExchangeMenuCommands::ImportXmlFile(path, m_host.NewReport());
+}
+
+int CFrameCommands::ImportXmlSpreadsheet()
+{
+    const QString path =
+        m_host.ChooseFile(kOpenTitle, kXmlExtension, kXmlFilter, ExchangeMenuCommands::kImportXmlSpreadsheet);
+    return path.isEmpty() ? 0 : ExchangeMenuCommands::ImportXmlSpreadsheetFile(path, m_host.NewReport());
+}
+
+int CFrameCommands::ImportFinanceSet()
+{
+    const QString title = QStringLiteral("报表导入");
+    const QString index =
+        m_host.ChooseFile(title, QStringLiteral("*.ini"), QStringLiteral("初始化文件 (*.ini)|*.ini||"), kImportSetCommand);
+    if (index.isEmpty())
         return 0;
-    int converted = 0;
-    for (const QString& report : reports) {
-        // The exporter writes into the folder; it is made here when the report has none yet.
-        QDir(QFileInfo(report).absolutePath()).mkpath(QStringLiteral("html"));
-        CHtmlExporter exporter;
-        if (exporter.SetSourceReport(report, 0) == 1 && exporter.ExportReportToHtml() == 1)
-            ++converted;
-    }
-    Ui().ShowMessage(kConverted);
-    return converted;
+    const auto choose = [this, &title](const QStringList& names, const QStringList&) {
+        return m_host.ChooseFromList(title, names);
+    };
+    return ExchangeMenuCommands::ImportSet(index, choose, m_host.NewReport());
+}
+
+bool CFrameCommands::ConvertToHtml()
+{
+    const QStringList reports = m_host.ChooseFiles(QStringLiteral("(*.rep)|*.rep||"));
+    if (reports.isEmpty())
+        return false;
+    return ExchangeMenuCommands::ConvertReportsToHtml(reports) == 1;
+}
+
+bool CFrameCommands::ConvertToPdf()
+{
+    if (!m_host.HasActiveReport())
+        return false;
+    const QString target = m_host.ChoosePdfTarget();
+    if (target.isEmpty())
+        return false;
+    const bool written = m_host.WriteActiveReportPdf(target);
+    Ui().ShowMessage(written ? kPdfWritten : kPdfFailed);
+    return written;
+}
+
+void CFrameCommands::RunConsolidationClient()
+{
+    Ui().ShowMessage(kNoConsolidationClient);
 }
 
 bool CFrameCommands::ChooseCurrencySymbol(CConfigProfile& profile, IAppDialogs& dialogs)

@@ -1,8 +1,12 @@
 #pragma once
 // The main frame's own commands beyond its bars and menus, without a window: running batch files and loading
-// menu files (execute, files handed over by the file manager, the start-up batch file), the HTML conversion of
-// reports, the currency symbol and the help on the account functions. The frame lends its dialogs and its
-// interpreter through IFrameCommandHost; messages and notices go through the message seam.
+// menu files (execute, files handed over by the file manager, the start-up batch file), the imports into new
+// reports (XML, XML Spreadsheet, another financial software's set), the HTML and PDF conversions, the
+// consolidated-statements client, the currency symbol and the help on the account functions. The frame lends
+// its dialogs, its reports and its interpreter through IFrameCommandHost; messages and notices go through the
+// message seam.
+#include "exchange/ExchangeMenuCommands.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -20,6 +24,15 @@ public:
                                int helpCommand) = 0;
     // The multiple-file chooser; empty after Cancel.
     virtual QStringList ChooseFiles(const QString& filter) = 0;
+    // One of `names` picked in a list titled `title`: its index, or -1 after Cancel.
+    virtual int ChooseFromList(const QString& title, const QStringList& names) = 0;
+    // A new report window (command 57600) whose table an import fills.
+    virtual ExchangeMenuCommands::NewReport NewReport() = 0;
+    // The active report window's report: whether there is one, the PDF file it goes to (the save dialog;
+    // empty after Cancel), and printing it there (false when no PDF was written).
+    virtual bool HasActiveReport() const = 0;
+    virtual QString ChoosePdfTarget() = 0;
+    virtual bool WriteActiveReportPdf(const QString& target) = 0;
     // Runs a composed command of the command language; -1 when it failed.
     virtual int RunCommandText(const QString& command) = 0;
     // Reads a menu file and makes it the menu bar; false after the message.
@@ -37,7 +50,6 @@ class CFrameCommands
 public:
     static constexpr int kMaxPathLength = 255;
     static constexpr int kMaxExtensionLength = 3;
-    static constexpr int kMaxHtmlReports = 100;
     static constexpr int kCurrencyChoices = 5;
 
     // Without `ui`, the message seam installed in the program's services at the time of each message.
@@ -52,9 +64,20 @@ public:
     // asks for the context menu of `kind`, "rep" opens the report, "shl" runs the batch file, "mnu" loads the
     // menu file. Other files belong to the consolidated-statements client, which this platform has not.
     void HandOverFile(const QString& path, int kind);
+    // 33324 and 33332: the chosen XML file is imported into a new report (the exchange format, or an XML
+    // Spreadsheet); a file of another kind makes no report. 1 when imported.
+    int ImportXml();
+    int ImportXmlSpreadsheet();
+    // 33257: a set's index file, then the report picked from its list, into a new report. 1 when imported.
+    int ImportFinanceSet();
     // 33325: the chosen reports (at most 100) are written as HTML pages into "html" beside each; then
-    // "文件转换完成". The number of reports converted.
-    int ConvertToHtml();
+    // "文件转换完成". False after Cancel.
+    bool ConvertToHtml();
+    // 33357: the active report printed to a chosen PDF file, then "PDF转换完成！" or "PDF转换失败!"; true only
+    // when the PDF was written. Cancel says nothing.
+    bool ConvertToPdf();
+    // 33334 and 33335: the consolidated-statements client is not on this platform: "登陆合并报表客户端失败!".
+    void RunConsolidationClient();
     // 33228: the currency symbol dialog over `profile`'s "SQF"/"Money" (0 outside 0..4); OK writes it back.
     static bool ChooseCurrencySymbol(CConfigProfile& profile, IAppDialogs& dialogs);
     // 33233: the command window takes the focus, then the batch file handed over at start-up runs once.

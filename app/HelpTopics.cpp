@@ -56,3 +56,10 @@ QString HelpTopics::PageOf(const QString& folder, int topic)
     const QString page = QDir(folder).filePath(QString::number(topic) + QStringLiteral(".html"));
     return QFileInfo::exists(page) ? page : index;
 }
+
+bool HelpTopics::IsFileWindowTitle(const QString& title)
+{
+    const QString head = title.left(4).toLower();
+    const QString firstTwo = title.left(2);
+    return head == u"file" || head == u"path" || firstTwo == u"文件" || firstTwo == u"目录";
+}

@@ -18,6 +18,8 @@
 #include "document/DocumentBase.h"
 #include "document/IReportViewModel.h"
 #include "document/ZaqsDoc.h"
+#include "view/PdfOutput.h"
+#include "view/ReportPrintJob.h"
 #include "view/ZaqsView.h"
 #include "model/CommandBuffer.h"
 #include "model/ConfigProfile.h"
@@ -40,6 +42,7 @@
 #include <QStyle>
 #include <QTemporaryFile>
 #include <QFileInfo>
+#include <QInputDialog>
 #include <QDir>
 #include <QTimer>
 
@@ -58,8 +61,15 @@ constexpr int kCurrencySymbolCommand = 33228;
 constexpr int kStartupBatchCommand = 33233;
 constexpr int kHtmlConversionCommand = 33325;
 constexpr int kAccountHelpCommand = 33353;
+constexpr int kPdfConversionCommand = 33357;
+constexpr int kConsolidationDownload = 33334;
+constexpr int kConsolidationUpload = 33335;
 constexpr int kCommandWindowModeBit = 0x01;
 constexpr int kStatusMinHeight = 20;
+// The edit bar's pending entry modes (-1: nothing pending) and the longest input it stores.
+constexpr int kNumericEntry = 0;
+constexpr int kTextEntry = 1;
+constexpr int kMaxCellInput = 255;
 // A command's help context is its id above this base (the framework's scheme).
 constexpr int kHelpContextBase = 0x10000;
 constexpr int kIdleUpdateInterval = 300; // ms between the idle updates of the bars
@@ -175,9 +185,24 @@ CReportWindow* CMainFrame::MakeReportWindow(CDocumentBase& document, CDocTemplat
     return window;
 }
 
+CReportWindow* CMainFrame::ActiveReportWindow() const
+{
+    return qobject_cast<CReportWindow*>(m_pMdiArea->activeSubWindow());
+}
+
+CReportWindow* CMainFrame::ReportWindowOf(const CDocumentBase& document) const
+{
+    for (QMdiSubWindow* window : m_pMdiArea->subWindowList()) {
+        auto* report = qobject_cast<CReportWindow*>(window);
+        if (report && &report->Document() == &document)
+            return report;
+    }
+    return nullptr;
+}
+
 CDocumentBase* CMainFrame::ActiveDocument() const
 {
-    if (auto* window = qobject_cast<CReportWindow*>(m_pMdiArea->activeSubWindow()))
+    if (CReportWindow* window = ActiveReportWindow())
         return &window->Document();
     return nullptr;
 }
@@ -310,7 +335,7 @@ void CMainFrame::CreateToolBars()
     m_pEditBar->insertAction(m_pEditBar->InputAction(), cancel);
     m_pEditBar->insertAction(m_pEditBar->InputAction(), accept);
     addToolBar(Qt::TopToolBarArea, m_pEditBar);
-    connect(m_pEditBar->InputBox(), &QLineEdit::textEdited, this, [this] { m_pEditBar->SetPendingEdit(0); });
+    connect(m_pEditBar->InputBox(), &QLineEdit::textEdited, this, &CMainFrame::OnEditBarTyped);
     connect(m_pEditBar->InputBox(), &CEditBarEdit::accepted, this, &CMainFrame::AcceptInput);
     connect(m_pEditBar->InputBox(), &CEditBarEdit::cancelled, this, &CMainFrame::CancelInput);
     connect(m_pFontBar, &CFontToolBar::fontPropertyChosen, this, [this](int property, int index) {
@@ -476,6 +501,16 @@ void CMainFrame::SetHelpFolder(const QString& folder)
     delete m_pHelpWindow;
 }
 
+int CMainFrame::HelpContextOfFocus() const
+{
+    // Help asked from the file manager or from a file or folder window shows the index.
+    if (const QWidget* focus = QApplication::focusWidget()) {
+        if (m_pFileManagerBar->isAncestorOf(focus) || HelpTopics::IsFileWindowTitle(focus->window()->windowTitle()))
+            return HelpTopics::kIndexContext;
+    }
+    return kHelpContextBase + m_nPromptCommand;
+}
+
 CHelpWindow* CMainFrame::ShowHelp(int context)
 {
     if (m_strHelpFolder.isEmpty())
@@ -501,6 +536,13 @@ void CMainFrame::AddFrameCommands()
     m_commands.Add(kExecuteCommand, [this] { m_pFrameCommands->Execute(); });
     m_commands.Add(kStartupBatchCommand, [this] { m_pFrameCommands->RunStartupBatch(); });
     m_commands.Add(kHtmlConversionCommand, [this] { m_pFrameCommands->ConvertToHtml(); });
+    m_commands.Add(ExchangeMenuCommands::kImportXml, [this] { m_pFrameCommands->ImportXml(); });
+    m_commands.Add(ExchangeMenuCommands::kImportXmlSpreadsheet, [this] { m_pFrameCommands->ImportXmlSpreadsheet(); });
+    m_commands.Add(ExchangeMenuCommands::kImportSet, [this] { m_pFrameCommands->ImportFinanceSet(); });
+    m_commands.Add(kPdfConversionCommand, [this] { m_pFrameCommands->ConvertToPdf(); },
+                   [this](CCmdUI& ui) { ui.Enable(HasActiveReport()); });
+    for (int id : {kConsolidationDownload, kConsolidationUpload})
+        m_commands.Add(id, [this] { m_pFrameCommands->RunConsolidationClient(); });
     m_commands.Add(kCurrencySymbolCommand, [] {
         CConfigProfile* profile = GlobalServices().GetSystemProfile();
         IAppDialogs* dialogs = GlobalServices().GetAppDialogs();
@@ -512,7 +554,7 @@ void CMainFrame::AddFrameCommands()
             m_strHelpFolder = HelpTopics::HelpFolder(GlobalServices().GetInstallDir(), QStringLiteral("zh-CN"));
         ShowHelpFolder(CFrameCommands::AccountHelpFolder(m_strHelpFolder));
     });
-    m_commands.Add(Id::Help, [this] { ShowHelp(kHelpContextBase + m_nPromptCommand); });
+    m_commands.Add(Id::Help, [this] { ShowHelp(HelpContextOfFocus()); });
     for (int bar : {int(StandardBar), int(FormatBar), int(ChartBar), kStatusBarId})
         m_commands.Add(bar, [this, bar] { ToggleBar(bar); }, [this, bar](CCmdUI& ui) { UpdateBarCheck(bar, ui); });
     m_commands.Add(Id::CommandWindow, [this] { ToggleBar(kCommandWindowId); },
@@ -534,29 +576,21 @@ void CMainFrame::AddFrameCommands()
     m_commands.Add(Id::WindowArrange, [this] { m_pMdiArea->tileSubWindows(); }, whileWindows);
 }
 
-namespace {
-
-// The grid view of the active report window: the first target of a command.
-const ICommandTarget* ActiveViewTarget(const QMdiArea& area)
+CCommandRoute CMainFrame::Route() const
 {
-    if (auto* window = qobject_cast<CReportWindow*>(area.activeSubWindow()))
-        return window->View();
-    return nullptr;
+    CReportWindow* window = ActiveReportWindow();
+    const ICommandTarget* view = window ? window->View() : nullptr;
+    return CCommandRoute::ForActiveWindow(view, ActiveDocument(), window, this, nullptr);
 }
-
-} // namespace
 
 bool CMainFrame::ExecuteCommand(int id)
 {
-    const CCommandRoute route =
-        CCommandRoute::ForActiveWindow(ActiveViewTarget(*m_pMdiArea), ActiveDocument(), nullptr, this, nullptr);
-    return route.Execute(id);
+    return Route().Execute(id);
 }
 
 void CMainFrame::UpdateCommands()
 {
-    const CCommandRoute route =
-        CCommandRoute::ForActiveWindow(ActiveViewTarget(*m_pMdiArea), ActiveDocument(), nullptr, this, nullptr);
+    const CCommandRoute route = Route();
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
         QAction* action = it.value();
         CCmdUI ui(it.key(), action->isEnabled(), action->isChecked() ? 1 : 0, action->text());
@@ -698,12 +732,80 @@ QString CMainFrame::ChooseFile(const QString& title, const QString& defaultExten
                               int helpCommand)
 {
     CMyFileDlg dialog(true, defaultExtension, QString(), filter, this);
-    dialog.setWindowTitle(title);
+    if (!title.isEmpty())
+        dialog.setWindowTitle(title);
     m_nPromptCommand = helpCommand; // the help context while the dialog is open
     dialog.SetMode(CFileNameCheck::Open);
     if (dialog.exec() != QDialog::Accepted || !dialog.Chosen().accepted)
         return QString();
     return dialog.Chosen().path;
+}
+
+int CMainFrame::ChooseFromList(const QString& title, const QStringList& names)
+{
+    bool chosen = false;
+    const QString name =
+        QInputDialog::getItem(this, title, QStringLiteral("报表:"), names, 0, false, &chosen);
+    return chosen ? int(names.indexOf(name)) : -1;
+}
+
+ExchangeMenuCommands::NewReport CMainFrame::NewReport()
+{
+    ExchangeMenuCommands::NewReport report;
+    auto made = std::make_shared<QPointer<CReportWindow>>();
+    report.create = [this, made]() -> CTable* {
+        auto* document = m_pTemplate ? dynamic_cast<CZaqsDoc*>(m_pTemplate->NewDocument()) : nullptr;
+        if (!document)
+            return nullptr;
+        *made = ReportWindowOf(*document);
+        return document->GetTable();
+    };
+    // The imported report's views take its new extent; the interpreter works on it.
+    report.refresh = [made] {
+        if (CReportWindow* window = *made) {
+            if (auto* model = dynamic_cast<IReportViewModel*>(&window->Document())) {
+                model->SetInterpreterCurrent(true);
+                model->UpdateAllViews(nullptr);
+            }
+            if (CZaqsView* view = window->View())
+                view->ResetScrollRanges();
+        }
+    };
+    return report;
+}
+
+bool CMainFrame::HasActiveReport() const
+{
+    return ActiveModel() != nullptr;
+}
+
+QString CMainFrame::ChoosePdfTarget()
+{
+    CDocumentBase* document = ActiveDocument();
+    if (!document)
+        return QString();
+    const QString path = document->GetPathName();
+    const QString name = (path.isEmpty() ? document->GetTitle() : QFileInfo(path).completeBaseName()) +
+                         QStringLiteral(".pdf");
+    CMyFileDlg dialog(false, QStringLiteral("*.pdf"), name, QStringLiteral("PDF文件(*.pdf)|*.pdf||"), this);
+    dialog.setWindowTitle(QStringLiteral("转换成PDF"));
+    dialog.SetMode(CFileNameCheck::Open);
+    if (dialog.exec() != QDialog::Accepted || !dialog.Chosen().accepted)
+        return QString();
+    QString target = dialog.Chosen().path;
+    if (QFileInfo(target).suffix().isEmpty())
+        target += QStringLiteral(".pdf");
+    return target;
+}
+
+bool CMainFrame::WriteActiveReportPdf(const QString& target)
+{
+    IReportViewModel* model = ActiveModel();
+    if (!model)
+        return false;
+    CReportPrintJob job(*model, {});
+    QString error;
+    return PdfOutput::WritePdf(job, target, error) == PdfOutput::Result::Written;
 }
 
 QStringList CMainFrame::ChooseFiles(const QString& filter)
@@ -768,63 +870,162 @@ IReportViewModel* CMainFrame::ActiveModel() const
 
 void CMainFrame::FocusActiveView()
 {
-    if (auto* window = qobject_cast<CReportWindow*>(m_pMdiArea->activeSubWindow())) {
-        if (window->View())
-            window->View()->setFocus();
+    if (CReportWindow* window = ActiveReportWindow()) {
+        if (CZaqsView* view = window->View())
+            view->GiveFocus();
     }
+}
+
+void CMainFrame::OnEditBarTyped()
+{
+    if (m_pEditBar->PendingEdit() != -1)
+        return;
+    // Typing straight into the box: a numeric cell in data state takes a number, every other cell text.
+    constexpr int kNumericCell = 1;
+    IReportViewModel* model = ActiveModel();
+    bool numeric = false;
+    if (model && model->IsDataState()) {
+        const CellPos cell = model->GetSelection().active;
+        numeric = model->GetCellType(cell.row, cell.col) == kNumericCell;
+    }
+    SetEditBarEntryMode(numeric ? kNumericEntry : kTextEntry, -1);
 }
 
 void CMainFrame::CancelInput()
 {
     m_pEditBar->InputBox()->clear();
-    if (!ActiveModel())
+    CReportWindow* window = ActiveReportWindow();
+    if (!window)
         return;
+    if (CZaqsView* view = window->View())
+        view->ClearCellEditor();
     m_pEditBar->SetPendingEdit(-1);
     FocusActiveView();
 }
 
 void CMainFrame::AcceptInput()
 {
-    if (!ActiveModel())
+    CReportWindow* window = ActiveReportWindow();
+    if (!window)
         return;
     if (m_pEditBar->PendingEdit() != -1)
         CommitEditBarText();
+    if (CZaqsView* view = window->View()) {
+        view->ClearCellEditor();
+        view->GiveFocus();
+        view->RefreshCellAndHandleKey(Qt::Key_Return);
+    }
     m_pEditBar->SetPendingEdit(-1);
-    FocusActiveView();
 }
 
 void CMainFrame::CommitEditBarText()
 {
+    CReportWindow* window = ActiveReportWindow();
     IReportViewModel* model = ActiveModel();
-    if (!model)
+    if (!window || !model)
         return;
-    const QString text = m_pEditBar->InputBox()->text().left(255);
+    const QString text = m_pEditBar->InputBox()->text().left(kMaxCellInput);
+    // Numeric entry stores a number; otherwise data state keeps the cell's text, format state the table's.
+    constexpr int kStoreNumber = 1, kStoreData = 2, kStoreFormat = 3;
+    int storeMode = model->IsDataState() ? kStoreData : kStoreFormat;
+    if (m_pEditBar->PendingEdit() == kNumericEntry)
+        storeMode = kStoreNumber;
     m_pEditBar->SetPendingEdit(-1);
-    // Data state keeps the cell's own kind (numeric or character); format state types the table's texts.
-    constexpr int kNumeric = 1, kCharacter = 2, kTableStyle = 3;
-    int type = kTableStyle;
-    if (model->IsDataState()) {
-        const CellPos cell = model->GetSelection().active;
-        type = model->GetCellType(cell.row, cell.col) == kNumeric ? kNumeric : kCharacter;
+    if (CZaqsView* view = window->View()) {
+        if (view->StoreCellInput(text, storeMode) == 1)
+            model->UpdateAllViews(nullptr);
+        view->GiveFocus();
     }
-    if (model->SetCurrentCellValue(text, type) == 1)
-        model->UpdateAllViews(nullptr);
-    FocusActiveView();
+}
+
+bool CMainFrame::CommitPendingInput()
+{
+    if (m_pEditBar->PendingEdit() == -1)
+        return false;
+    CommitEditBarText();
+    return true;
+}
+
+void CMainFrame::SetEditBarText(const QString& text)
+{
+    m_pEditBar->InputBox()->setText(text.left(kMaxCellInput));
+}
+
+QString CMainFrame::EditBarText() const
+{
+    return m_pEditBar->InputBox()->text();
+}
+
+void CMainFrame::SetEditBarEntryMode(int mode, int decimals)
+{
+    (void)decimals;
+    m_pEditBar->SetPendingEdit(mode);
+    m_pEditBar->InputBox()->SetNumericFilter(mode == kNumericEntry);
+}
+
+int CMainFrame::EditBarEntryMode() const
+{
+    return m_pEditBar->PendingEdit();
+}
+
+bool CMainFrame::EditBarHasFocus() const
+{
+    return m_pEditBar->InputBox()->hasFocus();
+}
+
+void CMainFrame::SetFontBoxes(bool enabled, int nameIndex, int sizeIndex)
+{
+    m_pFontBar->ShowCellFont(enabled, nameIndex, sizeIndex);
 }
 
 // --- IMainFrameHost --------------------------------------------------------------------------------------------
 
 void CMainFrame::SetPageTabs(int pageCount, int currentPage, bool expanded)
 {
-    // The plain report window has no page tabs; the page shows in the title.
-    (void)expanded;
-    if (QMdiSubWindow* window = m_pMdiArea->activeSubWindow()) {
-        if (auto* report = qobject_cast<CReportWindow*>(window))
-            window->setWindowTitle(QStringLiteral("%1 [%2/%3]")
-                                       .arg(report->Document().GetTitle())
-                                       .arg(currentPage)
-                                       .arg(pageCount));
-    }
+    if (CReportWindow* window = ActiveReportWindow())
+        window->SetPageTabs(pageCount, currentPage, expanded);
+}
+
+void CMainFrame::SetChildPageTabs(CDocumentBase& document, int pageCount, int currentPage, bool dataState)
+{
+    if (CReportWindow* window = ReportWindowOf(document))
+        window->SetPageTabs(pageCount, currentPage, dataState);
+}
+
+// --- bars hidden for a while -----------------------------------------------------------------------------------
+
+void CMainFrame::HideBarForAWhile(int bar)
+{
+    if (!IsControlBarVisible(bar))
+        return;
+    ShowControlBar(bar, false);
+    m_hiddenForAWhile.insert(bar);
+}
+
+void CMainFrame::ShowBarHiddenForAWhile(int bar)
+{
+    if (m_hiddenForAWhile.remove(bar))
+        ShowControlBar(bar, true);
+}
+
+void CMainFrame::TempHideControlBars()
+{
+    for (int bar : {int(StandardBar), int(IMainFrameHost::EditBar), int(ChartBar), int(FormatBar)})
+        HideBarForAWhile(bar);
+}
+
+void CMainFrame::ShowReportToolBars()
+{
+    ShowControlBar(ChartBar, false);
+    m_hiddenForAWhile.remove(ChartBar);
+    ShowBarHiddenForAWhile(StandardBar);
+    ShowBarHiddenForAWhile(IMainFrameHost::EditBar);
+}
+
+void CMainFrame::ShowChartToolBars()
+{
+    ShowControlBar(ChartBar, true);
+    m_hiddenForAWhile.remove(ChartBar);
 }
 
 void CMainFrame::SetNameBoxText(const QString& text)

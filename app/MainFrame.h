@@ -15,6 +15,7 @@
 #include <QMenu>
 #include <QMap>
 #include <QPointer>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -75,9 +76,14 @@ public:
 
     // The edit bar's input: Enter stores a pending edit into the current cell and gives the view the focus; Esc
     // empties the box and drops the pending edit.
-    void AcceptInput();
-    void CancelInput();
-    void CommitEditBarText();
+    void AcceptInput() override;
+    void CancelInput() override;
+    void CommitEditBarText() override;
+
+    // Print preview and the chart window: the four toolbars that show are hidden until they are shown again.
+    void TempHideControlBars();
+    CReportWindow* ActiveReportWindow() const;
+    bool IsClosing() const { return m_bClosing; }
 
     // Runs a menu or toolbar command along the route; false when nobody handles it.
     bool ExecuteCommand(int id);
@@ -121,6 +127,9 @@ public:
     // interface language).
     void SetHelpFolder(const QString& folder);
     class CHelpWindow* ShowHelp(int context);
+    // The help context of a help request now: the index from the file manager or a file or folder window,
+    // else the highlighted command's.
+    int HelpContextOfFocus() const;
 
     // Whether the program was started by the suite's portal: closing then asks first.
     void SetStartedFromPortal(bool portal) { m_bFromPortal = portal; }
@@ -141,11 +150,29 @@ public:
     void SetRedraw(bool on) override;
     void EnableActiveChildSystemCommands(bool enable) override;
     void RefreshFileManagerBar() override;
+    void SetChildPageTabs(CDocumentBase& document, int pageCount, int currentPage, bool dataState) override;
+    void SetEditBarText(const QString& text) override;
+    QString EditBarText() const override;
+    void SetEditBarEntryMode(int mode, int decimals) override;
+    int EditBarEntryMode() const override;
+    bool EditBarHasFocus() const override;
+    void SetFontBoxes(bool enabled, int nameIndex, int sizeIndex) override;
+    bool CommitPendingInput() override;
+    void ShowReportToolBars() override;
+    void ShowChartToolBars() override;
+    void HideBarForAWhile(int bar) override;
+    void ShowBarHiddenForAWhile(int bar) override;
+    void SetClosingFlag(bool closing) override { m_bClosing = closing; }
 
     // IFrameCommandHost
     QString ChooseFile(const QString& title, const QString& defaultExtension, const QString& filter,
                        int helpCommand) override;
     QStringList ChooseFiles(const QString& filter) override;
+    int ChooseFromList(const QString& title, const QStringList& names) override;
+    ExchangeMenuCommands::NewReport NewReport() override;
+    bool HasActiveReport() const override;
+    QString ChoosePdfTarget() override;
+    bool WriteActiveReportPdf(const QString& target) override;
     int RunCommandText(const QString& command) override;
     bool LoadMenuFile(const QString& path) override;
     void OpenReport(const QString& path) override;
@@ -178,6 +205,9 @@ private:
     QAction* CustomAction(QMenu* menu, int id, const CUserMenuTable::Entry& entry);
     QWidget* BarWidget(int id) const;
     void FocusActiveView();
+    void OnEditBarTyped();
+    CReportWindow* ReportWindowOf(const CDocumentBase& document) const;
+    class CCommandRoute Route() const;
     class IReportViewModel* ActiveModel() const;
 
     CDocTemplate* m_pTemplate = nullptr;
@@ -191,6 +221,8 @@ private:
     QPointer<QMenu> m_pFileManagerMenu;
     std::unique_ptr<CFrameCommands> m_pFrameCommands;
     QPointer<class CHelpWindow> m_pAccountHelp;
+    QSet<int> m_hiddenForAWhile;
+    bool m_bClosing = false;
     QLabel* m_pPanes[3] = {};
     QMap<int, QAction*> m_actions;
     QMap<int, QList<QMenu*>> m_menus; // 128, 129: their top-level drop-downs

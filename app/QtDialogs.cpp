@@ -33,6 +33,7 @@
 #include "dialogs/format/TitleFontDlg.h"
 #include "dialogs/format/VarAreaDlg.h"
 #include "dialogs/format/ZoomDlg.h"
+#include "view/PageSetupDlg.h"
 #include "model/GlobalServices.h"
 
 #include <QDateTime>
@@ -165,6 +166,14 @@ std::optional<AreaChartFields> CQtDialogs::AskAreaChart(const AreaChartFields& f
 std::optional<ZoomFields> CQtDialogs::AskZoom(const ZoomFields& fields)
 {
     return RunOver(fields, [&](ZoomFields& value) { return CZoomDlg(value, m_messages, m_parent); });
+}
+
+std::optional<PageSetupValues> CQtDialogs::AskPageSetup(const PageSetupRequest& request)
+{
+    CPageSetupDlg dialog(request, m_parent);
+    if (dialog.exec() != QDialog::Accepted)
+        return std::nullopt;
+    return dialog.Values();
 }
 
 std::optional<DisplayStyleFields> CQtDialogs::AskDisplayStyle(const DisplayStyleFields& fields)

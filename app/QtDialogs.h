@@ -54,6 +54,7 @@ public:
     std::optional<AreaChartFields> AskAreaChart(const AreaChartFields& fields) override;
     std::optional<ZoomFields> AskZoom(const ZoomFields& fields) override;
     std::optional<DisplayStyleFields> AskDisplayStyle(const DisplayStyleFields& fields) override;
+    std::optional<PageSetupValues> AskPageSetup(const PageSetupRequest& request) override;
     std::optional<CurrencySymbolFields> AskCurrencySymbol(const CurrencySymbolFields& fields) override;
     std::optional<PageNumberFields> AskPageNumber(const PageNumberFields& fields) override;
     std::optional<TitleFontFields> AskTitleFont(const TitleFontFields& fields) override;

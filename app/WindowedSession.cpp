@@ -6,6 +6,7 @@
 #include "app/QtDialogsInstall.h"
 #include "app/ReportWindow.h"
 #include "calc/RunContext.h"
+#include "charts/ChartPainter.h"
 #include "command/BatchFileCommandSet.h"
 #include "command/CalcStatementEngine.h"
 #include "command/ProgramCore.h"
@@ -50,6 +51,7 @@ CWindowedSession::CWindowedSession()
     }
     m_pFrame = std::make_unique<CMainFrame>();
     InstallQtDialogs(m_pFrame.get());
+    CChartPainter::Install();
     GlobalServices().SetUiHost(std::make_unique<CFrameUiHost>(*m_pFrame));
     CMainFrame* frame = m_pFrame.get();
     m_pDocuments = std::make_unique<CDocTemplate>(

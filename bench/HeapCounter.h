@@ -18,18 +18,19 @@ void __libc_free(void* pointer);
 
 namespace HeapCounter {
 
+// Counting is off but for the stretches Start and Stop enclose, so that timed loops run at full speed.
+inline std::atomic<bool> counting{false};
 inline std::atomic<long long> allocations{0};
-inline std::atomic<long long> liveBytes{0};
+inline std::atomic<long long> liveBytes{0}; // allocated minus freed since Start
 inline std::atomic<long long> peakBytes{0};
 
 inline void Added(void* pointer)
 {
-    if (pointer == nullptr)
+    if (pointer == nullptr || !counting.load(std::memory_order_relaxed))
         return;
     allocations.fetch_add(1, std::memory_order_relaxed);
-    const long long live =
-        liveBytes.fetch_add(static_cast<long long>(malloc_usable_size(pointer)), std::memory_order_relaxed)
-        + static_cast<long long>(malloc_usable_size(pointer));
+    const auto size = static_cast<long long>(malloc_usable_size(pointer));
+    const long long live = liveBytes.fetch_add(size, std::memory_order_relaxed) + size;
     long long peak = peakBytes.load(std::memory_order_relaxed);
     while (live > peak && !peakBytes.compare_exchange_weak(peak, live, std::memory_order_relaxed)) {
     }
@@ -37,14 +38,21 @@ inline void Added(void* pointer)
 
 inline void Removed(void* pointer)
 {
-    if (pointer != nullptr)
+    if (pointer != nullptr && counting.load(std::memory_order_relaxed))
         liveBytes.fetch_sub(static_cast<long long>(malloc_usable_size(pointer)), std::memory_order_relaxed);
 }
 
-// Starts a measured stretch: the peak from here on.
-inline void ResetPeak()
+inline void Start()
 {
-    peakBytes.store(liveBytes.load(std::memory_order_relaxed), std::memory_order_relaxed);
+    allocations = 0;
+    liveBytes = 0;
+    peakBytes = 0;
+    counting = true;
+}
+
+inline void Stop()
+{
+    counting = false;
 }
 
 } // namespace HeapCounter

@@ -121,30 +121,22 @@ double NumberAt(CTable& table, int row, int col, quint32 page)
     return value.type == CellValue::Number ? value.number : 0.0;
 }
 
-// What each iteration evaluates, counted from the benchmark's start.
-class EvaluationCounter
+// Runs `iteration` in the benchmark's timed loop, then once more with the heap counted: formulas per
+// second, heap allocations per formula and, given the report's page data, the heap's peak growth
+// during the run against it.
+template <class Iteration>
+void Measure(benchmark::State& state, double formulas, Iteration iteration, double pageBytes = 0)
 {
-public:
-    EvaluationCounter(benchmark::State& state, double perIteration)
-        : m_State(state), m_PerIteration(perIteration),
-          m_AllocationsBefore(HeapCounter::allocations.load(std::memory_order_relaxed))
-    {
-    }
-    ~EvaluationCounter()
-    {
-        const double evaluations = m_PerIteration * double(m_State.iterations());
-        m_State.counters["evaluations/s"] = benchmark::Counter(evaluations, benchmark::Counter::kIsRate);
-        const long long allocations = HeapCounter::allocations.load(std::memory_order_relaxed) - m_AllocationsBefore;
-        m_State.counters["allocations/formula"] = evaluations > 0 ? double(allocations) / evaluations : 0.0;
-    }
-    EvaluationCounter(const EvaluationCounter&) = delete;
-    EvaluationCounter& operator=(const EvaluationCounter&) = delete;
-
-private:
-    benchmark::State& m_State;
-    double m_PerIteration;
-    long long m_AllocationsBefore;
-};
+    for (auto _ : state)
+        iteration();
+    state.counters["evaluations/s"] = benchmark::Counter(formulas * double(state.iterations()), benchmark::Counter::kIsRate);
+    HeapCounter::Start();
+    iteration();
+    HeapCounter::Stop();
+    state.counters["allocations/formula"] = double(HeapCounter::allocations.load()) / formulas;
+    if (pageBytes > 0)
+        state.counters["peak heap growth/page data"] = double(HeapCounter::peakBytes.load()) / pageBytes;
+}
 
 // The bytes of the report's page data: every line of every page.
 double PageDataBytes(CTable& table)
@@ -208,15 +200,10 @@ void RecalcPages(benchmark::State& state)
     UseRoad(2);
     CRecalculation::RecalcAllPages(*table); // builds the formula set: the check pass is not measured here
     const double pageBytes = PageDataBytes(*table);
-    HeapCounter::ResetPeak();
-    const double liveBefore = double(HeapCounter::liveBytes.load());
-    {
-        EvaluationCounter counter(state, double(pages) * kPageEvaluations);
-        for (auto _ : state)
-            if (CRecalculation::RecalcAllPages(*table) != 0)
-                state.SkipWithError("recalculation refused");
-    }
-    state.counters["peak heap growth/page data"] = (double(HeapCounter::peakBytes.load()) - liveBefore) / pageBytes;
+    Measure(state, double(pages) * kPageEvaluations, [&] {
+        if (CRecalculation::RecalcAllPages(*table) != 0)
+            state.SkipWithError("recalculation refused");
+    }, pageBytes);
     state.counters["page data MB"] = pageBytes / 1e6;
     if (NumberAt(*table, kPageRows + 1, 5, pages) != ExpectedPageTotal(pages))
         state.SkipWithError("wrong page total");
@@ -237,8 +224,7 @@ void PlainLoopPages(benchmark::State& state)
             a[page * kPageRows + row] = double(row + 1 + page + 1);
             b[page * kPageRows + row] = double((row + 1) % 7 + 1);
         }
-    EvaluationCounter counter(state, double(pages) * kPageEvaluations);
-    for (auto _ : state) {
+    Measure(state, double(pages) * kPageEvaluations, [&] {
         for (size_t page = 0; page < pages; ++page) {
             double sumC = 0, sumD = 0, sumE = 0;
             for (size_t i = page * kPageRows; i < (page + 1) * kPageRows; ++i) {
@@ -255,7 +241,7 @@ void PlainLoopPages(benchmark::State& state)
         }
         benchmark::DoNotOptimize(totals.data());
         benchmark::ClobberMemory();
-    }
+    });
     if (totals[pages * 3 - 1] != ExpectedPageTotal(quint32(pages)))
         state.SkipWithError("wrong page total");
 }
@@ -277,14 +263,11 @@ void FillFirstColumn(CTable& table, int rows)
 void RecalcBuildCheckPage(benchmark::State& state, CTable& table, double formulas)
 {
     GlobalServices().GetInterpreter()->SwitchOff = 1;
-    {
-        EvaluationCounter counter(state, formulas);
-        for (auto _ : state) {
-            table.DropFormulaSet();
-            if (CRecalculation::RecalcPage(table, 1) != 0)
-                state.SkipWithError("recalculation refused");
-        }
-    }
+    Measure(state, formulas, [&] {
+        table.DropFormulaSet();
+        if (CRecalculation::RecalcPage(table, 1) != 0)
+            state.SkipWithError("recalculation refused");
+    });
     GlobalServices().GetInterpreter()->SwitchOff = 0;
 }
 
@@ -307,14 +290,13 @@ void PlainLoopGrid(benchmark::State& state)
     std::vector<double> grid(size_t(kGridRows) * kGridColumns);
     for (size_t row = 0; row < kGridRows; ++row)
         grid[row * kGridColumns] = double(row + 1);
-    EvaluationCounter counter(state, kGridFormulas);
-    for (auto _ : state) {
+    Measure(state, kGridFormulas, [&] {
         for (size_t row = 0; row < kGridRows; ++row)
             for (size_t col = 1; col < kGridColumns; ++col)
                 grid[row * kGridColumns + col] = grid[row * kGridColumns + col - 1] + 1;
         benchmark::DoNotOptimize(grid.data());
         benchmark::ClobberMemory();
-    }
+    });
     if (grid.back() != double(kGridRows + kGridColumns - 1))
         state.SkipWithError("wrong grid value");
 }
@@ -344,14 +326,13 @@ void PlainLoopChain(benchmark::State& state)
     std::vector<double> a(kChainRows), b(kChainRows);
     for (size_t row = 0; row < kChainRows; ++row)
         a[row] = double(row + 1);
-    EvaluationCounter counter(state, kChainRows);
-    for (auto _ : state) {
+    Measure(state, kChainRows, [&] {
         b[0] = a[0];
         for (size_t row = 1; row < kChainRows; ++row)
             b[row] = b[row - 1] + a[row];
         benchmark::DoNotOptimize(b.data());
         benchmark::ClobberMemory();
-    }
+    });
     if (b.back() != double(kChainRows) * (kChainRows + 1) / 2)
         state.SkipWithError("wrong running total");
 }

@@ -146,9 +146,8 @@ int CFormulaCheck::CompileAndStoreFormula(const CellRange& area, const QString& 
     if (IsStoredAt(stored, area, text)) {
         if (set != nullptr) {
             set->RemoveArea(area);
-            if (set->CanAddArea(*formula) == 0)
+            if (!set->AddArea(*formula)) // refused: it would close a circular reference
                 return 0;
-            set->AddArea(*formula);
         }
         m_Table.File().SetFormulaFlag(stored.first.row, stored.first.col, 1);
         return 1;

@@ -103,6 +103,9 @@ public:
         return false;
     }
 
+    // Whether a phrase begins with the normalised character `first`.
+    bool MayBeginWith(QChar first) const { return m_byFirst.contains(first); }
+
 private:
     static bool BeginsAnyOf(const std::vector<QString>& phrases, QStringView text, std::optional<QChar> textFirst)
     {
@@ -206,12 +209,27 @@ bool CKeywordNames::EqualTrimmedNoCase(QStringView a, QStringView b)
     return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+bool CKeywordNames::IsCustomCaption(QStringView text) const
+{
+    const std::optional<CurrentTableFacts> table = m_environment.CurrentTable();
+    return table && table->customKeywordCaption.size() >= 2 && EqualTrimmedNoCase(text, table->customKeywordCaption);
+}
+
 bool CKeywordNames::IsKeywordName(QStringView text, bool allowCustom) const
 {
     if (text.isEmpty())
         return false;
     const LoadedTexts& texts = Texts();
     const std::optional<QChar> first = NormalizedFirst(text);
+    // The lexer asks at every token: an ASCII character that begins no fixed phrase leaves only the
+    // string table's words and the custom caption to compare.
+    if (first && first->unicode() < 0x80 && !DatePhrase().MayBeginWith(*first)
+        && !FunctionPhrases().MayBeginWith(*first) && !EnglishWordPhrases().MayBeginWith(*first)) {
+        for (size_t word = kDate; word <= kDay; ++word)
+            if (StartsWithWord(text, texts[word]))
+                return true;
+        return allowCustom && IsCustomCaption(text);
+    }
     if (StartsWithWord(text, texts[kDate]) || DatePhrase().BeginsAny(text, first))
         return true;
     if (FunctionPhrases().BeginsAny(text, first))
@@ -219,12 +237,8 @@ bool CKeywordNames::IsKeywordName(QStringView text, bool allowCustom) const
     for (size_t word = kUnitNumber; word <= kDay; ++word)
         if (StartsWithWord(text, texts[word]))
             return true;
-    if (allowCustom) {
-        const std::optional<CurrentTableFacts> table = m_environment.CurrentTable();
-        if (table && table->customKeywordCaption.size() >= 2
-            && EqualTrimmedNoCase(text, table->customKeywordCaption))
-            return true;
-    }
+    if (allowCustom && IsCustomCaption(text))
+        return true;
     // The fixed Chinese words: none begins with an ASCII character.
     if (text.front().unicode() >= 0x80) {
         for (QStringView word : kFixedLeadingWords)

@@ -36,6 +36,8 @@ private:
     using LoadedTexts = std::array<QString, 8>;
 
     const LoadedTexts& Texts() const;
+    // The whole text, trimmed, is the current table's custom keyword caption.
+    bool IsCustomCaption(QStringView text) const;
 
     const ICompileEnvironment& m_environment;
     mutable std::optional<LoadedTexts> m_texts;

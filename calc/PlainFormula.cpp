@@ -62,7 +62,7 @@ std::optional<CPlainFormula> CPlainFormula::From(const AssignmentStatement& stat
     const AreaDescriptor& target = *entry.target.items[0].payload.area;
     formula.m_bSingleTarget = entry.target.resultKind == CompiledExpr::kPlainValues || target.IsSingleValue();
     formula.m_Target = {target.firstRow, target.firstColumn, target.lastRow, target.lastColumn,
-                        formula.m_bSingleTarget};
+                        formula.m_bSingleTarget, {}};
     int depth = 0;
     int deepest = 0;
     for (const CodeItem& item : entry.source.Items())
@@ -85,7 +85,7 @@ bool CPlainFormula::AddSourceItem(const CodeItem& item, int& depth, int& deepest
         const AreaDescriptor& area = *item.payload.area;
         step.op = Op::Operand;
         step.operand = int(m_Operands.size());
-        m_Operands.push_back({area.firstRow, area.firstColumn, area.lastRow, area.lastColumn, area.IsSingleValue()});
+        m_Operands.push_back({area.firstRow, area.firstColumn, area.lastRow, area.lastColumn, area.IsSingleValue(), {}});
         break;
     }
     case CodeKind::Operator:
@@ -121,6 +121,20 @@ bool CPlainFormula::HasAreaOperands() const
     return false;
 }
 
+void CPlainFormula::PlaceOperands(CTable& table, quint32 page)
+{
+    for (Operand& operand : m_Operands) {
+        const int rows = operand.single ? 1 : operand.lastRow - operand.firstRow + 1;
+        const int width = operand.single ? 1 : std::max(operand.lastColumn - operand.firstColumn + 1, 1);
+        operand.slots.assign(size_t(std::max(rows, 0)) * size_t(width), std::nullopt);
+        for (int row = 0; row < rows; ++row)
+            for (int column = 0; column < width; ++column)
+                operand.slots[size_t(row) * size_t(width) + size_t(column)] =
+                    table.PlaceNumberCell(operand.firstRow + row, operand.firstColumn + column, page);
+    }
+    m_pPlacedFor = &table;
+}
+
 bool CPlainFormula::ReadOperand(CTable& table, quint32 page, const Operand& operand, int n, double& value) const
 {
     int row = operand.firstRow;
@@ -135,6 +149,15 @@ bool CPlainFormula::ReadOperand(CTable& table, quint32 page, const Operand& oper
         } else {
             column += n % width;
         }
+    }
+    const int width = std::max(operand.lastColumn - operand.firstColumn + 1, 1);
+    const qsizetype slot = qsizetype(row - operand.firstRow) * width + (column - operand.firstColumn);
+    if (slot >= 0 && slot < qsizetype(operand.slots.size()) && operand.slots[size_t(slot)]) {
+        std::optional<double> number;
+        if (!table.ReadNumberSlot(*operand.slots[size_t(slot)], page, number))
+            return false;
+        value = number.value_or(0.0);
+        return true;
     }
     CellValue cell;
     table.ReadCellForCalc(row, column, page, cell);
@@ -195,6 +218,8 @@ bool CPlainFormula::Run(IShlInterpreter& interpreter)
         || table->File().GetPasswordSlot(0).has_value())
         return false;
     const quint32 page = quint32(calcPage);
+    if (m_pPlacedFor != table)
+        PlaceOperands(*table, page);
 
     if (m_bSingleTarget) {
         double value = 0.0;

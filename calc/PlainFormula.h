@@ -4,11 +4,11 @@
 // store. Whatever it does not do the assignment's way (a text, a failing operation, a protected report,
 // progress texts) it leaves to the assignment, before it has written anything.
 #include "calc/Assignment.h"
+#include "model/Table.h"
 
 #include <optional>
 #include <vector>
 
-class CTable;
 class IShlInterpreter;
 
 class CPlainFormula
@@ -51,6 +51,9 @@ private:
         int lastRow = 0;
         int lastColumn = 0;
         bool single = true;
+        // Where each cell's number lies, row by row; none for a cell read the table's way. Placed on the
+        // first page the formula runs on: the format does not change while a recalculation runs.
+        std::vector<std::optional<CTable::NumberSlot>> slots;
     };
 
     static bool IsPlainReference(const CodeItem& item);
@@ -59,10 +62,12 @@ private:
     bool Evaluate(CTable& table, quint32 page, int n, double& result) const;
     bool ReadOperand(CTable& table, quint32 page, const Operand& operand, int n, double& value) const;
     bool HasAreaOperands() const;
+    void PlaceOperands(CTable& table, quint32 page);
 
     std::vector<Step> m_Steps;
     std::vector<Operand> m_Operands;
     Operand m_Target;
     bool m_bSingleTarget = true;
+    const CTable* m_pPlacedFor = nullptr; // the table the operands' slots were placed in
     mutable std::vector<double> m_Values; // the values of an area target, all computed before the first is stored
 };

@@ -51,16 +51,24 @@ void ChartPicture::RenderToPicture(CZaqsDoc& document, CGraphItem& chart, QSize 
 {
     if (size.width() <= 0 || size.height() <= 0)
         return;
+    chart.picture = Record(size, [&](ChartCanvas& canvas) { DrawChart(document, chart, canvas, size); });
+    chart.needsRedraw = false;
+}
+
+QByteArray ChartPicture::Record(QSize size, const std::function<void(ChartCanvas&)>& draw)
+{
     QPicture picture;
     {
         QPainter painter(&picture);
+        // The picture's bounds are what it draws: two invisible points make them the whole chart.
+        painter.setPen(QPen(Qt::transparent, 0));
+        painter.drawPoint(0, 0);
+        painter.drawPoint(size.width() - 1, size.height() - 1);
         painter.setClipRect(QRect(QPoint(0, 0), size));
         PainterChartCanvas canvas(painter);
-        DrawChart(document, chart, canvas, size);
+        draw(canvas);
     }
-    picture.setBoundingRect(QRect(QPoint(0, 0), size));
-    chart.picture = QByteArray(picture.data(), qsizetype(picture.size()));
-    chart.needsRedraw = false;
+    return QByteArray(picture.data(), qsizetype(picture.size()));
 }
 
 void ChartPicture::Play(QPainter& painter, const QByteArray& bytes, const QRect& rect)

@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QRect>
 #include <QSize>
+#include <functional>
 #include <optional>
 
 class CZaqsDoc;
@@ -23,6 +24,8 @@ public:
                                        std::optional<QSizeF> dotsPerInch = std::nullopt);
     // Records the chart at `size` pixels into the item's picture; nothing for an empty size.
     static void RenderToPicture(CZaqsDoc& document, CGraphItem& chart, QSize size);
+    // Records what `draw` draws on a canvas of `size` pixels as picture bytes.
+    static QByteArray Record(QSize size, const std::function<void(ChartCanvas&)>& draw);
     // Plays a picture made by RenderToPicture stretched into `rect`; nothing for none.
     static void Play(QPainter& painter, const QByteArray& picture, const QRect& rect);
 };

@@ -41,11 +41,6 @@ constexpr ChartHatch kPageHatches[6] = {ChartHatch::Horizontal,       ChartHatch
                                         ChartHatch::Cross,            ChartHatch::BackwardDiagonal,
                                         ChartHatch::ForwardDiagonal,  ChartHatch::DiagonalCross};
 
-bool IsSingleSeries(int type)
-{
-    return type == kPlainBars || type == kLine || type == kArea || type == kPie || type == kBars3D;
-}
-
 bool IsLineType(int type)
 {
     return type == kLine || type == kGroupedLines || type == kArea;
@@ -89,6 +84,11 @@ QColor ChartRenderer::SeriesColor(int index)
 }
 
 // --- the record and its data ---------------------------------------------------------------------------------
+
+bool ChartRenderer::IsSingleSeries(int type)
+{
+    return type == kPlainBars || type == kLine || type == kArea || type == kPie || type == kBars3D;
+}
 
 int ChartRenderer::GroupCount(const ChartSettings& settings)
 {

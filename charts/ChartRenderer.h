@@ -86,6 +86,8 @@ public:
     static bool IsDrawable(const ChartSettings& settings, const ChartData& data);
     // The number of data groups the single-series types pick from, and the record's group kept inside it.
     static int GroupCount(const ChartSettings& settings);
+    // The types that draw one data group (plain bars, line, area, pie, 3D bars).
+    static bool IsSingleSeries(int chartType);
     static int ClampedDataGroup(const ChartSettings& settings);
 
     // The series values (page-major; bar types category-major within a page, lines and area series-major);

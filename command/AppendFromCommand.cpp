@@ -3,6 +3,7 @@
 #include "calc/CmdCompiler.h"
 #include "command/CommandErrors.h"
 #include "command/FileCommandOperands.h"
+#include "command/ReportTypeConversions.h"
 #include "command/ShlInterpreter.h"
 #include "command/SuppressRecalcGuard.h"
 #include "command/TotalCommand.h"
@@ -10,6 +11,7 @@
 #include "model/Table.h"
 #include "model/TableStructure.h"
 
+#include <QFile>
 #include <QFileInfo>
 
 #include <vector>
@@ -26,6 +28,7 @@ const QString kOtherFormat = QStringLiteral("追加失败！来源表和目标�
 const QString kAppendFailed = QStringLiteral("追加失败！");
 const QString kAppended = QStringLiteral("追加完毕！");
 const QString kForcedAppend = QStringLiteral("报表格式不同，已执行强行追加！");
+const QString kConversionFailed = QStringLiteral("转换为报表格式失败！");
 
 // `name` made absolute against the working folder, with ".rep" when its file name has no dot; empty when it
 // names no file.
@@ -65,6 +68,8 @@ int CAppendFromCommand::CmdAppendFrom()
 
 int CAppendFromCommand::AppendPagesFromFile(const QString& path)
 {
+    if (ReportTypeConversions::IsOtherType(CommandOperands::ExtensionOf(path)))
+        return AppendPagesOfOtherType(path);
     CTable* target = m_interpreter.GetCurrentTable();
     const SuppressRecalcGuard suppress;
     if (target->AppendFromReport(path) == 1)
@@ -75,6 +80,28 @@ int CAppendFromCommand::AppendPagesFromFile(const QString& path)
     }
     ShowStatusText(kAppendFailed);
     return -1;
+}
+
+int CAppendFromCommand::AppendPagesOfOtherType(const QString& path)
+{
+    const QString report = ReportTypeConversions::ToTemporaryReport(path);
+    if (report.isEmpty()) {
+        ShowStatusText(kConversionFailed);
+        return -1;
+    }
+    // A converted file never has the report's format: its values go in reading order into new pages.
+    CTable* target = m_interpreter.GetCurrentTable();
+    int appended = 0;
+    {
+        const SuppressRecalcGuard suppress;
+        appended = target->ForceAppendFromReport(report);
+    }
+    QFile::remove(report);
+    if (appended != 1) {
+        ShowStatusText(kAppendFailed);
+        return -1;
+    }
+    return 0;
 }
 
 bool CAppendFromCommand::AppendPage(CTable& target, CTable& source, quint32 page)

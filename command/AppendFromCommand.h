@@ -19,10 +19,13 @@ public:
     // nothing: a failure removes the pages appended already. 0, or -1.
     int AppendPagesByCondition(const QString& path, const FilterExprs& filter);
     // Appends every page of the report at `path`; one of another format has its values appended in reading
-    // order. 0, or -1 when nothing could be appended.
+    // order, and so has an Access, text, Excel, Lotus or dBASE file once converted. 0, or -1 when nothing
+    // could be appended.
     int AppendPagesFromFile(const QString& path);
 
 private:
+    // The file at `path` of another type converted into a temporary report, whose values are appended.
+    int AppendPagesOfOtherType(const QString& path);
     // Appends page `page` of `source` to `target`; false after the message.
     bool AppendPage(CTable& target, CTable& source, quint32 page);
 

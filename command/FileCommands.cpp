@@ -376,9 +376,31 @@ int CFileCommands::SavePageAs(const QString& path, int page)
         ShowStatusText(kTargetOpen);
         return -1;
     }
+    if (ReportTypeConversions::IsOtherType(ExtensionOf(path)))
+        return SavePageAsOtherType(path, page);
     if (SaveReportAs(path, kPageSaveFlushFailed) < 0)
         return -1;
     return KeepOnlyPage(path, page);
+}
+
+int CFileCommands::SavePageAsOtherType(const QString& path, int page)
+{
+    if (!MayOverwrite(kOverwriteQuestion, path))
+        return -1;
+    CTable* table = m_interpreter.GetCurrentTable();
+    if (!table)
+        return -1;
+    if (table->Flush() != 0) {
+        ShowSaveFailure(kPageSaveFlushFailed);
+        return -1;
+    }
+    if (!ReportTypeConversions::WritePage(*table, path, page) || !QFileInfo::exists(path))
+        return -1;
+    // The new file is shown in a window of its own; a workbook is left for the spreadsheet program.
+    const QString extension = ExtensionOf(path);
+    if (IShellHost* shell = DocumentRoad(); shell && extension != u"XLS" && extension != u"XLSX")
+        shell->OpenDocumentFile(path);
+    return 1;
 }
 
 int CFileCommands::KeepOnlyPage(const QString& path, int page)

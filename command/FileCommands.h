@@ -38,7 +38,8 @@ public:
                                                          ReportTypeConversions::WorkbookRoad::Database);
     // Writes the current report to `path`: 1, or -1 after its message.
     int SaveReportAs(const QString& path, const QString& flushFailedText);
-    // Writes page `page` of the current report as a report of its own at `path`: 1, or -1 after its message.
+    // Writes page `page` of the current report to `path`, as a report of its own or as a file of another type:
+    // 1, or -1 after its message.
     int SavePageAs(const QString& path, int page);
 
 private:
@@ -60,6 +61,9 @@ private:
     // Opens the report at `path` (not open elsewhere), deletes every page but `page` (0: every page), writes it
     // and lets it go: 1, or -1 after the message.
     int KeepOnlyPage(const QString& path, int page);
+    // `page save as` to an Access, text, Excel, Lotus or dBASE file; the file then opens in a window (not a
+    // workbook) when there are windows.
+    int SavePageAsOtherType(const QString& path, int page);
     int OpenReport();
     // Asks whether to overwrite `path` when the dialog switch is on and the file exists; true to go on.
     bool MayOverwrite(const QString& question, const QString& path);

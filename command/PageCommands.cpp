@@ -5,6 +5,7 @@
 #include "command/FileCommandOperands.h"
 #include "command/FileCommands.h"
 #include "command/InterpreterTexts.h"
+#include "command/ReportTypeConversions.h"
 #include "command/RequireDataStateTable.h"
 #include "command/ShlInterpreter.h"
 #include "command/SuppressRecalcGuard.h"
@@ -258,13 +259,15 @@ int CPageCommands::CmdPage()
     const QString name = PageFileName();
     RequireEndAfter(compiler);
     const QString path = CompletePath(name, QStringLiteral("rep"));
-    // Only report files are written here; the other types come with the data exchange.
-    if (ExtensionOf(path) != u"REP") {
+    const QString extension = ExtensionOf(path);
+    if (extension != u"REP" && !ReportTypeConversions::IsOtherType(extension)) {
         ShowStatusText(kFormatNotSupported);
         return -1;
     }
     if (m_files.SavePageAs(path, page) < 0)
         return -1;
+    if (extension != u"REP")
+        return 1;
     if (!m_files.OpenReportOfAnyType(path)) {
         ShowStatusText(kOpenFileError);
         return -1;

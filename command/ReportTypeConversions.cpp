@@ -38,6 +38,21 @@ bool IsWorkbook(const QString& extension)
     return extension == u"XLS" || extension == u"XLSX";
 }
 
+using DatabaseConversion = int (IDataExchange::*)(const QString&, const QString&);
+
+// The conversion from the intermediate database into a file of `extension`; none for the types written
+// directly (workbooks, Access) and for unknown ones.
+DatabaseConversion FromDatabaseTo(const QString& extension)
+{
+    if (extension == u"TXT")
+        return &IDataExchange::ConvertMdbToText;
+    if (extension == u"WK4")
+        return &IDataExchange::ConvertMdbToLotus;
+    if (extension == u"DBF")
+        return &IDataExchange::ConvertMdbToDbf;
+    return nullptr;
+}
+
 } // namespace
 
 bool ReportTypeConversions::IsOtherType(const QString& extension)
@@ -86,16 +101,26 @@ bool ReportTypeConversions::WritePages(CTable& table, const QString& path)
         return exchange.SavePagesToExcel(&table, path);
     if (extension == u"MDB")
         return exchange.ExportPagesToMdb(&table, path) == 1;
-    int (IDataExchange::*fromDatabase)(const QString&, const QString&) = nullptr;
-    if (extension == u"TXT")
-        fromDatabase = &IDataExchange::ConvertMdbToText;
-    else if (extension == u"WK4")
-        fromDatabase = &IDataExchange::ConvertMdbToLotus;
-    else if (extension == u"DBF")
-        fromDatabase = &IDataExchange::ConvertMdbToDbf;
-    else
+    const DatabaseConversion fromDatabase = FromDatabaseTo(extension);
+    if (!fromDatabase)
         return false;
     TemporaryDatabase database(exchange);
     return !database.Path().isEmpty() && exchange.ExportPagesToMdb(&table, database.Path()) == 1 &&
+           (exchange.*fromDatabase)(database.Path(), path) == 1;
+}
+
+bool ReportTypeConversions::WritePage(CTable& table, const QString& path, int page)
+{
+    const QString extension = CommandOperands::ExtensionOf(path);
+    IDataExchange& exchange = Exchange();
+    if (IsWorkbook(extension))
+        return exchange.SavePageToExcel(&table, path, page);
+    if (extension == u"MDB")
+        return exchange.ExportPageToMdb(&table, path, page) == 1;
+    const DatabaseConversion fromDatabase = FromDatabaseTo(extension);
+    if (!fromDatabase)
+        return false;
+    TemporaryDatabase database(exchange);
+    return !database.Path().isEmpty() && exchange.ExportPageToMdb(&table, database.Path(), page) == 1 &&
            (exchange.*fromDatabase)(database.Path(), path) == 1;
 }

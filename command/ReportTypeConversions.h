@@ -17,4 +17,7 @@ enum class WorkbookRoad { Database, WithFormats };
 QString ToTemporaryReport(const QString& path, WorkbookRoad road = WorkbookRoad::Database);
 // Every page of `table` (already flushed) into the file at `path` by its type; false after the message.
 bool WritePages(CTable& table, const QString& path);
+// Page `page` (1-based) of `table` (already flushed) into the file at `path` by its type; false after the
+// message.
+bool WritePage(CTable& table, const QString& path, int page);
 } // namespace ReportTypeConversions

@@ -24,6 +24,8 @@ struct DocumentApplicationSettings
     int defaultColumnWidth = 72;
 };
 
+class IChartPainter;
+
 class CDocumentEnvironment
 {
 public:
@@ -33,6 +35,9 @@ public:
     void SetMainFrame(IMainFrameHost* host) { m_pMainFrame = host; }
     IDocDialogs& Dialogs() { return m_pDialogs ? *m_pDialogs : m_noDialogs; }
     void SetDialogs(IDocDialogs* dialogs) { m_pDialogs = dialogs; }
+    // Draws chart pictures; none in a run without the chart subsystem (charts then show as their frames).
+    IChartPainter* ChartPainter() const { return m_pChartPainter; }
+    void SetChartPainter(IChartPainter* painter) { m_pChartPainter = painter; }
 
     DocumentApplicationSettings settings;
 
@@ -41,6 +46,7 @@ private:
     CNoDocDialogs m_noDialogs;
     IMainFrameHost* m_pMainFrame = nullptr;
     IDocDialogs* m_pDialogs = nullptr;
+    IChartPainter* m_pChartPainter = nullptr;
 };
 
 // Shortcuts.

@@ -7,6 +7,7 @@
 #include "document/PrintSettings.h"
 #include "document/ReportViewTypes.h"
 
+#include <QByteArray>
 #include <QList>
 #include <QRect>
 #include <QString>
@@ -30,6 +31,8 @@ struct EmbeddedItemPlacement
     QRect rect;
     bool opaque = true;
     bool selected = false;
+    // A chart's recorded picture, played into the rectangle; empty for other items.
+    QByteArray picture;
 };
 
 // What a report keeps of its last print dialog: the page range (0: all), the copies and the collation.
@@ -130,6 +133,9 @@ public:
     // PageBreakMarks::automatic holds them), which replace the earlier ones.
     virtual PrintSettings GetPageSetup() const { return {}; }
     virtual void SetAutomaticPageBreaks(const QList<CellPos>& breaks) { (void)breaks; }
+    // The forced page-break slots (each as PageBreakMarks::forced holds them) and the show flag.
+    virtual void SetForcedPageBreaks(const QList<CellPos>& slots) { (void)slots; }
+    virtual void SetPageBreaksShown(bool shown) { (void)shown; }
     virtual QList<EmbeddedItemPlacement> GetEmbeddedItems() const { return {}; }
     // Keeps the table's total width and height in pixels (the first view's, at its zoom).
     virtual void SetTableExtent(int width, int height)

@@ -603,6 +603,7 @@ bool CZaqsDoc::DeleteCurrentChart()
         return false;
     const int removed = m_nCurrentChart;
     items.erase(items.begin() + removed);
+    SetModifiedFlag(true);
     m_nCurrentChart = -1;
     for (int i = removed - 1; i >= 0 && m_nCurrentChart < 0; --i)
         if (items[size_t(i)]->IsChart())
@@ -616,26 +617,30 @@ bool CZaqsDoc::DeleteCurrentChart()
 void CZaqsDoc::UpdateChartsForCell(int row, int col)
 {
     for (const auto& item : m_archive.items) {
-        const auto* chart = dynamic_cast<const CGraphItem*>(item.get());
+        auto* chart = dynamic_cast<CGraphItem*>(item.get());
         if (!chart)
             continue;
         const bool all = row < 0 && col < 0;
-        if ((all && chart->settings.AllPages()) || (!all && ChartDataArea(*chart).Contains(row - 1, col - 1)))
+        if ((all && chart->settings.AllPages()) || (!all && ChartDataArea(*chart).Contains(row - 1, col - 1))) {
+            chart->needsRedraw = true;
             UpdateAllViews(nullptr, IReportView::HintItemChanged, item.get());
+        }
     }
 }
 
 void CZaqsDoc::MarkChartsInArea(const CellRect& area)
 {
     for (const auto& item : m_archive.items) {
-        const auto* chart = dynamic_cast<const CGraphItem*>(item.get());
+        auto* chart = dynamic_cast<CGraphItem*>(item.get());
         if (!chart)
             continue;
         const CellRect data = ChartDataArea(*chart);
         const bool meets = data.firstRow <= area.lastRow && area.firstRow <= data.lastRow &&
                            data.firstCol <= area.lastCol && area.firstCol <= data.lastCol;
-        if (meets)
+        if (meets) {
+            chart->needsRedraw = true;
             UpdateAllViews(nullptr, IReportView::HintItemChanged, item.get());
+        }
     }
 }
 

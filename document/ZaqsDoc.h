@@ -69,7 +69,11 @@ public:
     const QByteArray& GetPrintChoices() const { return m_printChoices; }
     std::array<ForcedPageBreak, kForcedPageBreakSlots>& ForcedPageBreaks() { return m_forcedBreaks; }
     bool ArePageBreaksShown() const { return m_bPageBreaksShown; }
-    void SetPageBreaksShown(bool shown) { m_bPageBreaksShown = shown; }
+    void SetPageBreaksShown(bool shown) override { m_bPageBreaksShown = shown; }
+    // The page breaks as the views draw and set them (ZaqsDocPrinting.cpp).
+    PageBreakMarks GetPageBreaks() const override;
+    void SetAutomaticPageBreaks(const QList<CellPos>& breaks) override { m_automaticBreaks = breaks; }
+    void SetForcedPageBreaks(const QList<CellPos>& slots) override;
     // The current page takes part in cell-formula calculation.
     bool IsCurrentPageCalculated() const { return m_bCurrentPageCalculated; }
     bool IsChartWindowOpen() const { return m_bChartWindowOpen; }
@@ -181,6 +185,8 @@ public:
     // holds one.
     bool CanRemoveComItem(const CComItem* item);
     bool CanRemoveItemsOfPage(int page);
+    // The items as the view draws them; a chart whose picture is stale is drawn again first.
+    QList<EmbeddedItemPlacement> GetEmbeddedItems() const override;
     bool DeleteCurrentChart();
     // The cells of a chart's data area over `pages` pages (1, or the first pages with all pages set) and
     // their page labels. False, nothing read, when the area does not lie in the table, has fewer than two rows
@@ -213,6 +219,9 @@ public:
     int EnterFormatDesign(bool askPassword);
     // Leaves format state (recalculating afterwards with `recalc`): 1, or 0 when the table refused.
     int SwitchToDataState(bool recalc);
+    // The report window's state commands: format design asks the format password, data state recalculates.
+    bool EnterFormatDesign() override { return EnterFormatDesign(true) != 0; }
+    bool SwitchToDataState() override { return SwitchToDataState(true) != 0; }
     void ApplyCurrentPage();
     void ApplyPageSetup();
     void ShowSelectionName(bool show);
@@ -347,6 +356,7 @@ private:
     PrintSettings m_printSettings;
     QByteArray m_printChoices = QByteArray(188, '\0');
     std::array<ForcedPageBreak, kForcedPageBreakSlots> m_forcedBreaks{};
+    QList<CellPos> m_automaticBreaks; // of the last pagination
     ReportViewState m_savedViewState;
     DocumentArchive m_archive;
     OthersBlock m_readOthers; // the OTHERS block as the report held it

@@ -1,6 +1,9 @@
 // The chart data of the document: the cells and page labels a chart draws, and its record.
 #include "document/ZaqsDoc.h"
 
+#include "document/DocumentEnvironment.h"
+#include "document/ForeignItem.h"
+#include "document/IChartPainter.h"
 #include "model/AreaPropertyOp.h"
 #include "model/ReportFileLayout.h"
 #include "model/StringTable.h"
@@ -123,4 +126,27 @@ bool CZaqsDoc::UpdateChartSettings(const ChartSettings& settings)
     chart->needsRedraw = true;
     SetModifiedFlag(true);
     return true;
+}
+
+QList<EmbeddedItemPlacement> CZaqsDoc::GetEmbeddedItems() const
+{
+    IChartPainter* painter = CDocumentEnvironment::Instance().ChartPainter();
+    QList<EmbeddedItemPlacement> placements;
+    for (const auto& item : m_archive.items) {
+        const auto* foreign = dynamic_cast<const CForeignItem*>(item.get());
+        if (foreign && !foreign->IsPlaced())
+            continue;
+        EmbeddedItemPlacement placement;
+        placement.page = item->page;
+        placement.rect = item->GetRect();
+        placement.opaque = !item->transparent;
+        if (auto* chart = dynamic_cast<CGraphItem*>(item.get())) {
+            // The picture is a cache of what the report holds: drawing it again changes no content.
+            if (painter && (chart->needsRedraw || chart->picture.isEmpty()))
+                painter->RenderPicture(const_cast<CZaqsDoc&>(*this), *chart, chart->GetExtent());
+            placement.picture = chart->picture;
+        }
+        placements << placement;
+    }
+    return placements;
 }

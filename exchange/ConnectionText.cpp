@@ -234,6 +234,15 @@ QString CConnectionText::MaskedText() const
     return Join(m_pairs, true);
 }
 
+QString CConnectionText::OdbcDriver() const
+{
+    // Our own driver pair comes first and shares its key with the ODBC driver's.
+    for (int i = 1; i < m_pairs.size(); ++i)
+        if (m_pairs[i].first.compare(kDriverKey, Qt::CaseInsensitive) == 0)
+            return Unbraced(m_pairs[i].second);
+    return QString();
+}
+
 QString CConnectionText::OdbcText() const
 {
     return Join(m_pairs.mid(1), false);
@@ -319,7 +328,7 @@ bool CConnectionText::ConfigureOdbc(QSqlDatabase& database, Access access, QStri
         return false;
     }
     Pairs odbc = m_pairs.mid(1);
-    const QString odbcDriver = Value(QStringLiteral("DRIVER"));
+    const QString odbcDriver = OdbcDriver();
     const bool freeTds = odbcDriver.contains(QLatin1String("FreeTDS"), Qt::CaseInsensitive) ||
                          odbcDriver.contains(QLatin1String("tdsodbc"), Qt::CaseInsensitive);
     if (freeTds && !IsLocalHost(HostName())) {

@@ -64,6 +64,8 @@ private:
     int CatalogueIndex() const;
     QString HostName() const;
     QString OdbcText() const;
+    // The ODBC driver the text names ("FreeTDS", "SQLite3"); empty when it names none.
+    QString OdbcDriver() const;
     bool ConfigureSqlite(QSqlDatabase& database, Access access, QString* error) const;
     bool ConfigurePostgres(QSqlDatabase& database, Access access, QString* error) const;
     bool ConfigureOdbc(QSqlDatabase& database, Access access, QString* error) const;

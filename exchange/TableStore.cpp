@@ -3,6 +3,7 @@
 #include "exchange/StoreError.h"
 
 #include <QFile>
+#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -18,6 +19,16 @@ QString NewConnectionName()
 {
     static std::atomic<int> counter{0};
     return QStringLiteral("zaq-store-%1").arg(++counter);
+}
+
+// A value as a field of `sqlType` keeps it. A number put into a text field is held in its shortest form, as
+// the text of the number: SQLite would otherwise write a real 0 as "0.0".
+QVariant StoredValue(const QString& sqlType, const QVariant& value)
+{
+    const int type = value.typeId();
+    if (sqlType == u"TEXT" && (type == QMetaType::Double || type == QMetaType::Float))
+        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+    return value;
 }
 
 } // namespace
@@ -204,8 +215,9 @@ void CTableStore::AppendRecord(int table, const QVariantList& values)
         found = m_inserts.emplace(table, std::move(query)).first;
     }
     QSqlQuery& insert = found->second;
+    const QList<StoreField>& fields = m_tables[table].fields;
     for (int i = 0; i < count; ++i)
-        insert.bindValue(i, i < values.size() ? values[i] : QVariant());
+        insert.bindValue(i, i < values.size() ? StoredValue(SqlType(fields[i].type), values[i]) : QVariant());
     if (!insert.exec())
         throw CStoreError(QStringLiteral("table store: %1").arg(insert.lastError().text()));
 }

@@ -206,6 +206,11 @@ std::unique_ptr<IDataImportService> CGlobalServices::SetImportService(std::uniqu
     return m_pImportService.Replace(std::move(service));
 }
 
+std::unique_ptr<IDataExchange> CGlobalServices::SetDataExchange(std::unique_ptr<IDataExchange> exchange)
+{
+    return m_pDataExchange.Replace(std::move(exchange));
+}
+
 void CGlobalServices::SetUiHost(std::unique_ptr<IUiHost> host)
 {
     m_uiHost = host ? std::move(host) : std::make_unique<CHeadlessUiHost>();

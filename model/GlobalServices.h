@@ -71,8 +71,9 @@ public:
     void SetDataExchangeFactory(CLazyService<IDataExchange>::Factory factory);
     // Puts `service` in place of the kept login service and hands the old one back, unfreed, to the caller.
     std::unique_ptr<ILoginService> SetLoginService(std::unique_ptr<ILoginService> service);
-    // The same for the data-import service.
+    // The same for the data-import service and the data exchange.
     std::unique_ptr<IDataImportService> SetImportService(std::unique_ptr<IDataImportService> service);
+    std::unique_ptr<IDataExchange> SetDataExchange(std::unique_ptr<IDataExchange> exchange);
 
     // The interface seam; CHeadlessUiHost until the application installs its own.
     IUiHost* GetUiHost() { return m_uiHost.get(); }

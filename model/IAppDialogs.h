@@ -11,6 +11,7 @@
 #include "model/DialogSeam.h"
 #include "model/EditDialogFields.h"
 #include "model/FormatDialogFields.h"
+#include "model/PageSetupFields.h"
 
 #include <QString>
 
@@ -170,6 +171,13 @@ public:
     virtual std::optional<TitleFontFields> AskTitleFont(const TitleFontFields& fields)
     {
         return Ask<TitleFontFields>("AskTitleFont", fields);
+    }
+
+    // --- report view: printing
+    // Page setup (326): the values after OK.
+    virtual std::optional<PageSetupValues> AskPageSetup(const PageSetupRequest& request)
+    {
+        return Ask<PageSetupValues>("AskPageSetup", request);
     }
 };
 

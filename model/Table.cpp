@@ -548,6 +548,48 @@ int CTable::ReadCellForCalc(int row0, int col0, quint32 page, CellValue& value)
     return code;
 }
 
+std::optional<CTable::NumberSlot> CTable::PlaceNumberCell(int row0, int col0, quint32 page)
+{
+    const int row = row0 + 1;
+    const int col = col0 + 1;
+    int storedRow = 0, storedCol = 0, type = 0;
+    if (!InsideTable(row, col, storedRow, storedCol))
+        return std::nullopt;
+    m_File.GetCellType(storedRow, storedCol, type);
+    if (type != Layout::CellFields::kTypeNumeric)
+        return std::nullopt;
+    // Whether a line of the variable area is present, and where, depends on the page.
+    const int kind = m_File.GetVarAreaKind();
+    const int line = kind == Layout::VarArea::kRows ? row : col;
+    const int start = m_File.GetVarAreaStart();
+    if (kind != Layout::VarArea::kNone && line >= start && line < start + m_File.GetVarAreaCapacity())
+        return std::nullopt;
+    int status = TableStatus::kOk;
+    const CTablePage* record = PageRecord(page, status);
+    CTablePage::CellPlace place;
+    if (!record || !record->PlaceCell(row, col, place) || place.inVarPart)
+        return std::nullopt;
+    NumberSlot slot;
+    slot.offset = place.offset;
+    m_File.GetDecimals(storedRow, storedCol, slot.decimals);
+    return slot;
+}
+
+bool CTable::ReadNumberSlot(const NumberSlot& slot, quint32 page, std::optional<double>& number)
+{
+    int status = TableStatus::kOk;
+    const CTablePage* record = PageRecord(page, status);
+    if (!record)
+        return false;
+    // As GetCellValue reads a numeric cell: unset, not finite or too large is empty.
+    double stored = 0.0;
+    if (!record->FixedNumberAt(slot.offset, stored) || !std::isfinite(stored) || stored > kLargestValue)
+        number.reset();
+    else
+        number = RoundedToDecimals(stored, slot.decimals);
+    return true;
+}
+
 int CTable::StoreCalcResult(int row0, int col0, quint32 page, const CellValue& value)
 {
     // The option is read from the profile, so it is asked for zero results only.

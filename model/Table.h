@@ -21,6 +21,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CCalcAreaList;
@@ -162,6 +163,18 @@ public:
     // A cell as a calculation value (0-based row and column): the number with the cell's
     // decimals, or the text with a long-string reference resolved.
     int ReadCellForCalc(int row0, int col0, quint32 page, CellValue& value);
+    // A numeric cell of the fixed part (0-based), placed once for reading on every page of a recalculation:
+    // where its number lies in a page's data and its decimals. None for any other cell, and for a line that
+    // the variable area may hold.
+    struct NumberSlot
+    {
+        qint64 offset = 0;
+        int decimals = 0;
+    };
+    std::optional<NumberSlot> PlaceNumberCell(int row0, int col0, quint32 page);
+    // The cell of `slot` on `page` as ReadCellForCalc reads it: its number, or none for an empty cell.
+    // False (nothing read) when the page cannot be read.
+    bool ReadNumberSlot(const NumberSlot& slot, quint32 page, std::optional<double>& number);
     // Writes a calculated value (0-based row and column): a zero result blanks the cell unless
     // zero results are shown.
     int StoreCalcResult(int row0, int col0, quint32 page, const CellValue& value);

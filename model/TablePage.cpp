@@ -676,6 +676,17 @@ bool CTablePage::PlaceCell(int row, int col, CellPlace& place) const
     return true;
 }
 
+bool CTablePage::FixedNumberAt(qint64 offset, double& number) const
+{
+    if (offset < 0 || offset + kNumberSize > m_PageData.size())
+        return false;
+    const char* bytes = m_PageData.constData() + offset;
+    if (AllUnset(bytes, kNumberSize))
+        return false;
+    number = LittleEndian::Get<double>(bytes, 0);
+    return true;
+}
+
 bool CTablePage::LocateCell(int row, int col, bool& inVarPart, qint64& offset) const
 {
     CellPlace place;

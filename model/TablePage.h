@@ -64,6 +64,18 @@ public:
     CTableFile& TableFile() const { return *m_pTableFile; }
 
     // --- cells
+    // Where a present cell's bytes lie, with its stored coordinates; false for a cell that is not present.
+    struct CellPlace
+    {
+        int storedRow = 0;
+        int storedCol = 0;
+        bool inVarPart = false;
+        qint64 offset = 0;
+    };
+    bool PlaceCell(int row, int col, CellPlace& place) const;
+    // The stored number at `offset` of the fixed page data; false when it lies outside the data or was
+    // never written.
+    bool FixedNumberAt(qint64 offset, double& number) const;
     bool IsCellPresent(int row, int col) const;
     bool NormalizeRange(CellRange& range) const;
     // Offset of the cell's bytes in the variable part (inVarPart) or in the page data;
@@ -119,15 +131,6 @@ private:
     QByteArray NewLine() const;
     // Adds `count` new lines before line `before` (used + 1: after the last).
     bool AddLines(int before, int count);
-    // Where a present cell's bytes lie, with its stored coordinates; false for a cell that is not present.
-    struct CellPlace
-    {
-        int storedRow = 0;
-        int storedCol = 0;
-        bool inVarPart = false;
-        qint64 offset = 0;
-    };
-    bool PlaceCell(int row, int col, CellPlace& place) const;
     // The cell's bytes, their size and the cell's type; none for a cell without a value in the page.
     char* CellBytes(int row, int col, int& size, int& type);
     const char* CellBytes(int row, int col, int& size, int& type) const;

@@ -36,7 +36,9 @@ QString FromUtf8(const char* text)
 // The encoding named by the declaration at the start of `bytes`, empty when there is none.
 QString DeclaredEncoding(const QByteArray& bytes)
 {
-    static const QRegularExpression pattern(QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*['\"]([^'\"]+)['\"]"));
+    // Made per call: profiles are read while the program-wide services shut down, after the function statics
+    // made later than them have gone.
+    const QRegularExpression pattern(QStringLiteral("^\\s*<\\?xml[^>]*encoding\\s*=\\s*['\"]([^'\"]+)['\"]"));
     const QRegularExpressionMatch match = pattern.match(QString::fromLatin1(bytes.left(256)));
     return match.hasMatch() ? match.captured(1) : QString();
 }

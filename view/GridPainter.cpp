@@ -1,5 +1,6 @@
 #include "view/GridPainter.h"
 
+#include "charts/ChartPicture.h"
 #include "document/CellPalette.h"
 #include "document/IReportViewModel.h"
 #include "model/A1Reference.h"
@@ -594,7 +595,7 @@ void CGridPainter::DrawItems(QPainter& painter)
                          ViewUnits::ScaleToPixels(item.rect.height(), m_state.zoom));
         if (item.opaque)
             painter.fillRect(rect, Qt::white);
-        // The chart subsystem draws the item itself; until it does the item shows as its frame.
+        ChartPicture::Play(painter, item.picture, rect);
         painter.setPen(QPen(item.selected ? Qt::black : Qt::darkGray, 1, item.selected ? Qt::DashLine : Qt::SolidLine));
         painter.setBrush(Qt::NoBrush);
         painter.drawRect(rect.adjusted(0, 0, -1, -1));

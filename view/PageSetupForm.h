@@ -2,25 +2,9 @@
 // The window-free side of the page setup dialog (326 "页面设置"): the head and foot switches with their range
 // texts (row numbers, or column letters when the lines are columns), the four margins in millimetres and the
 // print scale with its spin. The dialog only shows the form and forwards the user's actions to it.
+#include "model/PageSetupFields.h"
+
 #include <QString>
-
-struct PageSetupValues
-{
-    int headOn = 0;
-    int footOn = 0;
-    int marginLeft = 0;  // millimetres, 0 to 100
-    int marginRight = 0;
-    int marginTop = 0;
-    int marginBottom = 0;
-    float scale = 1.0f;  // 0.3 to 3
-    int orientation = -1; // 0 rows, 1 columns
-    int headFirst = 1;    // 0-based indexes
-    int headLast = 1;
-    int footFirst = 1;
-    int footLast = 1;
-
-    friend bool operator==(const PageSetupValues&, const PageSetupValues&) = default;
-};
 
 class CPageSetupForm
 {

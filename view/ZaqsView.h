@@ -212,6 +212,13 @@ public:
     // Runs one print job on `printer`; a PDF printer with a file writes it whole or not at all.
     bool RunPrintJob(QPrinter& printer, const PrintJobOptions& options);
     PrintJobOptions OptionsOf(const QPrinter& printer, bool dataOnly) const;
+    // Page breaks: a forced break before the selection (set, or taken away when there is one), showing them,
+    // clearing every forced one; whether a forced break lies right before the selection.
+    static constexpr int kForcedPageBreakSlots = 50;
+    void OnForcePageBreak();
+    void OnShowPageBreaks();
+    void OnClearPageBreaks();
+    bool CheckForcedPageBreaks() const;
 
     // --- zoom and printing
     // The zoom dialog's OK: the zoom becomes `percent` of 100 % (1.4), shown headers follow it.
@@ -282,6 +289,10 @@ private:
     CellRect CurrentCellRange() const;
 
     void InstallCommands();
+    // The forced slots, every one there, those beyond the table emptied.
+    QList<CellPos> ForcedBreakSlotsInTable() const;
+    // The forced break that a selection starting at line `first` asks for; -1 none.
+    int BreakBefore(int first, VarAreaInfo::Kind kind) const;
 
     IReportViewModel& m_model;
     IMainFrameHost* m_pMainFrame = nullptr;

@@ -32,10 +32,17 @@ void CZaqsView::InstallCommands()
         .Add(kPreviousTablePage, [this] { StepTablePage(-1); })
         .Add(kNextTablePage, [this] { StepTablePage(+1); })
         .Add(CommandId::FilePrint, [this] { OnFilePrint(false); }, withTable)
-        .Add(CommandId::PrintDataOnly, [this] { OnFilePrint(true); }, withTable)
+        .Add(CommandId::PrintDataOnly, [this] { OnFilePrint(true); }, inDataState)
         .Add(CommandId::FilePrintDirect, [this] { OnFilePrintDirect(); }, withTable)
         .Add(CommandId::FilePrintPreview, [this] { OnFilePrintPreview(); }, withTable)
-        .Add(CommandId::FilePrintSetup, [this] { OnFilePrintSetup(); }, withTable)
+        .Add(CommandId::FilePrintSetup, [this] { OnFilePrintSetup(); })
+        .Add(CommandId::ForcePageBreak, [this] { OnForcePageBreak(); }, withTable)
+        .Add(CommandId::ShowPageBreaks, [this] { OnShowPageBreaks(); },
+             [this](CCmdUI& ui) {
+                 ui.Enable(m_model.HasTable());
+                 ui.SetCheck(m_model.GetPageBreaks().shown ? 1 : 0);
+             })
+        .Add(CommandId::ClearPageBreaks, [this] { OnClearPageBreaks(); }, withTable)
         .Add(CommandId::InterfaceProgram, [this] { OnInterfaceProgram(); }, inDataState);
 }
 
@@ -246,5 +253,104 @@ void CZaqsView::OnFilePrintSetup()
     QPageSetupDialog dialog(&Printer(), this);
     dialog.exec();
     Paginate();
+    m_model.UpdateAllViews(nullptr);
+}
+
+// --- page breaks --------------------------------------------------------------------------------------------------
+
+QList<CellPos> CZaqsView::ForcedBreakSlotsInTable() const
+{
+    QList<CellPos> slots = m_model.GetPageBreaks().forced;
+    while (slots.size() < kForcedPageBreakSlots)
+        slots.append(CellPos{-1, -1});
+    const CGridGeometry geometry = Geometry();
+    for (CellPos& slot : slots) {
+        if (slot.row >= geometry.Rows().LastIndex())
+            slot.row = -1;
+        if (slot.col >= geometry.Columns().LastIndex())
+            slot.col = -1;
+    }
+    return slots;
+}
+
+bool CZaqsView::CheckForcedPageBreaks() const
+{
+    const CellRect selected = m_model.GetSelection().Rect();
+    for (const CellPos& slot : ForcedBreakSlotsInTable()) {
+        if ((slot.row >= 0 && slot.row == selected.firstRow - 1) || (slot.col >= 0 && slot.col == selected.firstCol - 1))
+            return true;
+    }
+    return false;
+}
+
+int CZaqsView::BreakBefore(int first, VarAreaInfo::Kind kind) const
+{
+    // No break inside the shown lines of a variable area, except before its first line.
+    const VarAreaInfo area = m_model.GetVarAreaInfo();
+    if (area.kind == kind && m_model.IsDataState() && first > area.firstLine &&
+        first <= area.firstLine + area.usedMinusOne)
+        return -1;
+    return first - 1;
+}
+
+void CZaqsView::OnForcePageBreak()
+{
+    if (!m_model.HasTable())
+        return;
+    m_model.SetPageBreaksShown(true);
+    const CellRect selected = m_model.GetSelection().Rect();
+    QList<CellPos> slots = ForcedBreakSlotsInTable();
+    // A break right before the selection is taken away again: the command toggles.
+    bool removed = false;
+    for (CellPos& slot : slots) {
+        if (slot.row >= 0 && slot.row + 1 == selected.firstRow) {
+            slot.row = -1;
+            removed = true;
+        }
+        if (slot.col >= 0 && slot.col + 1 == selected.firstCol) {
+            slot.col = -1;
+            removed = true;
+        }
+    }
+    if (!removed) {
+        const int rowBreak = BreakBefore(selected.firstRow, VarAreaInfo::Rows);
+        const int columnBreak = BreakBefore(selected.firstCol, VarAreaInfo::Columns);
+        const auto place = [&slots](int value, bool row) {
+            if (value < 0)
+                return;
+            for (CellPos& slot : slots) {
+                qint16& line = row ? slot.row : slot.col;
+                if (line < 0) {
+                    line = qint16(value);
+                    return;
+                }
+            }
+        };
+        place(rowBreak, true);
+        place(columnBreak, false);
+    }
+    m_model.SetForcedPageBreaks(slots);
+    Paginate();
+    if (!removed)
+        m_model.MarkModified();
+    m_model.UpdateAllViews(nullptr);
+}
+
+void CZaqsView::OnShowPageBreaks()
+{
+    if (m_model.GetPageBreaks().shown) {
+        m_model.SetPageBreaksShown(false);
+    } else {
+        m_bPaginationFailed = 0;
+        m_model.SetPageBreaksShown(Paginate() >= 0);
+    }
+    m_model.UpdateAllViews(nullptr);
+}
+
+void CZaqsView::OnClearPageBreaks()
+{
+    m_model.SetForcedPageBreaks(QList<CellPos>(kForcedPageBreakSlots, CellPos{-1, -1}));
+    Paginate();
+    m_model.MarkModified();
     m_model.UpdateAllViews(nullptr);
 }

@@ -6,6 +6,7 @@
 #include "app/MyFileDlg.h"
 #include "model/UiHost.h"
 #include "tests/dialogs/WidgetTestSupport.h"
+#include "tests/app/ScriptedUi.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -18,24 +19,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class CScriptedUi : public IUiHost
-{
-public:
-    bool HasMainWindow() const override { return true; }
-    QString GetStatusText() const override { return QString(); }
-    void SetStatusText(const QString&) override {}
-    void ShowMessage(const QString& text) override { messages.push_back(text); }
-    Answer AskYesNo(const QString& text, Answer) override
-    {
-        messages.push_back(text);
-        return answer;
-    }
-    bool PollEscape() override { return false; }
-
-    QStringList messages;
-    Answer answer = Answer::Yes;
-};
 
 class CFakeFiles : public IFileNameSystem
 {

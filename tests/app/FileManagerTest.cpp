@@ -12,6 +12,7 @@
 #include "model/GlobalServices.h"
 #include "model/UiHost.h"
 #include "tests/dialogs/WidgetTestSupport.h"
+#include "tests/app/ScriptedUi.h"
 
 #include <QAction>
 #include <QDir>
@@ -27,24 +28,6 @@
 
 namespace {
 
-class CAnsweringUi : public IUiHost
-{
-public:
-    bool HasMainWindow() const override { return true; }
-    QString GetStatusText() const override { return QString(); }
-    void SetStatusText(const QString&) override {}
-    void ShowMessage(const QString& text) override { messages.push_back(text); }
-    Answer AskYesNo(const QString& text, Answer) override
-    {
-        messages.push_back(text);
-        return answer;
-    }
-    bool PollEscape() override { return false; }
-
-    QStringList messages;
-    Answer answer = Answer::Yes;
-};
-
 // Installs a scripted message seam for one test and puts the headless one back afterwards.
 class FileManagerTest : public ::testing::Test
 {
@@ -52,7 +35,7 @@ protected:
     void SetUp() override
     {
         EnsureApplication();
-        auto host = std::make_unique<CAnsweringUi>();
+        auto host = std::make_unique<CScriptedUi>();
         ui = host.get();
         GlobalServices().SetUiHost(std::move(host));
     }
@@ -66,7 +49,7 @@ protected:
         return texts.join(u' ');
     }
 
-    CAnsweringUi* ui = nullptr;
+    CScriptedUi* ui = nullptr;
     QTemporaryDir folder;
 };
 
@@ -157,7 +140,7 @@ TEST_F(FileManagerTest, BarInTheFrameOpensReportsAndRunsContextCommands)
     }
     CWindowedSession session;
     CMainFrame& frame = session.Frame();
-    auto host = std::make_unique<CAnsweringUi>();
+    auto host = std::make_unique<CScriptedUi>();
     ui = host.get();
     GlobalServices().SetUiHost(std::move(host));
     CFileManagerBar* bar = frame.FileManagerBar();

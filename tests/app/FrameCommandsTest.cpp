@@ -1,11 +1,14 @@
 // The frame's own commands without a window: what the execute command does with the chosen file, how a file
 // handed over by the file manager is dispatched by its extension, the start-up batch file that runs once, the
-// HTML conversion of chosen reports, the currency symbol kept in the profile and the account functions' help.
+// imports into new reports, the HTML and PDF conversions, the consolidated-statements client, the currency
+// symbol kept in the profile and the account functions' help.
 #include "app/FrameCommands.h"
 #include "document/ZaqsDoc.h"
 #include "model/ConfigProfile.h"
+#include "model/GlobalServices.h"
 #include "model/UiHost.h"
 #include "tests/fakes/FakeDialogs.h"
+#include "tests/app/ScriptedUi.h"
 
 #include <QDir>
 #include <QFile>
@@ -14,20 +17,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-class CRecordingUi : public IUiHost
-{
-public:
-    bool HasMainWindow() const override { return true; }
-    QString GetStatusText() const override { return status; }
-    void SetStatusText(const QString& text) override { status = text; }
-    void ShowMessage(const QString& text) override { messages.push_back(text); }
-    Answer AskYesNo(const QString&, Answer unattended) override { return unattended; }
-    bool PollEscape() override { return false; }
-
-    QString status;
-    QStringList messages;
-};
 
 // The frame's side, recorded: what was asked of it, and the chosen files it answers.
 class CFakeFrame : public IFrameCommandHost
@@ -58,20 +47,66 @@ public:
     void ShowFileManagerMenu(int kind) override { calls.push_back(QStringLiteral("context menu %1").arg(kind)); }
     void FocusCommandWindow() override { calls.push_back(QStringLiteral("focus command window")); }
     void ShowHelpFolder(const QString& folder) override { calls.push_back(QStringLiteral("help ") + folder); }
+    int ChooseFromList(const QString& title, const QStringList& names) override
+    {
+        calls.push_back(QStringLiteral("list %1: %2").arg(title, names.join(u',')));
+        return listChoice;
+    }
+    ExchangeMenuCommands::NewReport NewReport() override
+    {
+        return {[this]() -> CTable* {
+                    calls.push_back(QStringLiteral("new report"));
+                    return nullptr;
+                },
+                {}};
+    }
+    bool HasActiveReport() const override { return activeReport; }
+    QString ChoosePdfTarget() override
+    {
+        calls.push_back(QStringLiteral("choose pdf"));
+        return pdfTarget;
+    }
+    bool WriteActiveReportPdf(const QString& target) override
+    {
+        calls.push_back(QStringLiteral("pdf ") + target);
+        return pdfWritten;
+    }
 
     QString chosen;
+    int listChoice = -1;
+    bool activeReport = true;
+    QString pdfTarget;
+    bool pdfWritten = true;
     QStringList chosenFiles;
     QStringList calls;
 };
 
+// The recording message seam is the program's for each test: the exchange commands speak through it too.
 class FrameCommandsTest : public ::testing::Test
 {
 protected:
-    void TearDown() override { QDir::setCurrent(m_savedCurrent); }
+    void SetUp() override
+    {
+        auto host = std::make_unique<CScriptedUi>();
+        m_pUi = host.get();
+        GlobalServices().SetUiHost(std::move(host));
+    }
+    void TearDown() override
+    {
+        GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());
+        QDir::setCurrent(m_savedCurrent);
+    }
+    QString Write(const QString& name, const QByteArray& bytes)
+    {
+        QFile file(folder.filePath(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
 
+    CScriptedUi* m_pUi = nullptr;
     CFakeFrame frame;
-    CRecordingUi ui;
-    CFrameCommands commands{frame, &ui};
+    CFrameCommands commands{frame};
     QTemporaryDir folder;
     QString m_savedCurrent = QDir::currentPath();
 };
@@ -98,14 +133,14 @@ TEST_F(FrameCommandsTest, ExecuteRunsBatchFilesAndLoadsMenuFiles)
     };
     for (const auto& c : cases) {
         frame.calls.clear();
-        ui.status.clear();
+        m_pUi->status.clear();
         frame.chosen = c.chosen;
         commands.Execute();
         ASSERT_FALSE(frame.calls.isEmpty());
         EXPECT_EQ(frame.calls.front(), u"choose 执行 *.shl 批命令文件(*.shl)|*.shl|菜单文件(*.mnu)|*.mnu|| 33078"_qs);
         EXPECT_EQ(frame.calls.value(1), c.frameCall) << c.chosen.toStdString();
         EXPECT_EQ(frame.calls.size(), c.frameCall.isEmpty() ? 1 : 2);
-        EXPECT_EQ(ui.status, c.status) << c.chosen.toStdString();
+        EXPECT_EQ(m_pUi->status, c.status) << c.chosen.toStdString();
     }
     // A file that ran makes its folder the current directory.
     frame.chosen = dir + u"/month.shl"_qs;
@@ -118,10 +153,10 @@ TEST_F(FrameCommandsTest, PathsThatWouldBreakTheCommandAreRefused)
 {
     for (const QString& path : {u"/d/a\".shl"_qs, u"/d/a\r.shl"_qs, u"/d/a\n.shl"_qs}) {
         frame.calls.clear();
-        ui.messages.clear();
+        m_pUi->messages.clear();
         EXPECT_FALSE(commands.RunBatchFile(path));
         EXPECT_TRUE(frame.calls.isEmpty());
-        EXPECT_EQ(ui.messages, QStringList{u"无效的路径或文件名!"_qs});
+        EXPECT_EQ(m_pUi->messages, QStringList{u"无效的路径或文件名!"_qs});
     }
     EXPECT_TRUE(commands.RunBatchFile(u"/d/a b.shl"_qs));
     EXPECT_EQ(frame.calls, QStringList{u"run do \"/d/a b.shl\""_qs});
@@ -175,16 +210,16 @@ TEST_F(FrameCommandsTest, ChosenReportsAreConvertedToHtml)
         reports.push_back(folder.filePath(name));
     }
     frame.chosenFiles = reports;
-    EXPECT_EQ(commands.ConvertToHtml(), 2);
+    EXPECT_TRUE(commands.ConvertToHtml());
     EXPECT_EQ(frame.calls.value(0), u"choose files (*.rep)|*.rep||"_qs);
-    EXPECT_EQ(ui.messages, QStringList{u"文件转换完成"_qs});
+    EXPECT_EQ(m_pUi->messages, QStringList{u"文件转换完成"_qs});
     EXPECT_FALSE(QDir(folder.filePath(u"html"_qs)).entryList({u"*.htm*"_qs}, QDir::Files).isEmpty());
 
     // Cancel converts nothing and says nothing.
-    ui.messages.clear();
+    m_pUi->messages.clear();
     frame.chosenFiles.clear();
-    EXPECT_EQ(commands.ConvertToHtml(), 0);
-    EXPECT_TRUE(ui.messages.isEmpty());
+    EXPECT_FALSE(commands.ConvertToHtml());
+    EXPECT_TRUE(m_pUi->messages.isEmpty());
 }
 
 TEST_F(FrameCommandsTest, CurrencySymbolIsKeptInTheProfile)
@@ -208,4 +243,79 @@ TEST(FrameCommandsHelpTest, AccountFunctionsHaveTheirOwnHelpFolder)
 {
     EXPECT_EQ(CFrameCommands::AccountHelpFolder(u"/opt/zaq/help/ZAQ_zh-CN"_qs), u"/opt/zaq/help/TkSvr_zh-CN"_qs);
     EXPECT_EQ(CFrameCommands::AccountHelpFolder(u"/opt/zaq/help/other"_qs), u"/opt/zaq/help/other"_qs);
+}
+
+TEST_F(FrameCommandsTest, ImportsMakeANewReportOnlyForAFileOfTheirKind)
+{
+    const QString exchange = Write(u"report.xml"_qs, "<izaq_export/>");
+    const QString workbook = Write(u"book.xml"_qs, "<Workbook/>");
+    const QString broken = Write(u"broken.xml"_qs, "<izaq_export");
+    const struct
+    {
+        int (CFrameCommands::*command)();
+        QString chosen;
+        bool newReport;
+    } cases[] = {
+        {&CFrameCommands::ImportXml, exchange, true},
+        {&CFrameCommands::ImportXml, workbook, false},
+        {&CFrameCommands::ImportXml, broken, false},
+        {&CFrameCommands::ImportXml, QString(), false}, // Cancel
+        {&CFrameCommands::ImportXmlSpreadsheet, workbook, true},
+        {&CFrameCommands::ImportXmlSpreadsheet, broken, false},
+    };
+    for (const auto& c : cases) {
+        frame.calls.clear();
+        m_pUi->messages.clear();
+        frame.chosen = c.chosen;
+        (commands.*c.command)();
+        ASSERT_FALSE(frame.calls.isEmpty());
+        EXPECT_TRUE(frame.calls.front().startsWith(u"choose 打开 *.XML (*.xml)|*.xml||"_qs));
+        EXPECT_EQ(frame.calls.contains(u"new report"_qs), c.newReport) << c.chosen.toStdString();
+        const bool refused = !c.chosen.isEmpty() && !c.newReport;
+        EXPECT_EQ(m_pUi->messages, refused ? QStringList{u"不支持该格式的XML文件"_qs} : QStringList())
+            << c.chosen.toStdString();
+    }
+}
+
+TEST_F(FrameCommandsTest, ASetWithoutReportsImportsNothing)
+{
+    frame.chosen = Write(u"empty.ini"_qs, "");
+    EXPECT_EQ(commands.ImportFinanceSet(), 0);
+    EXPECT_EQ(frame.calls.value(0), u"choose 报表导入 *.ini 初始化文件 (*.ini)|*.ini|| 33257"_qs);
+    EXPECT_EQ(frame.calls.size(), 1) << "no list, no new report";
+    EXPECT_EQ(m_pUi->messages, QStringList{u"无可导入报表"_qs});
+}
+
+TEST_F(FrameCommandsTest, PdfConversionSaysWhatHappened)
+{
+    const struct
+    {
+        bool activeReport;
+        QString target;
+        bool written;
+        QStringList calls;
+        QStringList messages;
+        bool result;
+    } cases[] = {
+        {true, u"/d/a.pdf"_qs, true, {u"choose pdf"_qs, u"pdf /d/a.pdf"_qs}, {u"PDF转换完成！"_qs}, true},
+        {true, u"/d/a.pdf"_qs, false, {u"choose pdf"_qs, u"pdf /d/a.pdf"_qs}, {u"PDF转换失败!"_qs}, false},
+        {true, QString(), true, {u"choose pdf"_qs}, {}, false}, // Cancel says nothing
+        {false, u"/d/a.pdf"_qs, true, {}, {}, false},          // no report window
+    };
+    for (const auto& c : cases) {
+        frame.calls.clear();
+        m_pUi->messages.clear();
+        frame.activeReport = c.activeReport;
+        frame.pdfTarget = c.target;
+        frame.pdfWritten = c.written;
+        EXPECT_EQ(commands.ConvertToPdf(), c.result);
+        EXPECT_EQ(frame.calls, c.calls);
+        EXPECT_EQ(m_pUi->messages, c.messages);
+    }
+}
+
+TEST_F(FrameCommandsTest, TheConsolidationClientIsNotOnThisPlatform)
+{
+    commands.RunConsolidationClient();
+    EXPECT_EQ(m_pUi->messages, QStringList{u"登陆合并报表客户端失败!"_qs});
 }

@@ -2,6 +2,7 @@
 // that travel the route (a command nobody handles is disabled), the edit bar's input, and a session that opens
 // a report in a window, takes typed text and saves it so that the file holds it when opened again.
 #include "app/EditToolBar.h"
+#include "app/FileManagerBar.h"
 #include "app/FontBoxChoice.h"
 #include "app/FontToolBar.h"
 #include "app/HelpTopics.h"
@@ -184,8 +185,11 @@ TEST_F(MainFrameTest, CommandsNobodyHandlesAreDisabled)
     EXPECT_TRUE(frame.Action(CommandId::FileNew)->isEnabled());
     EXPECT_TRUE(frame.Action(CommandId::FileOpen)->isEnabled());
     EXPECT_TRUE(frame.Action(33352)->isEnabled()) << "options";
-    for (int waiting : {33354, 33265, 33266, 33358, 33324, 33257, 33302})
+    for (int waiting : {33354, 33265, 33266, 33358, 33302})
         EXPECT_FALSE(frame.Action(waiting)->isEnabled()) << waiting;
+    for (int frameCommand : {33324, 33257, 33325, 33078, 33334})
+        EXPECT_TRUE(frame.Action(frameCommand)->isEnabled()) << frameCommand;
+    EXPECT_FALSE(frame.Action(33357)->isEnabled()) << "PDF conversion needs a report";
 
     // A report window brings menu 129 and the document's commands.
     ASSERT_NE(session.Open(QString()), nullptr);
@@ -197,6 +201,7 @@ TEST_F(MainFrameTest, CommandsNobodyHandlesAreDisabled)
     frame.UpdateCommands();
     EXPECT_TRUE(frame.Action(CommandId::FileSave)->isEnabled());
     EXPECT_TRUE(frame.Action(57650)->isEnabled());
+    EXPECT_TRUE(frame.Action(33357)->isEnabled());
 }
 
 TEST_F(MainFrameTest, TypedTextIsSavedAndReadBack)
@@ -252,6 +257,12 @@ TEST(HelpTopicsTest, ContextsAreRemappedAndMissingPagesShowTheIndex)
     EXPECT_EQ(HelpTopics::PageOf(folder, 98863), folder + u"/98863.html"_qs);
     EXPECT_EQ(HelpTopics::PageOf(folder, 12345), folder + u"/index.html"_qs);
     EXPECT_EQ(HelpTopics::PageOf(folder, 0), folder + u"/index.html"_qs);
+
+    // File and folder windows get the index.
+    for (const QString& title : {u"File name"_qs, u"PATH"_qs, u"文件管理"_qs, u"目录"_qs})
+        EXPECT_TRUE(HelpTopics::IsFileWindowTitle(title)) << title.toStdString();
+    for (const QString& title : {u"Fil"_qs, u"打开"_qs, u"选项"_qs, u" file"_qs, QString()})
+        EXPECT_FALSE(HelpTopics::IsFileWindowTitle(title)) << title.toStdString();
 }
 
 TEST_F(MainFrameTest, HelpCommandOpensTheHelpWindow)
@@ -269,6 +280,16 @@ TEST_F(MainFrameTest, HelpCommandOpensTheHelpWindow)
     CHelpWindow* window = frame.ShowHelp(65536);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->toPlainText().contains(u"index page"_qs));
+
+    // From the file manager, help shows the index whatever command was highlighted.
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    frame.EnsureFileManagerControl();
+    QWidget* control = frame.FileManagerBar()->widget();
+    control->setFocus();
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::focusWidget(), control);
+    EXPECT_EQ(frame.HelpContextOfFocus(), HelpTopics::kIndexContext);
 }
 
 TEST_F(MainFrameTest, FontBoxChoiceSetsThePropertyOfTheSelection)
@@ -296,4 +317,95 @@ TEST_F(MainFrameTest, FontBoxChoiceSetsThePropertyOfTheSelection)
     session.Frame().UpdateCommands();
     EXPECT_TRUE(session.Frame().FontBar()->SizeBox()->isEnabled());
     EXPECT_EQ(session.Frame().FontBar()->SizeBox()->currentIndex(), 4);
+}
+
+TEST_F(MainFrameTest, ReportWindowIsAChildFrameWithPageTabsAndFollowsTheState)
+{
+    CWindowedSession session;
+    CMainFrame& frame = session.Frame();
+    frame.show();
+    auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+    ASSERT_NE(document, nullptr);
+    QApplication::processEvents();
+    CReportWindow* window = frame.ActiveReportWindow();
+    ASSERT_NE(window, nullptr);
+    ASSERT_NE(window->View(), nullptr);
+    EXPECT_EQ(&window->Document(), document);
+
+    // The document's page tabs reach its window's strip.
+    frame.SetChildPageTabs(*document, 6, 4, true);
+    EXPECT_EQ(window->Splitter().PageCtrl().Pages().pageCount, 6);
+    EXPECT_EQ(window->Splitter().PageCtrl().Pages().currentPage, 4);
+
+    // The frame's route reaches the child frame's state commands; data state hides the format bar.
+    ASSERT_TRUE(frame.ExecuteCommand(CommandId::FormatState));
+    EXPECT_FALSE(document->IsDataState());
+    ASSERT_TRUE(frame.ExecuteCommand(CommandId::DataState));
+    EXPECT_TRUE(document->IsDataState());
+    EXPECT_FALSE(frame.IsControlBarVisible(IMainFrameHost::FormatBar));
+    ASSERT_TRUE(frame.ExecuteCommand(CommandId::FormatState));
+
+    // The cell editor's side of the edit bar: its text mirrored, its entry mode pending, committed on demand.
+    frame.SetEditBarText(u"Sales"_qs);
+    frame.SetEditBarEntryMode(1, -1);
+    EXPECT_EQ(frame.EditBarText(), u"Sales"_qs);
+    EXPECT_EQ(frame.EditBarEntryMode(), 1);
+    EXPECT_TRUE(frame.CommitPendingInput());
+    EXPECT_EQ(frame.EditBarEntryMode(), -1);
+    EXPECT_FALSE(frame.CommitPendingInput()) << "nothing pending any more";
+    QString text;
+    const CellPos cell = document->GetSelection().active;
+    EXPECT_TRUE(document->GetStyleCellText(cell.row, cell.col, text));
+    EXPECT_EQ(text, u"Sales"_qs);
+
+    // Closing the window asks the document's question; the document and its window go together.
+    document->SetModifiedFlag(false);
+    window->close();
+    QApplication::processEvents();
+    EXPECT_TRUE(session.Documents().Documents().empty());
+    EXPECT_EQ(frame.ActiveReportWindow(), nullptr);
+}
+
+TEST_F(MainFrameTest, BarsHiddenForAWhileComeBackOnlyWhenSoMarked)
+{
+    CMainFrame frame;
+    frame.show();
+    frame.ShowControlBar(IMainFrameHost::ChartBar, false);
+    frame.TempHideControlBars();
+    for (int bar : {59392, 59397, 59398, 59399})
+        EXPECT_FALSE(frame.IsControlBarVisible(bar)) << bar;
+    // A report window brings back the standard and edit bars it hid; the chart bar was hidden before and the
+    // format bar follows the report's state.
+    frame.ShowReportToolBars();
+    EXPECT_TRUE(frame.IsControlBarVisible(59392));
+    EXPECT_TRUE(frame.IsControlBarVisible(59397));
+    EXPECT_FALSE(frame.IsControlBarVisible(59398));
+    EXPECT_FALSE(frame.IsControlBarVisible(59399));
+    frame.ShowBarHiddenForAWhile(59399);
+    EXPECT_TRUE(frame.IsControlBarVisible(59399));
+    // A bar the user hid stays hidden.
+    frame.ShowControlBar(59392, false);
+    frame.ShowBarHiddenForAWhile(59392);
+    EXPECT_FALSE(frame.IsControlBarVisible(59392));
+    frame.ShowChartToolBars();
+    EXPECT_TRUE(frame.IsControlBarVisible(59398));
+}
+
+TEST_F(MainFrameTest, ActiveReportIsPrintedToAPdfFile)
+{
+    QTemporaryDir folder;
+    const QString target = folder.filePath(u"report.pdf"_qs);
+    CWindowedSession session;
+    CMainFrame& frame = session.Frame();
+    frame.show();
+    EXPECT_FALSE(frame.WriteActiveReportPdf(target)) << "no report window";
+    auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+    ASSERT_NE(document, nullptr);
+    QApplication::processEvents();
+    document->SetSelection(DocSelection::AtCell(0, 0));
+    document->SetCurrentCellValue(u"资产负债表"_qs, 3);
+    ASSERT_TRUE(frame.WriteActiveReportPdf(target));
+    QFile pdf(target);
+    ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
 }

@@ -6,6 +6,7 @@
 #include "calc/RecalcStatement.h"
 #include "model/CommandBuffer.h"
 #include "model/GlobalServices.h"
+#include "model/ServiceHelpers.h"
 
 namespace {
 
@@ -71,6 +72,8 @@ protected:
             for (int col = 1; col <= kColumns; ++col)
                 file.SetCellType(row, col, 1);
         file.SetCellType(3, 1, 2);
+        file.SetDecimals(15, 1, 2);
+        file.SetDecimals(9, 3, 6);
         for (const auto& [area, text] : formulas)
             table->StoreAreaFormula(area, text);
         EXPECT_EQ(table->LeaveFormatState(0), 0);
@@ -86,6 +89,8 @@ protected:
                     value = CellValue::OfNumber(1e300);
                 else if (row == 14)
                     value = CellValue::OfNumber(1e-9);
+                else if (row == 15)
+                    value = CellValue::OfNumber(2.345678 * page);
                 EXPECT_EQ(table->SetCellValue(value, row, 1, page, false), 0);
             }
         table->SetCurrentPage(1);
@@ -182,7 +187,9 @@ TEST_F(RecalcCompiledTest, TheQuickRoadGivesWhatTheAssignmentGives)
         {At(1, 3), QStringLiteral("a1/a2")},            // a zero divisor: the assignment's error
         {At(8, 3), QStringLiteral("a1/a14")},           // a divisor too close to zero
         {At(2, 3), QStringLiteral("a3+1")},             // a text operand
+        {At(9, 3), QStringLiteral("a15*3")},            // a number read at its cell's decimals
         {At(3, 3), QStringLiteral("a4*a4")},            // past the largest number
+        {At(10, 3), QStringLiteral("a4-a4*2")},         // a number too large to read is empty
         {At(4, 3), QStringLiteral("-a5^2+a6*(a7-a8)/4")},
         {At(5, 3), QStringLiteral("(0-a5)^0.5")},       // no real result
         {At(6, 3), QStringLiteral("a5^0.5-b20")},       // an empty cell reads as zero
@@ -193,6 +200,20 @@ TEST_F(RecalcCompiledTest, TheQuickRoadGivesWhatTheAssignmentGives)
         {Area(1, 5, 2, 6), QStringLiteral("a13*3")},      // one value for a whole area
         {At(3, 5), QStringLiteral("round(a13/3, 2)")},
     };
+    // Numbers are read at their cells' decimals, as the program rounds them.
+    const TableServices saved = CTable::Services();
+    TableServices rounding = saved;
+    rounding.roundToDecimals = [](double value, int decimals) {
+        RoundToDecimals(value, decimals);
+        return value;
+    };
+    CTable::SetServices(rounding);
+    struct Restore
+    {
+        const TableServices& services;
+        ~Restore() { CTable::SetServices(services); }
+    } restore{saved};
+
     CTable& assignedTable = EdgeReport(QStringLiteral("assigned.rep"), formulas);
     CRecalcCompiledFormulas assigned(*m_interpreter, *m_context, false);
     const std::vector<int> assignedResults = RunEveryPage(assignedTable, assigned);
@@ -214,6 +235,9 @@ TEST_F(RecalcCompiledTest, TheQuickRoadGivesWhatTheAssignmentGives)
     CellValue element;
     ASSERT_EQ(quickTable.GetCellValue(element, 8, 4, 2), 0);
     EXPECT_EQ(element.number, 2 * 7 + 12 + 1);
+    CellValue rounded;
+    ASSERT_EQ(quickTable.GetCellValue(rounded, 9, 3, 2), 0);
+    EXPECT_DOUBLE_EQ(rounded.number, 4.69 * 3); // 2 x 2.345678 read at two decimals
 
     const std::vector<CellRange> areas = *quickTable.FormulaSet()->GetAllAreas();
     for (size_t i = 0; i < areas.size(); ++i) {

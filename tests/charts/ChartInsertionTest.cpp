@@ -1,6 +1,8 @@
 // A chart made from the selected cells: the areas refused before the dialog, the dialog's defaults, the
 // counter that names charts, and the item made in its frame.
 #include "charts/ChartInsertion.h"
+#include "charts/ChartPainter.h"
+#include "document/DocumentEnvironment.h"
 #include "document/GraphItem.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
@@ -24,6 +26,13 @@ protected:
     static void Select(CZaqsDoc& document, CellPos from, CellPos to)
     {
         document.SetSelection(DocSelection{from, from, to});
+    }
+    // A chart over A1:D4 in the frame (50, 60, 300 x 200).
+    static CGraphItem* ChartOverA1D4(CZaqsDoc& document)
+    {
+        ChartSettings settings;
+        settings.SetArea(0, 0, 3, 3);
+        return ChartInsertion::InsertChart(document, settings, QRect(50, 60, 300, 200));
     }
     static AreaChartFields Confirmed(const AreaChartFields& asked)
     {
@@ -116,9 +125,7 @@ TEST_F(ChartInsertionTest, TheNewChartIsLaidOutForItsFrameOnTheCurrentPage)
 {
     CZaqsDoc* document = DataReport(10, 5);
     ASSERT_NE(document, nullptr);
-    ChartSettings settings;
-    settings.SetArea(0, 0, 3, 3);
-    CGraphItem* chart = ChartInsertion::InsertChart(*document, settings, QRect(50, 60, 300, 200));
+    CGraphItem* chart = ChartOverA1D4(*document);
     ASSERT_NE(chart, nullptr);
     EXPECT_EQ(chart->GetRect(), QRect(50, 60, 300, 200));
     EXPECT_EQ(chart->GetBaseExtent(), QSize(300, 200));
@@ -128,4 +135,30 @@ TEST_F(ChartInsertionTest, TheNewChartIsLaidOutForItsFrameOnTheCurrentPage)
     EXPECT_EQ(chart->settings.Page(), document->GetCurrentPage());
     EXPECT_EQ(document->CountCharts(), 1);
     EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(ChartInsertionTest, TheViewGetsEachChartWithAFreshPicture)
+{
+    CZaqsDoc* document = DataReport(10, 5);
+    ASSERT_NE(document, nullptr);
+    CGraphItem* chart = ChartOverA1D4(*document);
+    ASSERT_NE(chart, nullptr);
+    // Without the chart subsystem installed a chart is only its place.
+    QList<EmbeddedItemPlacement> placements = document->GetEmbeddedItems();
+    ASSERT_EQ(placements.size(), 1);
+    EXPECT_EQ(placements[0].rect, QRect(50, 60, 300, 200));
+    EXPECT_TRUE(placements[0].picture.isEmpty());
+
+    CChartPainter::Install();
+    placements = document->GetEmbeddedItems();
+    EXPECT_FALSE(placements[0].picture.isEmpty());
+    EXPECT_FALSE(chart->needsRedraw);
+    // A value in its area makes it stale; one outside does not.
+    document->UpdateChartsForCell(8, 4);
+    EXPECT_FALSE(chart->needsRedraw);
+    document->UpdateChartsForCell(2, 2);
+    EXPECT_TRUE(chart->needsRedraw);
+    document->GetEmbeddedItems();
+    EXPECT_FALSE(chart->needsRedraw);
+    CDocumentEnvironment::Instance().SetChartPainter(nullptr);
 }

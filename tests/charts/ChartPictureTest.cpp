@@ -35,30 +35,23 @@ TEST(ChartPictureTest, ThePictureIsPlayedStretchedIntoTheRectangle)
     ChartPicture::RenderToPicture(document, chart, QSize(0, 40));
     EXPECT_TRUE(chart.picture.isEmpty());
     ChartPicture::RenderToPicture(document, chart, QSize(200, 40));
-    ASSERT_FALSE(chart.picture.isEmpty());
+    EXPECT_FALSE(chart.picture.isEmpty());
 
-    auto darkColumns = [](const QImage& image) {
-        int right = -1;
-        for (int x = 0; x < image.width(); ++x)
-            for (int y = 0; y < image.height(); ++y)
-                if (qGray(image.pixel(x, y)) < 128)
-                    right = std::max(right, x);
-        return right;
-    };
-    QImage natural(400, 100, QImage::Format_RGB32);
-    natural.fill(Qt::white);
-    QImage doubled = natural;
+    // A black block from (10, 10) to (50, 30) of a 100 x 50 picture, played at twice its size at (20, 10).
+    const QByteArray picture = ChartPicture::Record(QSize(100, 50), [](ChartCanvas& canvas) {
+        canvas.SetBrush(ChartBrush::Filled(Qt::black));
+        canvas.Rectangle(GdiRect{10, 10, 50, 30});
+    });
+    QImage image(300, 150, QImage::Format_RGB32);
+    image.fill(Qt::white);
     {
-        QPainter painter(&natural);
-        ChartPicture::Play(painter, chart.picture, QRect(0, 0, 200, 40));
+        QPainter painter(&image);
+        ChartPicture::Play(painter, picture, QRect(20, 10, 200, 100));
     }
-    {
-        QPainter painter(&doubled);
-        ChartPicture::Play(painter, chart.picture, QRect(0, 0, 400, 80));
-    }
-    const int naturalRight = darkColumns(natural);
-    ASSERT_GT(naturalRight, 0);
-    EXPECT_NEAR(darkColumns(doubled), 2 * naturalRight, 3);
+    const std::pair<QPoint, bool> cases[] = {
+        {{42, 32}, true}, {{117, 68}, true}, {{36, 26}, false}, {{122, 72}, false}, {{60, 50}, true}};
+    for (const auto& [point, black] : cases)
+        EXPECT_EQ(image.pixelColor(point), black ? QColor(Qt::black) : QColor(Qt::white)) << point.x() << "," << point.y();
 }
 
 } // namespace

@@ -3,6 +3,7 @@
 #include "exchange/ExchangePaths.h"
 #include "exchange/TableStore.h"
 #include "exchange/TextTableFile.h"
+#include "model/AreaPropertyOp.h"
 #include "model/ReportFileLayout.h"
 #include "model/TableStatus.h"
 #include "tests/exchange/ExchangeTestSupport.h"
@@ -170,6 +171,98 @@ TEST_F(ReportDatabaseTest, EmptyDatabasesAndBadTextFilesLeaveTheTargetsAlone)
     EXPECT_EQ(m_exchange.ConvertTextToMdb(ansi, refused, QStringLiteral("1")), 0);
     EXPECT_EQ(Messages().last(), QStringLiteral("生成文件错！"));
     EXPECT_FALSE(QFileInfo::exists(refused));
+}
+
+TEST_F(ReportDatabaseTest, ACharacterCellMakesItsColumnTextAndAnUntypedCellHoldingZeroIsEmpty)
+{
+    // A1 is a character cell in a numeric column, A3 has no type; the unit name is longer than its field.
+    std::unique_ptr<CTable> table = NewReport(QStringLiteral("mixed.rep"), 3, 3, 1);
+    ASSERT_EQ(table->EnterFormatState(), TableStatus::kOk);
+    for (const auto& [row, type] : {std::pair{1, 2}, std::pair{3, 0}}) {
+        int cellType = type;
+        const CellRange cell{{0, qint16(row), 1}, {0, qint16(row), 1}};
+        ASSERT_EQ(AreaPropertyOp(*table, 1, AreaProperty::kDataType, cellType, cell), TableStatus::kOk);
+    }
+    for (const auto& [kind, row] : {std::pair{Kind::kUnitName, 2}, std::pair{Kind::kDate, 3}}) {
+        int keywordRow = row;
+        int keywordColumn = 3;
+        ASSERT_EQ(table->AccessKeywordCell(1, kind, keywordRow, keywordColumn), TableStatus::kOk);
+    }
+    ASSERT_EQ(table->LeaveFormatState(0), TableStatus::kOk);
+    SetText(*table, 1, 1, 1, QStringLiteral("x"));
+    SetNumber(*table, 2, 1, 1, -3.25);
+    SetNumber(*table, 1, 2, 1, 0);
+    const QString unitName = QString(40, QChar(u'单'));
+    ASSERT_EQ(table->SetPageKeyword(Kind::kUnitName, CellValue::OfText(unitName), 1, false), TableStatus::kOk);
+
+    const QString hub = HubPath();
+    ASSERT_EQ(m_exchange.ExportPagesToMdb(table.get(), hub), 1);
+    std::unique_ptr<CTableStore> store = DatabaseFiles::OpenForReading(hub);
+    const StoreTable& sheet = store->Tables().first();
+    // The date keyword has no field.
+    ASSERT_EQ(sheet.fields.size(), 4);
+    EXPECT_EQ(sheet.fields[0].type, CTableStore::kText);
+    EXPECT_EQ(sheet.fields[1].type, CTableStore::kDouble);
+    EXPECT_EQ(sheet.fields[3].name, QStringLiteral("单位名称"));
+    QList<QVariantList> records;
+    store->ForEachRecord(0, [&](const QVariantList& record) {
+        records << record;
+        return true;
+    });
+    ASSERT_EQ(records.size(), 3);
+    EXPECT_EQ(records[0][0].toString(), QStringLiteral("x"));
+    EXPECT_EQ(records[1][0].toString(), QStringLiteral("-3.25")); // a number in the text field
+    EXPECT_TRUE(records[2][0].isNull());                          // no type and 0
+    EXPECT_DOUBLE_EQ(records[0][1].toDouble(), 0);
+    EXPECT_FALSE(records[0][1].isNull());
+    EXPECT_EQ(records[0][3].toString(), unitName.left(32));
+    QFile::remove(hub);
+}
+
+TEST_F(ReportDatabaseTest, ADatabaseLargerThanAReportFillsItToItsLimits)
+{
+    // A first table of 65536 records (the count the 16-bit number made 0) and a wider second one.
+    const QString hub = HubPath();
+    {
+        std::unique_ptr<CTableStore> store = DatabaseFiles::CreateIntermediate(hub);
+        const int first = store->AddTable({QStringLiteral("T1"), 0, {{QStringLiteral("N"), CTableStore::kDouble, 8, 32}}});
+        for (int record = 1; record <= 65536; ++record)
+            store->AppendRecord(first, {double(record)});
+        const int second = store->AddTable({QStringLiteral("T2"), 0,
+                                            {{QStringLiteral("N"), CTableStore::kDouble, 8, 32},
+                                             {QStringLiteral("M"), CTableStore::kDouble, 8, 32}}});
+        store->AppendRecord(second, {7.0, 8.0});
+        store->AddTable({QStringLiteral("Hidden"), 1, {{QStringLiteral("N"), CTableStore::kDouble, 8, 32}}});
+        store->Commit();
+    }
+    const QString report = TempPath(QStringLiteral("large.rep"));
+    ASSERT_EQ(m_exchange.ConvertMdbToReportFile(hub, report), 1);
+    QFile::remove(hub);
+    auto opened = std::make_unique<CTable>(report);
+    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    quint16 rows = 0;
+    quint16 columns = 0;
+    opened->AccessTableSize(0, rows, columns);
+    EXPECT_EQ(rows, 9999);
+    EXPECT_EQ(columns, 1);
+    EXPECT_EQ(opened->GetPageCount(), 2u); // the hidden table gives no page
+    EXPECT_DOUBLE_EQ(Cell(*opened, 9999, 1, 1).number, 9999);
+    EXPECT_DOUBLE_EQ(Cell(*opened, 1, 1, 2).number, 7);
+}
+
+TEST_F(ReportDatabaseTest, ADatabaseOfHiddenTablesWritesNoDbaseTable)
+{
+    const QString hub = HubPath();
+    {
+        std::unique_ptr<CTableStore> store = DatabaseFiles::CreateIntermediate(hub);
+        const int hidden = store->AddTable({QStringLiteral("H"), 1, {{QStringLiteral("N"), CTableStore::kDouble, 8, 32}}});
+        store->AppendRecord(hidden, {1.0});
+        store->Commit();
+    }
+    const QString dbf = TempPath(QStringLiteral("hidden.dbf"));
+    EXPECT_EQ(m_exchange.ConvertMdbToDbf(hub, dbf), 0);
+    EXPECT_FALSE(QFileInfo::exists(dbf));
+    QFile::remove(hub);
 }
 
 TEST(ExchangePathsTest, TableAndSheetNames)

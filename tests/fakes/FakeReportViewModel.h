@@ -228,6 +228,8 @@ public:
     PageBreakMarks GetPageBreaks() const override { return pageBreaks; }
     PrintSettings GetPageSetup() const override { return pageSetup; }
     void SetAutomaticPageBreaks(const QList<CellPos>& breaks) override { pageBreaks.automatic = breaks; }
+    void SetForcedPageBreaks(const QList<CellPos>& slots) override { pageBreaks.forced = slots; }
+    void SetPageBreaksShown(bool shown) override { pageBreaks.shown = shown; }
     QList<EmbeddedItemPlacement> GetEmbeddedItems() const override { return items; }
     void SetTableExtent(int width, int height) override
     {

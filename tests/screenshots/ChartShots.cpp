@@ -1,8 +1,12 @@
 // Chart pictures: the ten chart types drawn by the renderer over one small table of three series.
+#include "charts/ChartPicture.h"
 #include "charts/ChartTypes.h"
 #include "charts/PainterChartCanvas.h"
 #include "tests/charts/ChartFixture.h"
+#include "tests/fakes/FakeReportViewModel.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
+#include "view/ViewUnits.h"
+#include "view/ZaqsView.h"
 
 #include <QPainter>
 
@@ -53,7 +57,61 @@ QImage Sheet(bool allPages)
     return sheet;
 }
 
+// A chart recorded as the picture a chart item keeps.
+QByteArray ChartItemPicture(int type, QSize size)
+{
+    ChartFixture chart(type, {{120, 80, -30, 60}, {50, 70, 40, 20}, {30, 20, 60, 90}}, size);
+    chart.titles.title = QStringLiteral("收支情况");
+    chart.titles.xTitle = QStringLiteral("项目");
+    chart.titles.yTitle = QStringLiteral("金额");
+    return ChartPicture::Record(size, [&](ChartCanvas& canvas) {
+        ChartRenderer(canvas).RenderChart(chart.settings, chart.data, chart.titles);
+    });
+}
+
 } // namespace
+
+ZAQ_SCREENSHOT("view-chart-in-sheet.png",
+               "a data-state report of four items over twenty rows with a grouped-bar chart (收支情况, series S1-S3) "
+               "standing opaque over the cells from about column B to F, framed dark grey; a second, transparent "
+               "pie chart further right lets the cells show through")
+{
+    CFakeReportViewModel model;
+    model.viewState.columnHeaderHeight = quint16(ViewUnits::ColumnHeaderHeight(ViewUnits::kDefaultZoom));
+    model.viewState.rowHeaderWidth = quint16(ViewUnits::RowHeaderWidth(ViewUnits::kDefaultZoom));
+    model.selection = DocSelection::AtCell(0, 0);
+    model.rows = 20;
+    model.cols = 10;
+    model.dataState = true;
+    model.pageCount = 1;
+    model.currentPage = 1;
+    for (int col = 0; col < 10; ++col) {
+        CFakeReportViewModel::Cell& head = model.At(0, col);
+        head.type = 3;
+        head.text = QStringLiteral("项目%1").arg(col + 1);
+        for (int row = 1; row < model.rows; ++row) {
+            CFakeReportViewModel::Cell& cell = model.At(row, col);
+            cell.hasNumber = true;
+            cell.number = row * 10.0 + col;
+        }
+    }
+    EmbeddedItemPlacement bars;
+    bars.page = 1;
+    bars.rect = QRect(60, 40, 400, 300);
+    bars.picture = ChartItemPicture(3, bars.rect.size());
+    EmbeddedItemPlacement pie;
+    pie.page = 0;
+    pie.rect = QRect(520, 60, 300, 220);
+    pie.opaque = false;
+    pie.picture = ChartItemPicture(7, pie.rect.size());
+    model.items = {bars, pie};
+    CZaqsView view(model);
+    view.resize(QSize(900, 420));
+    view.OnInitialUpdate();
+    QImage image;
+    view.RenderToImage(image, QRect(0, 0, 900, 420));
+    return image;
+}
 
 ZAQ_SCREENSHOT("chart-types.png",
                "The ten chart types over a 3 x 4 table (series S1-S3, categories C1-C4, one negative value): top row "

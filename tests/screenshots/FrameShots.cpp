@@ -1,6 +1,8 @@
 // The main frame's pictures: the frame with a report window, and the drop-downs of both standard menus.
 #include "app/ExportSettingsDlg.h"
 #include "app/FileFolderDialog.h"
+#include "app/FileManagerBar.h"
+#include "app/FileManagerView.h"
 #include "app/OptionsDlg.h"
 #include "model/ConfigProfile.h"
 #include <QListWidget>
@@ -8,6 +10,7 @@
 #include "app/MainFrame.h"
 #include "app/MyFileDlg.h"
 #include "app/WindowedSession.h"
+#include "document/CommandIds.h"
 #include "document/ZaqsDoc.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
 
@@ -16,7 +19,10 @@
 #include <QMenuBar>
 #include <QPainter>
 
+#include <QDir>
 #include <QFile>
+#include <QFileSystemModel>
+#include <QThread>
 #include <QTemporaryDir>
 
 namespace {
@@ -69,18 +75,22 @@ QImage MenuStrip(CMainFrame& frame)
 } // namespace
 
 ZAQ_SCREENSHOT("frame-with-report.png",
-               "The main window ZAQ报表 with menu 129 (文件 编辑 查看 格式 数据 工具 窗口 帮助), the standard, format "
-               "(font and size boxes) and chart toolbars, the edit toolbar on its own row (name box, × √, input "
-               "box), the file manager docked left, a maximised report window with a few typed texts, and the "
-               "status bar with 账套: and 操作员: panes")
+               "The main window ZAQ报表 with menu 129 (文件 编辑 查看 格式 数据 工具 窗口 帮助), the standard and "
+               "format (font and size boxes) toolbars, the edit toolbar on its own row (name box, × √, input "
+               "box), the file manager docked left, a maximised report window in format state with a few typed "
+               "texts and its page tab strip (格式) at the bottom left, and the status bar with 账套: and 操作员:")
 {
     CWindowedSession session;
     CMainFrame& frame = session.Frame();
     frame.resize(1024, 700);
     frame.SetAccountSet(QStringLiteral("001 演示账套"));
     frame.SetOperator(QStringLiteral("demo"));
-    if (auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString())))
+    if (auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()))) {
+        frame.ExecuteCommand(CommandId::FormatState);
         TypeBalanceSheet(*document);
+    }
+    // Shown again from 查看, as a user brings it back after data state hid it.
+    frame.ShowControlBar(IMainFrameHost::FormatBar, true);
     frame.SetPromptText(QStringLiteral("就绪"));
     return GrabWidget(frame);
 }
@@ -262,5 +272,54 @@ ZAQ_SCREENSHOT("frame-custom-menu.png", "The main window with a custom menu bar 
     QPainter painter(&image);
     painter.drawImage(QPoint(4, frame.menuBar()->height()), menu->grab().toImage());
     menu->hide();
+    return image;
+}
+
+ZAQ_SCREENSHOT("frame-file-manager.png", "The file manager docked left over a work folder (月报 and 年报 folders, "
+                                         "资产负债表.rep, 利润表.rep, 汇总.shl, 自定义.mnu) and its context menu "
+                                         "for a file open: 收藏, 删除, 属性, 发送邮件")
+{
+    static QTemporaryDir folder;
+    const QDir work(folder.path());
+    for (const QString& sub : {QStringLiteral("月报"), QStringLiteral("年报")})
+        work.mkpath(sub);
+    for (const QString& name : {QStringLiteral("资产负债表.rep"), QStringLiteral("利润表.rep"),
+                                QStringLiteral("汇总.shl"), QStringLiteral("自定义.mnu")}) {
+        QFile file(work.filePath(name));
+        file.open(QIODevice::WriteOnly);
+    }
+    const QByteArray savedWorkDir = qgetenv("ZAQ_WORK_DIR");
+    qputenv("ZAQ_WORK_DIR", folder.path().toLocal8Bit());
+    CWindowedSession session;
+    CMainFrame& frame = session.Frame();
+    frame.resize(900, 520);
+    frame.show();
+    frame.EnsureFileManagerControl();
+    auto* view = dynamic_cast<CFileManagerView*>(frame.FileManagerBar()->Control());
+    // The folder is read in the background: wait until it lists every entry.
+    for (int pass = 0; view && pass < 200 && view->FileModel()->rowCount(view->rootIndex()) < 6; ++pass) {
+        QApplication::processEvents();
+        QThread::msleep(10);
+    }
+    frame.UpdateCommands();
+    QImage image = GrabWidget(frame);
+    if (view) {
+        const QModelIndex report = view->FileModel()->index(work.filePath(QStringLiteral("资产负债表.rep")));
+        const QRect item = view->visualRect(report);
+        view->AskContextMenu(item.center());
+        if (QMenu* menu = frame.FileManagerMenu()) {
+            for (int pass = 0; pass < 3; ++pass)
+                QApplication::processEvents();
+            image = GrabWidget(frame);
+            QPainter painter(&image);
+            const QPoint at = view->viewport()->mapTo(&frame, item.center() + QPoint(20, 0));
+            painter.drawImage(at, menu->grab().toImage());
+            menu->hide();
+        }
+    }
+    if (savedWorkDir.isEmpty())
+        qunsetenv("ZAQ_WORK_DIR");
+    else
+        qputenv("ZAQ_WORK_DIR", savedWorkDir);
     return image;
 }

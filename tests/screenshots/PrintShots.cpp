@@ -1,15 +1,21 @@
-// Typing and printing pictures: the in-place editor with Chinese text, and printed A4 pages with their head rows.
+// Typing and printing pictures: the in-place editor with Chinese text, printed A4 pages with their head rows,
+// the page setup dialog and the print preview.
 #include "tests/fakes/FakeMainFrameHost.h"
 #include "tests/fakes/FakeReportViewModel.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
 #include "view/CellEdit.h"
+#include "view/PageSetupDlg.h"
 #include "view/ReportPrintJob.h"
 #include "view/ViewUnits.h"
 #include "view/ZaqsView.h"
 
 #include <QCoreApplication>
 #include <QInputMethodEvent>
+#include <QPageLayout>
+#include <QPageSize>
 #include <QPainter>
+#include <QPrintPreviewDialog>
+#include <QPrinter>
 
 namespace {
 
@@ -95,4 +101,43 @@ ZAQ_SCREENSHOT("view-cell-editor-chinese.png",
     commit.setCommitString(QStringLiteral("中文输入"));
     QCoreApplication::sendEvent(&view, &commit);
     return GrabWidget(view);
+}
+
+ZAQ_SCREENSHOT("dialog-page-setup.png",
+               "页面设置: 页首： checked with rows 1 - 1, 页尾： unchecked with its edits greyed, 行 chosen, margins "
+               "左 9 右 9 上 11 下 11 mm, the scale 1 beside 在0.3到3倍之间: with its arrows, buttons 确定 取消")
+{
+    PageSetupRequest request;
+    request.values.headOn = 1;
+    request.values.headFirst = 0;
+    request.values.headLast = 0;
+    request.values.orientation = 0;
+    request.values.marginLeft = 9;
+    request.values.marginRight = 9;
+    request.values.marginTop = 11;
+    request.values.marginBottom = 11;
+    request.lastRow = 59;
+    request.lastColumn = 9;
+    CPageSetupDlg dialog(request);
+    return GrabWidget(dialog);
+}
+
+ZAQ_SCREENSHOT("print-preview.png",
+               "The print preview of a 60 x 10 report on the A4 PDF printer: page 1 with the head row 项目1-项目7 "
+               "over rows R1 to R51, the preview's toolbar above")
+{
+    CFakeReportViewModel model;
+    ItemList(model, 60);
+    model.pageSetup.headLinesOn = 1;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                                      QPageLayout::Point));
+    QPrintPreviewDialog dialog(&printer);
+    QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, [&model](QPrinter* target) {
+        CReportPrintJob job(model, {});
+        job.Run(*target);
+    });
+    dialog.resize(700, 820);
+    return GrabWidget(dialog);
 }

@@ -134,4 +134,43 @@ TEST_F(GridCommandsTest, SelectAllCommandSelectsTheExpandedTable)
     EXPECT_EQ(m_mainFrame.nameBox, QStringLiteral("A1:G54@1"));
 }
 
+TEST_F(GridCommandsTest, ForcedBreakTogglesBeforeTheSelectionAndShowsTheBreaks)
+{
+    const auto forcedRows = [this] {
+        QList<int> rows;
+        for (const CellPos& slot : m_model.pageBreaks.forced)
+            if (slot.row >= 0)
+                rows << slot.row;
+        return rows;
+    };
+    m_model.selection = DocSelection::AtCell(0, 0);
+    Run(CommandId::ForcePageBreak);
+    EXPECT_TRUE(m_model.pageBreaks.shown);
+    EXPECT_TRUE(forcedRows().isEmpty());
+
+    m_model.selection = DocSelection::AtCell(10, 0);
+    Run(CommandId::ForcePageBreak);
+    EXPECT_EQ(forcedRows(), QList<int>{9});
+    EXPECT_TRUE(m_view->CheckForcedPageBreaks());
+    EXPECT_EQ(m_model.modifiedMarks, 2);
+    // The break after row 9 cuts the 50 rows, which fit one A4 page, into two printed pages.
+    EXPECT_EQ(m_view->Paginate(), 2);
+
+    Run(CommandId::ForcePageBreak);
+    EXPECT_TRUE(forcedRows().isEmpty());
+    EXPECT_FALSE(m_view->CheckForcedPageBreaks());
+    EXPECT_EQ(m_view->Paginate(), 1);
+
+    m_model.selection = DocSelection::AtCell(20, 3);
+    Run(CommandId::ForcePageBreak);
+    Run(CommandId::ClearPageBreaks);
+    for (const CellPos& slot : m_model.pageBreaks.forced)
+        EXPECT_EQ(slot, (CellPos{-1, -1}));
+
+    Run(CommandId::ShowPageBreaks);
+    EXPECT_FALSE(m_model.pageBreaks.shown);
+    Run(CommandId::ShowPageBreaks);
+    EXPECT_TRUE(m_model.pageBreaks.shown);
+}
+
 } // namespace
