@@ -3,6 +3,7 @@
 #include "exchange/HtmlExporter.h"
 #include "exchange/XmlExchange.h"
 #include "model/GlobalServices.h"
+#include "model/IAppDialogs.h"
 #include "model/StringTable.h"
 #include "model/XmlDoc.h"
 
@@ -15,7 +16,29 @@ constexpr int kUnsupportedXmlId = 62017; // "不支持该格式的XML文件"
 constexpr int kNothingToImportId = 62561; // "无可导入报表"
 constexpr int kConvertedId = 62564;       // "文件转换完成"
 constexpr int kNoImportFileId = 62310;    // "找不到导入文件"
+constexpr int kIndexFilterId = 62559;     // "初始化文件 (*.ini)|*.ini||"
+constexpr int kImportSetTitleId = 62560;  // "报表导入"
 const QString kExchangeRoot = QStringLiteral("izaq_export");
+
+IAppDialogs& Dialogs()
+{
+    return *GlobalServices().GetAppDialogs();
+}
+
+std::optional<QString> AskOpenFile(const QString& title, const QString& filter, const QString& defaultExtension)
+{
+    FileDialogRequest request;
+    request.mode = FileDialogRequest::Open;
+    request.title = title;
+    request.filter = filter;
+    request.defaultExtension = defaultExtension;
+    return Dialogs().ChooseFile(request);
+}
+
+std::optional<QString> AskXmlFile()
+{
+    return AskOpenFile(QString(), QStringLiteral("(*.xml)|*.xml||"), QStringLiteral("*.XML"));
+}
 
 void Tell(int id)
 {
@@ -106,4 +129,28 @@ int ExchangeMenuCommands::ExportToSet(CTable& table, const QString& indexPath, c
         return 0;
     const QString dataPath = QFileInfo(indexPath).absoluteDir().filePath(reportName + QStringLiteral(".txt"));
     return FinanceExchange::ExportExchangeDataFile(dataPath, table, FinanceExchange::LoginYear()) ? 1 : 0;
+}
+
+int ExchangeMenuCommands::AskAndImportXmlFile(const NewReport& newReport)
+{
+    const std::optional<QString> path = AskXmlFile();
+    return path ? ImportXmlFile(*path, newReport) : 0;
+}
+
+int ExchangeMenuCommands::AskAndImportXmlSpreadsheetFile(const NewReport& newReport)
+{
+    const std::optional<QString> path = AskXmlFile();
+    return path ? ImportXmlSpreadsheetFile(*path, newReport) : 0;
+}
+
+int ExchangeMenuCommands::AskAndImportSet(const NewReport& newReport)
+{
+    const std::optional<QString> index =
+        AskOpenFile(LoadResString(kImportSetTitleId), LoadResString(kIndexFilterId), QStringLiteral("ini"));
+    if (!index)
+        return 0;
+    const SetChooser chooser = [&index](const QStringList& names, const QStringList& paths) {
+        return Dialogs().AskImportFromSet(ImportSetRequest{*index, names, paths}).value_or(-1);
+    };
+    return ImportSet(*index, chooser, newReport);
 }

@@ -14,6 +14,7 @@
 #include "model/PageSetupFields.h"
 
 #include <QString>
+#include <QStringList>
 
 // --- requests and results ---------------------------------------------------------------------------------
 
@@ -55,6 +56,14 @@ struct ReadOnlyProtectionRequest
 struct InterfaceProgramRequest
 {
     QString interfacePath;
+};
+
+// The import from another financial software's set (30728): the reports its index file lists.
+struct ImportSetRequest
+{
+    QString indexPath; // the index file, which also holds the field definitions
+    QStringList names;
+    QStringList paths; // the data files, one a name
 };
 
 class IAppDialogs : public CDialogSeam
@@ -123,6 +132,11 @@ public:
     virtual std::optional<QString> AskExportFileName(const QString& folder)
     {
         return Ask<QString>("AskExportFileName", folder);
+    }
+    // The report chosen in the import dialog (its index in the request's lists), or nullopt.
+    virtual std::optional<int> AskImportFromSet(const ImportSetRequest& request)
+    {
+        return Ask<int>("AskImportFromSet", request);
     }
 
     // --- services

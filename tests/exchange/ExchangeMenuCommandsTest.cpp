@@ -1,7 +1,10 @@
 // The exchange commands of the menus with scripted answers: XML and XML Spreadsheet imports into new reports,
-// HTML conversion of chosen reports, and a report exported to a financial software's set and imported again.
+// HTML conversion of chosen reports, and a report exported to a financial software's set and imported again;
+// the same imports asking their files and reports in the program's dialogs.
 #include "exchange/ExchangeMenuCommands.h"
 #include "exchange/XmlExchange.h"
+#include "model/GlobalServices.h"
+#include "model/IAppDialogs.h"
 #include "model/TableStatus.h"
 #include "tests/exchange/ExchangeTestSupport.h"
 
@@ -9,6 +12,38 @@
 #include <QFile>
 
 namespace {
+
+// Answers the file dialog and the import dialog from scripted results (none: Cancel) and keeps the requests.
+class CScriptedDialogs : public IAppDialogs
+{
+public:
+    std::optional<QString> ChooseFile(const FileDialogRequest& request) override
+    {
+        fileRequests.push_back(request);
+        return Next(files);
+    }
+    std::optional<int> AskImportFromSet(const ImportSetRequest& request) override
+    {
+        setRequests.push_back(request);
+        return Next(choices);
+    }
+
+    std::vector<std::optional<QString>> files;
+    std::vector<std::optional<int>> choices;
+    std::vector<FileDialogRequest> fileRequests;
+    std::vector<ImportSetRequest> setRequests;
+
+private:
+    template <class T>
+    static std::optional<T> Next(std::vector<std::optional<T>>& answers)
+    {
+        if (answers.empty())
+            return std::nullopt;
+        const std::optional<T> answer = answers.front();
+        answers.erase(answers.begin());
+        return answer;
+    }
+};
 
 class ExchangeMenuCommandsTest : public ExchangeTest
 {
@@ -102,6 +137,51 @@ TEST_F(ExchangeMenuCommandsTest, AReportGoesToASetAndComesBackIntoANewReport)
     const QString empty = Write(QStringLiteral("empty.ini"), "\xFF\xFE");
     EXPECT_EQ(ExchangeMenuCommands::ImportSet(empty, {}, NewDocument()), 0);
     EXPECT_EQ(Messages().last(), QStringLiteral("无可导入报表"));
+}
+
+TEST_F(ExchangeMenuCommandsTest, TheImportsAskTheirFilesAndReportsInTheProgramsDialogs)
+{
+    auto owned = std::make_unique<CScriptedDialogs>();
+    CScriptedDialogs& dialogs = *owned;
+    GlobalServices().SetAppDialogs(std::move(owned));
+
+    std::unique_ptr<CTable> report = NewReport(QStringLiteral("assets.rep"), 2, 2, 1);
+    SetNumber(*report, 2, 1, 1, 7.5);
+    const QString index = TempPath(QStringLiteral("set.ini"));
+    ASSERT_EQ(ExchangeMenuCommands::ExportToSet(*report, index, QStringLiteral("资产表.txt")), 1);
+    XmlExchange::ExportSettings settings;
+    settings.allPages = true;
+    const QString xml = TempPath(QStringLiteral("report.xml"));
+    ASSERT_EQ(XmlExchange::WriteReport(*report, report->GetPathName(), settings, xml), 1);
+
+    // Cancel in the file dialog or in the import dialog makes no report.
+    dialogs.files = {std::nullopt, std::nullopt, std::nullopt, index};
+    dialogs.choices = {std::nullopt};
+    EXPECT_EQ(ExchangeMenuCommands::AskAndImportXmlFile(NewDocument()), 0);
+    EXPECT_EQ(ExchangeMenuCommands::AskAndImportXmlSpreadsheetFile(NewDocument()), 0);
+    EXPECT_EQ(ExchangeMenuCommands::AskAndImportSet(NewDocument()), 0);
+    EXPECT_EQ(ExchangeMenuCommands::AskAndImportSet(NewDocument()), 0);
+    EXPECT_TRUE(m_documents.empty());
+    ASSERT_EQ(dialogs.fileRequests.size(), 4u);
+    EXPECT_EQ(dialogs.fileRequests[0].filter, QStringLiteral("(*.xml)|*.xml||"));
+    EXPECT_EQ(dialogs.fileRequests[0].defaultExtension, QStringLiteral("*.XML"));
+    EXPECT_EQ(dialogs.fileRequests[2].title, QStringLiteral("报表导入"));
+    EXPECT_EQ(dialogs.fileRequests[2].filter, QStringLiteral("初始化文件 (*.ini)|*.ini||"));
+    ASSERT_EQ(dialogs.setRequests.size(), 1u);
+    EXPECT_EQ(dialogs.setRequests[0].indexPath, index);
+    EXPECT_EQ(dialogs.setRequests[0].names, QStringList{QStringLiteral("资产表")});
+    ASSERT_EQ(dialogs.setRequests[0].paths.size(), 1);
+    EXPECT_TRUE(dialogs.setRequests[0].paths[0].endsWith(QStringLiteral("资产表.txt")));
+
+    dialogs.files = {xml, index};
+    dialogs.choices = {0};
+    ASSERT_EQ(ExchangeMenuCommands::AskAndImportXmlFile(NewDocument()), 1);
+    ASSERT_EQ(ExchangeMenuCommands::AskAndImportSet(NewDocument()), 1);
+    ASSERT_EQ(m_documents.size(), 2u);
+    for (const auto& imported : m_documents)
+        EXPECT_DOUBLE_EQ(Cell(*imported, 2, 1, 1).number, 7.5);
+
+    GlobalServices().SetAppDialogs(nullptr);
 }
 
 } // namespace
