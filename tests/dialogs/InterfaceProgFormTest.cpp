@@ -44,22 +44,6 @@ public:
     QHash<QString, Value> m_variables;
 };
 
-class CScriptedFileChoices : public IFileChoiceSeam
-{
-public:
-    std::optional<FileChoice> ChooseFile(const FileChoiceRequest& request) override
-    {
-        m_requests.push_back(request);
-        if (m_answer.isEmpty())
-            return std::nullopt;
-        FileChoice choice;
-        choice.paths = {m_answer};
-        return choice;
-    }
-    QString m_answer;
-    std::vector<FileChoiceRequest> m_requests;
-};
-
 class InterfaceProgFormTest : public ServicesTest
 {
 protected:
