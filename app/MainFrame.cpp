@@ -1,5 +1,6 @@
 #include "app/MainFrame.h"
 
+#include "app/DockButtonTips.h"
 #include "app/EditToolBar.h"
 #include "app/FontBoxChoice.h"
 #include "app/FileManagerActions.h"
@@ -93,6 +94,7 @@ constexpr ButtonRow kStandardButtons[] = {
     {Id::FileNew, QStyle::SP_FileIcon, u"新建"},
     {Id::FileOpen, QStyle::SP_DialogOpenButton, u"打开"},
     {Id::FileSave, QStyle::SP_DialogSaveButton, u"保存"},
+    {ExchangeMenuCommands::kImportXmlSpreadsheet, kNoIcon, u"XML表格"},
     {0, kNoIcon, nullptr},
     {Id::FilePrint, kNoIcon, u"打印"},
     {Id::FilePrintPreview, kNoIcon, u"预览"},
@@ -392,6 +394,8 @@ void CMainFrame::CreateDockBars()
 
     m_pFileManagerBar = new CFileManagerBar(this);
     addDockWidget(Qt::LeftDockWidgetArea, m_pFileManagerBar);
+    for (QDockWidget* dock : {m_pCommandDock, static_cast<QDockWidget*>(m_pFileManagerBar)})
+        DockButtonTips::Apply(*dock);
     // The control is made the first time the bar shows, whoever shows it (the command, the saved layout).
     connect(m_pFileManagerBar, &QDockWidget::visibilityChanged, this, [this](bool visible) {
         if (visible)

@@ -182,6 +182,7 @@ constexpr CommandStringRow kCommandStrings[] = {
     {Id::FileClose, u"关闭当前报表\n关闭"},
     {Id::FileSave, u"保存当前报表\n保存"},
     {Id::FileSaveAs, u"以新文件名保存当前报表\n另存为"},
+    {33332, u"从XML表格文件导入新报表\n导入XML表格"},
     {Id::FilePrint, u"打印当前报表\n打印"},
     {Id::FilePrintPreview, u"显示整页打印效果\n打印预览"},
     {Id::EditUndo, u"撤消上一次操作\n撤消"},

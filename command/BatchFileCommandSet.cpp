@@ -62,6 +62,7 @@ BatchCommandSet InstallBatchCommandSet(CShlInterpreter& interpreter)
     Register(interpreter, "free", switches, &CSwitchCommands::CmdFree);
     Register(interpreter, "recal", switches, &CSwitchCommands::CmdRecal);
     Register(interpreter, "pagerecal", switches, &CSwitchCommands::CmdPageRecal);
+    Register(interpreter, "protect", switches, &CSwitchCommands::CmdProtect);
 
     auto formats = std::make_shared<CFormatCommands>(interpreter);
     Register(interpreter, "clear", formats, &CFormatCommands::CmdClear);

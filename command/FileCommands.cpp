@@ -344,17 +344,25 @@ int CFileCommands::CmdSave()
     return 1;
 }
 
-int CFileCommands::SaveReportAs(const QString& path, const QString& flushFailedText)
+CTable* CFileCommands::FlushedTableFor(const QString& path, const QString& flushFailedText)
 {
     if (!MayOverwrite(kOverwriteQuestion, path))
-        return -1;
+        return nullptr;
     CTable* table = m_interpreter.GetCurrentTable();
     if (!table)
-        return -1;
+        return nullptr;
     if (table->Flush() != 0) {
         ShowSaveFailure(flushFailedText);
-        return -1;
+        return nullptr;
     }
+    return table;
+}
+
+int CFileCommands::SaveReportAs(const QString& path, const QString& flushFailedText)
+{
+    CTable* table = FlushedTableFor(path, flushFailedText);
+    if (!table)
+        return -1;
     if (ReportTypeConversions::IsOtherType(ExtensionOf(path)))
         return ReportTypeConversions::WritePages(*table, path) ? 1 : -1;
     if (QFileInfo(table->GetPathName()) == QFileInfo(path))
@@ -385,15 +393,9 @@ int CFileCommands::SavePageAs(const QString& path, int page)
 
 int CFileCommands::SavePageAsOtherType(const QString& path, int page)
 {
-    if (!MayOverwrite(kOverwriteQuestion, path))
-        return -1;
-    CTable* table = m_interpreter.GetCurrentTable();
+    CTable* table = FlushedTableFor(path, kPageSaveFlushFailed);
     if (!table)
         return -1;
-    if (table->Flush() != 0) {
-        ShowSaveFailure(kPageSaveFlushFailed);
-        return -1;
-    }
     if (!ReportTypeConversions::WritePage(*table, path, page) || !QFileInfo::exists(path))
         return -1;
     // The new file is shown in a window of its own; a workbook is left for the spreadsheet program.

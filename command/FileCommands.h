@@ -64,6 +64,9 @@ private:
     // `page save as` to an Access, text, Excel, Lotus or dBASE file; the file then opens in a window (not a
     // workbook) when there are windows.
     int SavePageAsOtherType(const QString& path, int page);
+    // The current table, its pending changes written, once the overwrite question for `path` has been answered
+    // yes; none after the message that says why.
+    CTable* FlushedTableFor(const QString& path, const QString& flushFailedText);
     int OpenReport();
     // Asks whether to overwrite `path` when the dialog switch is on and the file exists; true to go on.
     bool MayOverwrite(const QString& question, const QString& path);

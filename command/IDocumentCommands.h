@@ -25,6 +25,10 @@ public:
     virtual int CmdSetColumnWidth(const CellRange& area, int width) = 0;
     virtual int CmdSetRowHeight(const CellRange& area, int height) = 0;
 
+    // `protect`: the format lock (`lock`) or unlock of the report through the format password dialogs; the
+    // caller has checked that the report is not locked (is locked).
+    virtual void CmdProtect(bool lock) = 0;
+
     // The whole-report and the current-page recalculation with the refresh after them.
     virtual void OnRecalcTable() = 0;
     virtual void OnRecalcPage() = 0;

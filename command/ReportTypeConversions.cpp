@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <optional>
+
 namespace {
 
 // Removes the intermediate database when the conversion is over, also when it throws.
@@ -93,34 +95,35 @@ QString ReportTypeConversions::ToTemporaryReport(const QString& path, WorkbookRo
     return report;
 }
 
-bool ReportTypeConversions::WritePages(CTable& table, const QString& path)
+namespace {
+
+// Every page of `table` (no `page`) or one page into the file at `path` by its type.
+bool WriteByType(CTable& table, const QString& path, std::optional<int> page)
 {
     const QString extension = CommandOperands::ExtensionOf(path);
     IDataExchange& exchange = Exchange();
+    const auto exportTo = [&](const QString& database) {
+        return (page ? exchange.ExportPageToMdb(&table, database, *page) : exchange.ExportPagesToMdb(&table, database)) == 1;
+    };
     if (IsWorkbook(extension))
-        return exchange.SavePagesToExcel(&table, path);
+        return page ? exchange.SavePageToExcel(&table, path, *page) : exchange.SavePagesToExcel(&table, path);
     if (extension == u"MDB")
-        return exchange.ExportPagesToMdb(&table, path) == 1;
+        return exportTo(path);
     const DatabaseConversion fromDatabase = FromDatabaseTo(extension);
     if (!fromDatabase)
         return false;
     TemporaryDatabase database(exchange);
-    return !database.Path().isEmpty() && exchange.ExportPagesToMdb(&table, database.Path()) == 1 &&
-           (exchange.*fromDatabase)(database.Path(), path) == 1;
+    return !database.Path().isEmpty() && exportTo(database.Path()) && (exchange.*fromDatabase)(database.Path(), path) == 1;
+}
+
+} // namespace
+
+bool ReportTypeConversions::WritePages(CTable& table, const QString& path)
+{
+    return WriteByType(table, path, std::nullopt);
 }
 
 bool ReportTypeConversions::WritePage(CTable& table, const QString& path, int page)
 {
-    const QString extension = CommandOperands::ExtensionOf(path);
-    IDataExchange& exchange = Exchange();
-    if (IsWorkbook(extension))
-        return exchange.SavePageToExcel(&table, path, page);
-    if (extension == u"MDB")
-        return exchange.ExportPageToMdb(&table, path, page) == 1;
-    const DatabaseConversion fromDatabase = FromDatabaseTo(extension);
-    if (!fromDatabase)
-        return false;
-    TemporaryDatabase database(exchange);
-    return !database.Path().isEmpty() && exchange.ExportPageToMdb(&table, database.Path(), page) == 1 &&
-           (exchange.*fromDatabase)(database.Path(), path) == 1;
+    return WriteByType(table, path, page);
 }

@@ -7,6 +7,7 @@
 #include "command/IDocumentCommands.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
+#include "model/StringTable.h"
 #include "model/Table.h"
 #include "model/UiHost.h"
 
@@ -23,6 +24,23 @@ const QString kVariableFreed = QStringLiteral("已经释放变量%1！");
 const QString kVariableMissing = QStringLiteral("变量%1不存在！");
 const QString kAllFreed = QStringLiteral("已经释放全部变量！");
 const QString kNameRequired = QStringLiteral("变量名不能缺省！");
+constexpr int kAlreadyLocked = 63055;
+constexpr int kNotLocked = 63056;
+
+// The option of `protect`: lock (`-s` or none) or unlock (`-u`).
+bool ReadProtectOption(CCmdCompiler& compiler)
+{
+    const int token = compiler.NextToken();
+    if (token == TK_END_STATEMENT)
+        return true;
+    if (token != TK_MINUS || compiler.NextToken() != TK_IDENTIFIER)
+        ThrowRunError(ERR_MISSING_TOKEN);
+    const QString name = compiler.CurrentToken().text;
+    if (name != u"u" && name != u"s")
+        ThrowRunError(ERR_SYNTAX);
+    RequireEndAfter(compiler);
+    return name == u"s";
+}
 
 } // namespace
 
@@ -168,4 +186,20 @@ int CSwitchCommands::Recalculate(CTable& table, const std::function<int(CTable&)
     if (services.GetUiHost()->GetStatusText() != kCalculated)
         ShowStatusText(kCalculated);
     return 1;
+}
+
+int CSwitchCommands::CmdProtect()
+{
+    CTable* table = m_interpreter.GetCurrentTable();
+    if (!m_interpreter.HasRequiredTarget() || !table)
+        return 0;
+    const bool lock = ReadProtectOption(m_interpreter.Compiler());
+    const bool locked = !table->GetPassword(0).isEmpty();
+    if (lock == locked) {
+        ShowMessageBox(LoadResString(lock ? kAlreadyLocked : kNotLocked));
+        return -1;
+    }
+    if (IDocumentCommands* document = DocumentOf(*table))
+        document->CmdProtect(lock);
+    return 0;
 }

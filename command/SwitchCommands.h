@@ -1,6 +1,6 @@
 #pragma once
 // The switch, variable and recalculation commands that run without a window: `set switch`, `list`, `free`,
-// `recal` and `pagerecal`. Without a document the recalculations run the table's own page recalculation, so
+// `recal` and `pagerecal`; and `protect`, the format lock of the current report, which its document asks. Without a document the recalculations run the table's own page recalculation, so
 // that a batch run (a scheduled task) recalculates its reports.
 #include <functional>
 
@@ -34,6 +34,7 @@ public:
     int CmdFree();
     int CmdRecal();
     int CmdPageRecal();
+    int CmdProtect();
 
 private:
     // Runs `recalculate` with automatic calculation on; 1, or -1 when it did not finish.

@@ -116,6 +116,19 @@ QString LastVarLineQuestion(bool columns)
     return LoadResString(columns ? 62696 : 62686) + LoadResString(62687) + LoadResString(columns ? 62697 : 62688);
 }
 
+namespace {
+constexpr double kMillimetresPerPoint = 0.3527;
+}
+
+int MillimetresOfPoints(int points) { return int(points * kMillimetresPerPoint + 0.5); }
+
+int PointsAfterEdit(int oldPoints, int millimetres)
+{
+    if (millimetres == MillimetresOfPoints(oldPoints))
+        return oldPoints;
+    return int(millimetres / kMillimetresPerPoint + 0.5);
+}
+
 QString ConditionDeleteText(int page, const QString& condition)
 {
     return QStringLiteral("DELETE FOR MREC()=") + QString::number(page) + QStringLiteral(" AND (") + condition +

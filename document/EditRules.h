@@ -51,6 +51,12 @@ QString DeleteLinesQuestion(int first, int last, bool columns);
 // The second question when the line is the last used one of the variable area.
 QString LastVarLineQuestion(bool columns);
 
+// --- sizes shown in whole millimetres: points x 0.3527, rounded; and the points after the dialog, which keep
+// their old value when the millimetres come back as they were shown (so that OK without a change moves
+// nothing), else millimetres / 0.3527, rounded.
+int MillimetresOfPoints(int points);
+int PointsAfterEdit(int oldPoints, int millimetres);
+
 // --- the command text that deletes page `page` when it satisfies `condition`.
 QString ConditionDeleteText(int page, const QString& condition);
 

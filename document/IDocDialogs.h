@@ -7,6 +7,7 @@
 // implementation, and a test seam overrides Answer alone (tests/fakes/FakeDialogs.h). Calls are grouped by the
 // work that adds them; add yours under your group's heading (or a new heading of your own at the end) so that
 // two groups never touch the same lines.
+#include "document/PrintSettings.h"
 #include "model/DialogSeam.h"
 #include "model/FormatDialogFields.h"
 
@@ -21,6 +22,15 @@ struct FormatPasswordRequest
 {
     QString caption;
     QString prompt;
+};
+
+// Page setup (326): the table's twelve values, the margins in whole millimetres; `lastRow` and `lastColumn`
+// (0-based) bound the head and foot lines the form accepts.
+struct PageSetupFields
+{
+    PrintSettings settings; // margins in millimetres
+    int lastRow = 0;
+    int lastColumn = 0;
 };
 
 // The data-correspondence dialog (542): the report it works on (not owned).
@@ -40,6 +50,12 @@ public:
     }
 
     // --- editing commands: structure, keywords, sort, lines, delete, fill, formats
+    virtual std::optional<PageSetupFields> AskPageSetup(const PageSetupFields& fields)
+    {
+        return Ask<PageSetupFields>("AskPageSetup", fields);
+    }
+    // The custom-template wizard (449, 450); it works on the template catalogue itself.
+    virtual void ShowCustomTemplateWizard() { Ask<int>("ShowCustomTemplateWizard", 0); }
 
     // --- calculation, formulas, clipboard, find, consolidation, templates
 

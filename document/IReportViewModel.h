@@ -158,6 +158,8 @@ public:
     virtual void SetInterpreterCurrent(bool current) { (void)current; }
 
     // --- typing, mouse and keys in the grid, printing
+    // The report's file; empty while it has never been saved.
+    virtual QString GetReportPath() const { return {}; }
     // The document has changed (the view's zoom and display style are saved with it).
     virtual void MarkModified() {}
     // The print choices the report keeps for printing at once: copies 0 when it keeps none.

@@ -102,6 +102,10 @@ void CZaqsDoc::InstallCommands()
     InstallPageCommands();
     InstallAuditCommands();
     InstallFillCommands();
+    InstallSortLineCommands();
+    InstallDeleteLineCommands();
+    InstallLayoutCommands();
+    InstallCollectCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});

@@ -20,6 +20,7 @@
 #include "document/UndoRing.h"
 #include "document/WorkingCopy.h"
 #include "model/CellRange.h"
+#include "model/FormatDialogFields.h"
 #include "model/OthersStream.h"
 
 #include <QByteArray>
@@ -29,6 +30,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class CCmdUI;
@@ -134,11 +136,32 @@ public:
     void ToggleFontAttribute(EditRules::FontAttribute attribute);
     void OnFormatLock();
     void OnFormatUnlock();
+    // The format password asked and stored: false on Cancel or an empty password.
+    bool LockFormat();
+    // The format password asked and compared: whether it matched (then it is cleared); none on Cancel.
+    std::optional<bool> UnlockFormat();
 
     // Pages (ZaqsDocPages.cpp).
     void OnInsertPages();
     void OnAppendPages();
     void OnDeletePages();
+
+    // Page setup, row heights and column widths, locate (ZaqsDocLayout.cpp).
+    void OnPageSetup();
+    void SetLineSizes(bool columns);
+    void OnLocate();
+
+    // Data collection (ZaqsDocCollect.cpp): the pages of the chosen file appended; false when nothing was.
+    void OnDataCollection();
+    bool CollectFrom(const QString& path);
+
+    // Sorts, area lines and tick lines (ZaqsDocSortLines.cpp); deleting rows and columns (ZaqsDocDeleteLines.cpp).
+    void OnSortPages();
+    void OnSortVarArea();
+    void OnDrawAreaLines();
+    // Sets the selection as the current page's tick-line area, or removes the area with `clear`.
+    void SetTickLines(bool clear);
+    void DeleteLines(bool columns);
 
     // Fills (ZaqsDocFill.cpp): the area fills copy the source edge; with `series` the auto-fills continue it.
     enum class FillDirection
@@ -218,6 +241,7 @@ public:
     int CmdResizeVarArea(int size) override;
     int CmdSetColumnWidth(const CellRange& area, int width) override;
     int CmdSetRowHeight(const CellRange& area, int height) override;
+    void CmdProtect(bool lock) override;
 
     // --- state switches and the boxes of the main frame
     int SwitchToFormatState();
@@ -284,6 +308,7 @@ public:
     int SetCurrentCellValue(const QString& text, int type) override;
     bool IsOperationLocked(int key) const override;
     void MarkModified() override { SetModifiedFlag(true); }
+    QString GetReportPath() const override { return GetPathName(); }
 
 Q_SIGNALS:
     // The report changed (the server items' notice).
@@ -329,6 +354,16 @@ private:
     void OnAuditSettings();
     void OnAuditListCount();
     void InstallFillCommands();
+    void InstallSortLineCommands();
+    void InstallDeleteLineCommands();
+    void InstallLayoutCommands();
+    void InstallCollectCommands();
+    // The sort dialog for pages or for the variable area, the custom keyword's name refreshed first.
+    std::optional<PageSortFields> AskSortKeys(bool pages, bool rowVariable);
+    // The message id of the first page-sort key that cannot be used, else 0.
+    int CheckPageSortKeys(const PageSortFields& fields) const;
+    // The charts of the current page drawn again after its lines moved (all marked stale without a page).
+    void RedrawChartsOfCurrentPage();
     // Deletes one page with its embedded items; false after the failure message.
     bool DeleteOnePage(int page);
     // The page count and current page from the table, told to the page tabs.

@@ -88,34 +88,53 @@ void CZaqsDoc::ToggleFontAttribute(EditRules::FontAttribute attribute)
     RefreshAfterFormat();
 }
 
-void CZaqsDoc::OnFormatLock()
+bool CZaqsDoc::LockFormat()
 {
-    if (!m_pTable)
-        return;
     const std::optional<QString> password = DocumentDialogs().AskFormatLock(FormatLockRequest());
     if (!password || password->isEmpty())
-        return;
+        return false;
     m_pTable->SetPassword(0, &*password);
-    ShowMessageBox(LoadResString(kLockDone));
     SetModifiedFlag(true);
+    return true;
+}
+
+std::optional<bool> CZaqsDoc::UnlockFormat()
+{
+    FormatPasswordRequest request;
+    request.prompt = QStringLiteral("请输入格式口令：");
+    const std::optional<QString> typed = DocumentDialogs().AskFormatPassword(request);
+    if (!typed)
+        return std::nullopt;
+    const bool matched = SamePassword(*typed, m_pTable->GetPassword(0));
+    if (matched)
+        m_pTable->SetPassword(0, nullptr);
+    SetModifiedFlag(true);
+    return matched;
+}
+
+void CZaqsDoc::OnFormatLock()
+{
+    if (m_pTable && LockFormat())
+        ShowMessageBox(LoadResString(kLockDone));
 }
 
 void CZaqsDoc::OnFormatUnlock()
 {
     if (!m_pTable)
         return;
-    FormatPasswordRequest request;
-    request.prompt = QStringLiteral("请输入格式口令：");
-    const std::optional<QString> typed = DocumentDialogs().AskFormatPassword(request);
-    if (!typed)
+    if (const std::optional<bool> matched = UnlockFormat())
+        ShowMessageBox(LoadResString(*matched ? kUnlockDone : kUnlockRefused));
+}
+
+void CZaqsDoc::CmdProtect(bool lock)
+{
+    if (!m_pTable)
         return;
-    if (SamePassword(*typed, m_pTable->GetPassword(0))) {
-        m_pTable->SetPassword(0, nullptr);
-        ShowMessageBox(LoadResString(kUnlockDone));
-    } else {
+    if (lock) {
+        LockFormat();
+    } else if (const std::optional<bool> matched = UnlockFormat(); matched && !*matched) {
         ShowMessageBox(LoadResString(kUnlockRefused));
     }
-    SetModifiedFlag(true);
 }
 
 void CZaqsDoc::InstallFormatCommands()

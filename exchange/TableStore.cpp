@@ -1,9 +1,9 @@
 #include "exchange/TableStore.h"
 
+#include "exchange/NumberText.h"
 #include "exchange/StoreError.h"
 
 #include <QFile>
-#include <QLocale>
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -27,7 +27,7 @@ QVariant StoredValue(const QString& sqlType, const QVariant& value)
 {
     const int type = value.typeId();
     if (sqlType == u"TEXT" && (type == QMetaType::Double || type == QMetaType::Float))
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return NumberText(value.toDouble());
     return value;
 }
 

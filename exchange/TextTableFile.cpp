@@ -1,5 +1,6 @@
 #include "exchange/TextTableFile.h"
 
+#include "exchange/NumberText.h"
 #include "exchange/StoreError.h"
 #include "exchange/TableStore.h"
 #include "model/A1Reference.h"
@@ -151,7 +152,7 @@ QString CTextTableFile::FieldText(const QVariant& value)
     switch (value.typeId()) {
     case QMetaType::Double:
     case QMetaType::Float:
-        return QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest);
+        return NumberText(value.toDouble());
     case QMetaType::Bool:
         return value.toBool() ? QStringLiteral("1") : QStringLiteral("0");
     default:

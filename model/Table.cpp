@@ -668,6 +668,26 @@ int CTable::SetPageKeyword(int kind, const CellValue& value, quint32 page, bool 
     return TableStatus::kOk;
 }
 
+int CTable::ClearKeywordOnAllPages(int kind)
+{
+    if (kind < 0 || kind >= Kind::kCount)
+        return TableStatus::kRefused;
+    if (kind == Kind::kCustomText)
+        kind = Kind::kCustom;
+    if (IsInFormatState()) {
+        m_nPendingKeywordClears |= 1u << kind;
+        return TableStatus::kOk;
+    }
+    const bool text = kind == Kind::kUnitName || kind == Kind::kUnitNumber || kind == Kind::kDate ||
+                      (kind == Kind::kCustom && !m_File.IsCustomKeywordNumeric());
+    const CellValue empty = text ? CellValue::OfText(QString()) : CellValue::OfNumber(0);
+    for (quint32 page = 1; page <= GetPageCount(); ++page) {
+        if (const int code = SetPageKeyword(kind, empty, page, false); code != TableStatus::kOk)
+            return code;
+    }
+    return TableStatus::kOk;
+}
+
 int CTable::AccessCurrentPageKeyword(int mode, int kind, CellValue& value)
 {
     if (!m_pCurrentPage)

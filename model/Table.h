@@ -202,6 +202,10 @@ public:
     // 1 for a bad kind or a number that its field cannot hold, 1035 when the page cannot be
     // written.
     int SetPageKeyword(int kind, const CellValue& value, quint32 page, bool recalc = true);
+    // Empties keyword `kind` on every page (an empty text, or the number 0): at once in data state; in format
+    // state when the table leaves it, since only then are the pages written in the format's layout. 0, or the
+    // code of the first page that could not be written.
+    int ClearKeywordOnAllPages(int kind);
 
     // --- the no-calculation mark of a page
     // A nonzero flag lets the current page take part in calculation, 0 excludes it.
@@ -431,6 +435,7 @@ private:
     void BuildMembers();
     void OpenFromPath(const QString& path);
     int OpenTableFile();
+    void ApplyPendingKeywordClears();
     // The path by which FindOpenTable knows the table.
     QString LookupPath() const;
     bool InsideTable(int row, int col, int& storedRow, int& storedCol) const;
@@ -449,6 +454,7 @@ private:
     qint16 m_nKeywordColor = 0;
     CTableFile m_File;
     quint32 m_nChangedKeywordKinds = 0;
+    quint32 m_nPendingKeywordClears = 0; // kinds to empty on every page when format state ends
     QString m_szFilePassword;
     std::unique_ptr<CTablePage> m_pCurrentPage;
     FormulaSetPtr m_pFormulaSet{nullptr, nullptr};

@@ -6,6 +6,7 @@
 #include "model/VarAreaMap.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace Layout = ReportLayout;
 
@@ -158,12 +159,21 @@ int CTable::LeaveFormatState(int recalc)
     m_bFormatState = 0;
     m_pVarAreaMap.reset();
     m_nChangedKeywordKinds = 0;
+    ApplyPendingKeywordClears();
     const bool changed = m_bStructureChanged || m_bFormulasChanged;
     if (changed)
         m_pFormulaSet.reset();
     if (recalc == 1 && changed && !m_bSaving && Services().recalcTable)
         Services().recalcTable(*this);
     return TableStatus::kOk;
+}
+
+void CTable::ApplyPendingKeywordClears()
+{
+    const quint32 pending = std::exchange(m_nPendingKeywordClears, 0);
+    for (int kind = 0; kind < ReportLayout::KeywordKind::kCount; ++kind)
+        if (pending & (1u << kind))
+            ClearKeywordOnAllPages(kind);
 }
 
 int CTable::FlushFormatState()

@@ -219,6 +219,15 @@ public:
     void OnShowPageBreaks();
     void OnClearPageBreaks();
     bool CheckForcedPageBreaks() const;
+    // The exports beside the report: the XML exchange format, and the current page as HTML (data state).
+    void OnExportXml();
+    void OnExportHtml();
+    struct ExportTarget
+    {
+        QString path;
+        bool askName = false; // the report's name had no ".rep": the save dialog asks for the name
+    };
+    static ExportTarget ExportTargetOf(const QString& reportPath, const QString& extension);
 
     // --- zoom and printing
     // The zoom dialog's OK: the zoom becomes `percent` of 100 % (1.4), shown headers follow it.
@@ -287,8 +296,13 @@ private:
     void OpenEditorWithContent();
     bool IsRangeVisible(const CellRect& range) const;
     CellRect CurrentCellRange() const;
+    // Cell (row, column) as the selection: the current cell, the selected rectangle its combined range.
+    DocSelection CellSelection(int row, int column) const;
 
     void InstallCommands();
+    // The export's file: the target itself, or the name the save dialog gave (none after Cancel).
+    static std::optional<QString> ChooseExportPath(const ExportTarget& target, const QString& filter,
+                                                   const QString& defaultExtension);
     // The forced slots, every one there, those beyond the table emptied.
     QList<CellPos> ForcedBreakSlotsInTable() const;
     // The forced break that a selection starting at line `first` asks for; -1 none.

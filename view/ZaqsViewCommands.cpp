@@ -43,6 +43,8 @@ void CZaqsView::InstallCommands()
                  ui.SetCheck(m_model.GetPageBreaks().shown ? 1 : 0);
              })
         .Add(CommandId::ClearPageBreaks, [this] { OnClearPageBreaks(); }, withTable)
+        .Add(CommandId::ExportXml, [this] { OnExportXml(); }, withTable)
+        .Add(CommandId::ExportHtml, [this] { OnExportHtml(); }, inDataState)
         .Add(CommandId::InterfaceProgram, [this] { OnInterfaceProgram(); }, inDataState);
 }
 
@@ -122,11 +124,7 @@ bool CZaqsView::ApplyTableSize(int rows, int columns)
         SetFirstVisibleRow(geometry.Rows().LastIndex());
     if (m_nFirstVisibleColumn > geometry.Columns().LastIndex())
         SetFirstVisibleColumn(geometry.Columns().LastIndex());
-    DocSelection selection = DocSelection::AtCell(0, 0);
-    CellRect combined;
-    if (m_model.GetCombinedCellRange(0, 0, combined))
-        selection.end = CellPos{qint16(combined.lastRow), qint16(combined.lastCol)};
-    m_model.SetSelection(selection);
+    m_model.SetSelection(CellSelection(0, 0));
     ResetScrollRanges();
     StoreTableExtent();
     ClampItemRects();

@@ -186,12 +186,7 @@ void CZaqsView::MoveCurrentCell(Direction direction)
         return;
     const bool vertical = direction == Direction::Up || direction == Direction::Down;
     (vertical ? cell.row : cell.col) = qint16(line);
-    DocSelection moved = DocSelection::AtCell(cell.row, cell.col);
-    CellRect combined;
-    if (m_model.GetCombinedCellRange(cell.row, cell.col, combined)) {
-        moved.start = CellPos{qint16(combined.firstRow), qint16(combined.firstCol)};
-        moved.end = CellPos{qint16(combined.lastRow), qint16(combined.lastCol)};
-    }
+    const DocSelection moved = CellSelection(cell.row, cell.col);
     m_model.SetSelection(moved);
     const CellRect rect = moved.Rect();
     switch (direction) {

@@ -44,6 +44,17 @@ CellRect CZaqsView::CurrentCellRange() const
     return range;
 }
 
+DocSelection CZaqsView::CellSelection(int row, int column) const
+{
+    DocSelection selection = DocSelection::AtCell(row, column);
+    CellRect combined;
+    if (m_model.GetCombinedCellRange(row, column, combined)) {
+        selection.start = CellPos{qint16(combined.firstRow), qint16(combined.firstCol)};
+        selection.end = CellPos{qint16(combined.lastRow), qint16(combined.lastCol)};
+    }
+    return selection;
+}
+
 bool CZaqsView::IsRangeVisible(const CellRect& range) const
 {
     return range.firstRow >= m_nFirstVisibleRow && range.lastRow <= m_nLastVisibleRow &&
@@ -173,13 +184,7 @@ void CZaqsView::OnLButtonDown(int flags, QPoint point)
             if (m_cursor == CursorKind::FillDrag) {
                 m_fillDragRange = selected;
             } else {
-                DocSelection selection = DocSelection::AtCell(hit.row, hit.column);
-                CellRect combined;
-                if (m_model.GetCombinedCellRange(hit.row, hit.column, combined)) {
-                    selection.start = CellPos{qint16(combined.firstRow), qint16(combined.firstCol)};
-                    selection.end = CellPos{qint16(combined.lastRow), qint16(combined.lastCol)};
-                }
-                m_model.SetSelection(selection);
+                m_model.SetSelection(CellSelection(hit.row, hit.column));
             }
             m_nMouseMode = kDragCells;
             viewport()->update();

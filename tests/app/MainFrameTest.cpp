@@ -1,6 +1,7 @@
 // The main frame off screen: its menus from the one table, its bars with their ids and titles, the commands
 // that travel the route (a command nobody handles is disabled), the edit bar's input, and a session that opens
 // a report in a window, takes typed text and saves it so that the file holds it when opened again.
+#include "app/DockButtonTips.h"
 #include "app/EditToolBar.h"
 #include "app/FileManagerBar.h"
 #include "app/FontBoxChoice.h"
@@ -15,6 +16,7 @@
 #include "document/ZaqsDoc.h"
 #include "tests/dialogs/WidgetTestSupport.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QComboBox>
 #include <QDir>
@@ -187,7 +189,7 @@ TEST_F(MainFrameTest, CommandsNobodyHandlesAreDisabled)
     EXPECT_TRUE(frame.Action(33352)->isEnabled()) << "options";
     for (int waiting : {33354, 33265, 33266, 33358, 33302})
         EXPECT_FALSE(frame.Action(waiting)->isEnabled()) << waiting;
-    for (int frameCommand : {33324, 33257, 33325, 33078, 33334})
+    for (int frameCommand : {33324, 33332, 33257, 33325, 33078, 33334})
         EXPECT_TRUE(frame.Action(frameCommand)->isEnabled()) << frameCommand;
     EXPECT_FALSE(frame.Action(33357)->isEnabled()) << "PDF conversion needs a report";
 
@@ -408,4 +410,21 @@ TEST_F(MainFrameTest, ActiveReportIsPrintedToAPdfFile)
     QFile pdf(target);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));
     EXPECT_TRUE(pdf.read(5).startsWith("%PDF"));
+}
+
+TEST_F(MainFrameTest, DockedBarsCaptionButtonsHaveTheirTips)
+{
+    CMainFrame frame;
+    for (int id : {CMainFrame::kCommandWindowId, CMainFrame::kFileManagerId}) {
+        QDockWidget* dock = frame.DockBar(id);
+        ASSERT_NE(dock, nullptr);
+        const auto tipOf = [dock](const char* name) {
+            auto* button = dock->findChild<QAbstractButton*>(QString::fromLatin1(name));
+            return button ? button->toolTip() : QString();
+        };
+        EXPECT_EQ(tipOf("qt_dockwidget_closebutton"), u"关闭"_qs) << id;
+        EXPECT_EQ(tipOf("qt_dockwidget_floatbutton"), u"还原"_qs) << id;
+        // Fails when Qt names its caption buttons otherwise.
+        EXPECT_TRUE(DockButtonTips::Apply(*dock)) << id;
+    }
 }

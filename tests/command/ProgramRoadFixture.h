@@ -135,6 +135,15 @@ protected:
         table.GetCellValue(value, at.first.row, at.first.col, page);
         return value;
     }
+    // The text of a cell on page 1 of the saved file, a long text resolved.
+    static QString SavedText(const QString& path, const char* cell)
+    {
+        CTable table(path);
+        const CellRange at = Area(QString::fromLatin1(cell));
+        CellValue value;
+        table.GetCellValue(value, at.first.row, at.first.col, 1);
+        return table.StripVersionMarker(value.text);
+    }
     static double SavedNumber(const QString& path, const QString& cell, quint32 page)
     {
         const CellValue value = SavedCell(path, cell, page);

@@ -104,3 +104,20 @@ TEST(EditRulesTest, ConditionDeleteTextRestrictsTheRunToOnePage)
 {
     EXPECT_EQ(ConditionDeleteText(2, QStringLiteral("年=2008")), QStringLiteral("DELETE FOR MREC()=2 AND (年=2008)"));
 }
+
+TEST(EditRulesTest, SizesShownInMillimetresKeepTheirPointsWhenUnchanged)
+{
+    struct Case
+    {
+        int points;
+        int millimetres;
+        int pointsAfter;
+    };
+    // 25 points show as 9 mm, which alone would come back as 26; 30 as 11 (31).
+    const Case cases[] = {{25, 9, 25}, {30, 11, 30}, {30, 12, 34}, {20, 10, 28}, {0, 0, 0}, {57, 0, 0}};
+    for (const Case& c : cases) {
+        EXPECT_EQ(EditRules::PointsAfterEdit(c.points, c.millimetres), c.pointsAfter) << c.points << " " << c.millimetres;
+    }
+    EXPECT_EQ(EditRules::MillimetresOfPoints(25), 9);
+    EXPECT_EQ(EditRules::MillimetresOfPoints(30), 11);
+}

@@ -44,14 +44,6 @@ protected:
                           },
                           nullptr);
     }
-    QString SavedText(const QString& report, const char* cell) const
-    {
-        CTable table(report);
-        const CellRange at = Area(QString::fromLatin1(cell));
-        CellValue value;
-        table.GetCellValue(value, at.first.row, at.first.col, 1);
-        return table.StripVersionMarker(value.text);
-    }
     // Reads `number` into A1 and `text` into B1 of a fresh report from `source`; the report's path.
     QString Read(const QString& number, const QString& text)
     {

@@ -70,14 +70,6 @@ protected:
                           },
                           nullptr);
     }
-    QString SavedText(const QString& report, const char* cell) const
-    {
-        CTable table(report);
-        const CellRange at = Area(QString::fromLatin1(cell));
-        CellValue value;
-        table.GetCellValue(value, at.first.row, at.first.col, 1);
-        return table.StripVersionMarker(value.text);
-    }
     int Rows(const char* catalogue, const char* table) const
     {
         return ErpTestDatabases::RowCount(m_strAccountText, QString::fromLatin1(catalogue), QString::fromLatin1(table));

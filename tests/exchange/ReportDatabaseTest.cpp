@@ -190,7 +190,7 @@ TEST_F(ReportDatabaseTest, ACharacterCellMakesItsColumnTextAndAnUntypedCellHoldi
     }
     ASSERT_EQ(table->LeaveFormatState(0), TableStatus::kOk);
     SetText(*table, 1, 1, 1, QStringLiteral("x"));
-    SetNumber(*table, 2, 1, 1, -3.25);
+    SetNumber(*table, 2, 1, 1, -2500000);
     SetNumber(*table, 1, 2, 1, 0);
     const QString unitName = QString(40, QChar(u'单'));
     ASSERT_EQ(table->SetPageKeyword(Kind::kUnitName, CellValue::OfText(unitName), 1, false), TableStatus::kOk);
@@ -211,7 +211,7 @@ TEST_F(ReportDatabaseTest, ACharacterCellMakesItsColumnTextAndAnUntypedCellHoldi
     });
     ASSERT_EQ(records.size(), 3);
     EXPECT_EQ(records[0][0].toString(), QStringLiteral("x"));
-    EXPECT_EQ(records[1][0].toString(), QStringLiteral("-3.25")); // a number in the text field
+    EXPECT_EQ(records[1][0].toString(), QStringLiteral("-2500000")); // a number in the text field
     EXPECT_TRUE(records[2][0].isNull());                          // no type and 0
     EXPECT_DOUBLE_EQ(records[0][1].toDouble(), 0);
     EXPECT_FALSE(records[0][1].isNull());

@@ -39,14 +39,6 @@ protected:
                               table.SetCellValue(CellValue::OfText(QStringLiteral("a,\"b\"")), 2, 2, page, false);
                           });
     }
-    QString SavedText(const QString& report, const char* cell) const
-    {
-        CTable table(report);
-        const CellRange at = Area(QString::fromLatin1(cell));
-        CellValue value;
-        table.GetCellValue(value, at.first.row, at.first.col, 1);
-        return table.StripVersionMarker(value.text);
-    }
 
     std::unique_ptr<IDataExchange> m_oldExchange;
 };

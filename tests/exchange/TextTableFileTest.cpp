@@ -83,3 +83,18 @@ TEST(TextTableFileTest, WritingQuotesWhatParsingUnquotes)
 }
 
 } // namespace
+
+namespace {
+
+TEST(TextTableFileTest, NumbersAreWrittenInPlainDecimalForm)
+{
+    const struct {
+        double number;
+        const char* text;
+    } cases[] = {{1000000, "1000000"}, {15000000, "15000000"}, {-2500000, "-2500000"}, {0.1, "0.1"},
+                 {-0.25, "-0.25"}, {0.00001, "0.00001"}, {0, "0"}, {1234567.89, "1234567.89"}};
+    for (const auto& one : cases)
+        EXPECT_EQ(CTextTableFile::FieldText(one.number), QString::fromLatin1(one.text)) << one.text;
+}
+
+} // namespace

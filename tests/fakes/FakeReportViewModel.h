@@ -288,6 +288,8 @@ public:
     }
     void OnEditCellFormula() override { ++formulaDialogs; }
     void SetClearingByKey(bool on) override { clearingByKey.append(on); }
+    QString reportPath;
+    QString GetReportPath() const override { return reportPath; }
     int modifiedMarks = 0;
     void MarkModified() override { ++modifiedMarks; }
 

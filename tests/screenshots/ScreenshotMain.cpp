@@ -1,11 +1,13 @@
 // Draws every registered picture into the folder given as the first argument and writes README.md beside them.
 
+#include "model/GlobalServices.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QSaveFile>
+#include <QTemporaryDir>
 #include <QTextStream>
 #include <QWidget>
 #include <algorithm>
@@ -30,8 +32,21 @@ QImage GrabWidget(QWidget& widget)
     return widget.grab().toImage();
 }
 
+// The pictures show a fresh program: its profiles, recent files and work folder are made anew in a folder of
+// their own, never read from the user's home.
+void UseFreshProgramFolders(const QTemporaryDir& folder)
+{
+    qputenv("XDG_DATA_HOME", QDir(folder.path()).filePath(QStringLiteral("data")).toLocal8Bit());
+    qputenv("XDG_CONFIG_HOME", QDir(folder.path()).filePath(QStringLiteral("xdgconfig")).toLocal8Bit());
+    qputenv("ZAQ_REGISTRY_FILE", QDir(folder.path()).filePath(QStringLiteral("registry.conf")).toLocal8Bit());
+    qunsetenv("ZAQ_WORK_DIR");
+    qunsetenv("ZAQ_CONFIG_DIR");
+}
+
 int main(int argc, char** argv)
 {
+    const QTemporaryDir programFolders;
+    UseFreshProgramFolders(programFolders);
     QApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     if (!QDir().mkpath(folder)) {
@@ -62,5 +77,7 @@ int main(int argc, char** argv)
     if (!file.commit())
         return 1;
     std::printf("%zu pictures in %s\n", shots.size() - failures, qPrintable(folder));
+    // The services write their profiles as they shut down: before their folder goes.
+    GlobalServices().Shutdown();
     return failures == 0 ? 0 : 1;
 }

@@ -173,4 +173,28 @@ TEST_F(GridCommandsTest, ForcedBreakTogglesBeforeTheSelectionAndShowsTheBreaks)
     EXPECT_TRUE(m_model.pageBreaks.shown);
 }
 
+TEST_F(GridCommandsTest, ExportsGoBesideTheReportKeepingItsCaseOrAskForAName)
+{
+    struct Case
+    {
+        const char* report;
+        const char* extension;
+        const char* target;
+        bool asks;
+    };
+    for (const Case& c : {Case{"/data/Monthly.REP", ".xml", "/data/Monthly.xml", false},
+                          Case{"/data/q1.rep", ".htm", "/data/q1.htm", false},
+                          Case{"/data/Sales.dat", ".xml", "/data/Sales.xml", true}}) {
+        const CZaqsView::ExportTarget target =
+            CZaqsView::ExportTargetOf(QString::fromUtf8(c.report), QString::fromUtf8(c.extension));
+        EXPECT_EQ(target.path, QString::fromUtf8(c.target)) << c.report;
+        EXPECT_EQ(target.askName, c.asks) << c.report;
+    }
+
+    // A report never saved exports nothing and asks for no name.
+    Run(CommandId::ExportXml);
+    EXPECT_TRUE(m_pDialogs->Calls().empty());
+    EXPECT_FALSE(IsEnabled(CommandId::ExportHtml));
+}
+
 } // namespace

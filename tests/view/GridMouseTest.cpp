@@ -2,28 +2,11 @@
 // and Shift with the arrows. The view is 800 x 600 at 100 %: the row header is 42 pixels wide, the column
 // header 21 high, rows 21 pixels and columns 101.
 #include "tests/view/ViewTestSupport.h"
-#include "model/GlobalServices.h"
-#include "model/UiHost.h"
 #include "view/CellEdit.h"
 
 #include <QtTest/QTest>
 
 namespace {
-
-class CMessageRecorder : public IUiHost
-{
-public:
-    explicit CMessageRecorder(QStringList& messages) : m_messages(messages) {}
-    bool HasMainWindow() const override { return true; }
-    QString GetStatusText() const override { return {}; }
-    void SetStatusText(const QString&) override {}
-    void ShowMessage(const QString& text) override { m_messages.append(text); }
-    Answer AskYesNo(const QString&, Answer unattendedAnswer) override { return unattendedAnswer; }
-    bool PollEscape() override { return false; }
-
-private:
-    QStringList& m_messages;
-};
 
 constexpr int kLeft = CZaqsView::LeftButtonFlag;
 
@@ -227,8 +210,7 @@ TEST_F(GridMouseTest, DragAcrossCellsSelectsTheRectangleFromTheCurrentCell)
 
 TEST_F(GridMouseTest, DoubleClickOpensTheEditorWithTheCellsContentOrSaysWhyNot)
 {
-    QStringList messages;
-    GlobalServices().SetUiHost(std::make_unique<CMessageRecorder>(messages));
+    const CRecordedMessages messages;
     m_model.dataState = true;
     m_model.pageCount = 1;
     m_model.currentPage = 1;
@@ -248,7 +230,7 @@ TEST_F(GridMouseTest, DoubleClickOpensTheEditorWithTheCellsContentOrSaysWhyNot)
         m_view->OnLButtonDblClk(kLeft, point);
     };
     doubleClick(2); // a formula in data state
-    EXPECT_EQ(messages, QStringList{QStringLiteral("当前单元有公式存在，请删除公式再修改")});
+    EXPECT_EQ(messages.Texts(), QStringList{QStringLiteral("当前单元有公式存在，请删除公式再修改")});
     EXPECT_TRUE(m_view->CellEditor().isHidden());
     doubleClick(3); // table style in data state
     EXPECT_TRUE(m_view->CellEditor().isHidden());
@@ -265,8 +247,7 @@ TEST_F(GridMouseTest, DoubleClickOpensTheEditorWithTheCellsContentOrSaysWhyNot)
     m_model.dataState = false;
     doubleClick(2); // a formula in format state: the formula dialog
     EXPECT_EQ(m_model.formulaDialogs, 1);
-    EXPECT_EQ(messages.size(), 1);
-    GlobalServices().SetUiHost(nullptr);
+    EXPECT_EQ(messages.Texts().size(), 1);
 }
 
 TEST_F(GridMouseTest, ShiftWithArrowsGrowsAndShrinksTheSelectionAroundTheCurrentCell)

@@ -4,9 +4,12 @@
 #include "tests/fakes/FakeMainFrameHost.h"
 #include "tests/fakes/FakeReportViewModel.h"
 #include "view/ViewUnits.h"
+#include "model/GlobalServices.h"
+#include "model/UiHost.h"
 #include "view/ZaqsView.h"
 
 #include <QImage>
+#include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 
@@ -23,6 +26,32 @@ inline QRgb Rgb32(int red, int green, int blue)
 {
     return qRgb(red, green, blue);
 }
+
+// Records the program's messages while it lives (installed into the program's services).
+class CRecordedMessages
+{
+public:
+    CRecordedMessages() { GlobalServices().SetUiHost(std::make_unique<Host>(m_messages)); }
+    ~CRecordedMessages() { GlobalServices().SetUiHost(nullptr); }
+    const QStringList& Texts() const { return m_messages; }
+
+private:
+    class Host : public IUiHost
+    {
+    public:
+        explicit Host(QStringList& messages) : m_messages(messages) {}
+        bool HasMainWindow() const override { return true; }
+        QString GetStatusText() const override { return {}; }
+        void SetStatusText(const QString&) override {}
+        void ShowMessage(const QString& text) override { m_messages.append(text); }
+        Answer AskYesNo(const QString&, Answer unattendedAnswer) override { return unattendedAnswer; }
+        bool PollEscape() override { return false; }
+
+    private:
+        QStringList& m_messages;
+    };
+    QStringList m_messages;
+};
 
 class ViewTest : public ::testing::Test
 {
