@@ -1,6 +1,8 @@
 #include "app/FrameUiHost.h"
 
 #include "app/MainFrame.h"
+#include "model/GlobalServices.h"
+#include "model/IAppDialogs.h"
 
 #include <QApplication>
 #include <QLabel>
@@ -56,4 +58,15 @@ bool CFrameUiHost::PollEscape()
     // Esc reaches the views as a key press; the core's poll only lets queued input through.
     QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     return false;
+}
+
+bool CFrameUiHost::AskFilePassword(const QString& fileName, QString& password, WindowHandle owner)
+{
+    (void)owner;
+    IAppDialogs* dialogs = GlobalServices().GetAppDialogs();
+    const std::optional<QString> typed = dialogs ? dialogs->AskFilePassword({fileName}) : std::nullopt;
+    if (!typed)
+        return false;
+    password = *typed;
+    return true;
 }

@@ -17,6 +17,7 @@ public:
     Answer AskYesNo(const QString& text, Answer unattendedAnswer) override;
     std::optional<Answer> AskYesNoCancel(const QString& text, Answer unattendedAnswer) override;
     bool PollEscape() override;
+    bool AskFilePassword(const QString& fileName, QString& password, WindowHandle owner) override;
 
 private:
     CMainFrame& m_frame;

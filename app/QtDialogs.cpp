@@ -1,12 +1,13 @@
 #include "app/QtDialogs.h"
 
+#include "app/MyFileDlg.h"
 #include "app/QtFileChoices.h"
-
 #include "dialogs/base/QtMessageBoxes.h"
 #include "dialogs/format/ApplyFormatDlg.h"
 #include "dialogs/format/AreaChartDlg.h"
 #include "dialogs/format/AreaLineDlg.h"
 #include "dialogs/format/CellAttrDlg.h"
+#include "dialogs/format/CancelKeywordDlg.h"
 #include "dialogs/format/CellStyleDlg.h"
 #include "dialogs/format/CombineCellsDlg.h"
 #include "dialogs/format/CountDlg.h"
@@ -14,17 +15,32 @@
 #include "dialogs/format/DailyTipDlg.h"
 #include "dialogs/format/DeleteDlg.h"
 #include "dialogs/format/DisplayStyleDlg.h"
+#include "dialogs/format/FilePasswordDlg.h"
+#include "dialogs/format/FindDlg.h"
+#include "dialogs/format/VariablesDlg.h"
+#include "dialogs/format/ImportDlg.h"
+#include "dialogs/format/ExportDlg.h"
+#include "dialogs/format/CustomMenuDlg.h"
+#include "dialogs/format/FormulaReplaceDlg.h"
 #include "dialogs/format/FormatLockDlg.h"
+#include "dialogs/format/FormatReadOnlyDlg.h"
 #include "dialogs/format/FormatPasswordDlg.h"
+#include "dialogs/format/InputKeywordDlg.h"
+#include "dialogs/format/KeywordOffsetDlg.h"
 #include "dialogs/format/LineSizeDlg.h"
 #include "dialogs/format/LocateDlg.h"
 #include "dialogs/format/LogFileDlg.h"
 #include "dialogs/format/NoticeDlg.h"
 #include "dialogs/format/ObjectLookDlg.h"
+#include "dialogs/format/OldVersionDlg.h"
 #include "dialogs/format/ObjectPropDlg.h"
 #include "dialogs/format/PageNumberDlg.h"
+#include "dialogs/format/ReadOnlyEditDlg.h"
 #include "dialogs/format/PageSortDlg.h"
+#include "dialogs/format/ReplaceDlg.h"
 #include "dialogs/format/ResetVarAreaDlg.h"
+#include "dialogs/format/SetFilePasswordDlg.h"
+#include "dialogs/format/SetKeywordDlg.h"
 #include "dialogs/format/SwapDlg.h"
 #include "dialogs/format/SysInfoDlg.h"
 #include "dialogs/format/TableSizeDlg.h"
@@ -33,8 +49,10 @@
 #include "dialogs/format/TitleFontDlg.h"
 #include "dialogs/format/VarAreaDlg.h"
 #include "dialogs/format/ZoomDlg.h"
+#include "document/ComposedCommand.h"
 #include "view/PageSetupDlg.h"
 #include "model/GlobalServices.h"
+#include "model/StringTable.h"
 
 #include <QDateTime>
 #include <QElapsedTimer>
@@ -267,4 +285,125 @@ std::optional<ObjectLookFields> CQtDialogs::AskObjectLook(const ObjectLookFields
 std::optional<ObjectPropFields> CQtDialogs::AskObjectProperties(const ObjectPropFields& fields)
 {
     return RunOver(fields, [&](ObjectPropFields& value) { return CObjectPropDlg(value, m_messages, m_parent); });
+}
+
+void CQtDialogs::ShowFind(const FindFields& fields)
+{
+    CFindDlg dialog(fields, [](const QString& command) { CComposedCommand::Run(command); }, m_messages, m_parent);
+    Run(dialog);
+}
+
+std::optional<SetKeywordFields> CQtDialogs::AskSetKeyword(const SetKeywordFields& fields)
+{
+    return RunOver(fields, [&](SetKeywordFields& value) { return CSetKeywordDlg(value, m_messages, m_parent); });
+}
+
+std::optional<CancelKeywordFields> CQtDialogs::AskCancelKeyword(const CancelKeywordFields& fields)
+{
+    return RunOver(fields,
+                   [&](CancelKeywordFields& value) { return CCancelKeywordDlg(value, m_messages, m_parent); });
+}
+
+std::optional<InputKeywordFields> CQtDialogs::AskInputKeyword(const InputKeywordFields& fields)
+{
+    return RunOver(fields, [&](InputKeywordFields& value) {
+        return CInputKeywordDlg(value, [] { return QDate::currentDate(); }, m_messages, m_parent);
+    });
+}
+
+std::optional<KeywordOffsetFields> CQtDialogs::AskKeywordOffset(const KeywordOffsetFields& fields)
+{
+    return RunOver(fields,
+                   [&](KeywordOffsetFields& value) { return CKeywordOffsetDlg(value, m_messages, m_parent); });
+}
+
+std::optional<QString> CQtDialogs::AskSetFilePassword(const SetFilePasswordFields& fields)
+{
+    SetFilePasswordFields request = fields;
+    CSetFilePasswordDlg dialog(request, m_messages, m_parent);
+    if (Run(dialog) != DialogResult::kOk)
+        return std::nullopt;
+    return request.password;
+}
+
+std::optional<QString> CQtDialogs::AskFilePassword(const FilePasswordRequest& request)
+{
+    return RunOver(QString(), [&](QString& password) {
+        return CFilePasswordDlg(request, password, m_messages, m_parent);
+    });
+}
+
+std::optional<OldVersionFields> CQtDialogs::AskOldVersion(const OldVersionFields& fields)
+{
+    return RunOver(fields, [&](OldVersionFields& value) { return COldVersionDlg(value, m_messages, m_parent); });
+}
+
+std::optional<ReadOnlySettingsFields> CQtDialogs::AskReadOnlySettings(const ReadOnlySettingsFields& fields)
+{
+    return RunOver(fields,
+                   [&](ReadOnlySettingsFields& value) { return CFormatReadOnlyDlg(value, m_messages, m_parent); });
+}
+
+std::optional<ReadOnlyCellsFields> CQtDialogs::AskReadOnlyCells(const ReadOnlyCellsFields& fields)
+{
+    return RunOver(fields, [&](ReadOnlyCellsFields& value) { return CReadOnlyEditDlg(value, m_messages, m_parent); });
+}
+
+std::optional<QString> CQtDialogs::AskPassword(const PasswordRequest& request)
+{
+    return AskFormatPassword(FormatPasswordRequest{request.caption, request.prompt});
+}
+
+void CQtDialogs::ShowReplace(const ReplaceDialogRequest& request)
+{
+    if (!request.target)
+        return;
+    CReplaceDlg dialog(*request.target, *GlobalServices().GetSystemProfile(), m_messages, m_parent);
+    Run(dialog);
+}
+
+std::optional<QString> CQtDialogs::AskFormulaReplace(const FormulaReplaceFields& fields)
+{
+    FormulaReplaceFields edited = fields;
+    CFormulaReplaceDlg dialog(edited, *GlobalServices().GetSystemProfile(), m_messages, m_parent);
+    if (Run(dialog) != DialogResult::kOk)
+        return std::nullopt;
+    return edited.formula;
+}
+
+std::optional<QString> CQtDialogs::AskExportFileName(const QString& folder)
+{
+    const std::optional<ExportFields> named =
+        RunOver(ExportFields{folder, QString()}, [&](ExportFields& value) { return CExportDlg(value, m_messages, m_parent); });
+    return named ? std::optional<QString>(named->fileName) : std::nullopt;
+}
+
+std::optional<int> CQtDialogs::AskImportFromSet(const ImportSetRequest& request)
+{
+    ImportFields fields{request.names, request.paths, request.indexPath, -1};
+    const std::optional<ImportFields> chosen =
+        RunOver(fields, [&](ImportFields& value) { return CImportDlg(value, m_messages, m_parent); });
+    return chosen ? std::optional<int>(chosen->chosen) : std::nullopt;
+}
+
+void CQtDialogs::ShowVariables(const VariablesFields& fields)
+{
+    CVariablesDlg dialog(fields, m_messages, m_parent);
+    Run(dialog);
+}
+
+std::optional<CustomMenuFields> CQtDialogs::AskCustomMenu(const CustomMenuFields& fields)
+{
+    // "..." asks the program's file dialog for an existing menu file.
+    auto chooseMenuFile = [this]() -> std::optional<QString> {
+        CMyFileDlg dialog(true, QStringLiteral("*.mnu"), QString(), LoadResString(62239), m_parent);
+        dialog.setWindowTitle(LoadResString(62238)); // "自定义菜单"
+        dialog.SetMode(CFileNameCheck::MenuFile);
+        if (dialog.exec() != QDialog::Accepted || !dialog.Chosen().accepted)
+            return std::nullopt;
+        return dialog.Chosen().path;
+    };
+    return RunOver(fields, [&](CustomMenuFields& value) {
+        return CCustomMenuDlg(value, chooseMenuFile, m_messages, m_parent);
+    });
 }

@@ -46,6 +46,14 @@ public:
     std::optional<PageSortFields> AskPageSort(const PageSortFields& fields) override;
     std::optional<AreaLineFields> AskAreaLines(const AreaLineFields& fields) override;
     std::optional<LocateFields> AskLocate(const LocateFields& fields) override;
+    void ShowFind(const FindFields& fields) override;
+    void ShowReplace(const ReplaceDialogRequest& request) override;
+    std::optional<QString> AskFormulaReplace(const FormulaReplaceFields& fields) override;
+    std::optional<SetKeywordFields> AskSetKeyword(const SetKeywordFields& fields) override;
+    std::optional<CancelKeywordFields> AskCancelKeyword(const CancelKeywordFields& fields) override;
+    std::optional<InputKeywordFields> AskInputKeyword(const InputKeywordFields& fields) override;
+    std::optional<KeywordOffsetFields> AskKeywordOffset(const KeywordOffsetFields& fields) override;
+    std::optional<QString> AskSetFilePassword(const SetFilePasswordFields& fields) override;
     std::optional<bool> ShowDataMap(const DataMapRequest& request) override;
 
     // --- the program's other dialogs
@@ -60,6 +68,15 @@ public:
     std::optional<TitleFontFields> AskTitleFont(const TitleFontFields& fields) override;
 
     // --- the small information dialogs and the embedded objects' dialogs
+    std::optional<QString> AskPassword(const PasswordRequest& request) override;
+    std::optional<ReadOnlySettingsFields> AskReadOnlySettings(const ReadOnlySettingsFields& fields) override;
+    std::optional<ReadOnlyCellsFields> AskReadOnlyCells(const ReadOnlyCellsFields& fields) override;
+    std::optional<QString> AskFilePassword(const FilePasswordRequest& request) override;
+    std::optional<QString> AskExportFileName(const QString& folder) override;
+    std::optional<int> AskImportFromSet(const ImportSetRequest& request) override;
+    void ShowVariables(const VariablesFields& fields) override;
+    std::optional<CustomMenuFields> AskCustomMenu(const CustomMenuFields& fields) override;
+    std::optional<OldVersionFields> AskOldVersion(const OldVersionFields& fields) override;
     void ShowLogFile(const LogFileRequest& request) override;
     void ShowInterfaceProgram(const InterfaceProgramRequest& request) override;
     std::optional<DailyTipFields> ShowDailyTip(const DailyTipFields& fields) override;

@@ -7,8 +7,10 @@
 // implementation, and a test seam overrides Answer alone (tests/fakes/FakeDialogs.h). Calls are grouped by the
 // work that adds them; add yours under your group's heading (or a new heading of your own at the end) so that
 // two groups never touch the same lines.
+#include "document/IReplaceTarget.h"
 #include "document/PrintSettings.h"
 #include "model/DialogSeam.h"
+#include "model/EditDialogFields.h"
 #include "model/FormatDialogFields.h"
 
 #include <QString>
@@ -124,6 +126,40 @@ public:
     }
 
     // --- editing dialogs: read-only protection, find, replace, keywords, file password, exchange
+    // Find (369): it runs its FIND, GFIND and CONTINUE commands itself while it is open.
+    virtual void ShowFind(const FindFields& fields) { Ask<int>("ShowFind", fields); }
+    // Replace (545): it drives the report's search and replacement itself while it is open.
+    virtual void ShowReplace(const ReplaceDialogRequest& request) { Ask<int>("ShowReplace", request); }
+    // Replacing inside one formula by hand (548): the edited formula.
+    virtual std::optional<QString> AskFormulaReplace(const FormulaReplaceFields& fields)
+    {
+        return Ask<QString>("AskFormulaReplace", fields);
+    }
+    // The keyword to place (149).
+    virtual std::optional<SetKeywordFields> AskSetKeyword(const SetKeywordFields& fields)
+    {
+        return Ask<SetKeywordFields>("AskSetKeyword", fields);
+    }
+    // The keywords to remove (419).
+    virtual std::optional<CancelKeywordFields> AskCancelKeyword(const CancelKeywordFields& fields)
+    {
+        return Ask<CancelKeywordFields>("AskCancelKeyword", fields);
+    }
+    // The keyword values of the current page (200).
+    virtual std::optional<InputKeywordFields> AskInputKeyword(const InputKeywordFields& fields)
+    {
+        return Ask<InputKeywordFields>("AskInputKeyword", fields);
+    }
+    // The keywords' display offsets (407).
+    virtual std::optional<KeywordOffsetFields> AskKeywordOffset(const KeywordOffsetFields& fields)
+    {
+        return Ask<KeywordOffsetFields>("AskKeywordOffset", fields);
+    }
+    // The file password to set, change or cancel (428): the new password, empty to cancel the protection.
+    virtual std::optional<QString> AskSetFilePassword(const SetFilePasswordFields& fields)
+    {
+        return Ask<QString>("AskSetFilePassword", fields);
+    }
 
     // --- formula dialogs and tools
 

@@ -151,8 +151,12 @@ public:
     virtual void ShowPage(int page) { (void)page; }
     // The chart window of this report is open: the report window does not close meanwhile.
     virtual bool IsChartWindowOpen() const { return false; }
-    // The report's read-only protection; none while it has none.
-    virtual CReadOnlyOperations* GetReadOnlyOperations() { return nullptr; }
+    // The report's read-only protection; none while it has none, unless `make` asks for one to be made.
+    virtual CReadOnlyOperations* GetReadOnlyOperations(bool make)
+    {
+        (void)make;
+        return nullptr;
+    }
     // The report's window became active (the interpreter's commands act on this document and its table) or
     // lost activation (they act on none).
     virtual void SetInterpreterCurrent(bool current) { (void)current; }

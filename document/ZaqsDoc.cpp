@@ -457,9 +457,11 @@ void CZaqsDoc::OnEditRedo()
 
 // --- operation rights -------------------------------------------------------------------------------------------
 
-CReadOnlyOperations* CZaqsDoc::GetReadOnlyOperations()
+CReadOnlyOperations* CZaqsDoc::GetReadOnlyOperations(bool make)
 {
-    return m_pTable ? &m_pTable->GetReadOnlyOperations() : nullptr;
+    if (!m_pTable || (!make && !m_pTable->HasReadOnlyOperations()))
+        return nullptr;
+    return &m_pTable->GetReadOnlyOperations();
 }
 
 bool CZaqsDoc::IsOperationLocked(int key) const

@@ -186,7 +186,6 @@ public:
     // --- undo and operation rights
     void RecordUndoBefore();
     void RecordUndoAfter();
-    CReadOnlyOperations* GetReadOnlyOperations();
     void EnableFormatCommand(int key, CCmdUI& ui);
     bool IsFormatCommandEnabled(int key) const;
     void ShowOperationRefused(int key);
@@ -307,6 +306,7 @@ public:
     bool GetPageTickLines(CellRect& range) const override;
     int SetCurrentCellValue(const QString& text, int type) override;
     bool IsOperationLocked(int key) const override;
+    CReadOnlyOperations* GetReadOnlyOperations(bool make) override;
     void MarkModified() override { SetModifiedFlag(true); }
     QString GetReportPath() const override { return GetPathName(); }
 

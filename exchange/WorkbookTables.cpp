@@ -1,6 +1,7 @@
 #include "exchange/WorkbookTables.h"
 
 #include "exchange/LotusReader.h"
+#include "exchange/NumberText.h"
 #include "exchange/StoreError.h"
 #include "exchange/TableStore.h"
 #include "exchange/Wk1Writer.h"
@@ -34,7 +35,7 @@ QString FieldName(const WorkbookCell& cell, int column)
 {
     QString name = cell.kind == WorkbookCell::Text ? cell.text.trimmed()
                    : cell.kind == WorkbookCell::Number
-                       ? QString::number(cell.number, 'g', QLocale::FloatingPointShortest)
+                       ? NumberText(cell.number)
                        : QString();
     return name.isEmpty() ? QStringLiteral("F%1").arg(column) : name;
 }
@@ -71,7 +72,7 @@ int ReadSheet(CTableStore& store, const CWorksheetModel& sheet, bool lotus)
     for (QVariantList& record : records) {
         for (int col = 0; col < columns; ++col)
             if (!numeric[col] && record[col].typeId() == QMetaType::Double)
-                record[col] = QString::number(record[col].toDouble(), 'g', QLocale::FloatingPointShortest);
+                record[col] = NumberText(record[col].toDouble());
         store.AppendRecord(index, record);
     }
     return index;

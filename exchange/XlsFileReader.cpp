@@ -1,10 +1,10 @@
 #include "exchange/XlsFileReader.h"
 
+#include "exchange/NumberText.h"
 #include "exchange/StoreError.h"
 #include "exchange/TableStore.h"
 
 #include <QFile>
-#include <QLocale>
 
 #include <freexl.h>
 
@@ -64,9 +64,7 @@ QVariant CellValue(const void* handle, unsigned int row, unsigned short column)
 
 QString FieldName(const QVariant& value, int column)
 {
-    QString name = value.typeId() == QMetaType::Double
-                       ? QString::number(value.toDouble(), 'g', QLocale::FloatingPointShortest)
-                       : value.toString().trimmed();
+    QString name = value.typeId() == QMetaType::Double ? NumberText(value.toDouble()) : value.toString().trimmed();
     return name.isEmpty() ? QStringLiteral("F%1").arg(column + 1) : name;
 }
 
@@ -106,12 +104,9 @@ void ReadSheet(CTableStore& store, const void* handle, unsigned short sheet)
         if (!numeric[column])
             table.fields[column] = {table.fields[column].name, CTableStore::kText, 255, CTableStore::kUpdatableField};
     const int index = store.AddTable(table);
-    for (QVariantList& record : records) {
-        for (unsigned short column = 0; column < columns; ++column)
-            if (!numeric[column] && record[column].typeId() == QMetaType::Double)
-                record[column] = QString::number(record[column].toDouble(), 'g', QLocale::FloatingPointShortest);
+    // The store writes a number of a text column as its text.
+    for (const QVariantList& record : records)
         store.AppendRecord(index, record);
-    }
 }
 
 } // namespace

@@ -44,14 +44,6 @@ struct PasswordRequest
     QString prompt;
 };
 
-class CReadOnlyOperations;
-
-// The read-only protection of a report (dialogs 130 and 131); none while the report has none yet.
-struct ReadOnlyProtectionRequest
-{
-    CReadOnlyOperations* protection = nullptr;
-};
-
 // The data-interface program (509): the interface file the application keeps for it (may be empty).
 struct InterfaceProgramRequest
 {
@@ -82,21 +74,38 @@ public:
     {
         return Ask<QString>("AskPassword", request);
     }
-    // The format's read-only settings (130) and the cells editable while read-only (131): true after OK.
-    virtual std::optional<bool> EditFormatReadOnly(const ReadOnlyProtectionRequest& request)
+    // The format's read-only settings (130) and the cells editable while read-only (131).
+    virtual std::optional<ReadOnlySettingsFields> AskReadOnlySettings(const ReadOnlySettingsFields& fields)
     {
-        return Ask<bool>("EditFormatReadOnly", request);
+        return Ask<ReadOnlySettingsFields>("AskReadOnlySettings", fields);
     }
-    virtual std::optional<bool> EditReadOnlyCells(const ReadOnlyProtectionRequest& request)
+    virtual std::optional<ReadOnlyCellsFields> AskReadOnlyCells(const ReadOnlyCellsFields& fields)
     {
-        return Ask<bool>("EditReadOnlyCells", request);
+        return Ask<ReadOnlyCellsFields>("AskReadOnlyCells", fields);
     }
 
     // --- typing, printing and page setup
 
     // --- main frame, options and custom menus
+    // The custom menu file or the standard menu (478).
+    virtual std::optional<CustomMenuFields> AskCustomMenu(const CustomMenuFields& fields)
+    {
+        return Ask<CustomMenuFields>("AskCustomMenu", fields);
+    }
 
     // --- editing dialogs
+    // The password of a protected report being opened (429): the typed text.
+    virtual std::optional<QString> AskFilePassword(const FilePasswordRequest& request)
+    {
+        return Ask<QString>("AskFilePassword", request);
+    }
+    // A report of the older version (445): 0 convert, 1 open read-only.
+    virtual std::optional<OldVersionFields> AskOldVersion(const OldVersionFields& fields)
+    {
+        return Ask<OldVersionFields>("AskOldVersion", fields);
+    }
+    // The variables the command language has defined (454).
+    virtual void ShowVariables(const VariablesFields& fields) { Ask<int>("ShowVariables", fields); }
     // The formula and command log (600); it shows and clears the log.
     virtual void ShowLogFile(const LogFileRequest& request) { Ask<int>("ShowLogFile", request); }
     // The tip of the day (107): the settings as the dialog leaves them (also after Esc).

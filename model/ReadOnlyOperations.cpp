@@ -36,40 +36,86 @@ struct Cell
     int col = 0;
 };
 
-// A cell name of letters and digits ("B12", "aa3") as a 0-based cell of the table.
-bool ParseCellName(const QString& name, Cell& cell)
+bool ParseCell(const QString& name, Cell& cell)
 {
-    static const QRegularExpression pattern(QStringLiteral("^([A-Za-z]{1,2})([0-9]{1,4})$"));
-    const QRegularExpressionMatch match = pattern.match(name);
-    if (!match.hasMatch())
-        return false;
-    int col = 0;
-    for (const QChar letter : match.captured(1))
-        col = col * 26 + (letter.toUpper().unicode() - 'A' + 1);
-    const int row = match.captured(2).toInt();
-    if (row < 1 || row > kMaxRows || col > kMaxColumns)
-        return false;
-    cell = {row - 1, col - 1};
-    return true;
+    return CEditableCellMask::ParseCellName(name, cell.row, cell.col);
+}
+
+QStringList SplitAt(const QString& text, const QString& separator)
+{
+    CStringTokenizer tokenizer;
+    tokenizer.SetSeparator(separator);
+    tokenizer.SetText(text);
+    QStringList pieces;
+    tokenizer.Split(pieces);
+    return pieces;
 }
 
 } // namespace
 
 // ---------------------------------------------------------------------------------------------
+// Splitting
+
+void CStringTokenizer::Split(QStringList& pieces) const
+{
+    if (m_strSeparator.isEmpty())
+    {
+        if (!m_strText.isEmpty() || !m_bSkipEmpty)
+            pieces << m_strText;
+        return;
+    }
+    QString rest = m_strText;
+    if (!rest.endsWith(m_strSeparator))
+        rest += m_strSeparator;
+    qsizetype start = 0;
+    for (qsizetype end = rest.indexOf(m_strSeparator); end >= 0; end = rest.indexOf(m_strSeparator, start))
+    {
+        const QString piece = rest.mid(start, end - start);
+        if (!piece.isEmpty() || !m_bSkipEmpty)
+            pieces << piece;
+        start = end + m_strSeparator.size();
+    }
+}
+
+// ---------------------------------------------------------------------------------------------
 // Editable cells
+
+bool CEditableCellMask::ParseCellName(const QString& name, int& row, int& col)
+{
+    static const QRegularExpression pattern(QStringLiteral("^([A-Za-z]{1,2})([0-9]{1,4})$"));
+    const QRegularExpressionMatch match = pattern.match(name);
+    if (!match.hasMatch())
+        return false;
+    int column = 0;
+    for (const QChar letter : match.captured(1))
+        column = column * 26 + (letter.toUpper().unicode() - 'A' + 1);
+    const int line = match.captured(2).toInt();
+    if (line < 1 || line > kMaxRows || column > kMaxColumns)
+        return false;
+    row = line - 1;
+    col = column - 1;
+    return true;
+}
+
+QList<QStringList> CEditableCellMask::SplitItems(const QString& list)
+{
+    QString text = list;
+    text.remove(QStringLiteral("\r\n"));
+    QList<QStringList> items;
+    for (const QString& item : SplitAt(text, QStringLiteral(",")))
+        items << SplitAt(item, QStringLiteral(":"));
+    return items;
+}
 
 template <typename Visit>
 void CEditableCellMask::ForEachItem(Visit visit) const
 {
-    QString text = m_strCellList;
-    text.remove(QStringLiteral("\r\n"));
-    for (const QString& item : text.split(QLatin1Char(','), Qt::SkipEmptyParts))
+    for (const QStringList& parts : SplitItems(m_strCellList))
     {
-        const QStringList parts = item.split(QLatin1Char(':'), Qt::SkipEmptyParts);
         Cell first, last;
-        if (parts.size() == 1 && ParseCellName(parts[0], first))
+        if (parts.size() == 1 && ParseCell(parts[0], first))
             visit(first, first);
-        else if (parts.size() == 2 && ParseCellName(parts[0], first) && ParseCellName(parts[1], last))
+        else if (parts.size() == 2 && ParseCell(parts[0], first) && ParseCell(parts[1], last))
             visit(first, last);
     }
 }
@@ -115,6 +161,30 @@ void CEditableCellMask::MarkCell(int row, int col)
         return;
     BuildFlags();
     m_Flags[size_t(row) * size_t(m_nHighestCol + 1) + size_t(col)] = true;
+}
+
+// ---------------------------------------------------------------------------------------------
+// Checking a typed list
+
+bool CCellListValidator::Validate(const QString& list)
+{
+    QString text = list;
+    text.remove(QStringLiteral("\r\n"));
+    int row = 0, col = 0;
+    for (const QString& item : SplitAt(text, QStringLiteral(",")))
+    {
+        m_strLastItem = item;
+        // Split without trimming: a blank after a comma belongs to the name and makes it wrong.
+        const QStringList parts = item.split(QLatin1Char(':'), Qt::SkipEmptyParts);
+        if (parts.isEmpty() || parts.size() > 2)
+            return false;
+        for (const QString& name : parts)
+        {
+            if (!CEditableCellMask::ParseCellName(name, row, col))
+                return false;
+        }
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------------------------

@@ -3,14 +3,38 @@
 // cells that stay editable while the two cell operations are locked. The report table owns one,
 // made on first request; the document keeps it in the "OTHERS" stream.
 #include <QString>
+#include <QStringList>
 
 #include <memory>
 #include <vector>
+
+// Splits a text at a separator: "A1,,B2" gives "A1" and "B2" while empty pieces are skipped.
+class CStringTokenizer
+{
+public:
+    void SetSeparator(const QString& separator) { m_strSeparator = separator; }
+    // The text to split, trimmed of blanks at both ends.
+    void SetText(const QString& text) { m_strText = text.trimmed(); }
+    QString GetText() const { return m_strText; }
+    // Appends the pieces to `pieces`; a piece is not trimmed.
+    void Split(QStringList& pieces) const;
+
+    bool m_bSkipEmpty = true;
+
+private:
+    QString m_strSeparator = QStringLiteral(",");
+    QString m_strText;
+};
 
 // The cells that stay editable, given as a list such as "A1,B2:C5,F6".
 class CEditableCellMask
 {
 public:
+    // The 0-based cell of a name of letters and digits ("B12", "aa3") within the table's bounds.
+    static bool ParseCellName(const QString& name, int& row, int& col);
+    // The items of a list, each split at ":" (empty pieces skipped everywhere).
+    static QList<QStringList> SplitItems(const QString& list);
+
     QString GetCellList() const { return m_strCellList; }
     // Takes a new list; cell names that do not parse are passed over.
     void SetCellList(const QString& list);
@@ -30,6 +54,20 @@ private:
     int m_nHighestCol = 0;
     mutable std::vector<bool> m_Flags; // (highest row + 1) x (highest column + 1), built on first use
     mutable bool m_bFlagsBuilt = false;
+};
+
+// The check of a typed cell list before it becomes the editable cells: every item is one cell name or two
+// joined by ":", and each name is one the mask can read.
+class CCellListValidator
+{
+public:
+    // True when the whole list is acceptable; an empty list is.
+    bool Validate(const QString& list);
+    // The item examined last: after a failure, the offending item as typed.
+    QString GetLastItem() const { return m_strLastItem; }
+
+private:
+    QString m_strLastItem;
 };
 
 // One protected operation without cells: locked or not.

@@ -2,9 +2,9 @@
 
 #include "document/CommandIds.h"
 #include "document/IMainFrameHost.h"
+#include "document/ReadOnlySettingsFlow.h"
 #include "model/ConfigProfile.h"
 #include "model/GlobalServices.h"
-#include "model/ReadOnlyOperations.h"
 #include "model/StringTable.h"
 
 #include <QAction>
@@ -15,9 +15,6 @@
 namespace {
 
 constexpr int kCloseChartWindowFirst = 62439; // "关闭本报表的图形窗口后，才能关闭本窗口"
-constexpr int kWrongPassword = 63238;         // "密码错误!"
-constexpr int kReadOnlyPasswordCaption = 63239;
-constexpr int kReadOnlyPasswordPrompt = 63240;
 
 const QString kSettingsSection = QStringLiteral("Settings");
 const QString kShowCmdEntry = QStringLiteral("ShowCmd");
@@ -252,35 +249,14 @@ void CChildFrame::ShowStripPage()
     Refresh();
 }
 
-bool CChildFrame::ConfirmReadOnlyPassword()
-{
-    const CReadOnlyOperations* protection = m_model.GetReadOnlyOperations();
-    if (!protection || protection->GetPassword().isEmpty())
-        return true;
-    const PasswordRequest request{LoadResString(kReadOnlyPasswordCaption), LoadResString(kReadOnlyPasswordPrompt)};
-    const std::optional<QString> typed = GlobalServices().GetAppDialogs()->AskPassword(request);
-    if (!typed)
-        return false;
-    if (*typed != protection->GetPassword()) {
-        ShowMessageBox(LoadResString(kWrongPassword));
-        return false;
-    }
-    return true;
-}
-
 void CChildFrame::EditFormatReadOnly()
 {
-    if (!ConfirmReadOnlyPassword())
-        return;
-    GlobalServices().GetAppDialogs()->EditFormatReadOnly(ReadOnlyProtectionRequest{m_model.GetReadOnlyOperations()});
+    CReadOnlySettingsFlow(m_model, *GlobalServices().GetAppDialogs()).EditSettings();
 }
 
 void CChildFrame::EditReadOnlyCells()
 {
-    // Asked like the read-only settings: without it anybody could widen a protected report's editable cells.
-    if (!ConfirmReadOnlyPassword())
-        return;
-    GlobalServices().GetAppDialogs()->EditReadOnlyCells(ReadOnlyProtectionRequest{m_model.GetReadOnlyOperations()});
+    CReadOnlySettingsFlow(m_model, *GlobalServices().GetAppDialogs()).EditCells();
 }
 
 // --- closing ---------------------------------------------------------------------------------------------------

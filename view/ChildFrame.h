@@ -69,8 +69,6 @@ private:
     void ShowStripPage();
     void EditFormatReadOnly();
     void EditReadOnlyCells();
-    // The read-only password, when one is set, typed again: false when cancelled or wrong.
-    bool ConfirmReadOnlyPassword();
     // Stores a pending edit-bar input and gives the active view the focus.
     void CommitInputAndFocusView();
     void LeaveChartEdit();

@@ -10,6 +10,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPlainTextEdit>
+#include <QTextCursor>
 #include <QRadioButton>
 #include <QWidget>
 
@@ -199,6 +200,51 @@ void CWidgetControls::SetItems(int id, const QStringList& items)
         list->clear();
         list->addItems(items);
         list->setCurrentRow(-1);
+    }
+}
+
+bool CWidgetControls::IsItemChecked(int id, int index) const
+{
+    auto* list = qobject_cast<QListWidget*>(Widget(id));
+    QListWidgetItem* item = list ? list->item(index) : nullptr;
+    return item && (item->flags() & Qt::ItemIsUserCheckable) && item->checkState() == Qt::Checked;
+}
+
+void CWidgetControls::SetItemChecked(int id, int index, bool checked)
+{
+    Quiet quiet(*this);
+    auto* list = qobject_cast<QListWidget*>(Widget(id));
+    if (QListWidgetItem* item = list ? list->item(index) : nullptr) {
+        item->setFlags(item->flags() | Qt::ItemIsUserCheckable);
+        item->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+TextSpan CWidgetControls::Selection(int id) const
+{
+    QWidget* widget = Widget(id);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+        const QTextCursor cursor = text->textCursor();
+        return {cursor.selectionStart(), cursor.selectionEnd() - cursor.selectionStart()};
+    }
+    if (auto* edit = qobject_cast<QLineEdit*>(widget))
+        return edit->hasSelectedText() ? TextSpan{edit->selectionStart(), edit->selectionLength()}
+                                       : TextSpan{edit->cursorPosition(), 0};
+    return {};
+}
+
+void CWidgetControls::Select(int id, TextSpan span)
+{
+    Quiet quiet(*this);
+    QWidget* widget = Widget(id);
+    if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
+        QTextCursor cursor = text->textCursor();
+        cursor.setPosition(span.start);
+        cursor.setPosition(span.start + span.length, QTextCursor::KeepAnchor);
+        text->setTextCursor(cursor);
+        text->ensureCursorVisible();
+    } else if (auto* edit = qobject_cast<QLineEdit*>(widget)) {
+        edit->setSelection(span.start, span.length);
     }
 }
 

@@ -39,6 +39,10 @@ public:
     void SetValue(int id, int value) override;
     QStringList Items(int id) const override;
     void SetItems(int id, const QStringList& items) override;
+    bool IsItemChecked(int id, int index) const override;
+    void SetItemChecked(int id, int index, bool checked) override;
+    TextSpan Selection(int id) const override;
+    void Select(int id, TextSpan span) override;
     bool IsEnabled(int id) const override;
     void SetEnabled(int id, bool enabled) override;
     bool IsVisible(int id) const override;

@@ -1,25 +1,8 @@
 #include "dialogs/forms/DefineCondForm.h"
 
-#include "dialogs/forms/MessageSeam.h"
-#include "document/ConditionValue.h"
-#include "model/StringTable.h"
+#include "dialogs/forms/ConditionComposer.h"
 
 namespace {
-
-// The keywords in the order the left combos list them: string id and the index of the flag.
-struct Keyword
-{
-    int textId;
-    int flag;
-};
-constexpr Keyword kKeywords[] = {{62036, 0}, {62035, 1}, {62037, 2}, {62038, 3}, {62039, 4}, {62040, 5}};
-
-const QStringList& Relations()
-{
-    static const QStringList relations = {QStringLiteral("<"), QStringLiteral("<="), QStringLiteral("<>"),
-                                          QStringLiteral("="), QStringLiteral(">"),  QStringLiteral(">=")};
-    return relations;
-}
 
 QStringList UpToFirstEmpty(const QStringList& values)
 {
@@ -34,22 +17,13 @@ QStringList UpToFirstEmpty(const QStringList& values)
 
 } // namespace
 
-QStringList CDefineCondForm::LeftItems() const
-{
-    QStringList items;
-    for (const Keyword& keyword : kKeywords)
-        if (m_fields.keywords[size_t(keyword.flag)])
-            items << LoadResString(keyword.textId);
-    return items;
-}
-
 void CDefineCondForm::Init(IDialogControls& controls)
 {
-    const QStringList left = LeftItems();
+    const QStringList left = ConditionComposer::KeywordNames(m_fields.keywords);
     controls.SetItems(kLeft1Id, left);
     controls.SetItems(kLeft2Id, left);
-    controls.SetItems(kRelation1Id, Relations());
-    controls.SetItems(kRelation2Id, Relations());
+    controls.SetItems(kRelation1Id, ConditionComposer::Relations());
+    controls.SetItems(kRelation2Id, ConditionComposer::Relations());
     ShowJoin(controls);
 }
 
@@ -58,11 +32,9 @@ void CDefineCondForm::FillRight(IDialogControls& controls, int leftId, int right
     const QString left = controls.Text(leftId);
     const QStringList* values[] = {&m_fields.unitNames, &m_fields.unitNumbers, &m_fields.years,
                                    &m_fields.quarters,  &m_fields.months,      &m_fields.days};
-    for (const Keyword& keyword : kKeywords)
-        if (left == LoadResString(keyword.textId)) {
-            controls.SetItems(rightId, UpToFirstEmpty(*values[keyword.flag]));
-            return;
-        }
+    const int keyword = ConditionComposer::KeywordIndex(left);
+    if (keyword >= 0)
+        controls.SetItems(rightId, UpToFirstEmpty(*values[keyword]));
 }
 
 void CDefineCondForm::ShowJoin(IDialogControls& controls)
@@ -89,20 +61,8 @@ void CDefineCondForm::OnControl(IDialogControls& controls, int id, ControlEvent 
 std::optional<QString> CDefineCondForm::Comparison(IDialogControls& controls, int leftId, int relationId,
                                                    int rightId)
 {
-    const QString left = controls.Text(leftId);
-    const QString relation = controls.Text(relationId);
-    QString right = controls.Text(rightId);
-    if (left.isEmpty() || relation.isEmpty() || right.isEmpty())
-        return std::nullopt;
-    if (left == LoadResString(62035) || left == LoadResString(62036)) {
-        if (!IsQuotableConditionValue(right)) {
-            controls.Messages().Tell(ConditionValueRefusal());
-            controls.Focus(rightId);
-            return std::nullopt;
-        }
-        right = QLatin1Char('"') + right + QLatin1Char('"');
-    }
-    return left + relation + right;
+    return ConditionComposer::Comparison(controls, leftId, relationId, rightId,
+                                         ConditionComposer::IsQuotedKeyword(controls.Text(leftId)));
 }
 
 std::optional<int> CDefineCondForm::Confirm(IDialogControls& controls)

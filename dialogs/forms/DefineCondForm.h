@@ -26,8 +26,6 @@ public:
     std::optional<int> Confirm(IDialogControls& controls) override;
 
 private:
-    // The keyword names the left combos list, in their order.
-    QStringList LeftItems() const;
     void FillRight(IDialogControls& controls, int leftId, int rightId);
     void ShowJoin(IDialogControls& controls);
     // "left relation right", the right quoted for unit names and numbers; nothing when a part is empty or

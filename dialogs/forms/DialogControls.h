@@ -7,6 +7,13 @@
 
 class IMessageSeam;
 
+// A part of an edit's text: where it starts and how many characters it holds (0: the caret).
+struct TextSpan
+{
+    int start = 0;
+    int length = 0;
+};
+
 // What happened to a control.
 enum class ControlEvent
 {
@@ -30,6 +37,32 @@ public:
     // The items of a combo box or list. Owner-drawn lists keep the items they were built with.
     virtual QStringList Items(int id) const = 0;
     virtual void SetItems(int id, const QStringList& items) = 0;
+
+    // The tick of item `index` of a list whose items carry check boxes (a list without them has none).
+    virtual bool IsItemChecked(int id, int index) const
+    {
+        (void)id;
+        (void)index;
+        return false;
+    }
+    virtual void SetItemChecked(int id, int index, bool checked)
+    {
+        (void)id;
+        (void)index;
+        (void)checked;
+    }
+
+    // The selected part of an edit's text, and selecting one (the edit scrolls to it).
+    virtual TextSpan Selection(int id) const
+    {
+        (void)id;
+        return {};
+    }
+    virtual void Select(int id, TextSpan span)
+    {
+        (void)id;
+        (void)span;
+    }
 
     virtual bool IsEnabled(int id) const = 0;
     virtual void SetEnabled(int id, bool enabled) = 0;

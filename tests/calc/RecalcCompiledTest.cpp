@@ -8,6 +8,8 @@
 #include "model/GlobalServices.h"
 #include "model/ServiceHelpers.h"
 
+#include <functional>
+
 namespace {
 
 constexpr int kRows = 20;
@@ -26,9 +28,10 @@ CellRange At(int row, int col)
 class RecalcCompiledTest : public EvalBench
 {
 protected:
-    // A generated report: inputs in column A that differ by page, a running total, an area formula,
-    // functions, rounding, a reference to another page and a variable.
-    CTable& GeneratedReport(const QString& name)
+    // A report of kRows x kColumns numeric cells over kPages pages: `format` stores its formulas in format
+    // state, `valueOf` gives column A's value of each row and page.
+    CTable& MakeReport(const QString& name, const std::function<void(CTable&)>& format,
+                       const std::function<CellValue(int row, quint32 page)>& valueOf)
     {
         auto table = std::make_unique<CTable>(m_dir.filePath(name));
         CTable::ThrowPendingTableError();
@@ -39,63 +42,57 @@ protected:
         for (int row = 1; row <= kRows; ++row)
             for (int col = 1; col <= kColumns; ++col)
                 file.SetCellType(row, col, 1);
-        table->StoreAreaFormula(At(1, 2), QStringLiteral("a1*2"));
-        for (int row = 2; row <= kRows; ++row) {
-            table->StoreAreaFormula(At(row, 2), QStringLiteral("a%1*2+b%2").arg(row).arg(row - 1));
-            table->StoreAreaFormula(At(row, 4), QStringLiteral("abs(a%1-20)*2").arg(row));
-        }
-        table->StoreAreaFormula(Area(1, 3, kRows, 3), QStringLiteral("a1:a%1+0.5").arg(kRows));
-        table->StoreAreaFormula(At(1, 5), QStringLiteral("b%1+a2@1").arg(kRows));
-        table->StoreAreaFormula(At(2, 5), QStringLiteral("round(a2/3, 2)"));
-        table->StoreAreaFormula(At(3, 5), QStringLiteral("a3+&k"));
-        table->StoreAreaFormula(At(4, 5), QStringLiteral("e3*2"));
+        format(*table);
         EXPECT_EQ(table->LeaveFormatState(0), 0);
         EXPECT_EQ(file.SetPageCount(kPages), 0);
         for (quint32 page = 1; page <= kPages; ++page)
             for (int row = 1; row <= kRows; ++row)
-                EXPECT_EQ(table->SetCellValue(CellValue::OfNumber(double(page * 7 + row)), row, 1, page, false), 0);
+                EXPECT_EQ(table->SetCellValue(valueOf(row, page), row, 1, page, false), 0);
         table->SetCurrentPage(1);
         m_tables.push_back(std::move(table));
         return *m_tables.back();
     }
 
+    // A generated report: inputs in column A that differ by page, a running total, an area formula,
+    // functions, rounding, a reference to another page and a variable.
+    CTable& GeneratedReport(const QString& name)
+    {
+        auto format = [](CTable& table) {
+            table.StoreAreaFormula(At(1, 2), QStringLiteral("a1*2"));
+            for (int row = 2; row <= kRows; ++row) {
+                table.StoreAreaFormula(At(row, 2), QStringLiteral("a%1*2+b%2").arg(row).arg(row - 1));
+                table.StoreAreaFormula(At(row, 4), QStringLiteral("abs(a%1-20)*2").arg(row));
+            }
+            table.StoreAreaFormula(Area(1, 3, kRows, 3), QStringLiteral("a1:a%1+0.5").arg(kRows));
+            table.StoreAreaFormula(At(1, 5), QStringLiteral("b%1+a2@1").arg(kRows));
+            table.StoreAreaFormula(At(2, 5), QStringLiteral("round(a2/3, 2)"));
+            table.StoreAreaFormula(At(3, 5), QStringLiteral("a3+&k"));
+            table.StoreAreaFormula(At(4, 5), QStringLiteral("e3*2"));
+        };
+        return MakeReport(name, format, [](int row, quint32 page) { return CellValue::OfNumber(double(page * 7 + row)); });
+    }
+
     // A report for the quick road's edge cases: a zero divisor, a text, a huge number, one close to zero in column A.
     CTable& EdgeReport(const QString& name, const std::vector<std::pair<CellRange, QString>>& formulas)
     {
-        auto table = std::make_unique<CTable>(m_dir.filePath(name));
-        CTable::ThrowPendingTableError();
-        EXPECT_EQ(table->EnterFormatState(), 0);
-        CTableFile& file = table->File();
-        EXPECT_EQ(file.SetRowCount(kRows), 0);
-        EXPECT_EQ(file.SetColumnCount(kColumns), 0);
-        for (int row = 1; row <= kRows; ++row)
-            for (int col = 1; col <= kColumns; ++col)
-                file.SetCellType(row, col, 1);
-        file.SetCellType(3, 1, 2);
-        file.SetDecimals(15, 1, 2);
-        file.SetDecimals(9, 3, 6);
-        for (const auto& [area, text] : formulas)
-            table->StoreAreaFormula(area, text);
-        EXPECT_EQ(table->LeaveFormatState(0), 0);
-        EXPECT_EQ(file.SetPageCount(kPages), 0);
-        for (quint32 page = 1; page <= kPages; ++page)
-            for (int row = 1; row <= kRows; ++row) {
-                CellValue value = CellValue::OfNumber(double(page * 7 + row));
-                if (row == 2)
-                    value = CellValue::OfNumber(0.0);
-                else if (row == 3)
-                    value = CellValue::OfText(QStringLiteral("abc"));
-                else if (row == 4)
-                    value = CellValue::OfNumber(1e300);
-                else if (row == 14)
-                    value = CellValue::OfNumber(1e-9);
-                else if (row == 15)
-                    value = CellValue::OfNumber(2.345678 * page);
-                EXPECT_EQ(table->SetCellValue(value, row, 1, page, false), 0);
+        auto format = [&](CTable& table) {
+            table.File().SetCellType(3, 1, 2);
+            table.File().SetDecimals(15, 1, 2);
+            table.File().SetDecimals(9, 3, 6);
+            for (const auto& [area, text] : formulas)
+                table.StoreAreaFormula(area, text);
+        };
+        auto valueOf = [](int row, quint32 page) {
+            switch (row) {
+            case 2: return CellValue::OfNumber(0.0);
+            case 3: return CellValue::OfText(QStringLiteral("abc"));
+            case 4: return CellValue::OfNumber(1e300);
+            case 14: return CellValue::OfNumber(1e-9);
+            case 15: return CellValue::OfNumber(2.345678 * page);
+            default: return CellValue::OfNumber(double(page * 7 + row));
             }
-        table->SetCurrentPage(1);
-        m_tables.push_back(std::move(table));
-        return *m_tables.back();
+        };
+        return MakeReport(name, format, valueOf);
     }
 
     // Every formula on every page, as a whole-table recalculation; the results of Run in order.

@@ -61,6 +61,8 @@ public:
         int maxLength = 0;
         bool tristate = false;
         int repaints = 0;
+        QMap<int, bool> itemChecks;
+        TextSpan selection;
     };
 
     QString Text(int id) const override
@@ -84,6 +86,10 @@ public:
         m_controls[id].items = items;
         m_controls[id].value = -1;
     }
+    bool IsItemChecked(int id, int index) const override { return m_controls[id].itemChecks.value(index); }
+    void SetItemChecked(int id, int index, bool checked) override { m_controls[id].itemChecks[index] = checked; }
+    TextSpan Selection(int id) const override { return m_controls[id].selection; }
+    void Select(int id, TextSpan span) override { m_controls[id].selection = span; }
     bool IsEnabled(int id) const override { return m_controls[id].enabled; }
     void SetEnabled(int id, bool enabled) override { m_controls[id].enabled = enabled; }
     bool IsVisible(int id) const override { return m_controls[id].visible; }

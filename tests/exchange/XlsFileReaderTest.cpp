@@ -12,7 +12,7 @@ class XlsFileReaderTest : public ExchangeTest
 TEST_F(XlsFileReaderTest, AWorkbookMadeByAnotherProgramGivesItsValues)
 {
     const QString path = TempPath(QStringLiteral("book.xls"));
-    if (!MakeXlsWithSsconvert(QStringLiteral("名称,金额,备注\n现金,1234.5,甲\n银行存款,-20,\n,,7\n"), path))
+    if (!MakeXlsWithSsconvert(QStringLiteral("名称,金额,备注\n现金,1234.5,甲\n银行存款,-20,\n,,2000000\n"), path))
         GTEST_SKIP() << "gnumeric's ssconvert is not installed";
     ASSERT_TRUE(CXlsFileReader::HasSignature(path));
     std::unique_ptr<CTableStore> store = CTableStore::CreateInMemory();
@@ -33,7 +33,7 @@ TEST_F(XlsFileReaderTest, AWorkbookMadeByAnotherProgramGivesItsValues)
     EXPECT_EQ(records[0][0].toString(), QStringLiteral("现金"));
     EXPECT_DOUBLE_EQ(records[0][1].toDouble(), 1234.5);
     EXPECT_DOUBLE_EQ(records[1][1].toDouble(), -20);
-    EXPECT_EQ(records[2][2].toString(), QStringLiteral("7"));
+    EXPECT_EQ(records[2][2].toString(), QStringLiteral("2000000"));
 }
 
 TEST_F(XlsFileReaderTest, OtherFilesAreRefused)

@@ -5,6 +5,7 @@
 #include "document/CellPalette.h"
 #include "document/IReportView.h"
 #include "document/IReportViewModel.h"
+#include "model/ReadOnlyOperations.h"
 
 #include <QHash>
 #include <QList>
@@ -12,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 
+#include <memory>
 #include <vector>
 
 class CFakeReportViewModel : public IReportViewModel
@@ -220,6 +222,7 @@ public:
     bool refuseStateSwitch = false; // the next state switch is refused (a wrong format password, say)
     bool chartWindowOpen = false;
     CReadOnlyOperations* readOnly = nullptr;
+    std::unique_ptr<CReadOnlyOperations> madeReadOnly; // made on request when `readOnly` is none
     bool interpreterCurrent = false;
     QStringList frameCalls; // "SwitchToDataState", "EnterFormatDesign", "ShowPage 3"
 
@@ -262,7 +265,14 @@ public:
         currentPage = page;
     }
     bool IsChartWindowOpen() const override { return chartWindowOpen; }
-    CReadOnlyOperations* GetReadOnlyOperations() override { return readOnly; }
+    CReadOnlyOperations* GetReadOnlyOperations(bool make) override
+    {
+        if (!readOnly && make) {
+            madeReadOnly = std::make_unique<CReadOnlyOperations>();
+            readOnly = madeReadOnly.get();
+        }
+        return readOnly;
+    }
     void SetInterpreterCurrent(bool current) override { interpreterCurrent = current; }
 
     // --- typing, mouse and keys in the grid

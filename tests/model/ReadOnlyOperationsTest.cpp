@@ -100,4 +100,51 @@ TEST(ReadOnlyOperationsTest, MarkedCellsStayInsideTheBounds)
     EXPECT_FALSE(mask.IsEditable(1, 1)); // a new list forgets marks
 }
 
+
+TEST(StringTokenizerTest, SplitsAtTheSeparatorAndSkipsEmptyPiecesByDefault)
+{
+    const struct { const char* separator; const char* text; bool skipEmpty; QStringList pieces; } cases[] = {
+        {",", "A1,B2:C5,F6", true, {"A1", "B2:C5", "F6"}},
+        {",", "  A1,,B2,  ", true, {"A1", "B2"}},        // the text is trimmed, the pieces are not
+        {",", "A1, B2", true, {"A1", " B2"}},
+        {",", "A1,,B2,", false, {"A1", "", "B2"}},       // a closing separator ends the text, no piece after it
+        {":", "B2::C5", true, {"B2", "C5"}},
+        {":", "B2:", true, {"B2"}},
+        {",", "", true, {}},
+        {"ab", "1ab2abab3", true, {"1", "2", "3"}},
+    };
+    for (const auto& c : cases) {
+        CStringTokenizer tokenizer;
+        tokenizer.SetSeparator(QString::fromLatin1(c.separator));
+        tokenizer.m_bSkipEmpty = c.skipEmpty;
+        tokenizer.SetText(QString::fromLatin1(c.text));
+        QStringList pieces{QStringLiteral("kept")};
+        tokenizer.Split(pieces);
+        EXPECT_EQ(pieces, QStringList{QStringLiteral("kept")} + c.pieces) << c.text;
+    }
+}
+
+TEST(CellListValidatorTest, RefusesTheFirstItemThatIsNotACellOrAnArea)
+{
+    const struct { const char16_t* list; bool valid; const char16_t* lastItem; } cases[] = {
+        {u"A1,B2:C5,F6", true, u"F6"},
+        {u"a1", true, u"a1"},
+        {u"", true, u""},
+        {u"A1,\r\nB2", true, u"B2"},   // line breaks are not part of the list
+        {u"C5:B2,,D4", true, u"D4"},
+        {u"A1, B2", false, u" B2"},    // a blank after the comma belongs to the name
+        {u"A1:B2:C3", false, u"A1:B2:C3"},
+        {u"1A", false, u"1A"},
+        {u"AB", false, u"AB"},
+        {u"ABC1", false, u"ABC1"},     // three letters: no column the mask could mark
+        {u"A1,B2,A0", false, u"A0"},
+        {u"A1,Ｂ2", false, u"Ｂ2"},
+    };
+    for (const auto& c : cases) {
+        CCellListValidator validator;
+        EXPECT_EQ(validator.Validate(QString::fromUtf16(c.list)), c.valid) << QString::fromUtf16(c.list).toStdString();
+        EXPECT_EQ(validator.GetLastItem(), QString::fromUtf16(c.lastItem));
+    }
+}
+
 } // namespace

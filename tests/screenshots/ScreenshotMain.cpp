@@ -1,6 +1,7 @@
 // Draws every registered picture into the folder given as the first argument and writes README.md beside them.
 
 #include "model/GlobalServices.h"
+#include "tests/fakes/FreshProgramFolders.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
 
 #include <QApplication>
@@ -32,21 +33,11 @@ QImage GrabWidget(QWidget& widget)
     return widget.grab().toImage();
 }
 
-// The pictures show a fresh program: its profiles, recent files and work folder are made anew in a folder of
-// their own, never read from the user's home.
-void UseFreshProgramFolders(const QTemporaryDir& folder)
-{
-    qputenv("XDG_DATA_HOME", QDir(folder.path()).filePath(QStringLiteral("data")).toLocal8Bit());
-    qputenv("XDG_CONFIG_HOME", QDir(folder.path()).filePath(QStringLiteral("xdgconfig")).toLocal8Bit());
-    qputenv("ZAQ_REGISTRY_FILE", QDir(folder.path()).filePath(QStringLiteral("registry.conf")).toLocal8Bit());
-    qunsetenv("ZAQ_WORK_DIR");
-    qunsetenv("ZAQ_CONFIG_DIR");
-}
-
 int main(int argc, char** argv)
 {
+    // The pictures show a fresh program: its profiles and work folder are made anew.
     const QTemporaryDir programFolders;
-    UseFreshProgramFolders(programFolders);
+    UseFreshProgramFolders(programFolders.path());
     QApplication application(argc, argv);
     const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
     if (!QDir().mkpath(folder)) {

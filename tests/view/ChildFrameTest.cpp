@@ -165,8 +165,7 @@ TEST_F(ChildFrameTest, TheReadOnlyDialogsAskTheReadOnlyPasswordExactly)
 
     m_dialogs->Script("AskPassword", QStringLiteral("abc"));
     m_frame->OnFrameCommand(CommandId::ReadOnlyEditableCells);
-    EXPECT_EQ(m_dialogs->CallNames().last(), QStringLiteral("EditReadOnlyCells"));
-    EXPECT_EQ(m_dialogs->RequestOf<ReadOnlyProtectionRequest>(2).protection, &protection);
+    EXPECT_EQ(m_dialogs->CallNames().last(), QStringLiteral("AskReadOnlyCells"));
 
     // Cancel ends the command without a message.
     m_frame->OnFrameCommand(CommandId::FormatReadOnly);
@@ -180,10 +179,10 @@ TEST_F(ChildFrameTest, WithoutAReadOnlyPasswordTheSettingsOpenAtOnce)
     m_model.readOnly = &protection;
     MakeFrame();
     m_frame->OnFrameCommand(CommandId::FormatReadOnly);
-    EXPECT_EQ(m_dialogs->CallNames(), QStringList{QStringLiteral("EditFormatReadOnly")});
+    EXPECT_EQ(m_dialogs->CallNames(), QStringList{QStringLiteral("AskReadOnlySettings")});
     m_model.readOnly = nullptr;
     m_frame->OnFrameCommand(CommandId::ReadOnlyEditableCells);
-    EXPECT_EQ(m_dialogs->CallNames().last(), QStringLiteral("EditReadOnlyCells"));
+    EXPECT_EQ(m_dialogs->CallNames().last(), QStringLiteral("AskReadOnlyCells"));
 }
 
 TEST_F(ChildFrameTest, ActivationMakesTheReportCurrentAndSetsUpTheBarsAndTabs)
