@@ -1,5 +1,7 @@
 #include "command/RecalcScript.h"
 
+#include "command/BatchFileText.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QStringDecoder>
@@ -51,13 +53,7 @@ QByteArray CRecalcScript::ScriptBytes() const
     for (const QString& path : m_paths)
         text += QStringLiteral("\r\nopen \"") + path + QStringLiteral("\"\r\nrecal\r\nsave\r\n");
     text += QStringLiteral("\r\nExit");
-    QByteArray bytes = kUtf16Mark;
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
-        bytes.append(char(unit & 0xFF));
-        bytes.append(char(unit >> 8));
-    }
-    return bytes;
+    return CBatchFileText::EncodeMarked(text);
 }
 
 bool CRecalcScript::Save(const QString& path, QString* error) const

@@ -62,6 +62,8 @@ public:
     // Greys (false) or enables again the Size, Maximize, Restore and Close commands of the active report
     // window, so that it cannot be closed or resized while a whole-report calculation runs.
     virtual void EnableActiveChildSystemCommands(bool enable) { (void)enable; }
+    // Enables or disables the main window and the active report window (a PDF batch run keeps them disabled).
+    virtual void EnableMainWindows(bool enable) { (void)enable; }
 
     // --- edit bar, font boxes, commit, accept and cancel (typing in the grid)
     // The edit-bar box of the frame that hosts the active report: its text (the in-place cell editor mirrors

@@ -43,6 +43,8 @@ public:
     // The header sizes in pixels: where the first column and the first row begin.
     virtual int RowHeaderWidth() const = 0;
     virtual int ColumnHeaderHeight() const = 0;
+    // Takes the document afresh, as when the view was opened: view state, scroll ranges, embedded items.
+    virtual void OnInitialUpdate() {}
     // Gives the view the keyboard focus.
     virtual void GiveFocus() = 0;
     // Moves every embedded item back inside the table's pixel extent and marks the layout for recomputation.

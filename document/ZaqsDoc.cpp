@@ -106,6 +106,7 @@ void CZaqsDoc::InstallCommands()
     InstallDeleteLineCommands();
     InstallLayoutCommands();
     InstallCollectCommands();
+    InstallKeywordCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});

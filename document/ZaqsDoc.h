@@ -154,6 +154,19 @@ public:
     // Data collection (ZaqsDocCollect.cpp): the pages of the chosen file appended; false when nothing was.
     void OnDataCollection();
     bool CollectFrom(const QString& path);
+    // The file password: set, changed or removed (an empty text); the dialog never sees the stored one.
+    void OnFilePassword();
+
+    // Keywords (ZaqsDocKeywords.cpp): set, cancel and offset in format state, the values of the current page
+    // in data state.
+    void OnSetKeyword();
+    void OnCancelKeyword();
+    void OnKeywordOffset();
+    void OnInputKeywords();
+    // The keyword step of a PDF batch run on the current page, `batchDate` as year-month-day: 1 when every
+    // placed keyword was written and the page recalculated, 0 when it stopped (with a line in the log).
+    int RunPdfBatchCalculation(const QString& batchDate);
+    bool IsKeywordPlaced(int kind) const;
 
     // Sorts, area lines and tick lines (ZaqsDocSortLines.cpp); deleting rows and columns (ZaqsDocDeleteLines.cpp).
     void OnSortPages();
@@ -358,6 +371,9 @@ private:
     void InstallDeleteLineCommands();
     void InstallLayoutCommands();
     void InstallCollectCommands();
+    void InstallKeywordCommands();
+    // After keywords were placed or removed: modified, views updated and initialised again, server items told.
+    void RefreshAfterKeywords();
     // The sort dialog for pages or for the variable area, the custom keyword's name refreshed first.
     std::optional<PageSortFields> AskSortKeys(bool pages, bool rowVariable);
     // The message id of the first page-sort key that cannot be used, else 0.

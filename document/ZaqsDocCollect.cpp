@@ -1,15 +1,17 @@
-// Data collection (the pages of another report, or of a dBASE or text table, appended to this report) and the
-// custom-template wizard.
+// Data collection (the pages of another report, or of a dBASE or text table, appended to this report), the
+// report's file password and the custom-template wizard.
 #include "document/ZaqsDoc.h"
 
 #include "document/CommandIds.h"
 #include "document/DocumentEnvironment.h"
 #include "model/GlobalServices.h"
 #include "model/IAppDialogs.h"
+#include "model/PasswordScrambler.h"
 #include "model/PrivateTempFolder.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
 
+#include <QCryptographicHash>
 #include <QFile>
 #include <QFileInfo>
 #include <QScopeGuard>
@@ -22,6 +24,7 @@ constexpr int kConversionFailed = 63052;
 constexpr int kForceAppendQuestion = 63159;
 // The table every outside file becomes inside the intermediate database.
 const QString kCollectedTable = QStringLiteral("1");
+const QString kPasswordNotStorable = QStringLiteral("口令太长或含有不能保存的字符！");
 
 void ShowText(int textId) { ShowMessageBox(LoadResString(textId)); }
 
@@ -32,6 +35,26 @@ QString CollectedPath(const QString& chosen)
     if (!QFileInfo(path).fileName().contains(u'.'))
         path += QStringLiteral(".rep");
     return path;
+}
+
+// The scrambled form of a typed file password; empty for none.
+QString Scrambled(const QString& typed)
+{
+    QString text = typed;
+    if (!text.isEmpty())
+        CPasswordScrambler::ScrambleFilePassword(text, 1);
+    return text;
+}
+
+// Compares two stored forms in a time that does not tell how much of them agrees.
+bool SameStoredForm(const QString& a, const QString& b)
+{
+    const QByteArray left = QCryptographicHash::hash(a.toUtf8(), QCryptographicHash::Sha256);
+    const QByteArray right = QCryptographicHash::hash(b.toUtf8(), QCryptographicHash::Sha256);
+    char difference = 0;
+    for (qsizetype i = 0; i < left.size(); ++i)
+        difference = char(difference | (left[i] ^ right[i]));
+    return difference == 0;
 }
 
 } // namespace
@@ -89,9 +112,32 @@ bool CZaqsDoc::CollectFrom(const QString& path)
     return converted;
 }
 
+void CZaqsDoc::OnFilePassword()
+{
+    if (!m_pTable)
+        return;
+    const QString stored = m_pTable->GetFilePassword();
+    SetFilePasswordFields ask;
+    ask.hasStored = !stored.isEmpty();
+    ask.proves = [stored](const QString& typed) { return !typed.isEmpty() && SameStoredForm(Scrambled(typed), stored); };
+    const std::optional<QString> typed = DocumentDialogs().AskSetFilePassword(ask);
+    if (!typed)
+        return;
+    if (CPasswordScrambler::AsStored(*typed) != *typed) {
+        ShowMessageBox(kPasswordNotStorable);
+        return;
+    }
+    const QString scrambled = Scrambled(*typed);
+    if (SameStoredForm(scrambled, stored))
+        return;
+    m_pTable->SetFilePassword(scrambled);
+    SetModifiedFlag(true);
+}
+
 void CZaqsDoc::InstallCollectCommands()
 {
     namespace Id = CommandId;
     m_commands.Add(Id::DataCollection, [this] { OnDataCollection(); });
+    m_commands.Add(Id::FilePassword, [this] { OnFilePassword(); });
     m_commands.Add(Id::CustomTemplate, [] { DocumentDialogs().ShowCustomTemplateWizard(); });
 }

@@ -78,6 +78,8 @@ void CGlobalServices::InstallTableServices()
         return GetPersonalProfile()->GetProfileInt(QStringLiteral("ResultSetting"), QStringLiteral("ShowZeroResult"), 0) == 1;
     };
     services.showNotice = [this](int stringId) { ShowStatusText(LoadResString(stringId)); };
+    // Another report's pages are appended only after its file password was given.
+    services.checkFilePassword = [this](const QString& path) { return m_fileService.CheckFilePassword(path) != 0; };
     CTable::SetServices(std::move(services));
 }
 

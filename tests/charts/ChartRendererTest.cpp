@@ -7,6 +7,8 @@
 #include <QLocale>
 #include <gtest/gtest.h>
 
+#include <optional>
+
 namespace {
 
 struct Recorded
@@ -216,11 +218,12 @@ TEST(ChartRendererTest, TitlesAreBoxedByTheirMeasuresAndOldTitlesAreTakenOver)
     chart.titles.oldXTitle = QStringLiteral("月份");
     const auto recorded = Render(chart);
     const ChartRenderResult& result = recorded->result;
-    const ChartPrimitive* titleText = nullptr;
+    // A copy: OfKind hands back a list of its own, gone after the loop.
+    std::optional<ChartPrimitive> titleText;
     for (const ChartPrimitive& text : recorded->canvas.OfKind(ChartPrimitive::Text))
         if (text.text == chart.titles.title)
-            titleText = &text;
-    ASSERT_NE(titleText, nullptr);
+            titleText = text;
+    ASSERT_TRUE(titleText.has_value());
     const int tw = titleText->textSize.width();
     const int th = titleText->textSize.height();
     const QRect stored = chart.settings.Rect(ChartSettings::kTitleRect);

@@ -1,41 +1,14 @@
 // The document's editing commands (structure and format) through its command table, on real tables, with scripted dialogs.
 #include "document/CommandIds.h"
-#include "document/CommandRoute.h"
-#include "document/DocumentEnvironment.h"
 #include "model/AreaPropertyOp.h"
 #include "model/Table.h"
-#include "tests/document/DocumentRoadFixture.h"
+#include "tests/document/EditCommandFixture.h"
 
 namespace {
 
-class EditCommandsTest : public DocumentRoadTest
+class EditCommandsTest : public EditCommandTest
 {
 protected:
-    void SetUp() override
-    {
-        DocumentRoadTest::SetUp();
-        CDocumentEnvironment::Instance().SetDialogs(&m_dialogs);
-    }
-    void TearDown() override
-    {
-        CDocumentEnvironment::Instance().SetDialogs(nullptr);
-        DocumentRoadTest::TearDown();
-    }
-
-    CZaqsDoc* NewReport(int rows, int cols)
-    {
-        CZaqsDoc* document = m_pShell->NewDocument();
-        EXPECT_NE(document, nullptr);
-        if (document) {
-            EXPECT_EQ(document->CmdSetTableSize(rows, cols), 1);
-        }
-        return document;
-    }
-    static void Select(CZaqsDoc& document, CellPos from, CellPos to)
-    {
-        document.SetSelection(DocSelection{from, from, to});
-    }
-    static bool Run(CZaqsDoc& document, int id) { return CCommandRoute({&document}).Execute(id); }
     static int Type(CZaqsDoc& document, int row, int col)
     {
         int type = -1;
@@ -49,8 +22,6 @@ protected:
                                  CellRange{{0, qint16(row), qint16(col)}, {0, qint16(row), qint16(col)}}),
                   0);
     }
-
-    CFakeDocDialogs m_dialogs;
 };
 
 } // namespace

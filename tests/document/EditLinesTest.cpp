@@ -1,10 +1,8 @@
 // The document's sorts, line commands, row and column deletion, line sizes, page setup and locate through its
 // command table, on real tables, with scripted dialogs and answered questions.
 #include "document/CommandIds.h"
-#include "document/CommandRoute.h"
-#include "document/DocumentEnvironment.h"
 #include "model/Table.h"
-#include "tests/document/DocumentRoadFixture.h"
+#include "tests/document/EditCommandFixture.h"
 #include "tests/model/ServicesTestSupport.h"
 
 #include <deque>
@@ -30,33 +28,18 @@ public:
 // Five pages whose year keyword (placed in A1) reads 2008, 2007, 2008, 2006, 2005 and whose B1 reads 1 to 5.
 const int kYears[] = {2008, 2007, 2008, 2006, 2005};
 
-class EditLinesTest : public DocumentRoadTest
+class EditLinesTest : public EditCommandTest
 {
 protected:
     void SetUp() override
     {
-        DocumentRoadTest::SetUp();
+        EditCommandTest::SetUp();
         auto host = std::make_unique<CAnsweringUiHost>();
         m_pAnswers = host.get();
         m_pHost = host.get();
         GlobalServices().SetUiHost(std::move(host));
-        CDocumentEnvironment::Instance().SetDialogs(&m_dialogs);
-    }
-    void TearDown() override
-    {
-        CDocumentEnvironment::Instance().SetDialogs(nullptr);
-        DocumentRoadTest::TearDown();
     }
 
-    CZaqsDoc* NewReport(int rows, int cols)
-    {
-        CZaqsDoc* document = m_pShell->NewDocument();
-        EXPECT_NE(document, nullptr);
-        if (document) {
-            EXPECT_EQ(document->CmdSetTableSize(rows, cols), 1);
-        }
-        return document;
-    }
     CZaqsDoc* OpenFivePages()
     {
         const QString path = MakeReport(
@@ -84,11 +67,6 @@ protected:
         }
         return values;
     }
-    static void Select(CZaqsDoc& document, CellPos from, CellPos to)
-    {
-        document.SetSelection(DocSelection{from, from, to});
-    }
-    static bool Run(CZaqsDoc& document, int id) { return CCommandRoute({&document}).Execute(id); }
     static int Rows(CZaqsDoc& document)
     {
         int rows = 0, cols = 0;
@@ -104,7 +82,6 @@ protected:
         return fields;
     }
 
-    CFakeDocDialogs m_dialogs;
     CAnsweringUiHost* m_pAnswers = nullptr;
 };
 
@@ -368,4 +345,77 @@ TEST_F(EditLinesTest, CollectingAnotherFormatAppendsOnlyAfterOk)
     EXPECT_EQ(document->GetTable()->GetPageCount(), 7u);
     EXPECT_TRUE(QDir(PrivateTempFolder::Path()).entryList({QStringLiteral("zaq*")}, QDir::Files).isEmpty());
     GlobalServices().SetAppDialogs(nullptr);
+}
+
+TEST_F(EditLinesTest, TheVariableAreaSortsItsUsedLinesByDistinctKeysInsideTheTable)
+{
+    // Rows 5 to 7 are the used lines of a row area; column B holds 2, 9, 4.
+    const QString path = MakeReport(
+        QStringLiteral("sorted.rep"), 8, 3, 1, {},
+        [](CTable& table) {
+            int kind = 1, start = 5, count = 5;
+            EXPECT_EQ(table.AccessVarArea(1, kind, start, count), 0);
+        },
+        [](CTable& table, quint32 page) {
+            int used = 3;
+            EXPECT_EQ(table.AccessVarAreaUsed(1, used), 0);
+            const int values[] = {2, 9, 4};
+            for (int i = 0; i < 3; ++i)
+                table.SetCellValue(CellValue::OfNumber(values[i]), 5 + i, 2, page, false);
+        });
+    CZaqsDoc* document = m_pShell->OpenDocumentFile(path);
+    ASSERT_NE(document, nullptr);
+    auto columnB = [document] {
+        std::vector<int> values;
+        for (int row = 5; row <= 7; ++row) {
+            CellValue value;
+            document->GetTable()->GetCellValue(value, row, 2, 1);
+            values.push_back(int(value.number));
+        }
+        return values;
+    };
+    auto lineKeys = [](int first, int second) {
+        PageSortFields fields;
+        fields.pageSort = 0;
+        fields.keys = {PageSortFields::Key{1, -1, 0, first}, PageSortFields::Key{second ? 0 : -1, -1, 0, second},
+                       PageSortFields::Key{-1, -1, 0, 0}};
+        return fields;
+    };
+    for (const PageSortFields& wrong : {lineKeys(2, 2), lineKeys(12, 0)}) {
+        m_dialogs.Script("AskPageSort", wrong);
+        ASSERT_TRUE(Run(*document, CommandId::SortVarArea));
+        EXPECT_EQ(columnB(), (std::vector<int>{2, 9, 4}));
+    }
+    EXPECT_TRUE(WasShown(QStringLiteral("存在非法列号！不能进行排序！")));
+
+    m_dialogs.Script("AskPageSort", lineKeys(2, 0)); // column B descending
+    ASSERT_TRUE(Run(*document, CommandId::SortVarArea));
+    EXPECT_EQ(columnB(), (std::vector<int>{9, 4, 2}));
+    EXPECT_EQ(m_dialogs.RequestOf<PageSortFields>(0).rowVariable, 1);
+}
+
+TEST_F(EditLinesTest, AProtectedReportIsNotCollectedWithoutItsPassword)
+{
+    CZaqsDoc* document = OpenFivePages();
+    ASSERT_NE(document, nullptr);
+    const QString other = MakeReport(QStringLiteral("locked.rep"), 2, 2, 2, {}, {}, {});
+    CZaqsDoc* locked = Open(other);
+    ASSERT_NE(locked, nullptr);
+    m_dialogs.Script("AskSetFilePassword", QStringLiteral("pw"));
+    ASSERT_TRUE(Run(*locked, CommandId::FilePassword));
+    ASSERT_TRUE(locked->DoFileSave());
+    m_pShell->Template().CloseDocumentAsked(locked, IUiHost::Answer::No);
+    // The program's own table services, which ask the other report's password.
+    const TableServices kept = CTable::Services();
+    GlobalServices().InstallTableServices();
+    auto owned = std::make_unique<CFakeAppDialogs>();
+    owned->Script("ChooseFile", other);
+    GlobalServices().SetAppDialogs(std::move(owned));
+    m_pAnswers->answers = {Answer::Yes};
+    ASSERT_TRUE(Run(*document, CommandId::DataCollection));
+    // Nobody gave the password: neither the forced append is offered nor a page appended.
+    EXPECT_FALSE(WasShown(QStringLiteral("报表格式不同！是否要强行追加？")));
+    EXPECT_EQ(document->GetTable()->GetPageCount(), 5u);
+    GlobalServices().SetAppDialogs(nullptr);
+    CTable::SetServices(kept);
 }

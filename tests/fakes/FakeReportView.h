@@ -43,6 +43,7 @@ public:
     int FirstColumnOffset(int from, int to) const override { return (to - from) * columnWidth; }
     int RowHeaderWidth() const override { return rowHeaderWidth; }
     int ColumnHeaderHeight() const override { return columnHeaderHeight; }
+    void OnInitialUpdate() override { calls << QStringLiteral("OnInitialUpdate"); }
     void GiveFocus() override { calls << QStringLiteral("GiveFocus"); }
     void ClampItemRects() override { calls << QStringLiteral("ClampItemRects"); }
     bool IsEditingChart() const override { return editingChart; }

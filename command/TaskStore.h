@@ -1,0 +1,45 @@
+#pragma once
+// Adding, renaming and deleting whole tasks: the task folder, its script and its crontab job go together, and a
+// step that fails takes back what the steps before it made.
+#include "command/ScheduledJob.h"
+#include "command/TaskTrigger.h"
+
+#include <QString>
+
+class CTaskStore
+{
+public:
+    struct Result
+    {
+        enum Kind { Done, InstructionsWritten, Failed } kind = Done;
+        QString message;     // what to show when it failed
+        QString instructions; // the instruction file written when the crontab cannot be used
+    };
+
+    static const QString kWriteRefused;
+
+    // `program` is our executable, which the job starts.
+    CTaskStore(CScheduledJob& jobs, QString taskRoot, QString program);
+
+    // Makes the folder with an empty script and the job. Without a usable crontab (none installed, or the user
+    // not permitted) the folder stays and an instruction file with the line to add is written instead.
+    Result AddTask(const QString& name, const TaskTrigger& trigger);
+    // Renames the folder and moves the job with its argument; the old task stays as it was on failure.
+    Result RenameTask(const QString& oldName, const QString& newName);
+    // Removes the job and the task's own folder.
+    Result DeleteTask(const QString& name);
+
+    // Whether a task folder or a job of that name exists.
+    bool TaskExists(const QString& name);
+
+    // The instruction file's text for the task `name`.
+    QString InstructionText(const QString& name, const TaskTrigger& trigger) const;
+
+private:
+    quint32 CreateJob(const QString& name, const TaskTrigger& trigger);
+    Result Refused(const QString& reason) const;
+
+    CScheduledJob& m_jobs;
+    QString m_taskRoot;
+    QString m_program;
+};
