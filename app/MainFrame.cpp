@@ -10,6 +10,7 @@
 #include "app/HelpTopics.h"
 #include "app/HelpWindow.h"
 #include "app/MyFileDlg.h"
+#include "app/CommandEdit.h"
 #include "app/OptionsDlg.h"
 #include "app/ScheduledTasksCommand.h"
 #include "app/ReportWindow.h"
@@ -387,8 +388,8 @@ void CMainFrame::CreateDockBars()
     m_pCommandDock = new QDockWidget(QStringLiteral("命令窗"), this);
     m_pCommandDock->setObjectName(QStringLiteral("Bar%1").arg(kCommandWindowId));
     m_pCommandDock->setProperty("barId", kCommandWindowId);
-    auto* commandArea = new QWidget(m_pCommandDock);
-    commandArea->setMinimumSize(200, 100);
+    auto* commandArea = new CCommandEdit([this](const QString& line) { RunCommandText(line); }, {}, m_pCommandDock);
+    commandArea->setMinimumSize(200, 80);
     m_pCommandDock->setWidget(commandArea);
     addDockWidget(Qt::BottomDockWidgetArea, m_pCommandDock);
     m_pCommandDock->hide();

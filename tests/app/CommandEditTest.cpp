@@ -1,0 +1,53 @@
+#include "app/CommandEdit.h"
+
+#include <QApplication>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+void EnsureApp()
+{
+    if (QApplication::instance())
+        return;
+    static int argc = 1;
+    static char name[] = "zaq_tests_app";
+    static char* argv[] = {name, nullptr};
+    new QApplication(argc, argv);
+}
+
+} // namespace
+
+TEST(CommandEditTest, EnterRunsTheCaretLineAndEmptyLinesRunNothing)
+{
+    EnsureApp();
+    QStringList ran;
+    CCommandEdit edit([&](const QString& line) { ran.append(line); }, {});
+    edit.setPlainText(QStringLiteral("let &a = 1\nlet A1 = &a"));
+    edit.moveCursor(QTextCursor::End);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(ran, QStringList{QStringLiteral("let A1 = &a")});
+    EXPECT_EQ(edit.toPlainText(), QStringLiteral("let &a = 1\nlet A1 = &a\n"));
+
+    QTest::keyClick(&edit, Qt::Key_Return); // the caret's line is empty now
+    EXPECT_EQ(ran.size(), 1);
+
+    edit.moveCursor(QTextCursor::Start);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(ran.last(), QStringLiteral("let &a = 1"));
+    EXPECT_TRUE(edit.toPlainText().endsWith(QStringLiteral("\nlet &a = 1\n")));
+    EXPECT_EQ(edit.History().Lines().size(), 2);
+}
+
+TEST(CommandEditTest, F1AsksTheHelpForTheWordAtTheCaret)
+{
+    EnsureApp();
+    QStringList asked;
+    CCommandEdit edit({}, [&](const QString& keyword) { asked.append(keyword); });
+    edit.setPlainText(QStringLiteral("gfind for sum(B1)"));
+    QTextCursor cursor = edit.textCursor();
+    cursor.setPosition(11);
+    edit.setTextCursor(cursor);
+    QTest::keyClick(&edit, Qt::Key_F1);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("sum")});
+}
