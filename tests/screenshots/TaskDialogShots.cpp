@@ -1,7 +1,10 @@
-// The scheduled tasks' dialogs: a task's report list, adding a task.
+// The scheduled tasks' dialogs: the task list, a task's report list, adding a task.
 #include "command/RecalcScript.h"
 #include "dialogs/format/AddTaskDlg.h"
 #include "dialogs/format/RecalcListDlg.h"
+#include "dialogs/format/TaskListDlg.h"
+#include "command/TaskFolder.h"
+#include "command/TaskRunRecord.h"
 #include "tests/screenshots/DialogPicture.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
 
@@ -18,6 +21,24 @@ public:
         return {};
     }
     Outcome Write(const QByteArray&) override { return {}; }
+};
+// A crontab kept in memory for the list's picture.
+class FakeMemoryCrontab : public ICrontab
+{
+public:
+    Outcome Read(QByteArray& table) override
+    {
+        table = m_table;
+        return {};
+    }
+    Outcome Write(const QByteArray& table) override
+    {
+        m_table = table;
+        return {};
+    }
+
+private:
+    QByteArray m_table;
 };
 } // namespace
 
@@ -46,5 +67,31 @@ ZAQ_SCREENSHOT("dialog-add-task.png",
     fields.frequencyIndex = 1;
     fields.name = QStringLiteral("月报重算");
     dialog.SetFields(fields);
+    return DialogPicture(dialog);
+}
+
+ZAQ_SCREENSHOT("dialog-task-list.png",
+               "报表定时重算计划任务: tasks 月报 (计算完毕！ with its last run), 周报 (无, next run to come), the four "
+               "columns, 增加 删除 需要重算的报表 on the left and 关闭 on the right")
+{
+    QTemporaryDir dir;
+    FakeMemoryCrontab crontab;
+    const QDateTime now(QDate(2024, 5, 10), QTime(12, 0));
+    CScheduledJob jobs(crontab, dir.path(), [now] { return now; });
+    CTaskStore store(jobs, dir.path(), QStringLiteral("/opt/zaq/zaqw"));
+    TaskTrigger daily;
+    daily.start = QDateTime(QDate(2024, 5, 6), QTime(8, 30));
+    daily.frequency = TaskTrigger::Daily;
+    store.AddTask(QStringLiteral("月报"), daily);
+    TaskTrigger weekly;
+    weekly.start = QDateTime(QDate(2024, 5, 15), QTime(7, 0));
+    weekly.frequency = TaskTrigger::Weekly;
+    store.AddTask(QStringLiteral("周报"), weekly);
+    CTaskRunRecord record;
+    record.started = QDateTime(QDate(2024, 5, 10), QTime(8, 30, 1));
+    record.ended = record.started.addSecs(12);
+    record.finished = true;
+    record.Write(CTaskFolder(dir.path(), QStringLiteral("月报")));
+    CTaskListDlg dialog(jobs, store, dir.path(), SilentMessages(), nullptr);
     return DialogPicture(dialog);
 }
