@@ -30,7 +30,7 @@ CTaskStore::Result CTaskStore::Refused(const QString& reason) const
     return {Result::Failed, kWriteRefused + reason, {}};
 }
 
-quint32 CTaskStore::CreateJob(const QString& name, const TaskTrigger& trigger)
+quint32 CTaskStore::CreateJob(const QString& name, const TaskTrigger& trigger, bool failIfExists)
 {
     m_jobs.Reset();
     m_jobs.SetStartTime(trigger.start);
@@ -38,7 +38,7 @@ quint32 CTaskStore::CreateJob(const QString& name, const TaskTrigger& trigger)
     m_jobs.SetFrequency(trigger.frequency);
     m_jobs.SetApplicationName(m_program);
     m_jobs.SetParameters(CTaskFolder::RunArgument(name));
-    return m_jobs.CreateJob(name, true);
+    return m_jobs.CreateJob(name, failIfExists);
 }
 
 QString CTaskStore::InstructionText(const QString& name, const TaskTrigger& trigger) const
@@ -92,11 +92,9 @@ CTaskStore::Result CTaskStore::RenameTask(const QString& oldName, const QString&
     if (newFolder.Exists() || m_jobs.JobExists(newName))
         return {Result::Failed, QStringLiteral("文件已存在，请更换文件名。"), {}};
     TaskTrigger trigger;
-    QFile bounds(oldFolder.BoundsPath());
     const bool hasJob = m_jobs.JobExists(oldName);
-    if (hasJob && (!bounds.open(QIODevice::ReadOnly) || !TaskTrigger::FromText(bounds.readAll(), trigger)))
+    if (hasJob && !ReadTrigger(oldName, trigger))
         return Refused(oldFolder.BoundsPath());
-    bounds.close();
     if (!QDir().rename(oldFolder.Path(), newFolder.Path()))
         return Refused(oldFolder.Path());
     if (!hasJob)
@@ -114,6 +112,26 @@ CTaskStore::Result CTaskStore::RenameTask(const QString& oldName, const QString&
 bool CTaskStore::TaskExists(const QString& name)
 {
     return CTaskFolder(m_taskRoot, name).Exists() || m_jobs.JobExists(name);
+}
+
+bool CTaskStore::ReadTrigger(const QString& name, TaskTrigger& trigger) const
+{
+    QFile bounds(CTaskFolder(m_taskRoot, name).BoundsPath());
+    return bounds.open(QIODevice::ReadOnly) && TaskTrigger::FromText(bounds.readAll(), trigger);
+}
+
+CTaskStore::Result CTaskStore::ChangeTask(const QString& oldName, const QString& newName, const TaskTrigger& trigger)
+{
+    if (newName != oldName) {
+        const Result renamed = RenameTask(oldName, newName);
+        if (renamed.kind != Result::Done)
+            return renamed;
+    }
+    const quint32 replaced = CreateJob(newName, trigger, false);
+    if (replaced == CScheduledJob::kOk)
+        return {};
+    return Refused(m_jobs.LastMessage().isEmpty() ? QStringLiteral("0x%1").arg(replaced, 8, 16, QLatin1Char('0'))
+                                                  : m_jobs.LastMessage());
 }
 
 CTaskStore::Result CTaskStore::DeleteTask(const QString& name)

@@ -26,6 +26,10 @@ public:
     Result AddTask(const QString& name, const TaskTrigger& trigger);
     // Renames the folder and moves the job with its argument; the old task stays as it was on failure.
     Result RenameTask(const QString& oldName, const QString& newName);
+    // Gives the task `oldName` the name `newName` (when it differs) and `trigger`.
+    Result ChangeTask(const QString& oldName, const QString& newName, const TaskTrigger& trigger);
+    // The trigger the task's folder keeps; false when it keeps none.
+    bool ReadTrigger(const QString& name, TaskTrigger& trigger) const;
     // Removes the job and the task's own folder.
     Result DeleteTask(const QString& name);
 
@@ -36,7 +40,7 @@ public:
     QString InstructionText(const QString& name, const TaskTrigger& trigger) const;
 
 private:
-    quint32 CreateJob(const QString& name, const TaskTrigger& trigger);
+    quint32 CreateJob(const QString& name, const TaskTrigger& trigger, bool failIfExists = true);
     Result Refused(const QString& reason) const;
 
     CScheduledJob& m_jobs;

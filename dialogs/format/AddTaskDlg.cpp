@@ -87,10 +87,17 @@ void CAddTaskDlg::SetFields(const NewTaskFields& fields)
     m_pName->setText(fields.name);
 }
 
+void CAddTaskDlg::EditTask(const QString& name)
+{
+    m_editedName = name;
+    SetFields(m_form.FieldsOf(name));
+}
+
 void CAddTaskDlg::accept()
 {
     NewTaskFields fields = Fields();
-    const bool made = m_form.Confirm(fields, &m_instructions);
+    const bool made =
+        m_editedName.isEmpty() ? m_form.Confirm(fields, &m_instructions) : m_form.ConfirmChange(m_editedName, fields);
     m_pName->setText(fields.name);
     if (!made) {
         m_pName->setFocus();

@@ -15,6 +15,7 @@
 const QString CTaskListDlg::kNoSelectionToDelete = QStringLiteral("请选择要删除的任务！");
 const QString CTaskListDlg::kDeleteQuestion = QStringLiteral("确定要删除此任务？");
 const QString CTaskListDlg::kNoSelectionForReports = QStringLiteral("请选择需要重算的任务！");
+const QString CTaskListDlg::kNoSelectionToChange = QStringLiteral("请选择要修改的任务！");
 
 CTaskListDlg::CTaskListDlg(CScheduledJob& jobs, CTaskStore& store, QString taskRoot, IMessageSeam& messages,
                            IFileChoiceSeam* files, QWidget* parent)
@@ -38,6 +39,8 @@ CTaskListDlg::CTaskListDlg(CScheduledJob& jobs, CTaskStore& store, QString taskR
         ShowRows();
     });
 
+    connect(m_pTable, &QTableWidget::cellDoubleClicked, this, &CTaskListDlg::ChangeTask);
+
     auto* buttons = new QHBoxLayout;
     const auto addButton = [&](const QString& text, auto slot) {
         auto* button = new QPushButton(text);
@@ -45,6 +48,7 @@ CTaskListDlg::CTaskListDlg(CScheduledJob& jobs, CTaskStore& store, QString taskR
         buttons->addWidget(button);
     };
     addButton(QStringLiteral("增加"), &CTaskListDlg::AddTask);
+    addButton(QStringLiteral("修改"), &CTaskListDlg::ChangeTask);
     addButton(QStringLiteral("删除"), &CTaskListDlg::DeleteTask);
     addButton(QStringLiteral("需要重算的报表"), &CTaskListDlg::EditReports);
     buttons->addStretch(1);
@@ -117,6 +121,19 @@ QString CTaskListDlg::SelectedName() const
 void CTaskListDlg::AddTask()
 {
     CAddTaskDlg dialog(m_store, m_messages, {}, this);
+    dialog.exec();
+    Fill();
+}
+
+void CTaskListDlg::ChangeTask()
+{
+    const QString name = SelectedName();
+    if (name.isEmpty()) {
+        m_messages.Tell(kNoSelectionToChange);
+        return;
+    }
+    CAddTaskDlg dialog(m_store, m_messages, {}, this);
+    dialog.EditTask(name);
     dialog.exec();
     Fill();
 }

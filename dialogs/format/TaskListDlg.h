@@ -1,6 +1,6 @@
 #pragma once
 // "报表定时重算计划任务": the scheduled tasks with their last run, how it went and their next run; "增加",
-// "删除" (also the Delete key), "需要重算的报表" and "关闭". A click on a column header sorts by it, a second
+// "修改" (also a double click), "删除" (also the Delete key), "需要重算的报表" and "关闭". A click on a column header sorts by it, a second
 // click reverses. While a task runs, its row is looked at every second until the run has ended.
 #include "command/TaskListRows.h"
 #include "command/TaskStore.h"
@@ -18,6 +18,7 @@ public:
     static const QString kNoSelectionToDelete;
     static const QString kDeleteQuestion;
     static const QString kNoSelectionForReports;
+    static const QString kNoSelectionToChange;
 
     CTaskListDlg(CScheduledJob& jobs, CTaskStore& store, QString taskRoot, IMessageSeam& messages,
                  IFileChoiceSeam* files, QWidget* parent = nullptr);
@@ -32,6 +33,8 @@ public:
 
     void AddTask();
     void DeleteTask();
+    // "修改", also a double click: the add dialog in edit mode for the selected task.
+    void ChangeTask();
     void EditReports();
 
 protected:

@@ -33,9 +33,17 @@ public:
     // instruction file to open when the crontab could not be used.
     bool Confirm(NewTaskFields& fields, QString* instructions);
 
+    // The fields of the task `name` as it is scheduled.
+    NewTaskFields FieldsOf(const QString& name) const;
+    // Edit mode: gives the task `oldName` the fields' name and times; the same checks as a new task's, where
+    // the task's own name does not count as taken.
+    bool ConfirmChange(const QString& oldName, NewTaskFields& fields);
+
     static TaskTrigger TriggerOf(const NewTaskFields& fields);
 
 private:
+    bool Check(NewTaskFields& fields, const QString& ownName);
+
     CTaskStore& m_store;
     IMessageSeam& m_messages;
     Clock m_clock;

@@ -76,3 +76,33 @@ TEST_F(AddTaskDlgTest, LongNameConfirmedIsCutAndAnExistingOneRefused)
     EXPECT_FALSE(Add(cut, m_later));
     EXPECT_EQ(m_messages.Last(), CNewTaskCheck::kExists);
 }
+
+TEST_F(AddTaskDlgTest, EditModeRenamesAndReschedulesTogether)
+{
+    ASSERT_TRUE(Add(QStringLiteral("t1"), m_later));
+    {
+        // Its own name is not taken: only the times change.
+        CAddTaskDlg dialog(m_store, m_messages, [this] { return m_now; });
+        dialog.EditTask(QStringLiteral("t1"));
+        NewTaskFields fields = dialog.Fields();
+        EXPECT_EQ(fields.name, QStringLiteral("t1"));
+        EXPECT_EQ(fields.startTime, QTime(9, 0));
+        EXPECT_EQ(fields.frequencyIndex, 1);
+        fields.frequencyIndex = 2;
+        dialog.SetFields(fields);
+        dialog.accept();
+        EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    }
+    CAddTaskDlg dialog(m_store, m_messages, [this] { return m_now; });
+    dialog.EditTask(QStringLiteral("t1"));
+    NewTaskFields fields = dialog.Fields();
+    fields.name = QStringLiteral("月报");
+    dialog.SetFields(fields);
+    dialog.accept();
+    ASSERT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(CTaskFolder::ListNames(m_root), QStringList{QStringLiteral("月报")});
+    EXPECT_FALSE(m_jobs.JobExists(QStringLiteral("t1")));
+    EXPECT_EQ(m_jobs.GetJobParameters(QStringLiteral("月报")), CTaskFolder::RunArgument(QStringLiteral("月报")));
+    EXPECT_EQ(m_crontab.table.count('\n'), 2);
+    EXPECT_TRUE(m_crontab.table.contains("\n0 9 * * 1 '/opt/zaq/zaqw'")); // 2024-05-06 is a Monday
+}
