@@ -77,6 +77,8 @@ void CFrameCommands::HandOverFile(const QString& path, int kind)
         RunBatchFile(path);
     else if (what == u"mnu")
         m_host.LoadMenuFile(path);
+    else if (path.size() > 3)
+        m_host.OpenConsClientReport(path.chopped(3) + QStringLiteral("rep"));
 }
 
 int CFrameCommands::ImportXml()

@@ -38,6 +38,9 @@ public:
     // Reads a menu file and makes it the menu bar; false after the message.
     virtual bool LoadMenuFile(const QString& path) = 0;
     virtual void OpenReport(const QString& path) = 0;
+    // Opens the consolidated-statements client's report at `reportPath` (made anew when it or its sample is
+    // missing) and exchanges its data with the client's files.
+    virtual void OpenConsClientReport(const QString& reportPath) = 0;
     // The file manager's context menu of `kind`.
     virtual void ShowFileManagerMenu(int kind) = 0;
     virtual void FocusCommandWindow() = 0;
@@ -62,7 +65,8 @@ public:
     bool RunBatchFile(const QString& path);
     // A file handed to the main window by the file manager, by the last three characters of its path: "pop"
     // asks for the context menu of `kind`, "rep" opens the report, "shl" runs the batch file, "mnu" loads the
-    // menu file. Other files belong to the consolidated-statements client, which this platform has not.
+    // menu file. Any other path names a report of the consolidated-statements client once its last three
+    // characters are "rep".
     void HandOverFile(const QString& path, int kind);
     // 33324 and 33332: the chosen XML file is imported into a new report (the exchange format, or an XML
     // Spreadsheet); a file of another kind makes no report. 1 when imported.

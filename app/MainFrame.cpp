@@ -41,6 +41,9 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QScreen>
+#include "services/ConsClientDocument.h"
+#include "services/ConsClientFile.h"
+
 #include <QStyle>
 #include <QTemporaryFile>
 #include <QFileInfo>
@@ -834,6 +837,40 @@ void CMainFrame::OpenReport(const QString& path)
 {
     if (m_pTemplate && ReportFilePasswordGiven(path))
         m_pTemplate->OpenDocumentFile(path);
+}
+
+namespace {
+
+// The opening step of the consolidation client over the document template; it remembers the document it made.
+class CTemplateConsClientShell : public IConsClientShell
+{
+public:
+    explicit CTemplateConsClientShell(CDocTemplate& documents) : m_documents(documents) {}
+    void NewDocument() override { m_pOpened = m_documents.NewDocument(); }
+    bool OpenDocument(const QString& path) override
+    {
+        m_pOpened = m_documents.OpenDocumentFile(path);
+        return m_pOpened != nullptr;
+    }
+    CDocumentBase* Opened() const { return m_pOpened; }
+
+private:
+    CDocTemplate& m_documents;
+    CDocumentBase* m_pOpened = nullptr;
+};
+
+} // namespace
+
+void CMainFrame::OpenConsClientReport(const QString& reportPath)
+{
+    if (!m_pTemplate)
+        return;
+    CTemplateConsClientShell shell(*m_pTemplate);
+    CConsClientFile client(&shell);
+    if (!client.OpenReport(reportPath))
+        return;
+    if (auto* document = dynamic_cast<CZaqsDoc*>(shell.Opened()))
+        document->ExchangeConsClientData(reportPath, client.MustCreateReport(), client.IsFormatChanged());
 }
 
 void CMainFrame::FocusCommandWindow()

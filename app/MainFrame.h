@@ -176,6 +176,7 @@ public:
     int RunCommandText(const QString& command) override;
     bool LoadMenuFile(const QString& path) override;
     void OpenReport(const QString& path) override;
+    void OpenConsClientReport(const QString& reportPath) override;
     void ShowFileManagerMenu(int kind) override;
     void FocusCommandWindow() override;
     void ShowHelpFolder(const QString& folder) override;

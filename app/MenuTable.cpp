@@ -147,6 +147,7 @@ constexpr MenuRow kRows[] = {
     {kReport, u"工具(&T)/强制分页", Id::ForcePageBreak},
     {kReport, u"工具(&T)/显示分页(&W)", Id::ShowPageBreaks},
     {kReport, u"工具(&T)/取消全部分页(&R)", Id::ClearPageBreaks},
+    {kReport, u"工具(&T)/标准的数据接口转换程序", Id::InterfaceProgram},
     {kBoth, u"工具(&T)/-", 0},
     {kBoth, u"工具(&T)/发送和接收(&M)/发送(&S)", 33265},
     {kBoth, u"工具(&T)/发送和接收(&M)/接收(&R)", 33266},

@@ -45,6 +45,7 @@
 #include "dialogs/format/SysInfoDlg.h"
 #include "dialogs/format/TableSizeDlg.h"
 #include "dialogs/services/DataMapDlg.h"
+#include "dialogs/services/InterfaceProgDlg.h"
 #include "dialogs/format/TitleFontDlg.h"
 #include "dialogs/format/VarAreaDlg.h"
 #include "dialogs/format/ZoomDlg.h"
@@ -52,6 +53,9 @@
 #include "view/PageSetupDlg.h"
 #include "model/GlobalServices.h"
 #include "model/StringTable.h"
+
+#include <QDateTime>
+#include <QElapsedTimer>
 
 CQtDialogs::CQtDialogs(IMessageSeam& messages, QWidget* parent) : m_messages(messages), m_parent(parent) {}
 
@@ -218,6 +222,23 @@ std::optional<bool> CQtDialogs::ShowDataMap(const DataMapRequest& request)
     if (Run(dialog) != DialogResult::kOk)
         return std::nullopt;
     return true;
+}
+
+void CQtDialogs::ShowInterfaceProgram(const InterfaceProgramRequest& request)
+{
+    CInterpreterCommandRunner runner;
+    QElapsedTimer clock;
+    clock.start();
+    CInterfaceProgram::Environment environment;
+    environment.runner = &runner;
+    environment.clock = [&clock] { return clock.elapsed(); };
+    environment.today = [] { return QDate::currentDate(); };
+    environment.seed = unsigned(QDateTime::currentSecsSinceEpoch());
+    environment.keepLogPath = [](const QString& path) { GlobalServices().m_strInterfaceLogPath = path; };
+    CQtFileChoices files(m_parent);
+    // The program's window of its own, as it was made without a parent.
+    CInterfaceProgDlg dialog(std::move(environment), request.interfacePath, m_messages, &files, nullptr);
+    Run(dialog);
 }
 
 void CQtDialogs::ShowLogFile(const LogFileRequest& request)

@@ -78,6 +78,7 @@ public:
     std::optional<CustomMenuFields> AskCustomMenu(const CustomMenuFields& fields) override;
     std::optional<OldVersionFields> AskOldVersion(const OldVersionFields& fields) override;
     void ShowLogFile(const LogFileRequest& request) override;
+    void ShowInterfaceProgram(const InterfaceProgramRequest& request) override;
     std::optional<DailyTipFields> ShowDailyTip(const DailyTipFields& fields) override;
     void ShowSystemInformation() override;
     std::optional<NoticeFields> AskNotice(const NoticeFields& fields) override;

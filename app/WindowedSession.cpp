@@ -16,6 +16,7 @@
 #include "document/ZaqsDoc.h"
 #include "model/ConfigProfile.h"
 #include "exchange/XmlExchange.h"
+#include "app/DocConsClient.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
 
@@ -69,6 +70,9 @@ CWindowedSession::CWindowedSession()
     }
     m_pFrame->SetSettingsWriter([](CMainFrame& closing) { WriteFrameSettings(closing); });
     CDocumentEnvironment::Instance().SetMainFrame(m_pFrame.get());
+    CDocumentEnvironment::Instance().settings.makeConsClientCompanion = [](CZaqsDoc& document) {
+        return std::unique_ptr<IConsClientCompanion>(std::make_unique<CDocConsClient>(document));
+    };
     XmlExchange::SetSettingsAsker([frame](CTable& table, XmlExchange::ExportSettings& settings) {
         CExportSettingsDlg dialog(int(table.GetPageCount()), frame);
         if (dialog.exec() != QDialog::Accepted)
@@ -89,6 +93,7 @@ CWindowedSession::~CWindowedSession()
     m_pDocuments.reset();
     m_pFrame->SetDocTemplate(nullptr);
     CDocumentEnvironment::Instance().SetMainFrame(nullptr);
+    CDocumentEnvironment::Instance().settings.makeConsClientCompanion = {};
     CDocumentEnvironment::Instance().SetDialogs(nullptr);
     GlobalServices().SetAppDialogs(nullptr);
     GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());

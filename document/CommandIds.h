@@ -121,6 +121,7 @@ inline constexpr int AuditSettings = 33339;  // 文件(&F)/审计署接口/设�
 inline constexpr int AuditListCount = 33337; // no menu entry
 
 // --- report view and frames
+inline constexpr int InterfaceProgram = 33299; // 工具(&T)/标准的数据接口转换程序
 inline constexpr int PrevTablePage = 120;
 inline constexpr int NextTablePage = 121;
 inline constexpr int TableSize = 32793;

@@ -3,10 +3,14 @@
 // few settings of the application that the document's commands read. The program sets them once at start-up;
 // until then there is no main frame (every call is ignored), every dialog answers Cancel and the settings are
 // those of a plain start.
+#include "document/IConsClientCompanion.h"
 #include "document/IDocDialogs.h"
 #include "document/IMainFrameHost.h"
 
 #include <functional>
+#include <memory>
+
+class CZaqsDoc;
 
 struct DocumentApplicationSettings
 {
@@ -22,6 +26,8 @@ struct DocumentApplicationSettings
     // Default row height and column width of the views, in pixels at 100 %.
     int defaultRowHeight = 15;
     int defaultColumnWidth = 72;
+    // Makes the consolidated-statements companion of a document; none: documents have no companion.
+    std::function<std::unique_ptr<IConsClientCompanion>(CZaqsDoc&)> makeConsClientCompanion;
 };
 
 class IChartPainter;

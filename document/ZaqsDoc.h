@@ -14,6 +14,7 @@
 #include "document/DocumentArchive.h"
 #include "document/DocumentBase.h"
 #include "document/EditRules.h"
+#include "document/IConsClientCompanion.h"
 #include "document/IReportViewModel.h"
 #include "document/PrintSettings.h"
 #include "document/UndoRing.h"
@@ -94,6 +95,12 @@ public:
     // Saves under `path`, or under a name the save dialog asks for when it is empty; with `replace` the
     // document takes the new name. False when nothing was saved.
     bool DoSave(const QString& path, bool replace = true);
+    // The consolidated-statements exchange: the companion (made on first use) rebuilds the report from the
+    // sample workbook under `reportPath` and its downloaded data. False when there is no companion or it
+    // failed (after its message).
+    bool ExchangeConsClientData(const QString& reportPath, bool mustCreate, bool formatChanged);
+    // The periods of the pages when the report was loaded or last saved ("year-month-day").
+    QStringList& ConsClientPageDates() { return m_pageDates; }
     bool CanCloseFrame() override;
 
     // --- commands
@@ -353,6 +360,10 @@ private:
     void InstallFormatCommands();
     void InstallPageCommands();
     void InstallAuditCommands();
+    // The companion of a report with the consolidation marker, made on first use; none without a maker.
+    IConsClientCompanion* ConsClientCompanion();
+    // After a save of a consolidated-statements report: its upload files, unless the companion saves itself.
+    void WriteConsClientUploads(const QString& reportPath);
     void OnAuditSettings();
     void OnAuditListCount();
     void InstallFillCommands();
@@ -386,6 +397,7 @@ private:
     QString m_strTargetFile;
     qint32 m_nFileKind = 0;
     QStringList m_pageDates;
+    std::unique_ptr<IConsClientCompanion> m_pConsClient;
     bool m_bOwnType = true;
     bool m_bReadOnlyOpen = false;
     bool m_bLockHeld = false;

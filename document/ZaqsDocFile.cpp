@@ -532,10 +532,15 @@ bool CZaqsDoc::DoFileSave()
             return false;
         return DoSave(QString());
     }
+    IConsClientCompanion* companion = m_nFileKind == kConsClientFileKind ? ConsClientCompanion() : nullptr;
+    if (companion && !companion->ValidateReport())
+        return false;
     const QString path = GetPathName();
-    if (path.isEmpty() || (QFileInfo::exists(path) && !OwnerMayWrite(path)))
-        return DoSave(QString());
-    return DoSave(path, true);
+    const bool saved = path.isEmpty() || (QFileInfo::exists(path) && !OwnerMayWrite(path)) ? DoSave(QString())
+                                                                                           : DoSave(path, true);
+    if (saved && companion)
+        companion->BuildPageDateList();
+    return saved;
 }
 
 QString CZaqsDoc::AskSavePath(const QString& title)
@@ -608,6 +613,8 @@ bool CZaqsDoc::DoSave(const QString& path, bool replace)
         m_nFileKind = 0;
         m_pageDates.clear();
     }
+    if (m_nFileKind == kConsClientFileKind && type == u"REP")
+        WriteConsClientUploads(target);
     m_bReadOnlyOpen = false;
     m_bLockedByAnother = false;
     if (replace && m_bOwnType)

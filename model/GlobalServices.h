@@ -132,6 +132,10 @@ public:
     QString m_szSysInfoPath;
     qint32 m_nServiceCount = -1;
     QString m_strConversionToolDir;
+    // The data-interface program: the interface file handed to its dialog, and the log path of the last
+    // interface file it read.
+    QString m_strInterfaceFilePath;
+    QString m_strInterfaceLogPath;
 
 private:
     static CRegistrySettings Registry();

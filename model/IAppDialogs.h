@@ -44,6 +44,12 @@ struct PasswordRequest
     QString prompt;
 };
 
+// The data-interface program (509): the interface file the application keeps for it (may be empty).
+struct InterfaceProgramRequest
+{
+    QString interfacePath;
+};
+
 // The import from another financial software's set (30728): the reports its index file lists.
 struct ImportSetRequest
 {
@@ -143,6 +149,11 @@ public:
     }
 
     // --- services
+    // The data-interface program (509); its result is not used.
+    virtual void ShowInterfaceProgram(const InterfaceProgramRequest& request)
+    {
+        Ask<int>("ShowInterfaceProgram", request);
+    }
 
     // --- charts and embedded objects
 

@@ -220,6 +220,16 @@ bool CConsClientFile::LoadSampleData(const QString& reportPath, IConsClientDocum
     return true;
 }
 
+void CConsClientFile::AttachDocument(IConsClientDocument* document, const QString& reportPath)
+{
+    const QString reportName = ReportNameOf(reportPath);
+    if (m_pDocument == document && m_strReportName == reportName)
+        return;
+    m_pDocument = document;
+    m_strReportName = reportName;
+    ReadSample(reportPath);
+}
+
 // --- the gate of each save ----------------------------------------------------------------------------------
 
 int CConsClientFile::Keyword(int kind, int page) const

@@ -43,6 +43,9 @@ public:
     // `reportPath` and keeps a copy of the sample. A sample that is missing or does not parse leaves the
     // format, the pages and the kept copy alone. Raises CXmlError on a downloaded value that is no number.
     bool LoadSampleData(const QString& reportPath, IConsClientDocument* document, bool mustCreate, bool formatChanged);
+    // Works on `document`, the report at `reportPath`, reading its sample when that was not read for it yet
+    // (a report that carries the marker and was opened as any other report).
+    void AttachDocument(IConsClientDocument* document, const QString& reportPath);
 
     // --- the gate of each save
     // True when the pages' periods are filled in, unique, unchanged and their values pass the sample's rules;

@@ -194,6 +194,7 @@ public:
     static constexpr int kNextTablePage = 121;
     const CCommandTable& GetCommandTable() const override { return m_commands; }
     void OnZoom();
+    void OnInterfaceProgram();
     void OnDisplayStyle();
     void ApplyDisplayStyle(const DisplayStyleFields& style);
     void OnTableSize();

@@ -44,7 +44,15 @@ void CZaqsView::InstallCommands()
              })
         .Add(CommandId::ClearPageBreaks, [this] { OnClearPageBreaks(); }, withTable)
         .Add(CommandId::ExportXml, [this] { OnExportXml(); }, withTable)
-        .Add(CommandId::ExportHtml, [this] { OnExportHtml(); }, inDataState);
+        .Add(CommandId::ExportHtml, [this] { OnExportHtml(); }, inDataState)
+        .Add(CommandId::InterfaceProgram, [this] { OnInterfaceProgram(); }, inDataState);
+}
+
+// --- the data-interface program -----------------------------------------------------------------------------
+
+void CZaqsView::OnInterfaceProgram()
+{
+    GlobalServices().GetAppDialogs()->ShowInterfaceProgram({GlobalServices().m_strInterfaceFilePath});
 }
 
 // --- zoom and display style -------------------------------------------------------------------------------------

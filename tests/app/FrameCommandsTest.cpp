@@ -44,6 +44,10 @@ public:
         return true;
     }
     void OpenReport(const QString& path) override { calls.push_back(QStringLiteral("open ") + path); }
+    void OpenConsClientReport(const QString& reportPath) override
+    {
+        calls.push_back(QStringLiteral("client report ") + reportPath);
+    }
     void ShowFileManagerMenu(int kind) override { calls.push_back(QStringLiteral("context menu %1").arg(kind)); }
     void FocusCommandWindow() override { calls.push_back(QStringLiteral("focus command window")); }
     void ShowHelpFolder(const QString& folder) override { calls.push_back(QStringLiteral("help ") + folder); }
@@ -175,8 +179,9 @@ TEST_F(FrameCommandsTest, HandedOverFilesGoByTheirExtension)
         {u"/w/B.REP"_qs, 0, u"open /w/B.REP"_qs},
         {u"/w/run.shl"_qs, 0, u"run do \"/w/run.shl\""_qs},
         {u"/w/my.mnu"_qs, 0, u"menu /w/my.mnu"_qs},
-        {u"/w/book.xls"_qs, 0, QString()},
-        {u"/w/readme"_qs, 0, QString()},
+        {u"/w/hbbb/北厂(0301)/2024/资产负债表.xls"_qs, 0, u"client report /w/hbbb/北厂(0301)/2024/资产负债表.rep"_qs},
+        {u"/w/readme"_qs, 0, u"client report /w/rearep"_qs},
+        {u"ab"_qs, 0, QString()},
     };
     for (const auto& c : cases) {
         frame.calls.clear();

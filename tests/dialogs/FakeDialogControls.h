@@ -3,6 +3,7 @@
 // items and states that the test sets and reads; message boxes are recorded and answered from a script.
 #include "dialogs/forms/DialogControls.h"
 #include "dialogs/forms/DialogForm.h"
+#include "dialogs/forms/FileChoiceSeam.h"
 #include "dialogs/forms/MessageSeam.h"
 
 #include <QMap>
@@ -131,4 +132,21 @@ public:
     QString m_caption;
     int m_focus = 0;
     std::optional<int> m_ended;
+};
+
+// A file dialog that records what it was asked and answers the scripted path (empty: Cancel).
+class CScriptedFileChoices : public IFileChoiceSeam
+{
+public:
+    std::optional<FileChoice> ChooseFile(const FileChoiceRequest& request) override
+    {
+        m_requests.push_back(request);
+        if (m_answer.isEmpty())
+            return std::nullopt;
+        FileChoice choice;
+        choice.paths = {m_answer};
+        return choice;
+    }
+    QString m_answer;
+    std::vector<FileChoiceRequest> m_requests;
 };

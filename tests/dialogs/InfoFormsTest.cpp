@@ -37,23 +37,6 @@ QByteArray ReadBytes(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-// The file dialog of "保存": records what it was asked and answers the scripted path (empty: Cancel).
-class CScriptedFileChoices : public IFileChoiceSeam
-{
-public:
-    std::optional<FileChoice> ChooseFile(const FileChoiceRequest& request) override
-    {
-        m_requests.push_back(request);
-        if (m_answer.isEmpty())
-            return std::nullopt;
-        FileChoice choice;
-        choice.paths = {m_answer};
-        return choice;
-    }
-    QString m_answer;
-    std::vector<FileChoiceRequest> m_requests;
-};
-
 class LogFileFormTest : public ::testing::Test
 {
 protected:

@@ -4,7 +4,7 @@
 #include "model/AuditList.h"
 #include "model/GlobalServices.h"
 #include "services/AuditDefaultAreaFiles.h"
-#include "tests/tools/TestReportBuilder.h"
+#include "tests/services/AuditConfigTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,39 +16,16 @@
 
 namespace {
 
-class SilentHost : public CHeadlessUiHost
-{
-public:
-    void ShowMessage(const QString& text) override { messages.append(text); }
-    QStringList messages;
-};
-
-class AuditCorrespondenceTest : public ::testing::Test
+class AuditCorrespondenceTest : public AuditConfigTest
 {
 protected:
     void SetUp() override
     {
-        auto host = std::make_unique<SilentHost>();
-        m_pHost = host.get();
-        GlobalServices().SetUiHost(std::move(host));
-        CTable::SetServices({});
-        m_config = m_dir.filePath(QStringLiteral("config"));
-        QDir().mkpath(m_config);
+        AuditConfigTest::SetUp();
         m_report = std::make_unique<CTestReportBuilder>(m_dir.filePath(QStringLiteral("report.rep")), 20, 4);
         m_report->Heading(3, 1, QStringLiteral("项目")).Heading(3, 2, QStringLiteral("行次"));
         m_report->Heading(3, 3, QStringLiteral("本年数")).Heading(3, 4, QStringLiteral("上年数"));
         m_report->Pages(1);
-    }
-    void TearDown() override
-    {
-        m_report->Finish();
-        GlobalServices().SetUiHost(nullptr);
-    }
-    QString ConfigFile(const QString& name) const { return QDir(m_config).filePath(name); }
-    QByteArray Read(const QString& path) const
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
     void Write(const QString& path, const QByteArray& bytes) const
     {
@@ -56,11 +33,6 @@ protected:
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(bytes);
     }
-
-    QTemporaryDir m_dir;
-    QString m_config;
-    std::unique_ptr<CTestReportBuilder> m_report;
-    SilentHost* m_pHost = nullptr;
 };
 
 TEST_F(AuditCorrespondenceTest, TheBudgetIncomeListGetsItsFixedDefaultFile)

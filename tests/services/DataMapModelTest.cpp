@@ -4,7 +4,7 @@
 #include "model/AuditDefaults.h"
 #include "model/AuditList.h"
 #include "model/GlobalServices.h"
-#include "tests/tools/TestReportBuilder.h"
+#include "tests/services/AuditConfigTest.h"
 
 #include <QDir>
 #include <QFile>
@@ -16,35 +16,13 @@
 
 namespace {
 
-class SilentHost : public CHeadlessUiHost
-{
-public:
-    void ShowMessage(const QString& text) override { messages.append(text); }
-    QStringList messages;
-};
-
 const QString kProfitList = QStringLiteral("企业利润表");
 const QString kBalanceList = QStringLiteral("企业资产负债表");
 const QString kCashFlowList = QStringLiteral("企业现金流量表");
 
-class DataMapModelTest : public ::testing::Test
+class DataMapModelTest : public AuditConfigTest
 {
 protected:
-    void SetUp() override
-    {
-        auto host = std::make_unique<SilentHost>();
-        m_pHost = host.get();
-        GlobalServices().SetUiHost(std::move(host));
-        CTable::SetServices({});
-        m_config = m_dir.filePath(QStringLiteral("config"));
-        QDir().mkpath(m_config);
-    }
-    void TearDown() override
-    {
-        if (m_report)
-            m_report->Finish();
-        GlobalServices().SetUiHost(nullptr);
-    }
     // A report whose heading row repeats its four headings `areas` times side by side.
     CTable& Report(int areas)
     {
@@ -67,18 +45,8 @@ protected:
     {
         return CAuditList(AuditFlavour::Program, m_config).FindFilePath(listName);
     }
-    QString ConfigFile(const QString& name) const { return QDir(m_config).filePath(name); }
-    QByteArray Read(const QString& path) const
-    {
-        QFile file(path);
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
 
-    QTemporaryDir m_dir;
-    QString m_config;
     QString m_reportPath;
-    std::unique_ptr<CTestReportBuilder> m_report;
-    SilentHost* m_pHost = nullptr;
 };
 
 TEST_F(DataMapModelTest, AReportNoListNamesChoosesNothingAndOkAsksForAList)
