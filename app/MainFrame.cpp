@@ -11,6 +11,7 @@
 #include "app/HelpWindow.h"
 #include "app/MyFileDlg.h"
 #include "app/OptionsDlg.h"
+#include "app/ScheduledTasksCommand.h"
 #include "app/ReportWindow.h"
 #include "app/BarStateStore.h"
 #include "document/CommandIds.h"
@@ -541,6 +542,7 @@ void CMainFrame::AddFrameCommands()
     m_commands.Add(kAppExit, [this] { close(); });
     m_commands.Add(kStandardMenuCommand, [this] { LoadCustomMenu(QString()); });
     m_commands.Add(kOptionsCommand, [this] { ShowOptions(); });
+    m_commands.Add(Id::ScheduledTasks, [this] { ShowScheduledTasks(this); });
     m_commands.Add(kExecuteCommand, [this] { m_pFrameCommands->Execute(); });
     m_commands.Add(kStartupBatchCommand, [this] { m_pFrameCommands->RunStartupBatch(); });
     m_commands.Add(kHtmlConversionCommand, [this] { m_pFrameCommands->ConvertToHtml(); });

@@ -60,7 +60,7 @@ CTaskListDlg::CTaskListDlg(CScheduledJob& jobs, CTaskStore& store, QString taskR
 
     m_watch.setInterval(1000);
     connect(&m_watch, &QTimer::timeout, this, &CTaskListDlg::WatchTick);
-    Fill();
+    m_bFilledAtStart = Fill();
 }
 
 bool CTaskListDlg::Fill()

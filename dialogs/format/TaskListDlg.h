@@ -23,6 +23,8 @@ public:
     CTaskListDlg(CScheduledJob& jobs, CTaskStore& store, QString taskRoot, IMessageSeam& messages,
                  IFileChoiceSeam* files, QWidget* parent = nullptr);
 
+    // False when the first filling failed: the dialog is not to be shown.
+    bool CanShow() const { return m_bFilledAtStart; }
     // Reads the tasks again; false (after telling the user) when the crontab refuses the user.
     bool Fill();
     const CTaskListRows& Rows() const { return m_rows; }
@@ -53,4 +55,5 @@ private:
     QTableWidget* m_pTable;
     QTimer m_watch;
     int m_watchedRow = -1;
+    bool m_bFilledAtStart = false;
 };

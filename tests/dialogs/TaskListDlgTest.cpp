@@ -91,4 +91,5 @@ TEST_F(TaskListDlgTest, RefusedUserIsToldAndSeesNoRows)
     CTaskListDlg dialog(m_jobs, m_store, m_root, m_messages, nullptr);
     EXPECT_EQ(m_messages.Last(), QStringLiteral("当前登录操作系统的角色无操作权限！"));
     EXPECT_EQ(dialog.Table()->rowCount(), 0);
+    EXPECT_FALSE(dialog.CanShow());
 }

@@ -1,0 +1,24 @@
+#include "app/ScheduledTasksCommand.h"
+
+#include "app/QtFileChoices.h"
+#include "command/CrontabProgram.h"
+#include "command/TaskFolder.h"
+#include "command/TaskStore.h"
+#include "dialogs/base/QtMessageBoxes.h"
+#include "dialogs/format/TaskListDlg.h"
+#include "model/GlobalServices.h"
+
+#include <QCoreApplication>
+
+void ShowScheduledTasks(QWidget* parent)
+{
+    const QString taskRoot = CTaskFolder::TaskRootOf(GlobalServices().GetWorkDir());
+    CCrontabProgram crontab;
+    CScheduledJob jobs(crontab, taskRoot);
+    CTaskStore store(jobs, taskRoot, QCoreApplication::applicationFilePath());
+    CQtMessageBoxes messages(parent);
+    CQtFileChoices files(parent);
+    CTaskListDlg dialog(jobs, store, taskRoot, messages, &files, parent);
+    if (dialog.CanShow())
+        dialog.exec();
+}
