@@ -20,6 +20,7 @@
 #include "document/DocTemplate.h"
 #include "document/DocumentBase.h"
 #include "document/IReportViewModel.h"
+#include "document/ReportOpenCheck.h"
 #include "document/ZaqsDoc.h"
 #include "view/PdfOutput.h"
 #include "view/ReportPrintJob.h"
@@ -573,8 +574,8 @@ void CMainFrame::AddFrameCommands()
                    [this](CCmdUI& ui) { UpdateBarCheck(kFileManagerId, ui); });
     for (int i = 0; i < CRecentFileList::kSize; ++i) {
         m_commands.Add(CRecentFileList::kFirstCommand + i, [this, i] {
-            if (m_pTemplate && i < m_recentFiles.Files().size())
-                m_pTemplate->OpenDocumentFile(m_recentFiles.Files().at(i));
+            if (i < m_recentFiles.Files().size())
+                OpenReport(m_recentFiles.Files().at(i));
         });
     }
     const auto whileReport = [this](CCmdUI& ui) { ui.Enable(ActiveModel() != nullptr); };
@@ -735,7 +736,7 @@ void CMainFrame::OpenFileChosen()
     dialog.setWindowTitle(QStringLiteral("打开"));
     dialog.SetMode(CFileNameCheck::Open);
     if (dialog.exec() == QDialog::Accepted && dialog.Chosen().accepted)
-        m_pTemplate->OpenDocumentFile(dialog.Chosen().path);
+        OpenReport(dialog.Chosen().path);
 }
 
 QString CMainFrame::ChooseFile(const QString& title, const QString& defaultExtension, const QString& filter,
@@ -837,7 +838,7 @@ bool CMainFrame::LoadMenuFile(const QString& path)
 
 void CMainFrame::OpenReport(const QString& path)
 {
-    if (m_pTemplate)
+    if (m_pTemplate && ReportFilePasswordGiven(path))
         m_pTemplate->OpenDocumentFile(path);
 }
 

@@ -35,6 +35,7 @@ constexpr MenuRow kRows[] = {
     {kReport, u"文件(&F)/其他格式(&T)/转换成PDF(&P)", 33357},
     {kReport, u"文件(&F)/其他格式(&T)/导出XML(&X)...", Id::ExportXml},
     {kBoth, u"文件(&F)/其他财务软件数据(&D)/导入(&I)...", 33257},
+    {kReport, u"文件(&F)/其他财务软件数据(&D)/导出(&O)...", 33258},
     {kReport, u"文件(&F)/审计署接口/设置", Id::AuditSettings},
     {kBoth, u"文件(&F)/打开服务器文件(&V)...", 33358},
     {kBoth, u"文件(&F)/-", 0},

@@ -12,6 +12,7 @@
 #include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
 #include "document/DocumentEnvironment.h"
+#include "document/ReportOpenCheck.h"
 #include "document/ZaqsDoc.h"
 #include "model/ConfigProfile.h"
 #include "exchange/XmlExchange.h"
@@ -101,5 +102,5 @@ CWindowedSession::~CWindowedSession()
 
 CDocumentBase* CWindowedSession::Open(const QString& path)
 {
-    return m_pDocuments->OpenDocumentFile(path);
+    return ReportFilePasswordGiven(path) ? m_pDocuments->OpenDocumentFile(path) : nullptr;
 }

@@ -205,6 +205,7 @@ TEST_F(MainFrameTest, CommandsNobodyHandlesAreDisabled)
     EXPECT_TRUE(frame.Action(CommandId::FileSave)->isEnabled());
     EXPECT_TRUE(frame.Action(57650)->isEnabled());
     EXPECT_TRUE(frame.Action(33357)->isEnabled());
+    EXPECT_TRUE(frame.Action(33258)->isEnabled()) << "export to another software's set";
 }
 
 TEST_F(MainFrameTest, TypedTextIsSavedAndReadBack)
