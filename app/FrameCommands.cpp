@@ -145,6 +145,27 @@ bool CFrameCommands::ChooseCurrencySymbol(CConfigProfile& profile, IAppDialogs& 
     return true;
 }
 
+bool CFrameCommands::ChooseCustomMenu(IAppDialogs& dialogs, QString& rememberedFile,
+                                      const std::function<bool(const QString&)>& load)
+{
+    constexpr int kMenuFileChoice = 0;
+    constexpr int kStandardMenuChoice = 1;
+    CustomMenuFields fields;
+    fields.choice = rememberedFile.isEmpty() ? kStandardMenuChoice : kMenuFileChoice;
+    fields.fileName = rememberedFile;
+    const std::optional<CustomMenuFields> chosen = dialogs.AskCustomMenu(fields);
+    if (!chosen)
+        return false;
+    if (chosen->choice != kMenuFileChoice) {
+        rememberedFile.clear();
+        return true;
+    }
+    rememberedFile = chosen->fileName;
+    QDir::setCurrent(QFileInfo(chosen->fileName).absolutePath());
+    load(chosen->fileName);
+    return true;
+}
+
 void CFrameCommands::RunStartupBatch()
 {
     m_host.FocusCommandWindow();

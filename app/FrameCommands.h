@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class IUiHost;
 class CConfigProfile;
 class IAppDialogs;
@@ -84,6 +86,11 @@ public:
     void RunConsolidationClient();
     // 33228: the currency symbol dialog over `profile`'s "SQF"/"Money" (0 outside 0..4); OK writes it back.
     static bool ChooseCurrencySymbol(CConfigProfile& profile, IAppDialogs& dialogs);
+    // 33268: the custom-menu dialog starts with the remembered menu file. OK with a file makes it the remembered
+    // file and its folder the current one, then `load`s it; OK with the standard menu forgets the file (the menu
+    // bar in use stays). False when cancelled.
+    static bool ChooseCustomMenu(IAppDialogs& dialogs, QString& rememberedFile,
+                                 const std::function<bool(const QString&)>& load);
     // 33233: the command window takes the focus, then the batch file handed over at start-up runs once.
     void SetStartupBatchFile(const QString& path) { m_strStartupBatch = path; }
     const QString& StartupBatchFile() const { return m_strStartupBatch; }

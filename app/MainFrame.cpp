@@ -64,6 +64,7 @@ constexpr int kFileManagerCommand = 33340;
 constexpr int kOptionsCommand = 33352;
 constexpr int kStandardMenuCommand = 33326;
 constexpr int kExecuteCommand = 33078;
+constexpr int kCustomMenuCommand = 33268;
 constexpr int kCurrencySymbolCommand = 33228;
 constexpr int kStartupBatchCommand = 33233;
 constexpr int kHtmlConversionCommand = 33325;
@@ -554,6 +555,11 @@ void CMainFrame::AddFrameCommands()
                    [this](CCmdUI& ui) { ui.Enable(HasActiveReport()); });
     for (int id : {kConsolidationDownload, kConsolidationUpload})
         m_commands.Add(id, [this] { m_pFrameCommands->RunConsolidationClient(); });
+    m_commands.Add(kCustomMenuCommand, [this] {
+        if (IAppDialogs* dialogs = GlobalServices().GetAppDialogs())
+            CFrameCommands::ChooseCustomMenu(*dialogs, m_strMenuFile,
+                                             [this](const QString& path) { return LoadCustomMenu(path) == 1; });
+    });
     m_commands.Add(kCurrencySymbolCommand, [] {
         CConfigProfile* profile = GlobalServices().GetSystemProfile();
         IAppDialogs* dialogs = GlobalServices().GetAppDialogs();

@@ -12,6 +12,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include <gtest/gtest.h>
@@ -242,6 +243,38 @@ TEST_F(FrameCommandsTest, CurrencySymbolIsKeptInTheProfile)
     EXPECT_FALSE(CFrameCommands::ChooseCurrencySymbol(profile, dialogs));
     EXPECT_EQ(dialogs.RequestOf<CurrencySymbolFields>(1).choice, 3);
     EXPECT_EQ(profile.GetProfileInt(u"SQF"_qs, u"Money"_qs, 0), 3);
+}
+
+TEST_F(FrameCommandsTest, TheCustomMenuDialogRemembersTheChosenFileAndLoadsIt)
+{
+    CFakeAppDialogs dialogs;
+    QStringList loaded;
+    const auto load = [&loaded](const QString& path) {
+        loaded << path;
+        return true;
+    };
+    QString remembered;
+    const QString menu = folder.filePath(u"my.mnu"_qs);
+    const QString workingFolder = QDir::currentPath();
+    // Nothing remembered: the dialog starts on the standard menu; a chosen file is remembered and loaded.
+    dialogs.Script("AskCustomMenu", CustomMenuFields{0, menu});
+    EXPECT_TRUE(CFrameCommands::ChooseCustomMenu(dialogs, remembered, load));
+    EXPECT_EQ(dialogs.RequestOf<CustomMenuFields>(0).choice, 1);
+    EXPECT_EQ(remembered, menu);
+    EXPECT_EQ(loaded, QStringList{menu});
+    EXPECT_EQ(QDir::current().absolutePath(), QFileInfo(menu).absolutePath());
+    // The next time it starts with that file; Cancel changes nothing.
+    dialogs.ScriptCancel("AskCustomMenu");
+    EXPECT_FALSE(CFrameCommands::ChooseCustomMenu(dialogs, remembered, load));
+    EXPECT_EQ(dialogs.RequestOf<CustomMenuFields>(1).fileName, menu);
+    EXPECT_EQ(dialogs.RequestOf<CustomMenuFields>(1).choice, 0);
+    EXPECT_EQ(remembered, menu);
+    // The standard menu forgets the file and loads nothing.
+    dialogs.Script("AskCustomMenu", CustomMenuFields{1, menu});
+    EXPECT_TRUE(CFrameCommands::ChooseCustomMenu(dialogs, remembered, load));
+    EXPECT_TRUE(remembered.isEmpty());
+    EXPECT_EQ(loaded.size(), 1);
+    QDir::setCurrent(workingFolder);
 }
 
 TEST(FrameCommandsHelpTest, AccountFunctionsHaveTheirOwnHelpFolder)
