@@ -1,26 +1,13 @@
 #include "app/CommandEdit.h"
+#include "tests/dialogs/WidgetTestSupport.h"
 
-#include <QApplication>
 #include <QTest>
 #include <gtest/gtest.h>
 
-namespace {
-
-void EnsureApp()
-{
-    if (QApplication::instance())
-        return;
-    static int argc = 1;
-    static char name[] = "zaq_tests_app";
-    static char* argv[] = {name, nullptr};
-    new QApplication(argc, argv);
-}
-
-} // namespace
 
 TEST(CommandEditTest, EnterRunsTheCaretLineAndEmptyLinesRunNothing)
 {
-    EnsureApp();
+    EnsureApplication();
     QStringList ran;
     CCommandEdit edit([&](const QString& line) { ran.append(line); }, {});
     edit.setPlainText(QStringLiteral("let &a = 1\nlet A1 = &a"));
@@ -41,7 +28,7 @@ TEST(CommandEditTest, EnterRunsTheCaretLineAndEmptyLinesRunNothing)
 
 TEST(CommandEditTest, F1AsksTheHelpForTheWordAtTheCaret)
 {
-    EnsureApp();
+    EnsureApplication();
     QStringList asked;
     CCommandEdit edit({}, [&](const QString& keyword) { asked.append(keyword); });
     edit.setPlainText(QStringLiteral("gfind for sum(B1)"));
