@@ -1,7 +1,9 @@
 // Entry point of the ZaqW program. Given an argument made of "-" and the path of a batch file, the program runs
 // that batch file without a window and ends; its exit code is 0 when the file ran to its end (or to `exit`),
 // 1 when it stopped on an error or a save failed (also the writing back of a report at its end) and 2 when it
-// could not be started. Without arguments, or with the path of a report, the program opens its main window (and
+// could not be started. The argument "-\<task>\recalculation.shl" that a scheduled task's cron line passes runs
+// that task's script from its folder under the work directory, as the task's run record and dates allow, with
+// the same exit codes. Without arguments, or with the path of a report, the program opens its main window (and
 // the report in it).
 #include "app/TerminalUiHost.h"
 #include "app/WindowedSession.h"
@@ -12,6 +14,8 @@
 #include "command/CalcStatementEngine.h"
 #include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
+#include "command/TaskFolder.h"
+#include "command/TaskRun.h"
 #include "document/DocumentEnvironment.h"
 #include "document/DocumentShell.h"
 #include "document/HeadlessDialogs.h"
@@ -97,6 +101,37 @@ int RunHeadless(const QString& path, CTerminalUiHost& ui)
     return succeeded ? kExitDone : kExitStopped;
 }
 
+// The services of a run without a window; questions and notices go to the standard streams.
+CTerminalUiHost& InstallHeadlessServices()
+{
+    std::unique_ptr<CTerminalUiHost> ui = CTerminalUiHost::OnStandardStreams();
+    CTerminalUiHost& terminal = *ui;
+    GlobalServices().SetUiHost(std::move(ui));
+    InstallFormulaServerPlugins(ProgramAccountSetLogin());
+    InstallDataExchange();
+    return terminal;
+}
+
+// The scheduled task the arguments start ("-\<task>\recalculation.shl"); empty when they start none.
+QString TaskOfArguments(const QStringList& arguments)
+{
+    return arguments.size() > 1 ? CTaskFolder::NameFromRunArgument(arguments.at(1)) : QString();
+}
+
+// Runs the task's script as one of its scheduled runs: the run lock, the dates and the run record are the task
+// run's; the script runs as any batch file does.
+int RunTask(const QString& name, CTerminalUiHost& ui)
+{
+    const CTaskFolder folder(CTaskFolder::TaskRootOf(GlobalServices().GetWorkDir()), name);
+    return CTaskRun(folder).Run([&ui](const QString& script) {
+        if (!QFileInfo::exists(script)) {
+            WriteError(kFileMissing.arg(script));
+            return kExitNotStarted;
+        }
+        return RunHeadless(script, ui);
+    });
+}
+
 // A start with no argument, or whose first argument is not an option ("-..."), opens the main window.
 bool IsWindowedStart(int argc, char* argv[])
 {
@@ -137,21 +172,19 @@ int main(int argc, char* argv[])
     QCoreApplication::setApplicationName(QStringLiteral("ZaqW"));
     QCoreApplication::setApplicationVersion(QStringLiteral("8.61"));
 
-    const QString path = BatchFileOfArguments(QCoreApplication::arguments());
+    const QString task = TaskOfArguments(QCoreApplication::arguments());
+    const QString path = task.isEmpty() ? BatchFileOfArguments(QCoreApplication::arguments()) : QString();
     int exitCode = kExitNotStarted;
-    if (path.isEmpty()) {
+    if (!task.isEmpty()) {
+        exitCode = RunTask(task, InstallHeadlessServices());
+    } else if (path.isEmpty()) {
         WriteError(kUsage);
     } else if (QFileInfo(path).suffix().compare(u"shl", Qt::CaseInsensitive) != 0) {
         WriteError(kUsage);
     } else if (!QFileInfo::exists(path)) {
         WriteError(kFileMissing.arg(path));
     } else {
-        std::unique_ptr<CTerminalUiHost> ui = CTerminalUiHost::OnStandardStreams();
-        CTerminalUiHost& terminal = *ui;
-        services.SetUiHost(std::move(ui));
-        InstallFormulaServerPlugins(ProgramAccountSetLogin());
-        InstallDataExchange();
-        exitCode = RunHeadless(path, terminal);
+        exitCode = RunHeadless(path, InstallHeadlessServices());
     }
     // The interpreter's engine works on the run context: it goes before the services free the context.
     services.SetInterpreter(nullptr);

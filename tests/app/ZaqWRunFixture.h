@@ -42,6 +42,7 @@ protected:
     {
         QProcess process;
         process.setWorkingDirectory(m_dir.path());
+        process.setProcessEnvironment(m_environment);
         process.setStandardInputFile(QProcess::nullDevice());
         if (childSetup)
             process.setChildProcessModifier(childSetup);
@@ -79,4 +80,6 @@ protected:
     }
 
     QTemporaryDir m_dir;
+    // The environment the program starts with.
+    QProcessEnvironment m_environment = QProcessEnvironment::systemEnvironment();
 };
