@@ -137,11 +137,11 @@ void CPlainFormula::PlaceOperands(CTable& table, quint32 page)
 
 bool CPlainFormula::ReadOperand(CTable& table, quint32 page, const Operand& operand, int n, double& value) const
 {
+    const int width = operand.single ? 1 : std::max(operand.lastColumn - operand.firstColumn + 1, 1);
     int row = operand.firstRow;
     int column = operand.firstColumn;
     if (!operand.single) {
         // Element n of the area, row by row; past its end, its last cell.
-        const int width = std::max(operand.lastColumn - operand.firstColumn + 1, 1);
         row = operand.firstRow + n / width;
         if (row > operand.lastRow) {
             row = operand.lastRow;
@@ -150,7 +150,6 @@ bool CPlainFormula::ReadOperand(CTable& table, quint32 page, const Operand& oper
             column += n % width;
         }
     }
-    const int width = std::max(operand.lastColumn - operand.firstColumn + 1, 1);
     const qsizetype slot = qsizetype(row - operand.firstRow) * width + (column - operand.firstColumn);
     if (slot >= 0 && slot < qsizetype(operand.slots.size()) && operand.slots[size_t(slot)]) {
         std::optional<double> number;

@@ -178,7 +178,7 @@ private:
         if (index >= m_Statements.size())
             m_Statements.resize(index + 1);
         KnownStatement& known = m_Statements[index];
-        if (known.statement.isEmpty() || !SameStatementText(known.formula, formula) || !known.area.SameArea(area))
+        if (known.statement.isEmpty() || known.formula != formula || !known.area.SameArea(area))
             known = {area, formula, LetStatementText(m_Table, area, formula)};
         return known.statement;
     }

@@ -5,7 +5,6 @@
 #include "calc/CompileEnvironment.h"
 #include "calc/ErrorCodes.h"
 #include "calc/Lexer.h"
-#include "calc/RecalcStatement.h"
 #include "calc/RunContext.h"
 #include "calc/ServerFunctionHook.h"
 #include "model/IShlInterpreter.h"
@@ -169,7 +168,7 @@ int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
     if (index >= m_Formulas.size())
         m_Formulas.resize(index + 1);
     Formula& formula = m_Formulas[index];
-    if (formula.compiled && SameStatementText(formula.statement, statement))
+    if (formula.compiled && formula.statement == statement)
         return ExecuteKept(formula);
     formula.compiled = false; // another formula at this place: compiled again
     formula.plain.reset();

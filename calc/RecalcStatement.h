@@ -10,10 +10,3 @@ class CTable;
 // The statement of the formula `text` for `area` (1-based, expanded table): "let B12=...",
 // "let B12:D20=...", or "let v_B=..." for a single cell on a row variable area.
 QString LetStatementText(const CTable& table, const CellRange& area, const QString& text);
-
-// Whether two statement texts are equal; a text shared with the other is, without comparing its characters
-// (a run hands the same text page after page).
-inline bool SameStatementText(const QString& a, const QString& b)
-{
-    return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-}

@@ -79,25 +79,7 @@ void CZaqsDoc::RefreshAfterRecalc(bool wholeTable, int page)
     } else {
         EnterFormatDesign(false);
     }
-    for (IReportView* view : Views())
-        view->ResetScrollRanges();
-    if (!Views().empty()) {
-        IReportView* last = Views().back();
-        int rows = 0, cols = 0;
-        GetExpandedTableSize(rows, cols);
-        m_tableExtent = QSize(last->FirstColumnOffset(0, cols), last->FirstRowOffset(0, rows));
-    }
-    for (const auto& item : m_archive.items)
-        if (item->IsChart())
-            item->needsRedraw = true;
-    if (IReportView* first = FirstView()) {
-        if (m_bPageBreaksShown)
-            first->Paginate();
-        first->UpdateEditBar(true);
-    }
-    UpdateAllViews(nullptr);
-    SetModifiedFlag(true);
-    NotifyServerItems();
+    RefreshStructure();
     SwitchToDataState(false);
     SetModifiedFlag(true);
     if (wholeTable)

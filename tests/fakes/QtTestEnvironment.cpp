@@ -1,4 +1,4 @@
-// The view's tests draw with Qt: one application object for the whole program (offscreen, no display). It
+// Tests that draw with Qt: one application object for the whole program (offscreen, no display). It
 // stays to the end of the process: destroyed among the static objects, it would outlive Qt's own.
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -14,7 +14,7 @@ public:
             return;
         qputenv("QT_QPA_PLATFORM", "offscreen");
         static int argc = 1;
-        static char name[] = "zaq_tests_view";
+        static char name[] = "zaq_tests";
         static char* argv[] = {name, nullptr};
         new QApplication(argc, argv);
     }
