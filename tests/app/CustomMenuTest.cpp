@@ -3,8 +3,11 @@
 #include "app/MainFrame.h"
 #include "app/UserMenuTable.h"
 #include "model/CodePageConverter.h"
+#include "model/GlobalServices.h"
+#include "tests/fakes/FakeDialogs.h"
 #include "tests/dialogs/WidgetTestSupport.h"
 
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QMenu>
@@ -183,6 +186,22 @@ TEST_F(CustomMenuFrameTest, TheExampleFileBecomesTheMenuBarAndItsEntriesRun)
     EXPECT_FALSE(frame.IsCustomMenu());
     EXPECT_EQ(frame.CurrentMenu(), CMenuTable::kNoReportMenu);
     EXPECT_EQ(frame.menuBar()->actions().first()->text(), u"文件(&F)"_qs);
+}
+
+// 33268 on the real frame: the dialog's file becomes the menu bar and the remembered file.
+TEST_F(CustomMenuFrameTest, TheCustomMenuCommandLoadsTheChosenFile)
+{
+    CMainFrame frame;
+    const QString workingFolder = QDir::currentPath();
+    auto dialogs = std::make_unique<CFakeAppDialogs>();
+    dialogs->Script("AskCustomMenu", CustomMenuFields{0, path});
+    GlobalServices().SetAppDialogs(std::move(dialogs));
+    EXPECT_TRUE(frame.ExecuteCommand(33268));
+    GlobalServices().SetAppDialogs(nullptr);
+    QDir::setCurrent(workingFolder);
+    EXPECT_TRUE(frame.IsCustomMenu());
+    EXPECT_EQ(frame.RememberedMenuFile(), path);
+    EXPECT_EQ(frame.menuBar()->actions().first()->text(), u"报表"_qs);
 }
 
 TEST_F(CustomMenuFrameTest, ABadFileLeavesTheBarAsItWas)
