@@ -620,8 +620,25 @@ void CMainFrame::UpdateCommands()
         if (ui.TextChanged())
             action->setText(ui.Text());
     }
+    UpdateMenuTexts();
     UpdateCellBoxes();
     UpdateRecentFiles();
+}
+
+void CMainFrame::UpdateMenuTexts()
+{
+    CReportWindow* window = ActiveReportWindow();
+    if (!window)
+        return;
+    const auto setText = [this](int id, const QString& text) {
+        QAction* action = m_actions.value(id);
+        if (action && action->text() != text)
+            action->setText(text);
+    };
+    const CZaqSplitterWnd& splitter = window->Splitter();
+    setText(CommandId::WindowSplit, CMenuTable::SplitWindowText(splitter.PaneRows() == 1 && splitter.PaneColumns() == 1));
+    if (const CZaqsView* view = window->View())
+        setText(CommandId::ForcePageBreak, CMenuTable::ForcedBreakText(view->CheckForcedPageBreaks()));
 }
 
 void CMainFrame::UpdateRecentFiles()

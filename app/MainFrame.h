@@ -201,6 +201,8 @@ private:
     void ShowPromptOf(QAction* action);
     // The font boxes and the decimals tooltips follow the active report's current cell.
     void UpdateCellBoxes();
+    // The texts of the forced-break and split-window entries follow the active report window.
+    void UpdateMenuTexts();
     void UpdateRecentFiles();
     void ShowOptions();
     QAction* CustomAction(QMenu* menu, int id, const CUserMenuTable::Entry& entry);

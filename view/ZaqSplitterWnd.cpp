@@ -284,21 +284,34 @@ void CZaqSplitterWnd::RememberCollapsedStripWidth()
         m_pPageCtrl->SetRememberedTabAreaWidth(pane->width() / 3);
 }
 
+int CZaqSplitterWnd::RowSplitAtSelection(const CZaqsView& pane, int gap)
+{
+    const int row = m_model.GetSelection().Rect().firstRow;
+    if (row >= pane.m_nFirstVisibleRow && row < pane.m_nLastVisibleRow) {
+        m_nSplitRow = row + 1;
+        return pane.Geometry().Rows().SpanOf(row, pane.m_nFirstVisibleRow, pane.ColumnHeaderHeight()).end + gap;
+    }
+    m_nSplitRow = 0;
+    return m_geometry.inside.height() / 2;
+}
+
+int CZaqSplitterWnd::ColumnSplitAtSelection(const CZaqsView& pane, int gap)
+{
+    const int column = m_model.GetSelection().Rect().firstCol;
+    if (column >= pane.m_nFirstVisibleColumn && column < pane.m_nLastVisibleColumn) {
+        m_nSplitColumn = column + 1;
+        return pane.Geometry().Columns().SpanOf(column, pane.m_nFirstVisibleColumn, pane.RowHeaderWidth()).end + gap;
+    }
+    m_nSplitColumn = 0;
+    return m_geometry.inside.width() / 2;
+}
+
 void CZaqSplitterWnd::DoubleClickRowSplitBox()
 {
     CZaqsView* pane = Pane(0, 0);
     if (!pane || m_nRows > 1)
         return;
-    const int row = m_model.GetSelection().Rect().firstRow;
-    if (row >= pane->m_nFirstVisibleRow && row < pane->m_nLastVisibleRow) {
-        m_nSplitRow = row + 1;
-        const CGridAxis::Span span = pane->Geometry().Rows().SpanOf(row, pane->m_nFirstVisibleRow,
-                                                                    pane->ColumnHeaderHeight());
-        SplitRow(span.end + 1);
-    } else {
-        m_nSplitRow = 0;
-        SplitRow(m_geometry.inside.height() / 2);
-    }
+    SplitRow(RowSplitAtSelection(*pane, kDoubleClickSplitGap));
     m_bDoubleClicked = 1;
     RememberCollapsedStripWidth();
 }
@@ -308,18 +321,26 @@ void CZaqSplitterWnd::DoubleClickColumnSplitBox()
     CZaqsView* pane = Pane(0, 0);
     if (!pane || m_nColumns > 1)
         return;
-    const int column = m_model.GetSelection().Rect().firstCol;
-    if (column >= pane->m_nFirstVisibleColumn && column < pane->m_nLastVisibleColumn) {
-        m_nSplitColumn = column + 1;
-        const CGridAxis::Span span = pane->Geometry().Columns().SpanOf(column, pane->m_nFirstVisibleColumn,
-                                                                       pane->RowHeaderWidth());
-        SplitColumn(span.end + 1);
-    } else {
-        m_nSplitColumn = 0;
-        SplitColumn(m_geometry.inside.width() / 2);
-    }
+    SplitColumn(ColumnSplitAtSelection(*pane, kDoubleClickSplitGap));
     m_bDoubleClicked = 1;
     RememberCollapsedStripWidth();
+}
+
+void CZaqSplitterWnd::SplitWindow()
+{
+    if (m_nRows > 1 || m_nColumns > 1) {
+        DeleteRow(1);
+        DeleteColumn(1);
+        return;
+    }
+    CZaqsView* pane = Pane(0, 0);
+    if (!pane)
+        return;
+    // Both positions are taken before either split changes the top-left pane.
+    const int height = RowSplitAtSelection(*pane, kMenuSplitGap);
+    const int width = ColumnSplitAtSelection(*pane, kMenuSplitGap);
+    SplitRow(height);
+    SplitColumn(width);
 }
 
 int CZaqSplitterWnd::SnapRowSplit(int y) const

@@ -74,6 +74,10 @@ public:
     // A double-click on a split box: at the current cell when it shows in the top-left pane, else halfway.
     void DoubleClickRowSplitBox();
     void DoubleClickColumnSplitBox();
+    // The window menu's split: a split window loses its second pane row and column; an unsplit one is split
+    // both ways, each just past the selection's first row (column) when that shows in the top-left pane, else
+    // halfway.
+    void SplitWindow() override;
     // Where a split line dragged to `y` (`x`) settles: the top (left) of the first row (column) of the top-left
     // pane whose middle lies at or below (right of) it.
     int SnapRowSplit(int y) const;
@@ -118,6 +122,13 @@ protected:
 private:
     enum class Tracking { None, Row, Column, Both };
 
+    // How far past the bottom (right) edge of the selection's line the split goes.
+    static constexpr int kDoubleClickSplitGap = 1;
+    static constexpr int kMenuSplitGap = 3;
+    // Remembers the split line at the selection's first row (column) and gives the size of pane row (column) 0
+    // for a split there, `gap` pixels past its edge when it shows in `pane`, else half the inside.
+    int RowSplitAtSelection(const CZaqsView& pane, int gap);
+    int ColumnSplitAtSelection(const CZaqsView& pane, int gap);
     SplitterLayoutInput LayoutInput() const;
     void ApplyLayout();
     CZaqsView* MakePane(int row, int column);

@@ -39,6 +39,8 @@ public:
     virtual void PaneActivated(CZaqsView& pane) = 0;
     // Sends a command to the report window's frame (the state toggle of Ctrl+D, the clear of Delete ...).
     virtual void SendFrameCommand(int command) { (void)command; }
+    // The window menu's split: splits the window, or takes the split away.
+    virtual void SplitWindow() = 0;
 };
 
 class CZaqsView : public QAbstractScrollArea, public IReportView, public ICommandTarget

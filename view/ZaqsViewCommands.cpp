@@ -45,7 +45,9 @@ void CZaqsView::InstallCommands()
         .Add(CommandId::ClearPageBreaks, [this] { OnClearPageBreaks(); }, withTable)
         .Add(CommandId::ExportXml, [this] { OnExportXml(); }, withTable)
         .Add(CommandId::ExportHtml, [this] { OnExportHtml(); }, inDataState)
-        .Add(CommandId::InterfaceProgram, [this] { OnInterfaceProgram(); }, inDataState);
+        .Add(CommandId::InterfaceProgram, [this] { OnInterfaceProgram(); }, inDataState)
+        .Add(CommandId::WindowSplit, [this] { if (m_pPaneHost) m_pPaneHost->SplitWindow(); },
+             [this](CCmdUI& ui) { ui.Enable(m_pPaneHost != nullptr); });
 }
 
 // --- the data-interface program -----------------------------------------------------------------------------

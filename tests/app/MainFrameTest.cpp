@@ -370,6 +370,45 @@ TEST_F(MainFrameTest, ReportWindowIsAChildFrameWithPageTabsAndFollowsTheState)
     EXPECT_EQ(frame.ActiveReportWindow(), nullptr);
 }
 
+TEST_F(MainFrameTest, TheWindowMenuSplitsTheReportWindowAndItsEntrySaysWhatItWillDo)
+{
+    CWindowedSession session;
+    CMainFrame& frame = session.Frame();
+    frame.show();
+    auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+    ASSERT_NE(document, nullptr);
+    QApplication::processEvents();
+    CReportWindow* window = frame.ActiveReportWindow();
+    ASSERT_NE(window, nullptr);
+    auto* split = frame.Action(CommandId::WindowSplit);
+    auto* pageBreak = frame.Action(CommandId::ForcePageBreak);
+    ASSERT_NE(split, nullptr);
+    ASSERT_NE(pageBreak, nullptr);
+    frame.UpdateCommands();
+    EXPECT_TRUE(split->isEnabled());
+    EXPECT_EQ(split->text(), u"拆分窗口"_qs);
+    EXPECT_EQ(pageBreak->text(), u"强制分页"_qs);
+
+    ASSERT_TRUE(frame.ExecuteCommand(CommandId::WindowSplit));
+    EXPECT_EQ(window->Splitter().PaneRows(), 2);
+    EXPECT_EQ(window->Splitter().PaneColumns(), 2);
+    frame.UpdateCommands();
+    EXPECT_EQ(split->text(), u"撤消拆分窗口"_qs);
+
+    ASSERT_TRUE(frame.ExecuteCommand(CommandId::WindowSplit));
+    EXPECT_EQ(window->Splitter().PaneRows(), 1);
+    EXPECT_EQ(window->Splitter().PaneColumns(), 1);
+    frame.UpdateCommands();
+    EXPECT_EQ(split->text(), u"拆分窗口"_qs);
+
+    // Right after a forced break the entry takes the break away.
+    document->SetSelection(DocSelection::AtCell(3, 0));
+    ASSERT_TRUE(frame.ExecuteCommand(CommandId::ForcePageBreak));
+    frame.UpdateCommands();
+    EXPECT_EQ(pageBreak->text(), u"撤消分页"_qs);
+    document->SetModifiedFlag(false);
+}
+
 TEST_F(MainFrameTest, BarsHiddenForAWhileComeBackOnlyWhenSoMarked)
 {
     CMainFrame frame;

@@ -85,6 +85,46 @@ TEST_F(ZaqSplitterWndTest, ADoubleClickWithTheCurrentCellOutOfViewSplitsHalfway)
     EXPECT_EQ(m_splitter->Pane(0, 1)->RowHeaderWidth(), 0);
 }
 
+TEST_F(ZaqSplitterWndTest, TheWindowMenuSplitsBothWaysAtTheSelectionAndTakesTheSplitAway)
+{
+    m_model.selection = DocSelection::AtCell(4, 2);
+    MakeSplitter();
+    const CZaqsView& topLeft = *m_splitter->Pane(0, 0);
+    const int width = topLeft.Geometry().Columns().SpanOf(2, 0, topLeft.RowHeaderWidth()).end + 3;
+    m_splitter->SplitWindow();
+    ASSERT_EQ(m_splitter->PaneRows(), 2);
+    ASSERT_EQ(m_splitter->PaneColumns(), 2);
+    EXPECT_EQ(m_splitter->m_nSplitRow, 5);
+    EXPECT_EQ(m_splitter->m_nSplitColumn, 3);
+    // Three pixels past the bottom of row 4 and the right of column 2.
+    EXPECT_EQ(m_splitter->Pane(0, 0)->height(), 21 + 5 * 21 + 3);
+    EXPECT_EQ(m_splitter->Pane(0, 0)->width(), width);
+    EXPECT_EQ(m_splitter->m_bDoubleClicked, 0);
+    Paint();
+    EXPECT_EQ(m_splitter->Pane(1, 0)->m_nFirstVisibleRow, 5);
+    EXPECT_EQ(m_splitter->Pane(0, 1)->m_nFirstVisibleColumn, 3);
+
+    m_splitter->SplitWindow();
+    EXPECT_EQ(m_splitter->PaneRows(), 1);
+    EXPECT_EQ(m_splitter->PaneColumns(), 1);
+    EXPECT_NE(m_splitter->Pane(0, 0), nullptr);
+}
+
+TEST_F(ZaqSplitterWndTest, TheWindowMenuSplitsHalfwayWhereTheSelectionIsOutOfView)
+{
+    m_model.cols = 40;
+    m_model.selection = DocSelection::AtCell(45, 30);
+    MakeSplitter();
+    const QRect inside = m_splitter->Geometry().inside;
+    m_splitter->SplitWindow();
+    ASSERT_EQ(m_splitter->PaneRows(), 2);
+    ASSERT_EQ(m_splitter->PaneColumns(), 2);
+    EXPECT_EQ(m_splitter->m_nSplitRow, 0);
+    EXPECT_EQ(m_splitter->m_nSplitColumn, 0);
+    EXPECT_EQ(m_splitter->Pane(0, 0)->height(), inside.height() / 2);
+    EXPECT_EQ(m_splitter->Pane(0, 0)->width(), inside.width() / 2);
+}
+
 TEST_F(ZaqSplitterWndTest, ScrollingAPaneMovesThePanesOfItsColumnOrRow)
 {
     MakeSplitter();
