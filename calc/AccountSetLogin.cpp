@@ -62,7 +62,10 @@ CFormulaServerManager& CAccountSetLogin::GetAccountSetLogin()
     }
     const FormulaServerLogin login = ReadLogin();
     manager->SetLogin(login);
-    manager->InitializeServers(LoginDataSource(), AtMidnight(login.loginDate), QDateTime::currentDateTime());
+    manager->SetCallPreset(m_strDefaultCallPreset);
+    const QDateTime loginDate = AtMidnight(login.loginDate);
+    manager->InitializeServersOnce(m_bServersInitialised, login.accountId, loginDate, QDateTime::currentDateTime());
+    manager->InitializeServers(LoginDataSource(), loginDate, QDateTime::currentDateTime());
     m_manager = std::move(manager);
     m_host.ShowStatusText(LoadResString(kReadyText));
     return *m_manager;

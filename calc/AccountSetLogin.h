@@ -27,12 +27,18 @@ public:
     // Until a maker is installed the manager is built without servers.
     void SetServerFactoryMaker(ServerFactoryMaker maker) { m_makeFactory = std::move(maker); }
 
-    // The manager, built on first use: the listed servers are loaded, given the login and initialised with the
-    // login's data source, the login date and the current time.
+    // The manager, built on first use: the listed servers are loaded, given the login and the default preset,
+    // initialised once per program run with the account identifier, and then with the login's data source, the
+    // login date and the current time.
     CFormulaServerManager& GetAccountSetLogin();
     bool IsLoggedIn() const { return m_manager != nullptr; }
     // Ends the servers and drops the manager; the next use builds it again.
     void ReleaseAccountSetLogin();
+
+    // The text every server call's result starts from when its caller gives none (empty unless set).
+    void SetDefaultCallPreset(const QString& preset) { m_strDefaultCallPreset = preset; }
+    // Set once the servers of this program run were first initialised; a later manager does not repeat it.
+    bool ServersInitialised() const { return m_bServersInitialised; }
 
     QString PluginFolder() const;
     // Read from the login service on every use and never kept: the data-source text may hold credentials.
@@ -53,6 +59,8 @@ private:
     CAccountKeywords m_keywords;
     ServerFactoryMaker m_makeFactory;
     std::unique_ptr<CFormulaServerManager> m_manager;
+    QString m_strDefaultCallPreset;
+    bool m_bServersInitialised = false;
 };
 
 // The program's formula servers over the program-wide services, and the host they report through.

@@ -140,7 +140,7 @@ private:
     int ReadInteger(int defaultValue, bool textVariableGivesDefault);
 
     ICompileEnvironment& m_environment;
-    CKeywordTables m_tables;
+    const CKeywordTables& m_tables = CKeywordTables::Builtin();
     CLexer m_lexer;
     CCompileArena m_arena;
     std::vector<CodeItem>* m_code = nullptr;

@@ -33,8 +33,7 @@ struct Reference
 
 const CKeywordTables& KeywordTables()
 {
-    static const CKeywordTables tables;
-    return tables;
+    return CKeywordTables::Builtin();
 }
 
 bool IsAsciiLetter(QChar c)

@@ -11,11 +11,23 @@ namespace {
 constexpr qsizetype kMessageSubjectLength = 210;
 constexpr int kServerWithEnd = 4;  // only the fifth server is sent srvEnd at release
 const QString kLineBreak = QStringLiteral("\r\n");
+constexpr qsizetype kMaxAccountSetDigits = 10;
+constexpr qsizetype kYearDigits = 4;
 
 const char16_t* const kAccountSetKeywords[] = {u"账套号", u"賬套號", u"set of books number", u"account no",
                                               u"account set number", u"account number", u"account set no"};
 const char16_t* const kYearKeywords[] = {u"会计年度", u"會計年度", u"accounting year"};
 const char16_t* const kPeriodKeywords[] = {u"会计期间", u"會計期間", u"accounting period"};
+
+// True when `text` is empty or `minimum` to `maximum` ASCII digits.
+bool IsEmptyOrDigits(const QString& text, qsizetype minimum, qsizetype maximum)
+{
+    if (text.isEmpty())
+        return true;
+    if (text.size() < minimum || text.size() > maximum)
+        return false;
+    return std::all_of(text.cbegin(), text.cend(), [](QChar c) { return c >= u'0' && c <= u'9'; });
+}
 
 // Cuts a description before its remark in brackets and drops up to two line-break characters at its end.
 QString ShortenDescription(QString description)
@@ -166,12 +178,60 @@ FormulaServerCallArgs CFormulaServerManager::FindFunction(const QString& name) c
     return FormulaServerCallArgs();
 }
 
-QString CFormulaServerManager::GetFunctionForm(const QString& name)
+FormulaServerCallArgs CFormulaServerManager::FindFunctionByOtherName(const QString& otherName) const
+{
+    const QString wanted = otherName.toLower().trimmed();
+    for (const FormulaServerCallArgs& function : m_functions) {
+        if (function.otherName.toLower().trimmed() == wanted && function.name != function.otherName)
+            return function;
+    }
+    return FormulaServerCallArgs();
+}
+
+const QStringList& CFormulaServerManager::ListFunctionsOfServer(const IFormulaServer* server, bool useOtherNames,
+                                                                bool skipSingleNamed)
+{
+    m_listing.clear();
+    for (const FormulaServerCallArgs& function : m_functions) {
+        if (function.server != server || (skipSingleNamed && function.name == function.otherName))
+            continue;
+        m_listing << (useOtherNames ? function.otherName : function.name);
+    }
+    return m_listing;
+}
+
+QString CFormulaServerManager::GetServerDescription(IFormulaServer* server)
+{
+    return server ? server->Describe().value_or(QString()) : QString();
+}
+
+qint32 CFormulaServerManager::GetFunctionCount(IFormulaServer* server)
+{
+    return server ? server->FunctionCount().value_or(0) : 0;
+}
+
+QString CFormulaServerManager::ItemTextOf(const QString& name,
+                                          std::optional<QString> (IFormulaServer::*read)(qint32))
 {
     const FormulaServerCallArgs function = FindFunction(name);
     if (!function.HasServer())
         return QString();
-    return function.server->ItemForm(function.itemIndex).value_or(QString());
+    return (function.server->*read)(function.itemIndex).value_or(QString());
+}
+
+QString CFormulaServerManager::GetFunctionForm(const QString& name)
+{
+    return ItemTextOf(name, &IFormulaServer::ItemForm);
+}
+
+QString CFormulaServerManager::GetFunctionDescription(const QString& name)
+{
+    return ItemTextOf(name, &IFormulaServer::ItemDescription);
+}
+
+QString CFormulaServerManager::GetFunctionReference(const QString& name)
+{
+    return ItemTextOf(name, &IFormulaServer::ItemReference);
 }
 
 bool CFormulaServerManager::InitializeServers(const QString& accountId, const QDateTime& loginDate,
@@ -187,6 +247,24 @@ bool CFormulaServerManager::InitializeServers(const QString& accountId, const QD
         allAccepted = InitializeServer(index, accountId, loginDate, currentTime) && allAccepted;
     m_lastInitialization = allAccepted ? digest : QByteArray();
     return allAccepted;
+}
+
+bool CFormulaServerManager::InitializeServersOnce(bool& initialisedFlag, const QString& accountId,
+                                                  const QDateTime& loginDate, const QDateTime& currentTime)
+{
+    if (m_servers.empty() || initialisedFlag)
+        return true;
+    InitializeServers(accountId, loginDate, currentTime);
+    initialisedFlag = true;
+    return true;
+}
+
+void CFormulaServerManager::SetDate(int year, int month, int day)
+{
+    const QDate today = QDate::currentDate();
+    m_year = year > 0 ? year : today.year();
+    m_month = month > 0 ? month : today.month();
+    m_day = day > 0 ? day : today.day();
 }
 
 bool CFormulaServerManager::InitializeServer(int index, const QString& accountId, const QDateTime& loginDate,
@@ -287,6 +365,9 @@ bool CFormulaServerManager::CheckAccountSetLogin(const FormulaServerCallArgs& fu
     const int yearOrdinal = ArgumentOrdinal(form, kYearKeywords, std::size(kYearKeywords));
     QString accountSet = accountOrdinal < 0 ? QString() : ArgumentLine(argumentText, accountOrdinal + 1);
     QString year = yearOrdinal < 0 ? QString() : ArgumentLine(argumentText, yearOrdinal + 1);
+    // Both reach the login request and the account identifier: nothing but digits is let through.
+    if (!IsEmptyOrDigits(accountSet, 1, kMaxAccountSetDigits) || !IsEmptyOrDigits(year, kYearDigits, kYearDigits))
+        return false;
     if (accountSet.isEmpty())
         accountSet = m_login.accountSetNumber;
     if (year.isEmpty())
@@ -319,7 +400,8 @@ bool CFormulaServerManager::CheckAccountSetLogin(const FormulaServerCallArgs& fu
 
 bool CFormulaServerManager::GetServiceTaskId(const QString& serviceName, QString& taskId) const
 {
-    const qsizetype position = m_serviceNames.mid(0, ServerCount()).indexOf(serviceName);
+    // The position in the whole service list: a service that failed to load keeps its number.
+    const qsizetype position = m_serviceNames.indexOf(serviceName);
     if (position < 0)
         return false;
     const qsizetype number = position + 1;

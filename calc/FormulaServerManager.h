@@ -40,15 +40,36 @@ public:
     // Ends and releases every server and empties the function table.
     void ReleaseFormulaServers();
     int ServerCount() const { return static_cast<int>(m_servers.size()); }
+    // The server loaded in position `index` (0 to ServerCount() - 1) and the description read at loading.
+    IFormulaServer* ServerAt(int index) const { return m_servers.at(index).server.get(); }
+    QString ServerDescriptionAt(int index) const { return m_servers.at(index).description; }
 
     void SetLogin(const FormulaServerLogin& login) { m_login = login; }
     // The text that the result of a server call starts as when the caller gives none.
     void SetCallPreset(const QString& preset) { m_strCallPreset = preset; }
 
     FormulaServerCallArgs FindFunction(const QString& name) const;
+    // The first function, in table order, that is called `otherName` in its other name and has a name of its own.
+    FormulaServerCallArgs FindFunctionByOtherName(const QString& otherName) const;
+    // The names (or other names) of `server`'s functions in table order; `skipSingleNamed` leaves out the
+    // functions whose two names are equal. The answer stays valid until the next call.
+    const QStringList& ListFunctionsOfServer(const IFormulaServer* server, bool useOtherNames, bool skipSingleNamed);
+    QString GetServerDescription(IFormulaServer* server);
+    qint32 GetFunctionCount(IFormulaServer* server);
     QString GetFunctionForm(const QString& name);
+    QString GetFunctionDescription(const QString& name);
+    QString GetFunctionReference(const QString& name);
 
     bool InitializeServers(const QString& accountId, const QDateTime& loginDate, const QDateTime& currentTime);
+    // Initialises the servers unless `initialisedFlag` (the program's, shared by every manager of the run) says
+    // it was done; the flag is set once a server exists.
+    bool InitializeServersOnce(bool& initialisedFlag, const QString& accountId, const QDateTime& loginDate,
+                               const QDateTime& currentTime);
+    // The conversion date of the data interface; a value that is not positive is today's.
+    void SetDate(int year, int month, int day);
+    int Year() const { return m_year; }
+    int Month() const { return m_month; }
+    int Day() const { return m_day; }
     qint32 CheckFunction(const FormulaServerCallArgs& function, const QString& argumentText);
     // `callText` names the call for the log, the Esc check and the messages. Throws CAccountCallError(108)
     // when the user stops the calculation.
@@ -83,12 +104,17 @@ private:
     void ConfirmNotStopped(const QString& callText);
     void Report(const QString& format, const QString& subject);
     QString LowerCaseFormOf(const QString& name);
+    QString ItemTextOf(const QString& name, std::optional<QString> (IFormulaServer::*read)(qint32));
 
     IFormulaServerHost& m_host;
     FormulaServerTexts m_texts;
     FormulaServerLogin m_login;
     QString m_strCallPreset;
     QStringList m_serviceNames;
+    QStringList m_listing;  // the answer of ListFunctionsOfServer
+    int m_year = 0;
+    int m_month = 0;
+    int m_day = 0;
     std::vector<ServerEntry> m_servers;
     std::vector<FormulaServerCallArgs> m_functions;  // sorted by m_sortKeys
     QStringList m_sortKeys;                          // lower-cased names, ascending in code-unit order

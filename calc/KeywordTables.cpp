@@ -147,6 +147,12 @@ CKeywordTables::CKeywordTables()
         m_keywords.push_back({QString::fromLatin1(definition.name), definition.tokenKind});
 }
 
+const CKeywordTables& CKeywordTables::Builtin()
+{
+    static const CKeywordTables tables;
+    return tables;
+}
+
 const CommandEntry* CKeywordTables::FindCommand(const QString& word) const
 {
     return LookupWord(Commands(), word);

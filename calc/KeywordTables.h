@@ -54,6 +54,10 @@ class CKeywordTables
 public:
     CKeywordTables();
 
+    // The one set of tables every compiler shares: the tables never change, and building them costs more than
+    // compiling a short formula.
+    static const CKeywordTables& Builtin();
+
     // The entry named by `word` (lower case) or its abbreviation of four or more letters; null when none.
     const CommandEntry* FindCommand(const QString& word) const;
     const FunctionEntry* FindFunction(const QString& word) const;

@@ -43,8 +43,11 @@ TEST_F(AccountSetLoginTest, ManagerIsBuiltOnFirstUseFromTheServiceListAndThePlug
     EXPECT_EQ(manager.ServerCount(), 1);
     EXPECT_TRUE(manager.FindFunction(u"qm"_qs).HasServer());
     EXPECT_EQ(host.statusTexts, QStringList({u"正在登陆账套初始化资源..."_qs, u"准备"_qs}));
-    ASSERT_EQ(lastServer->journal.size(), 1);
-    EXPECT_TRUE(lastServer->journal[0].startsWith(u"init:dsn=erp;pwd=secret|2007-03-15|"_qs));
+    // Once per program run with the account identifier, then with the data source.
+    ASSERT_EQ(lastServer->journal.size(), 2);
+    EXPECT_TRUE(lastServer->journal[0].startsWith(u"init:|2007-03-15|"_qs));
+    EXPECT_TRUE(lastServer->journal[1].startsWith(u"init:dsn=erp;pwd=secret|2007-03-15|"_qs));
+    EXPECT_TRUE(accountSet.ServersInitialised());
 
     // The data source reaches the servers only: nothing shown or logged holds it.
     for (const QStringList* said : {&host.statusTexts, &host.messageBoxes, &host.errorLog})
@@ -54,6 +57,8 @@ TEST_F(AccountSetLoginTest, ManagerIsBuiltOnFirstUseFromTheServiceListAndThePlug
     EXPECT_FALSE(accountSet.IsLoggedIn());
     accountSet.GetAccountSetLogin();
     EXPECT_EQ(pluginFolders.size(), 2);
+    ASSERT_EQ(lastServer->journal.size(), 1);
+    EXPECT_TRUE(lastServer->journal[0].startsWith(u"init:dsn=erp;pwd=secret|"_qs));
 }
 
 TEST_F(AccountSetLoginTest, WithoutAnInstalledFactoryThereAreNoServers)

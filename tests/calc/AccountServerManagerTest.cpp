@@ -340,6 +340,41 @@ TEST_F(AccountServerManagerTest, AccountSetLoginIsCheckedOncePerAccountSetAndYea
     EXPECT_EQ(host.logins.size(), 3u);
 }
 
+TEST_F(AccountServerManagerTest, MalformedAccountSetsAndYearsAreRefusedWithoutALogin)
+{
+    AddServer(u"S"_qs, {u"FS(科目代码,账套号,会计年度)"_qs});
+    Load({u"S"_qs});
+    FormulaServerLogin login;
+    login.accountId = u"srv@001"_qs;
+    login.accountSetNumber = u"001"_qs;
+    login.accountYear = u"2007"_qs;
+    manager.SetLogin(login);
+    const FormulaServerCallArgs fs = manager.FindFunction(u"fs"_qs);
+    const struct
+    {
+        const char16_t* accountSet;
+        const char16_t* year;
+    } refused[] = {{u"00a", u"2007"}, {u"12345678901", u"2007"}, {u"002", u"07"}, {u"002", u"20071"},
+                   {u"002;x", u"2007"}, {u"002", u"２００７"}, {u" 002", u"2007"}};
+    for (const auto& c : refused) {
+        const QString arguments = u"FS\r\n1001\r\n"_qs + QString::fromUtf16(c.accountSet) + CRLF +
+                                  QString::fromUtf16(c.year) + CRLF;
+        EXPECT_FALSE(manager.CheckAccountSetLogin(fs, arguments)) << arguments.toStdString();
+    }
+    EXPECT_TRUE(host.logins.empty());
+    EXPECT_TRUE(manager.CheckAccountSetLogin(fs, u"FS\r\n1001\r\n1234567890\r\n2006\r\n"_qs));
+    EXPECT_EQ(host.logins.size(), 1u);
+}
+
+TEST_F(AccountServerManagerTest, SetDateFillsWhatIsNotPositiveFromToday)
+{
+    manager.SetDate(2006, 12, 31);
+    EXPECT_EQ(std::tuple(manager.Year(), manager.Month(), manager.Day()), std::tuple(2006, 12, 31));
+    const QDate today = QDate::currentDate();
+    manager.SetDate(0, -1, 15);
+    EXPECT_EQ(std::tuple(manager.Year(), manager.Month(), manager.Day()), std::tuple(today.year(), today.month(), 15));
+}
+
 TEST_F(AccountServerManagerTest, TaskIdsFollowTheServiceNumber)
 {
     QStringList names;

@@ -1,7 +1,7 @@
 // A formula server for the tests. It answers from a table that the test hands it with testSrvSetTable, one
 // entry a line, fields separated by tabs; in argument texts "|" stands for CR LF:
 //   description <text>
-//   form <argument form>                        one per function, in item order
+//   form <argument form> [<description> [<reference>]]   one per function, in item order
 //   initialize accept|refuse|fail
 //   check <argument text> <code>                unlisted texts are accepted (0)
 //   call <date>|* <argument text> number|text|null|fail <value>
@@ -28,6 +28,8 @@ struct ServerTable
 {
     QString description = QStringLiteral("测试函数");
     QStringList forms;
+    QStringList itemDescriptions;  // parallel to forms
+    QStringList itemReferences;
     QString initialize = QStringLiteral("accept");
     QHash<QString, int> checks;
     QHash<QString, CallAnswer> calls;  // key: date, tab, argument text
@@ -71,8 +73,11 @@ void ReadLine(ServerTable& table, const QStringList& fields)
     const QString& entry = fields.value(0);
     if (entry == u"description")
         table.description = fields.value(1);
-    else if (entry == u"form")
+    else if (entry == u"form") {
         table.forms << fields.value(1);
+        table.itemDescriptions << fields.value(2);
+        table.itemReferences << fields.value(3);
+    }
     else if (entry == u"initialize")
         table.initialize = fields.value(1);
     else if (entry == u"check")
@@ -108,12 +113,31 @@ TEST_SERVER_EXPORT int32_t srvCount(int32_t* count)
     return 0;
 }
 
+namespace {
+
+int32_t WriteItem(const QStringList& items, int32_t item, ZaqSrvTextSink* sink)
+{
+    if (item < 0 || item >= items.size())
+        return 1;
+    Write(sink, items[item]);
+    return 0;
+}
+
+} // namespace
+
 TEST_SERVER_EXPORT int32_t srvItemForm(int32_t item, ZaqSrvTextSink* form)
 {
-    if (item < 0 || item >= Table().forms.size())
-        return 1;
-    Write(form, Table().forms[item]);
-    return 0;
+    return WriteItem(Table().forms, item, form);
+}
+
+TEST_SERVER_EXPORT int32_t srvItemDesc(int32_t item, ZaqSrvTextSink* description)
+{
+    return WriteItem(Table().itemDescriptions, item, description);
+}
+
+TEST_SERVER_EXPORT int32_t srvConference(int32_t item, ZaqSrvTextSink* reference)
+{
+    return WriteItem(Table().itemReferences, item, reference);
 }
 
 TEST_SERVER_EXPORT int32_t srvInitialize(const char16_t* accountId, int32_t length, const ZaqSrvDate* loginDate,

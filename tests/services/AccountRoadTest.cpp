@@ -122,12 +122,14 @@ TEST_F(AccountRoadTest, AnAccountFunctionRecalculatedOverThreePagesGetsThreeValu
               std::vector<std::string>({"100.5 1 op0", "-20 1 op0", "'三月无发生额' 1 op0"}));
 
     const QStringList journal = control.Journal();
-    ASSERT_EQ(journal.size(), 13) << journal.join(u'\n').toStdString();
-    EXPECT_TRUE(journal[0].startsWith(u"init:erp-source|2007-03-15|"_qs));  // the first use logs in
-    EXPECT_EQ(journal.mid(1, 4), QStringList({u"init:erp-source|2007-01-01|2007-01-20"_qs, u"call:月|"_qs,
+    ASSERT_EQ(journal.size(), 14) << journal.join(u'\n').toStdString();
+    // The first use of the run initialises with the account identifier, then logs in with the data source.
+    EXPECT_TRUE(journal[0].startsWith(u"init:|2007-03-15|"_qs));
+    EXPECT_TRUE(journal[1].startsWith(u"init:erp-source|2007-03-15|"_qs));
+    EXPECT_EQ(journal.mid(2, 4), QStringList({u"init:erp-source|2007-01-01|2007-01-20"_qs, u"call:月|"_qs,
                                               u"check:QM|1001|1|"_qs, u"call:QM|1001|1|"_qs}));
-    EXPECT_EQ(journal[5], u"init:erp-source|2007-01-01|2007-02-20"_qs);
-    EXPECT_EQ(journal[9], u"init:erp-source|2007-01-01|2007-03-20"_qs);
+    EXPECT_EQ(journal[6], u"init:erp-source|2007-01-01|2007-02-20"_qs);
+    EXPECT_EQ(journal[10], u"init:erp-source|2007-01-01|2007-03-20"_qs);
 
     // The account set and year of the login are asked for once.
     ASSERT_EQ(logins.size(), 1u);

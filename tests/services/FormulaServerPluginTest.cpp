@@ -148,3 +148,58 @@ TEST(FormulaServerPluginFactoryTest, LibrariesComeOnlyFromThePluginFolder)
     CFormulaServerPluginFactory missingFolder(folder.filePath(u"none"_qs));
     EXPECT_EQ(missingFolder.CreateServer(u"Copied"_qs), nullptr);
 }
+
+TEST_F(FormulaServerPluginTest, TheWizardListsAndDescribesTheFunctions)
+{
+    control.SetTable({
+        u"description\t现金流量函数（说明）"_qs,
+        u"form\t现金流量|XJLL(项目,会计期间)\t现金流量表项目的金额\t见现金流量说明"_qs,
+        u"form\tQM(科目代码)\t期末余额"_qs,
+        u"form\t期初|QC(科目代码)"_qs,
+    });
+    manager.LoadServers({u"Absent"_qs, kServiceName}, factory);
+    ASSERT_EQ(manager.ServerCount(), 1);
+    IFormulaServer* server = manager.ServerAt(0);
+    EXPECT_EQ(manager.ServerDescriptionAt(0), u"现金流量函数"_qs);
+    EXPECT_EQ(manager.GetServerDescription(server), u"现金流量函数（说明）"_qs);
+    EXPECT_EQ(manager.GetFunctionCount(server), 3);
+
+    EXPECT_EQ(manager.ListFunctionsOfServer(server, false, false),
+              QStringList({u"QC"_qs, u"QM"_qs, u"XJLL"_qs, u"期初"_qs, u"现金流量"_qs}));
+    EXPECT_EQ(manager.ListFunctionsOfServer(server, false, true), QStringList({u"QC"_qs, u"XJLL"_qs}));
+    EXPECT_EQ(manager.ListFunctionsOfServer(server, true, true), QStringList({u"期初"_qs, u"现金流量"_qs}));
+    EXPECT_TRUE(manager.ListFunctionsOfServer(nullptr, false, false).isEmpty());
+
+    EXPECT_EQ(manager.GetFunctionDescription(u"xjll"_qs), u"现金流量表项目的金额"_qs);
+    EXPECT_EQ(manager.GetFunctionDescription(u"现金流量"_qs), u"现金流量表项目的金额"_qs);
+    EXPECT_EQ(manager.GetFunctionReference(u"XJLL"_qs), u"见现金流量说明"_qs);
+    EXPECT_EQ(manager.GetFunctionForm(u"qm"_qs), u"QM(科目代码)"_qs);
+    EXPECT_TRUE(manager.GetFunctionDescription(u"ye"_qs).isEmpty());
+    EXPECT_TRUE(manager.GetFunctionReference(u"qm"_qs).isEmpty());
+
+    // The other name finds the record with a name of its own, whatever its case and blanks.
+    EXPECT_EQ(manager.FindFunctionByOtherName(u" 现金流量 "_qs).name, u"XJLL"_qs);
+    EXPECT_EQ(manager.FindFunctionByOtherName(u"期初"_qs).name, u"QC"_qs);
+    EXPECT_FALSE(manager.FindFunctionByOtherName(u"QM"_qs).HasServer());
+    EXPECT_FALSE(manager.FindFunctionByOtherName(u"XJLL"_qs).HasServer());
+}
+
+TEST_F(FormulaServerPluginTest, AServiceAfterOneThatFailedKeepsItsTaskId)
+{
+    control.SetTable({u"form\tFS(科目代码,账套号,会计年度)"_qs});
+    manager.LoadServers({u"Absent"_qs, kServiceName}, factory);
+    QString taskId;
+    EXPECT_TRUE(manager.GetServiceTaskId(kServiceName, taskId));
+    EXPECT_EQ(taskId, u"MR0002"_qs);
+
+    FormulaServerLogin login;
+    login.accountId = u"srv@001"_qs;
+    login.accountSetNumber = u"001"_qs;
+    login.accountYear = u"2007"_qs;
+    manager.SetLogin(login);
+    host.loginSucceeds = true;
+    EXPECT_TRUE(manager.CheckAccountSetLogin(manager.FindFunction(u"fs"_qs), u"FS\r\n1001\r\n002\r\n2006\r\n"_qs));
+    ASSERT_EQ(host.logins.size(), 1u);
+    EXPECT_EQ(host.logins[0].taskId, u"MR0002"_qs);
+    EXPECT_EQ(host.logins[0].accountId, u"srv@002"_qs);
+}
