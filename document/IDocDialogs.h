@@ -7,6 +7,7 @@
 // implementation, and a test seam overrides Answer alone (tests/fakes/FakeDialogs.h). Calls are grouped by the
 // work that adds them; add yours under your group's heading (or a new heading of your own at the end) so that
 // two groups never touch the same lines.
+#include "document/CalcDialogFields.h"
 #include "document/IReplaceTarget.h"
 #include "document/PrintSettings.h"
 #include "document/RoundingFormulaText.h"
@@ -68,6 +69,22 @@ public:
     virtual void ShowCustomTemplateWizard() { Ask<int>("ShowCustomTemplateWizard", 0); }
 
     // --- calculation, formulas, clipboard, find, consolidation, templates
+    // The formula of the selected area (151); shown again with the typed text after a formula was refused.
+    virtual std::optional<CellFormulaFields> AskCellFormula(const CellFormulaFields& fields)
+    {
+        return Ask<CellFormulaFields>("AskCellFormula", fields);
+    }
+    // The audit formulas (155) and the rounding-balance formula (217).
+    virtual std::optional<AuditFormulaFields> AskAuditFormulas(const AuditFormulaFields& fields)
+    {
+        return Ask<AuditFormulaFields>("AskAuditFormulas", fields);
+    }
+    virtual std::optional<RoundingFormulaFields> AskRoundingFormulas(const RoundingFormulaFields& fields)
+    {
+        return Ask<RoundingFormulaFields>("AskRoundingFormulas", fields);
+    }
+    // The formula list (205): it lists, exports and imports through its source while it is open.
+    virtual void ShowFormulaList(const FormulaListRequest& request) { Ask<int>("ShowFormulaList", request); }
 
     // --- format dialogs
     // Row height (146) and column width (147).
