@@ -2,6 +2,7 @@
 
 #include "app/MyFileDlg.h"
 #include "app/QtFileChoices.h"
+#include "calc/AccountSetLogin.h"
 #include "dialogs/base/QtMessageBoxes.h"
 #include "dialogs/format/ApplyFormatDlg.h"
 #include "dialogs/format/AreaChartDlg.h"
@@ -238,6 +239,7 @@ void CQtDialogs::ShowInterfaceProgram(const InterfaceProgramRequest& request)
     environment.today = [] { return QDate::currentDate(); };
     environment.seed = unsigned(QDateTime::currentSecsSinceEpoch());
     environment.keepLogPath = [](const QString& path) { GlobalServices().m_strInterfaceLogPath = path; };
+    environment.setBusinessDate = [](const QDate& date) { ProgramAccountSetLogin().SetBusinessDate(date); };
     CQtFileChoices files(m_parent);
     // The program's window of its own, as it was made without a parent.
     CInterfaceProgDlg dialog(std::move(environment), request.interfacePath, m_messages, &files, nullptr);
