@@ -5,6 +5,7 @@
 #include "command/BatchFileText.h"
 #include "command/CheckRunner.h"
 #include "command/CommandErrors.h"
+#include "command/PromptEntry.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
 #include "model/ReportPath.h"
@@ -421,6 +422,14 @@ int CBatchFileRunner::SubstitutePromptCalls(QString& line)
             prompt = inside.mid(1, inside.size() - 2);
         const std::optional<QString> entered = m_promptReader ? m_promptReader(prompt, number) : std::nullopt;
         QString replacement = entered.value_or(QString());
+        if (number)
+            replacement = replacement.trimmed();
+        // The entry becomes part of the command: a number must be a number, a text must stay in its quotes.
+        if (number ? !replacement.isEmpty() && !PromptEntry::IsDecimalNumber(replacement)
+                   : !PromptEntry::IsQuotableText(replacement)) {
+            ShowStatusText(function + QStringLiteral("函数参数错误！"));
+            return -1;
+        }
         if (number && replacement.isEmpty())
             replacement = QStringLiteral("0");
         if (!number)

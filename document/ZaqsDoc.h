@@ -323,6 +323,7 @@ public:
     CReadOnlyOperations* GetReadOnlyOperations(bool make) override;
     void MarkModified() override { SetModifiedFlag(true); }
     QString GetReportPath() const override { return GetPathName(); }
+    StoredPrintChoices GetStoredPrintChoices() const override;
 
 Q_SIGNALS:
     // The report changed (the server items' notice).

@@ -9,6 +9,7 @@
 #include "document/DocumentTexts.h"
 #include "document/FileIdentity.h"
 #include "document/IReportView.h"
+#include "document/PrintChoicesRecord.h"
 #include "document/SafeFileCopy.h"
 #include "model/GlobalServices.h"
 #include "model/IAppDialogs.h"
@@ -385,6 +386,11 @@ bool CZaqsDoc::WriteOthersBlock()
     block.reportKind = m_nFileKind;
     COthersStream::KeepUnknownParts(block, m_readOthers);
     return COthersStream::Write(*m_pTable->Storage(), block);
+}
+
+StoredPrintChoices CZaqsDoc::GetStoredPrintChoices() const
+{
+    return PrintChoicesRecord::Read(m_printChoices);
 }
 
 // --- save ---------------------------------------------------------------------------------------------------

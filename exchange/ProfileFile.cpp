@@ -34,6 +34,70 @@ QStringList CProfileFile::Lines() const
     return m_lines;
 }
 
+QStringList CProfileFile::SectionNames() const
+{
+    Load();
+    QStringList names;
+    for (const QString& line : m_lines)
+        if (QString name; IsSectionLine(line, &name))
+            names.append(name);
+    return names;
+}
+
+QStringList CProfileFile::SectionLines(const QString& section) const
+{
+    Load();
+    QStringList lines;
+    const qsizetype header = FindSection(section);
+    if (header < 0)
+        return lines;
+    const qsizetype end = SectionEnd(header);
+    for (qsizetype i = header + 1; i < end; ++i) {
+        const QString trimmed = m_lines[i].trimmed();
+        if (!trimmed.isEmpty() && !trimmed.startsWith(u';'))
+            lines.append(trimmed);
+    }
+    return lines;
+}
+
+bool CProfileFile::DeleteSection(const QString& section)
+{
+    Load();
+    const qsizetype header = FindSection(section);
+    if (header < 0)
+        return true;
+    m_lines.remove(header, SectionEnd(header) - header);
+    return Save();
+}
+
+bool CProfileFile::ReplaceSections(const std::vector<CProfileSectionLines>& sections)
+{
+    Load();
+    qsizetype firstSection = 0;
+    while (firstSection < m_lines.size() && !IsSectionLine(m_lines[firstSection]))
+        ++firstSection;
+    m_lines.resize(firstSection);
+    for (const CProfileSectionLines& section : sections) {
+        m_lines.append(u'[' + section.name + u']');
+        m_lines.append(section.lines);
+    }
+    return Save();
+}
+
+bool CProfileFile::WriteUnicodeFile(const QString& path, const std::vector<CProfileSectionLines>& sections)
+{
+    CProfileFile file(path);
+    file.m_bLoaded = true;
+    file.m_bUnicode = true;
+    return file.ReplaceSections(sections);
+}
+
+bool CProfileFile::IsUnicode() const
+{
+    Load();
+    return m_bUnicode;
+}
+
 bool CProfileFile::CreateUnicode(const QString& path)
 {
     QSaveFile file(path);

@@ -8,6 +8,15 @@
 #include <QString>
 #include <QStringList>
 
+#include <vector>
+
+// One section as it is written: its name and its "key=value" lines.
+struct CProfileSectionLines
+{
+    QString name;
+    QStringList lines;
+};
+
 class CProfileFile
 {
 public:
@@ -27,6 +36,21 @@ public:
     bool WriteString(const QString& section, const QString& key, const QString& value);
     // The file's lines as read (line breaks removed).
     QStringList Lines() const;
+    // The names of the sections in file order.
+    QStringList SectionNames() const;
+    // The lines of a section as they stand, without blank lines and comments (";"); none when it is missing.
+    QStringList SectionLines(const QString& section) const;
+    // Removes a section with all its lines; false when the file could not be written (a missing section is no
+    // failure).
+    bool DeleteSection(const QString& section);
+    // Replaces every section by `sections` in one write; lines before the first section stay, and so does the
+    // file's encoding. False when the file could not be written (the old file is then unchanged).
+    bool ReplaceSections(const std::vector<CProfileSectionLines>& sections);
+    // Writes a new UTF-16LE file of `sections` in place of whatever stood at `path`; false when it cannot be
+    // written (the old file is then unchanged).
+    static bool WriteUnicodeFile(const QString& path, const std::vector<CProfileSectionLines>& sections);
+    // Whether the file is kept in UTF-16LE (it began with the byte-order mark, or does not exist yet).
+    bool IsUnicode() const;
 
 private:
     void Load() const;

@@ -279,6 +279,14 @@ inline constexpr int kFilePasswordSize = 100;
 inline constexpr int kPrintSettings = 100;   // 188 bytes of the document's print choices
 inline constexpr int kPrintSettingsSize = 188;
 inline constexpr int kPrintCopies = 160;     // i16 inside the print choices
+// The other fields of the print choices that printing reads, just before the copies: the option flags (u32)
+// and the chosen first and last page (u16).
+inline constexpr int kPrintFlags = 148;
+inline constexpr int kPrintFromPage = 152;
+inline constexpr int kPrintToPage = 154;
+inline constexpr quint32 kPrintFlagSelection = 0x1;
+inline constexpr quint32 kPrintFlagPageNumbers = 0x2;
+inline constexpr quint32 kPrintFlagCollate = 0x10;
 inline constexpr int kPageBreaks = 288;      // 50 entries of 6 bytes
 inline constexpr int kPageBreakCount = 50;
 inline constexpr int kPageBreakSize = 6;     // kind byte, filler byte, two i16 positions

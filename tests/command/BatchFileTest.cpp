@@ -196,6 +196,31 @@ TEST_F(BatchTest, PromptCallsAreReplacedByTheEntry)
     EXPECT_EQ(m_pEngine->environment.variables[QStringLiteral("&kept")].text, QStringLiteral("getint("));
 }
 
+TEST_F(BatchTest, PromptEntriesThatWouldChangeTheCommandAreRefused)
+{
+    struct Case
+    {
+        QString line;
+        QString entry;
+        QString message;
+    };
+    const Case cases[] = {
+        {QStringLiteral("let &v = getint(\"数量\")\n"), QStringLiteral("0x1A"), QStringLiteral("Getint函数参数错误！")},
+        {QStringLiteral("let &v = getint(\"数量\")\n"), QStringLiteral("inf"), QStringLiteral("Getint函数参数错误！")},
+        {QStringLiteral("let &v = getstr(\"名称\")\n"), QStringLiteral("a\"b"), QStringLiteral("Getstr函数参数错误！")},
+        {QStringLiteral("let &v = getstr(\"名称\")\n"), QStringLiteral("a\nb"), QStringLiteral("Getstr函数参数错误！")},
+    };
+    for (const Case& c : cases) {
+        m_commands.runner->SetPromptReader([&c](const QString&, bool) { return std::optional<QString>(c.entry); });
+        RunBatch(WriteBatch(QStringLiteral("refused.shl"), c.line));
+        EXPECT_FALSE(HasVariable(QStringLiteral("&v"))) << c.entry.toStdString();
+        EXPECT_TRUE(m_pHost->m_statusTexts.contains(c.message)) << c.entry.toStdString();
+    }
+    m_commands.runner->SetPromptReader([](const QString&, bool) { return std::optional<QString>(QStringLiteral(" 2.5 ")); });
+    RunBatch(WriteBatch(QStringLiteral("number.shl"), QStringLiteral("let &v = getint(\"数量\")\n")));
+    EXPECT_DOUBLE_EQ(Number(QStringLiteral("&v")), 2.5);
+}
+
 TEST_F(BatchTest, RunIsLoggedFromBeginToEnd)
 {
     const QString path = WriteBatch(QStringLiteral("logged.shl"), QStringLiteral("let &x = 1\n"));

@@ -3,6 +3,10 @@
 // document roads of the command language through the document shell.
 #include "tests/document/DocumentRoadFixture.h"
 
+#include "model/LittleEndian.h"
+#include "model/OthersStream.h"
+#include "platform/CompoundStorage.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -150,6 +154,46 @@ TEST_F(ZaqsDocFileTest, OthersStreamHoldsTheProtectionWhenThereIsOne)
     ASSERT_TRUE(document->GetTable()->HasReadOnlyOperations());
     EXPECT_EQ(document->GetTable()->GetReadOnlyOperations().GetPassword(), QStringLiteral("ab"));
     EXPECT_EQ(document->GetTable()->GetReadOnlyOperations().GetEditableCells().GetCellList(), QStringLiteral("A1:B2"));
+}
+
+TEST_F(ZaqsDocFileTest, StoredPrintChoicesGiveTheRangeOnlyWhenPageNumbersWereChosen)
+{
+    const QString path = MakeMonth();
+    struct Case
+    {
+        quint32 flags;
+        qint16 copies;
+        StoredPrintChoices expected;
+    };
+    const Case cases[] = {
+        {0x2 | 0x10, 3, {2, 5, 3, true}}, // page numbers, collated
+        {0x1, 2, {0, 0, 2, false}},       // the selection: no range
+        {0x2, 0, {0, 0, 0, false}},       // no copies: nothing kept
+    };
+    for (const Case& c : cases) {
+        {
+            auto storage = CCompoundStorage::OpenFile(path, CCompoundStorage::OpenMode::ReadWrite);
+            ASSERT_TRUE(storage);
+            namespace Fields = ReportLayout::OthersFields;
+            OthersBlock block;
+            COthersStream::Read(*storage, true, block);
+            char* record = block.printSettings.data();
+            LittleEndian::Put<quint32>(record, Fields::kPrintFlags, c.flags);
+            LittleEndian::Put<quint16>(record, Fields::kPrintFromPage, 2);
+            LittleEndian::Put<quint16>(record, Fields::kPrintToPage, 5);
+            LittleEndian::Put<qint16>(record, Fields::kPrintCopies, c.copies);
+            ASSERT_TRUE(COthersStream::Write(*storage, block));
+            ASSERT_TRUE(storage->Release());
+        }
+        CZaqsDoc* document = Open(path);
+        ASSERT_NE(document, nullptr);
+        const StoredPrintChoices choices = document->GetStoredPrintChoices();
+        EXPECT_EQ(choices.fromPage, c.expected.fromPage) << c.flags;
+        EXPECT_EQ(choices.toPage, c.expected.toPage) << c.flags;
+        EXPECT_EQ(choices.copies, c.expected.copies) << c.flags;
+        EXPECT_EQ(choices.collate, c.expected.collate) << c.flags;
+        m_pShell->Template().CloseDocument(document);
+    }
 }
 
 TEST_F(ZaqsDocFileTest, ElevenInputsKeepTenUndoStates)

@@ -216,6 +216,7 @@ public:
     bool wholeColumnsMarked = false;
     PageBreakMarks pageBreaks;
     PrintSettings pageSetup;
+    StoredPrintChoices storedPrintChoices;
     QList<EmbeddedItemPlacement> items;
     int tableWidth = -1;  // what SetTableExtent received
     int tableHeight = -1;
@@ -230,6 +231,7 @@ public:
     bool IsWholeColumnsMarked() const override { return wholeColumnsMarked; }
     PageBreakMarks GetPageBreaks() const override { return pageBreaks; }
     PrintSettings GetPageSetup() const override { return pageSetup; }
+    StoredPrintChoices GetStoredPrintChoices() const override { return storedPrintChoices; }
     void SetAutomaticPageBreaks(const QList<CellPos>& breaks) override { pageBreaks.automatic = breaks; }
     void SetForcedPageBreaks(const QList<CellPos>& slots) override { pageBreaks.forced = slots; }
     void SetPageBreaksShown(bool shown) override { pageBreaks.shown = shown; }

@@ -6,6 +6,12 @@
 #include "document/GridPalette.h"
 #include "model/GlobalServices.h"
 
+#include <QPrinter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
 namespace {
 
 class GridCommandsTest : public ViewTest
@@ -198,3 +204,28 @@ TEST_F(GridCommandsTest, ExportsGoBesideTheReportKeepingItsCaseOrAskForAName)
 }
 
 } // namespace
+
+TEST_F(GridCommandsTest, PrintAtOnceTakesTheReportsStoredCopiesAndRangeButNotItsOutput)
+{
+    if (QStandardPaths::findExecutable(QStringLiteral("pdfinfo")).isEmpty())
+        GTEST_SKIP() << "poppler-utils not installed";
+    m_model.rows = 60; // two printed pages
+    QTemporaryDir folder;
+    QPrinter& printer = m_view->Printer();
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    const auto pagesPrinted = [&](const StoredPrintChoices& stored) {
+        m_model.storedPrintChoices = stored;
+        const QString target = folder.filePath(QStringLiteral("direct%1.pdf").arg(stored.copies));
+        printer.setOutputFileName(target);
+        Run(CommandId::FilePrintDirect);
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {target});
+        info.waitForFinished(30000);
+        const QRegularExpressionMatch pages =
+            QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(QString::fromUtf8(info.readAllStandardOutput()));
+        return pages.hasMatch() ? pages.captured(1).toInt() : -1;
+    };
+    EXPECT_EQ(pagesPrinted({}), 2) << "no stored choices: one copy of every page";
+    EXPECT_EQ(pagesPrinted({0, 0, 3, true}), 6);
+    EXPECT_EQ(pagesPrinted({2, 9, 4, false}), 4) << "the range's end is cut to the last page";
+}
