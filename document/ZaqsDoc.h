@@ -8,6 +8,7 @@
 //
 // Rows and columns of the selection are 0-based, pages 1-based.
 #include "command/IDocumentCommands.h"
+#include "document/CalcDialogFields.h"
 #include "document/ComItem.h"
 #include "document/ChartData.h"
 #include "document/GraphItem.h"
@@ -46,7 +47,11 @@ struct ForcedPageBreak
     qint16 col = -1;
 };
 
-class CZaqsDoc : public QObject, public CDocumentBase, public IReportViewModel, public IDocumentCommands
+class CZaqsDoc : public QObject,
+                 public CDocumentBase,
+                 public IReportViewModel,
+                 public IDocumentCommands,
+                 public IFormulaListSource
 {
     Q_OBJECT
 
@@ -187,6 +192,18 @@ public:
     };
     void FillArea(FillDirection direction, bool series);
 
+    // --- cell formulas (ZaqsDocFormulas.cpp); areas 1-based
+    void OnEditCellFormula();
+    // Sets one formula on every cell of `area` (table-style cells become numeric first): the table's code.
+    short SetFormulaOnArea(const CellRange& area, const QString& text);
+    // Clears the selected area: 1, or 0 when a step failed. Edit-clear keeps the lines.
+    int ClearSelectedArea();
+    void OnEditClear();
+    void ImportFormulas(const QString& path) override;
+    // `text` with every reference moved by the offsets (a reference that would leave the table stays).
+    static void ShiftFormulaReferences(int rowOffset, int colOffset, QString& text);
+    int GetFormulaListText(short kind, QString& text) const override;
+
     // --- OLE server side, kept as data: the archive and the server items' notice
     void LoadFromStorage();
     bool SaveToStorage();
@@ -230,6 +247,9 @@ public:
     bool CanRemoveItemsOfPage(int page);
     // The items as the view draws them; a chart whose picture is stale is drawn again first.
     QList<EmbeddedItemPlacement> GetEmbeddedItems() const override;
+    int GetSelectedItem() const override;
+    void SetSelectedItem(int index) override;
+    bool SetEmbeddedItemRect(int index, const QRect& rect) override;
     bool DeleteCurrentChart();
     // The cells of a chart's data area over `pages` pages (1, or the first pages with all pages set) and
     // their page labels. False, nothing read, when the area does not lie in the table, has fewer than two rows
@@ -379,6 +399,7 @@ private:
     bool CanDrillToLedger() const;
     void DrillToLedger();
     LedgerPageKeywords CurrentLedgerKeywords() const;
+    void InstallFormulaCommands();
     // After keywords were placed or removed: modified, views updated and initialised again, server items told.
     void RefreshAfterKeywords();
     // The sort dialog for pages or for the variable area, the custom keyword's name refreshed first.
@@ -414,10 +435,12 @@ private:
     bool m_bPageBreaksShown = false;
     bool m_bDataState = false;
     bool m_bSavingEmbedding = false;
+    bool m_bEditClear = false; // a clearing from edit-clear keeps the area's lines
     bool m_bHasArchive = false;
     int m_nCurrentPage = 0;
     int m_nPageCount = 0;
     int m_nCurrentChart = -1;
+    const CComItem* m_pSelectedItem = nullptr; // the item the views have selected
     int m_nChartCounter = 0;
     int m_nFirstColumnOffset = 0;
     int m_nFirstRowOffset = 0;
