@@ -53,6 +53,11 @@
 #include "dialogs/format/TitleFontDlg.h"
 #include "dialogs/format/VarAreaDlg.h"
 #include "dialogs/format/ZoomDlg.h"
+#include "dialogs/forms/FormulaServerFunctionProvider.h"
+#include "dialogs/formula/AuditFormulaDlg.h"
+#include "dialogs/formula/DefineFormulaDlg.h"
+#include "dialogs/formula/RoundBalanceDlg.h"
+#include "calc/AccountSetLogin.h"
 #include "document/ComposedCommand.h"
 #include "view/PageSetupDlg.h"
 #include "model/GlobalServices.h"
@@ -244,6 +249,33 @@ void CQtDialogs::ShowInterfaceProgram(const InterfaceProgramRequest& request)
     // The program's window of its own, as it was made without a parent.
     CInterfaceProgDlg dialog(std::move(environment), request.interfacePath, m_messages, &files, nullptr);
     Run(dialog);
+}
+
+std::optional<DefineFormulaFields> CQtDialogs::AskDefineFormula(const DefineFormulaFields& fields)
+{
+    CFormulaServerFunctionProvider provider(
+        []() -> CFormulaServerManager& { return ProgramAccountSetLogin().GetAccountSetLogin(); });
+    CQtFileChoices files(m_parent);
+    DefineFormulaFields value = fields;
+    CDefineFormulaDlg dialog(
+        value, &provider, [] { return ProgramAccountSetLogin().LoginAccountSetNumber(); }, files, m_messages,
+        m_parent);
+    if (m_runner)
+        dialog.SetRunner(m_runner);
+    if (Run(dialog) != DialogResult::kOk)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QString> CQtDialogs::AskAuditFormulas(const QString& formulas)
+{
+    CQtFileChoices files(m_parent);
+    return RunOver(formulas, [&](QString& value) { return CAuditFormulaDlg(value, files, m_messages, m_parent); });
+}
+
+std::optional<RoundingFormulaFields> CQtDialogs::AskRoundingFormula(const RoundingFormulaFields& fields)
+{
+    return RunOver(fields, [&](RoundingFormulaFields& value) { return CRoundBalanceDlg(value, m_messages, m_parent); });
 }
 
 void CQtDialogs::ShowLogFile(const LogFileRequest& request)
