@@ -2,9 +2,13 @@
 
 #include "app/MyFileDlg.h"
 #include "app/QtFileChoices.h"
+#include "calc/AccountSetLogin.h"
 #include "dialogs/base/QtMessageBoxes.h"
 #include "dialogs/format/ApplyFormatDlg.h"
 #include "dialogs/format/AreaChartDlg.h"
+#include "dialogs/format/DataGroupDlg.h"
+#include "dialogs/format/EditTitleDlg.h"
+#include "dialogs/format/OpenChartDlg.h"
 #include "dialogs/format/AreaLineDlg.h"
 #include "dialogs/format/CellAttrDlg.h"
 #include "dialogs/format/CancelKeywordDlg.h"
@@ -235,6 +239,7 @@ void CQtDialogs::ShowInterfaceProgram(const InterfaceProgramRequest& request)
     environment.today = [] { return QDate::currentDate(); };
     environment.seed = unsigned(QDateTime::currentSecsSinceEpoch());
     environment.keepLogPath = [](const QString& path) { GlobalServices().m_strInterfaceLogPath = path; };
+    environment.setBusinessDate = [](const QDate& date) { ProgramAccountSetLogin().SetBusinessDate(date); };
     CQtFileChoices files(m_parent);
     // The program's window of its own, as it was made without a parent.
     CInterfaceProgDlg dialog(std::move(environment), request.interfacePath, m_messages, &files, nullptr);
@@ -285,6 +290,21 @@ std::optional<ObjectLookFields> CQtDialogs::AskObjectLook(const ObjectLookFields
 std::optional<ObjectPropFields> CQtDialogs::AskObjectProperties(const ObjectPropFields& fields)
 {
     return RunOver(fields, [&](ObjectPropFields& value) { return CObjectPropDlg(value, m_messages, m_parent); });
+}
+
+std::optional<EditTitleFields> CQtDialogs::AskChartTitle(const EditTitleFields& fields)
+{
+    return RunOver(fields, [&](EditTitleFields& value) { return CEditTitleDlg(value, m_messages, m_parent); });
+}
+
+std::optional<DataGroupFields> CQtDialogs::AskDataGroups(const DataGroupFields& fields)
+{
+    return RunOver(fields, [&](DataGroupFields& value) { return CDataGroupDlg(value, m_messages, m_parent); });
+}
+
+std::optional<OpenChartFields> CQtDialogs::AskOpenChart(const OpenChartFields& fields)
+{
+    return RunOver(fields, [&](OpenChartFields& value) { return COpenChartDlg(value, m_messages, m_parent); });
 }
 
 void CQtDialogs::ShowFind(const FindFields& fields)
