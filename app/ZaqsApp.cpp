@@ -4,6 +4,7 @@
 #include "app/MessageBoxFilter.h"
 #include "app/WindowedSession.h"
 #include "app/startup/LaunchHandOver.h"
+#include "app/startup/SingleInstance.h"
 #include "command/TaskFolder.h"
 #include "document/ZaqsDoc.h"
 #include "model/GlobalServices.h"
@@ -33,6 +34,7 @@ constexpr int kUsage1Id = 63083;
 constexpr int kUsage2Id = 63084;
 constexpr int kUsage4Id = 63085;
 constexpr int kStartupBatchCommand = 33233;
+constexpr int kAlreadyRunningId = 63063;
 
 const QStringList kDocumentExtensions = {QStringLiteral("rep"), QStringLiteral("mdb"), QStringLiteral("xls"),
                                          QStringLiteral("dbf"), QStringLiteral("txt"), QStringLiteral("wk4")};
@@ -111,6 +113,8 @@ bool CZaqsApp::InitInstance()
     if (!m_bGdpLaunchMode)
         m_strLanguageCode = launch.LanguageCode();
     m_strProgramDir = QCoreApplication::applicationDirPath();
+    if (!m_commandLine.NeedsLaunchHandOver() && !m_pdfRequest.active && !ClaimSingleInstance())
+        return false;
     if (!m_strLanguageCode.isEmpty())
         LoadLanguagePack();
     m_bLanguageStepDone = true;
@@ -119,6 +123,13 @@ bool CZaqsApp::InitInstance()
         return false;
     m_bStartingUp = false;
     FillStatusPanes();
+    if (m_pInstance) {
+        CWindowedSession* session = m_pSession.get();
+        m_pInstance->Listen([session](const QString& path) {
+            session->Open(path);
+            session->Frame().activateWindow();
+        });
+    }
     if (!m_commandLine.IsShellCommand() && m_pLogin && !m_pLogin->FileToOpen().isEmpty())
         OpenNamedFile(m_pLogin->FileToOpen());
     if (m_pLogin && !m_pLogin->FileToOpen().isEmpty())
@@ -141,6 +152,7 @@ bool CZaqsApp::InitInstance()
 
 int CZaqsApp::ExitInstance()
 {
+    m_pInstance.reset();
     m_pSession.reset();
     // The login service logs out while the login objects it drives still exist.
     if (m_pLogin) {
@@ -150,6 +162,31 @@ int CZaqsApp::ExitInstance()
     m_pLocalLogin.reset();
     m_pLoginStore.reset();
     return m_nExitCode;
+}
+
+bool CZaqsApp::ClaimSingleInstance()
+{
+    m_pInstance = std::make_unique<CSingleInstance>(CSingleInstance::DefaultFolder());
+    switch (m_pInstance->TryClaim()) {
+    case CSingleInstance::Claim::First:
+        return true;
+    case CSingleInstance::Claim::Failed:
+        // Without a runtime folder the program still runs, on its own.
+        m_pInstance.reset();
+        return true;
+    case CSingleInstance::Claim::Running:
+        break;
+    }
+    const QString file = CLaunchFields::Parse(m_strLaunchString).At(CLaunchFields::FileToOpen);
+    const CSingleInstance running(CSingleInstance::DefaultFolder());
+    m_pInstance.reset();
+    if (file.isEmpty()) {
+        ShowBox(LoadResString(kAlreadyRunningId));
+        m_nExitCode = kExitStartFailed;
+    } else {
+        m_nExitCode = running.HandOver(QFileInfo(file).absoluteFilePath()) ? kExitDone : kExitStartFailed;
+    }
+    return false;
 }
 
 bool CZaqsApp::CreateMainWindow()

@@ -16,6 +16,7 @@
 #include <memory>
 
 class CMessageBoxFilter;
+class CSingleInstance;
 class CWindowedSession;
 class QApplication;
 
@@ -62,6 +63,8 @@ public:
     PdfBatchRequest m_pdfRequest;
 
 private:
+    // A portal start while the program runs hands its file over and ends.
+    bool ClaimSingleInstance();
     bool PortalLogin();
     void ShowBox(const QString& text, const QString& caption = QString()) const;
     bool CreateMainWindow();
@@ -79,5 +82,6 @@ private:
     std::unique_ptr<CLocalLoginStore> m_pLoginStore;
     std::unique_ptr<CLocalLogin> m_pLocalLogin;
     CErpLoginService* m_pLogin = nullptr; // held by the services once installed
+    std::unique_ptr<CSingleInstance> m_pInstance;
     std::unique_ptr<CWindowedSession> m_pSession;
 };

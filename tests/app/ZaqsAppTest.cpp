@@ -26,6 +26,8 @@ protected:
     void SetUp() override
     {
         EnsureApplication();
+        // The program's one-instance channel lives in this test's own folder.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path()));
         CLocalLoginStore store(CLocalLoginStore::PathIn(GlobalServices().GetConfigDir()));
         QString error;
         ASSERT_TRUE(store.Open(&error)) << error.toStdString();
