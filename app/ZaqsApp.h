@@ -15,6 +15,7 @@
 
 #include <memory>
 
+class CDocumentBase;
 class CMessageBoxFilter;
 class CSingleInstance;
 class CWindowedSession;
@@ -44,6 +45,9 @@ public:
     const QString& LoadLaunchString();
     bool IsUnattended() const { return m_bUnattended; }
     CWindowedSession* Session() const { return m_pSession.get(); }
+    // The guarded open of a report by name: an open one is activated; otherwise the limit, the temporary
+    // files, a missing file, the read-only attribute, the folder's write probe and the file password decide.
+    CDocumentBase* OpenDocumentFile(const QString& path);
 
     // Run data other parts read.
     QString m_strFileToOpen;
@@ -66,6 +70,11 @@ private:
     // A portal start while the program runs hands its file over and ends.
     bool ClaimSingleInstance();
     bool PortalLogin();
+    ErpLoginEnvironment LoginEnvironment();
+    // A fresh login before account functions are calculated: the new service replaces the old one, which
+    // logs out; a refused login keeps the old one.
+    void RenewErpLogin();
+    void InitScreenMetricsAndFonts();
     void ShowBox(const QString& text, const QString& caption = QString()) const;
     bool CreateMainWindow();
     void FillStatusPanes();

@@ -103,6 +103,12 @@ TEST_F(ZaqWStartupTest, RefusedLoginsEndWithThreeAndShowNoPassword)
     EXPECT_FALSE(AllWrittenFiles().contains(kPassword));
 }
 
+TEST_F(ZaqWStartupTest, ADesktopStartNobodyLogsInToEndsWithTwo)
+{
+    const ProgramRun desktop = RunWithInput({QStringLiteral("--unattended")}, {});
+    EXPECT_EQ(desktop.exitCode, 2) << desktop.errors.toStdString();
+}
+
 TEST_F(ZaqWStartupTest, PdfBatchWritesItsPdfAndEnds)
 {
     AddUser(QStringLiteral("u2"));
