@@ -1156,6 +1156,17 @@ void CMainFrame::EnableActiveChildSystemCommands(bool enable)
     }
 }
 
+void CMainFrame::LockDocumentFrame(CDocumentBase& document, bool lock)
+{
+    if (CReportWindow* window = ReportWindowOf(document)) {
+        Qt::WindowFlags flags = window->windowFlags();
+        flags.setFlag(Qt::WindowCloseButtonHint, !lock);
+        flags.setFlag(Qt::WindowMaximizeButtonHint, !lock);
+        flags.setFlag(Qt::WindowMinimizeButtonHint, !lock);
+        window->setWindowFlags(flags);
+    }
+}
+
 // --- closing ---------------------------------------------------------------------------------------------------
 
 bool CMainFrame::CloseAllDocuments()

@@ -151,6 +151,7 @@ public:
     void ShowControlBar(int bar, bool show) override;
     void SetRedraw(bool on) override;
     void EnableActiveChildSystemCommands(bool enable) override;
+    void LockDocumentFrame(CDocumentBase& document, bool lock) override;
     void RefreshFileManagerBar() override;
     void SetChildPageTabs(CDocumentBase& document, int pageCount, int currentPage, bool dataState) override;
     void SetEditBarText(const QString& text) override;

@@ -33,6 +33,7 @@
 #include "model/GlobalServices.h"
 #include "model/ReportPath.h"
 #include "model/StringTable.h"
+#include "model/TableStatus.h"
 #include "services/FormulaServerPluginInstall.h"
 
 #include <QApplication>
@@ -105,8 +106,8 @@ int RunHeadless(const QString& path, CTerminalUiHost& ui)
         result = commands.runner->RunFile(path, {});
     } catch (const CRunError& error) {
         shl.Engine().ShowRunError(error.Code());
-    } catch (int code) {
-        shl.Engine().ShowRunError(code);
+    } catch (const CTableError& tableError) {
+        shl.Engine().ShowRunError(tableError.Status());
     }
     // The run's end keeps the changes of its reports (an untitled one is dropped); a save that fails there is
     // said, the report still closes and the run counts as stopped.
