@@ -259,10 +259,7 @@ ErpLoginEnvironment CZaqsApp::LoginEnvironment()
     environment.taskName = m_commandLine.TaskName();
     environment.launchString = [this] { return LoadLaunchString(); };
     environment.showMessage = [this](const QString& text) { ShowBox(text); };
-    environment.debugLog = [](const QString& text) {
-        if (CLogWriter* log = GlobalServices().GetLogWriter())
-            log->WriteDebugLog(text);
-    };
+    environment.debugLog = CErpLoginService::WriteProgramDebugLog;
     environment.wait = [](int milliseconds) { QThread::msleep(milliseconds); };
     environment.setGdpMode = [this](bool on) { m_bGdpLaunchMode = on; };
     return environment;

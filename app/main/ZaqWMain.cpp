@@ -187,6 +187,19 @@ int RunStoreCommand(int argc, char* argv[], const QStringList& arguments)
     return exitCode;
 }
 
+void NameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("ZaqW"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("8.61"));
+}
+
+// Nobody answers the boxes of a run asked to be unattended, or of one without a screen.
+bool IsUnattended(const ProgramStart& start)
+{
+    const QString platform = QGuiApplication::platformName();
+    return start.unattended || platform == u"offscreen" || platform == u"minimal";
+}
+
 // The desktop entry and the report file type, in the user's own data folder.
 int RegisterDesktop(int argc, char* argv[])
 {
@@ -204,12 +217,10 @@ int RunLaunch(int argc, char* argv[], const ProgramStart& start)
 {
     CGlobalServices& services = GlobalServices();
     QApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("ZaqW"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("8.61"));
+    NameApplication();
     InstallFormulaServerPlugins(ProgramAccountSetLogin());
     InstallDataExchange();
-    const QString platform = QGuiApplication::platformName();
-    const bool unattended = start.unattended || platform == u"offscreen" || platform == u"minimal";
+    const bool unattended = IsUnattended(start);
     int exitCode = 0;
     {
         CZaqsApp app(application, start.launchString, start.file, unattended);
@@ -251,10 +262,8 @@ int RunDesktop(int argc, char* argv[], const ProgramStart& start)
 {
     CGlobalServices& services = GlobalServices();
     QApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("ZaqW"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("8.61"));
-    const QString platform = QGuiApplication::platformName();
-    const bool unattended = start.unattended || platform == u"offscreen" || platform == u"minimal";
+    NameApplication();
+    const bool unattended = IsUnattended(start);
     const QString file = start.file.isEmpty() ? QString() : QFileInfo(start.file).absoluteFilePath();
     int exitCode = CZaqsApp::kExitNoLaunch;
     {

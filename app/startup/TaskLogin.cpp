@@ -34,10 +34,7 @@ CTaskLogin::Result CTaskLogin::Login(const std::function<void(const QString&)>& 
     environment.taskName = m_taskName;
     environment.launchString = [launch] { return launch; };
     environment.showMessage = showMessage;
-    environment.debugLog = [](const QString& text) {
-        if (CLogWriter* log = GlobalServices().GetLogWriter())
-            log->WriteDebugLog(text);
-    };
+    environment.debugLog = CErpLoginService::WriteProgramDebugLog;
     auto service = std::make_unique<CErpLoginService>(*m_pLogin, std::move(environment));
     const bool loggedIn = service->LoginFromLaunchString();
     if (!loggedIn)

@@ -23,14 +23,20 @@ protected:
         m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), PathOf(QStringLiteral("runtime")));
     }
 
-    ProgramRun RunWithInput(const QStringList& arguments, const QByteArray& input)
+    // Starts ZaqW in the test's folder with `input` as all of its standard input.
+    void Start(QProcess& process, const QStringList& arguments, const QByteArray& input)
     {
-        QProcess process;
         process.setWorkingDirectory(m_dir.path());
         process.setProcessEnvironment(m_environment);
         process.start(QStringLiteral(ZAQW_PROGRAM), arguments);
         process.write(input);
         process.closeWriteChannel();
+    }
+
+    ProgramRun RunWithInput(const QStringList& arguments, const QByteArray& input)
+    {
+        QProcess process;
+        Start(process, arguments, input);
         EXPECT_TRUE(process.waitForFinished(120000)) << "ZaqW did not end";
         if (process.state() != QProcess::NotRunning) {
             process.kill();
@@ -129,11 +135,7 @@ TEST_F(ZaqWStartupTest, ASecondStartHandsItsFileOverOrEnds)
     AddUser(QStringLiteral("u2"));
     ASSERT_TRUE(MakeSample(QStringLiteral("a.rep")));
     QProcess first;
-    first.setWorkingDirectory(m_dir.path());
-    first.setProcessEnvironment(m_environment);
-    first.start(QStringLiteral(ZAQW_PROGRAM), {QStringLiteral("--launch-stdin")});
-    first.write(Launch(QStringLiteral("u2"), kPassword));
-    first.closeWriteChannel();
+    Start(first, {QStringLiteral("--launch-stdin")}, Launch(QStringLiteral("u2"), kPassword));
     const QString socket = PathOf(QStringLiteral("runtime/zaq/ZaqW.sock"));
     for (int i = 0; i < 600 && !QFileInfo::exists(socket) && first.state() != QProcess::NotRunning; ++i)
         first.waitForFinished(50);
@@ -151,11 +153,7 @@ TEST_F(ZaqWStartupTest, ASecondStartHandsItsFileOverOrEnds)
     first.kill();
     first.waitForFinished();
     QProcess next;
-    next.setWorkingDirectory(m_dir.path());
-    next.setProcessEnvironment(m_environment);
-    next.start(QStringLiteral(ZAQW_PROGRAM), {QStringLiteral("--launch-stdin")});
-    next.write(Launch(QStringLiteral("u2"), kPassword));
-    next.closeWriteChannel();
+    Start(next, {QStringLiteral("--launch-stdin")}, Launch(QStringLiteral("u2"), kPassword));
     EXPECT_FALSE(next.waitForFinished(3000)) << next.readAllStandardError().toStdString();
     next.kill();
     next.waitForFinished();
