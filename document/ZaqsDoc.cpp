@@ -108,6 +108,8 @@ void CZaqsDoc::InstallCommands()
     InstallCollectCommands();
     InstallKeywordCommands();
     InstallFormulaCommands();
+    InstallFindCommands();
+    InstallCellStyleCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});
