@@ -2,6 +2,7 @@
 
 #include "app/MyFileDlg.h"
 #include "app/QtFileChoices.h"
+#include "calc/AccountSetLogin.h"
 #include "dialogs/base/QtMessageBoxes.h"
 #include "dialogs/format/ApplyFormatDlg.h"
 #include "dialogs/format/AreaChartDlg.h"
@@ -52,6 +53,11 @@
 #include "dialogs/format/TitleFontDlg.h"
 #include "dialogs/format/VarAreaDlg.h"
 #include "dialogs/format/ZoomDlg.h"
+#include "dialogs/forms/FormulaServerFunctionProvider.h"
+#include "dialogs/formula/AuditFormulaDlg.h"
+#include "dialogs/formula/DefineFormulaDlg.h"
+#include "dialogs/formula/RoundBalanceDlg.h"
+#include "calc/AccountSetLogin.h"
 #include "document/ComposedCommand.h"
 #include "view/PageSetupDlg.h"
 #include "model/GlobalServices.h"
@@ -238,10 +244,38 @@ void CQtDialogs::ShowInterfaceProgram(const InterfaceProgramRequest& request)
     environment.today = [] { return QDate::currentDate(); };
     environment.seed = unsigned(QDateTime::currentSecsSinceEpoch());
     environment.keepLogPath = [](const QString& path) { GlobalServices().m_strInterfaceLogPath = path; };
+    environment.setBusinessDate = [](const QDate& date) { ProgramAccountSetLogin().SetBusinessDate(date); };
     CQtFileChoices files(m_parent);
     // The program's window of its own, as it was made without a parent.
     CInterfaceProgDlg dialog(std::move(environment), request.interfacePath, m_messages, &files, nullptr);
     Run(dialog);
+}
+
+std::optional<DefineFormulaFields> CQtDialogs::AskDefineFormula(const DefineFormulaFields& fields)
+{
+    CFormulaServerFunctionProvider provider(
+        []() -> CFormulaServerManager& { return ProgramAccountSetLogin().GetAccountSetLogin(); });
+    CQtFileChoices files(m_parent);
+    DefineFormulaFields value = fields;
+    CDefineFormulaDlg dialog(
+        value, &provider, [] { return ProgramAccountSetLogin().LoginAccountSetNumber(); }, files, m_messages,
+        m_parent);
+    if (m_runner)
+        dialog.SetRunner(m_runner);
+    if (Run(dialog) != DialogResult::kOk)
+        return std::nullopt;
+    return value;
+}
+
+std::optional<QString> CQtDialogs::AskAuditFormulas(const QString& formulas)
+{
+    CQtFileChoices files(m_parent);
+    return RunOver(formulas, [&](QString& value) { return CAuditFormulaDlg(value, files, m_messages, m_parent); });
+}
+
+std::optional<RoundingFormulaFields> CQtDialogs::AskRoundingFormula(const RoundingFormulaFields& fields)
+{
+    return RunOver(fields, [&](RoundingFormulaFields& value) { return CRoundBalanceDlg(value, m_messages, m_parent); });
 }
 
 void CQtDialogs::ShowLogFile(const LogFileRequest& request)
