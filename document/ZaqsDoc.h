@@ -37,6 +37,7 @@
 class CCmdUI;
 class CReadOnlyOperations;
 class CTable;
+struct LedgerPageKeywords;
 
 // One forced page break: kind 0 for a free slot, the row and the column (-1 for none).
 struct ForcedPageBreak
@@ -416,6 +417,11 @@ private:
     void InstallLayoutCommands();
     void InstallCollectCommands();
     void InstallKeywordCommands();
+    // The drill-down from the current cell to the ledger (ZaqsDocLedger.cpp).
+    void InstallLedgerCommands();
+    bool CanDrillToLedger() const;
+    void DrillToLedger();
+    LedgerPageKeywords CurrentLedgerKeywords() const;
     void InstallFormulaCommands();
     // After keywords were placed or removed: modified, views updated and initialised again, server items told.
     void RefreshAfterKeywords();
