@@ -107,6 +107,7 @@ void CZaqsDoc::InstallCommands()
     InstallLayoutCommands();
     InstallCollectCommands();
     InstallKeywordCommands();
+    InstallLedgerCommands();
     InstallFormulaCommands();
     InstallFindCommands();
     InstallCellStyleCommands();

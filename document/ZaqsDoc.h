@@ -40,6 +40,7 @@ class QMimeData;
 struct NativeCellRecord;
 class CReadOnlyOperations;
 class CTable;
+struct LedgerPageKeywords;
 
 // One forced page break: kind 0 for a free slot, the row and the column (-1 for none).
 struct ForcedPageBreak
@@ -456,6 +457,11 @@ private:
     void InstallLayoutCommands();
     void InstallCollectCommands();
     void InstallKeywordCommands();
+    // The drill-down from the current cell to the ledger (ZaqsDocLedger.cpp).
+    void InstallLedgerCommands();
+    bool CanDrillToLedger() const;
+    void DrillToLedger();
+    LedgerPageKeywords CurrentLedgerKeywords() const;
     void InstallFormulaCommands();
     void InstallFindCommands();
     void InstallCellStyleCommands();
