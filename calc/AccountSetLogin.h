@@ -51,6 +51,8 @@ public:
     // Read from the login service on every use and never kept: the data-source text may hold credentials.
     QString LoginDataSource() const;
     QString LoginYear() const;
+    // The number of the logged-in account set (the account identifier after its last "@").
+    QString LoginAccountSetNumber() const { return ReadLogin().accountSetNumber; }
 
     IFormulaServerHost& Host() { return m_host; }
     const FormulaServerTexts& Texts() const { return m_texts; }

@@ -107,7 +107,10 @@ void CZaqsDoc::InstallCommands()
     InstallLayoutCommands();
     InstallCollectCommands();
     InstallKeywordCommands();
+    InstallLedgerCommands();
     InstallFormulaCommands();
+    InstallFindCommands();
+    InstallCellStyleCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});
