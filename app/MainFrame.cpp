@@ -16,6 +16,7 @@
 #include "app/ServerFilesCommand.h"
 #include "app/ReportWindow.h"
 #include "app/BarStateStore.h"
+#include "charts/PicFrame.h"
 #include "document/CommandIds.h"
 #include "document/CommandRoute.h"
 #include "document/DocTemplate.h"
@@ -62,6 +63,7 @@ constexpr int kAppExit = 57665;
 constexpr int kWindowCascade = 57650;
 constexpr int kWindowTile = 57651;
 constexpr int kFileManagerCommand = 33340;
+constexpr int kChartWindowCommand = 33024;
 constexpr int kOptionsCommand = 33352;
 constexpr int kStandardMenuCommand = 33326;
 constexpr int kExecuteCommand = 33078;
@@ -279,7 +281,8 @@ QMenu* CMainFrame::BuildMenu(const CMenuTable::Node& popup)
 
 void CMainFrame::CreateMenus()
 {
-    for (int resource : {CMenuTable::kNoReportMenu, CMenuTable::kReportMenu}) {
+    for (int resource : {CMenuTable::kNoReportMenu, CMenuTable::kReportMenu, CMenuTable::kChartFrameMenu,
+                         CMenuTable::kChartEditMenu}) {
         QList<QMenu*> menus;
         for (const CMenuTable::Node& top : CMenuTable::Build(resource))
             menus.push_back(BuildMenu(top));
@@ -578,6 +581,10 @@ void CMainFrame::AddFrameCommands()
         m_commands.Add(bar, [this, bar] { ToggleBar(bar); }, [this, bar](CCmdUI& ui) { UpdateBarCheck(bar, ui); });
     m_commands.Add(Id::CommandWindow, [this] { ToggleBar(kCommandWindowId); },
                    [this](CCmdUI& ui) { UpdateBarCheck(kCommandWindowId, ui); });
+    m_commands.Add(kChartWindowCommand, [this] { OpenChartWindow(); }, [this](CCmdUI& ui) {
+        const auto* document = dynamic_cast<const CZaqsDoc*>(ActiveDocument());
+        ui.Enable(document && !document->IsChartWindowOpen());
+    });
     m_commands.Add(kFileManagerCommand, [this] { ToggleBar(kFileManagerId); },
                    [this](CCmdUI& ui) { UpdateBarCheck(kFileManagerId, ui); });
     for (int i = 0; i < CRecentFileList::kSize; ++i) {
@@ -597,6 +604,8 @@ void CMainFrame::AddFrameCommands()
 
 CCommandRoute CMainFrame::Route() const
 {
+    if (auto* chartFrame = qobject_cast<CPicFrame*>(m_pMdiArea->activeSubWindow()))
+        return chartFrame->Route(this);
     CReportWindow* window = ActiveReportWindow();
     const ICommandTarget* view = window ? window->View() : nullptr;
     return CCommandRoute::ForActiveWindow(view, ActiveDocument(), window, this, nullptr);
@@ -923,12 +932,24 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
     auto* report = qobject_cast<CReportWindow*>(window);
     // A custom bar stays while report windows come and go.
     if (!m_bCustomMenu)
-        ShowMenu(report ? CMenuTable::kReportMenu : CMenuTable::kNoReportMenu);
+        ShowMenu(report                               ? CMenuTable::kReportMenu
+                 : qobject_cast<CPicFrame*>(window) ? CMenuTable::kChartFrameMenu
+                                                    : CMenuTable::kNoReportMenu);
     // A maximised report window adds its name to the title ("ZAQ报表 - [report1]").
     setWindowTitle(kFrameTitle);
     if (report && m_pTemplate)
         m_pTemplate->ActivateDocument(&report->Document());
     UpdateCommands();
+}
+
+// --- the chart window ------------------------------------------------------------------------------------------
+
+void CMainFrame::OpenChartWindow()
+{
+    auto* document = dynamic_cast<CZaqsDoc*>(ActiveDocument());
+    if (!document || document->IsChartWindowOpen())
+        return;
+    CPicFrame::Open(*document, -1, *m_pMdiArea, this);
 }
 
 // --- edit bar input --------------------------------------------------------------------------------------------

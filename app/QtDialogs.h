@@ -96,6 +96,8 @@ private:
     template <class Value, class Make>
     std::optional<Value> RunOver(Value value, Make make);
     int Run(QDialog& dialog);
+    // The help page of an account function's server.
+    void ShowAccountHelp(int offset);
 
     std::unique_ptr<IMessageSeam> m_ownMessages;
     IMessageSeam& m_messages;

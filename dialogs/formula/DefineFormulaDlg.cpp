@@ -12,14 +12,13 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CDefineFormulaDlg::CDefineFormulaDlg(DefineFormulaFields& fields, IFunctionProvider* provider,
-                                     std::function<QString()> accountSetNumber, IFileChoiceSeam& files,
+CDefineFormulaDlg::CDefineFormulaDlg(DefineFormulaFields& fields, const FormulaDialogServices& services,
                                      IMessageSeam& messages, QWidget* parent)
     : CFormDialog(m_form, messages, parent),
       m_form(fields, m_steps, *this),
       m_filter(new CFilterCondDlg(m_steps.filterCondition, messages, this)),
-      m_relation(new CRelationCondDlg(m_steps.relation, files, messages, this)),
-      m_wizard(new CFuncWizardDlg(m_steps.call, provider, std::move(accountSetNumber), messages, this))
+      m_relation(new CRelationCondDlg(m_steps.relation, services.files ? *services.files : m_noFiles, messages, this)),
+      m_wizard(new CFuncWizardDlg(m_steps.call, services, messages, this))
 {
     setWindowTitle(QStringLiteral("定义公式"));
     auto* texts = new QGridLayout;

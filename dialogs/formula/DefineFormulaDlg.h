@@ -3,22 +3,22 @@
 // function wizard for its whole life.
 #include "dialogs/base/FormDialog.h"
 #include "dialogs/forms/DefineFormulaForm.h"
+#include "dialogs/forms/FormulaDialogServices.h"
+#include "dialogs/forms/FileChoiceSeam.h"
 
 #include <functional>
 
 class CFilterCondDlg;
 class CFuncWizardDlg;
 class CRelationCondDlg;
-class IFileChoiceSeam;
-class IFunctionProvider;
 
 class CDefineFormulaDlg : public CFormDialog, private IFormulaStepRunner
 {
 public:
     using Runner = std::function<int(QDialog& dialog)>;
 
-    CDefineFormulaDlg(DefineFormulaFields& fields, IFunctionProvider* provider, std::function<QString()> accountSetNumber,
-                      IFileChoiceSeam& files, IMessageSeam& messages, QWidget* parent = nullptr);
+    CDefineFormulaDlg(DefineFormulaFields& fields, const FormulaDialogServices& services, IMessageSeam& messages,
+                      QWidget* parent = nullptr);
     ~CDefineFormulaDlg() override;
 
     // How the steps and the wizard's argument dialogs are run (QDialog::exec unless a test says otherwise).
@@ -29,6 +29,7 @@ public:
 private:
     int RunStep(int dialogId) override;
 
+    CNoFileChoices m_noFiles;
     FormulaStepFields m_steps;
     CDefineFormulaForm m_form;
     CFilterCondDlg* m_filter;

@@ -1,9 +1,13 @@
 #include "dialogs/formula/FuncWizardDlg.h"
 
 #include "dialogs/base/ControlFactory.h"
+#include "dialogs/formula/AccountFuncDlg.h"
 #include "dialogs/formula/CondValueDlg.h"
+#include "dialogs/formula/DbReadDlg.h"
+#include "dialogs/formula/DbSqlDlg.h"
 #include "dialogs/formula/FuncArgDlg.h"
 #include "dialogs/formula/RoundArgDlg.h"
+#include "dialogs/formula/SqlWizardDlg.h"
 #include "dialogs/formula/StatAreaDlg.h"
 #include "dialogs/formula/SubstrArgDlg.h"
 
@@ -20,6 +24,10 @@ constexpr int kSubstrDialogId = 400;
 constexpr int kCondValueDialogId = 221;
 constexpr int kLowerDialogId = 401;
 constexpr int kUnitNameDialogId = 543;
+constexpr int kAccountDialogId = 441;
+constexpr int kDbReadDialogId = 330;
+constexpr int kDbSqlDialogId = 523;
+constexpr int kSqlWizardDialogId = 530;
 
 // The argument of a one-argument dialog among the wizard's fields.
 QString& ArgumentOf(FunctionCallFields& fields, const FuncArgDialogSpec& spec)
@@ -34,9 +42,10 @@ QString& ArgumentOf(FunctionCallFields& fields, const FuncArgDialogSpec& spec)
 }
 } // namespace
 
-CFuncWizardDlg::CFuncWizardDlg(FunctionCallFields& fields, IFunctionProvider* provider,
-                               std::function<QString()> accountSetNumber, IMessageSeam& messages, QWidget* parent)
-    : CFormDialog(m_form, messages, parent), m_form(fields, provider, *this, std::move(accountSetNumber))
+CFuncWizardDlg::CFuncWizardDlg(FunctionCallFields& fields, const FormulaDialogServices& services,
+                               IMessageSeam& messages, QWidget* parent)
+    : CFormDialog(m_form, messages, parent), m_services(services),
+      m_form(fields, services.provider, *this, services.accountSetNumber)
 {
     setWindowTitle(QStringLiteral("函数向导"));
     QListWidget* categories = Ctl::List(CFuncWizardForm::kCategoriesId);
@@ -82,6 +91,12 @@ void CFuncWizardDlg::BuildArgumentDialogs(FunctionCallFields& fields, IMessageSe
         m_argumentDialogs[spec.dialogId] = new CFuncArgDlg(spec, ArgumentOf(fields, spec), messages, this);
     m_argumentDialogs[kRoundDialogId] = new CRoundArgDlg(fields.round, messages, this);
     m_argumentDialogs[kSubstrDialogId] = new CSubstrArgDlg(fields.substr, messages, this);
+    m_argumentDialogs[kAccountDialogId] = new CAccountFuncDlg(fields.account, m_services.provider, m_services.showAccountHelp, messages, this);
+    IFileChoiceSeam& files = m_services.files ? *m_services.files : m_noFiles;
+    m_argumentDialogs[kDbReadDialogId] = new CDbReadDlg(fields.dbRead, m_services.importService, files, messages, this);
+    m_argumentDialogs[kDbSqlDialogId] =
+        new CDbSqlDlg(fields.dbSql, m_services.dictionary, m_services.accountSets, messages, this);
+    m_argumentDialogs[kSqlWizardDialogId] = new CSqlWizardDlg(fields.sqlWizard, m_services.dictionary, messages, this);
 }
 
 QDialog* CFuncWizardDlg::ArgumentDialog(int dialogId) const
@@ -98,5 +113,9 @@ int CFuncWizardDlg::RunArgumentDialog(int dialogId)
     // The fields may have changed since the dialog last showed them (the statistic, the account set).
     if (auto* formDialog = qobject_cast<CFormDialog*>(dialog))
         formDialog->Restart();
+    if (auto* sqlWizard = qobject_cast<CSqlWizardDlg*>(dialog)) {
+        sqlWizard->Reload();
+        sqlWizard->SetRunner(m_runner);
+    }
     return m_runner ? m_runner(*dialog) : dialog->exec();
 }

@@ -3,13 +3,13 @@
 // its life, so that each shows what it was given last. Its form opens at each run (Restart): only then are the
 // servers read.
 #include "dialogs/base/FormDialog.h"
+#include "dialogs/forms/FileChoiceSeam.h"
+#include "dialogs/forms/FormulaDialogServices.h"
 #include "dialogs/forms/FuncWizardForm.h"
 
 #include <functional>
 #include <map>
 #include <memory>
-
-class IFileChoiceSeam;
 
 class CFuncWizardDlg : public CFormDialog, private IArgumentDialogRunner
 {
@@ -17,8 +17,8 @@ public:
     // Runs a dialog to its end and gives its modal result (QDialog::exec unless a test says otherwise).
     using Runner = std::function<int(QDialog& dialog)>;
 
-    CFuncWizardDlg(FunctionCallFields& fields, IFunctionProvider* provider, std::function<QString()> accountSetNumber,
-                   IMessageSeam& messages, QWidget* parent = nullptr);
+    CFuncWizardDlg(FunctionCallFields& fields, const FormulaDialogServices& services, IMessageSeam& messages,
+                   QWidget* parent = nullptr);
     ~CFuncWizardDlg() override;
 
     void SetRunner(Runner runner) { m_runner = std::move(runner); }
@@ -29,6 +29,8 @@ private:
     int RunArgumentDialog(int dialogId) override;
     void BuildArgumentDialogs(FunctionCallFields& fields, IMessageSeam& messages);
 
+    FormulaDialogServices m_services;
+    CNoFileChoices m_noFiles;
     CFuncWizardForm m_form;
     std::map<int, QDialog*> m_argumentDialogs; // children of the wizard
     Runner m_runner;

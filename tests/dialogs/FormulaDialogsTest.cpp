@@ -28,8 +28,11 @@ protected:
     void Open(const QString& formula)
     {
         m_fields.formula = formula;
-        m_dialog = std::make_unique<CDefineFormulaDlg>(m_fields, &m_provider, [] { return u"001"_qs; }, m_files,
-                                                       m_messages);
+        FormulaDialogServices services;
+        services.provider = &m_provider;
+        services.files = &m_files;
+        services.accountSetNumber = [] { return u"001"_qs; };
+        m_dialog = std::make_unique<CDefineFormulaDlg>(m_fields, services, m_messages);
         m_dialog->SetRunner([this](QDialog& dialog) {
             m_shown.push_back(dialog.windowTitle());
             return m_play ? m_play(dialog) : 2;

@@ -2,22 +2,48 @@
 // the audit and rounding-balance formulas.
 #include "dialogs/forms/FileChoiceSeam.h"
 #include "dialogs/formula/AuditFormulaDlg.h"
+#include "dialogs/formula/CondExprWizardDlg.h"
+#include "dialogs/formula/SqlWizardDlg.h"
+#include "dialogs/formula/TableFieldTreeCtrl.h"
 #include "dialogs/formula/DefineFormulaDlg.h"
 #include "dialogs/formula/FilterCondDlg.h"
 #include "dialogs/formula/FuncWizardDlg.h"
 #include "dialogs/formula/RelationCondDlg.h"
 #include "dialogs/formula/RoundBalanceDlg.h"
+#include "tests/fakes/FakeErpDictionary.h"
 #include "tests/fakes/FakeFunctionProvider.h"
 #include "tests/screenshots/DialogPicture.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
 
 #include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
 
 namespace {
 CNoFileChoices& NoFiles()
 {
     static CNoFileChoices files;
     return files;
+}
+
+// The services of the pictures: no servers, the ledger dictionary, no files; the login holds 001 and 002 of 2024.
+const FormulaDialogServices& ShotServices()
+{
+    static CFakeFunctionProvider noServers;
+    static CFakeErpDictionary dictionary = CFakeErpDictionary::Ledger();
+    static const FormulaDialogServices services = [] {
+        FormulaDialogServices shot;
+        shot.provider = &noServers;
+        shot.dictionary = &dictionary;
+        shot.files = &NoFiles();
+        shot.accountSetNumber = [] { return QStringLiteral("001"); };
+        shot.accountSets = [] {
+            return std::vector<LoginAccountSet>{{QStringLiteral("001"), 2024}, {QStringLiteral("002"), 2024}};
+        };
+        return shot;
+    }();
+    return services;
 }
 
 CFakeFunctionProvider& LedgerProvider()
@@ -37,7 +63,9 @@ CFakeFunctionProvider& LedgerProvider()
 QImage WizardOn(IFunctionProvider* provider, int category, const char* function = nullptr)
 {
     FunctionCallFields fields;
-    CFuncWizardDlg dialog(fields, provider, [] { return QStringLiteral("001"); }, SilentMessages());
+    FormulaDialogServices services;
+    services.provider = provider;
+    CFuncWizardDlg dialog(fields, services, SilentMessages());
     dialog.Restart();
     auto* categories = dialog.findChild<QListWidget*>(QStringLiteral("ctl1002"));
     categories->setCurrentRow(category);
@@ -56,7 +84,7 @@ QImage ArgumentDialog(int dialogId, const std::function<void(FunctionCallFields&
     FunctionCallFields fields;
     if (fill)
         fill(fields);
-    CFuncWizardDlg wizard(fields, nullptr, {}, SilentMessages());
+    CFuncWizardDlg wizard(fields, ShotServices(), SilentMessages());
     auto* dialog = qobject_cast<CFormDialog*>(wizard.ArgumentDialog(dialogId));
     dialog->Restart();
     return DialogPicture(*dialog);
@@ -69,8 +97,7 @@ ZAQ_SCREENSHOT("dialog-define-formula.png",
     DefineFormulaFields fields;
     fields.formula = QStringLiteral("A1+B1 For X>0");
     fields.area = {0, 0, 1, 4};
-    CFakeFunctionProvider noServers;
-    CDefineFormulaDlg dialog(fields, &noServers, {}, NoFiles(), SilentMessages());
+    CDefineFormulaDlg dialog(fields, ShotServices(), SilentMessages());
     return DialogPicture(dialog);
 }
 
@@ -249,5 +276,82 @@ ZAQ_SCREENSHOT("dialog-rounding-balance.png",
 {
     RoundingFormulaFields fields{QStringLiteral("/d/r.rep"), QStringLiteral("A1:D20"), 3, QStringLiteral("D5=D3+D4")};
     CRoundBalanceDlg dialog(fields, SilentMessages());
+    return DialogPicture(dialog);
+}
+
+ZAQ_SCREENSHOT("dialog-account-function.png",
+               "账务函数 for QM of the ledger server: 函数名称 QM, its format and description, 函数录入 1001,月 and the "
+               "enabled 参照 button; 确认 上一步 取消")
+{
+    return ArgumentDialog(441, [](FunctionCallFields& fields) {
+        fields.account.functionName = QStringLiteral("QM");
+        fields.account.caption = QStringLiteral("Tarvik账务函数");
+        fields.account.form = QStringLiteral("QM(<科目>,<期间>)");
+        fields.account.description = QStringLiteral("取科目在期间的期末余额");
+        fields.account.argumentText = QStringLiteral("1001,月");
+        fields.account.kind = 5;
+    });
+}
+
+ZAQ_SCREENSHOT("dialog-db-read.png",
+               "读取数据库数据函数 (INDB): 文件名 /d/a.dbf with ..., 表名 a, 字段名 金额, 记录号 1, an empty 条件 and the "
+               "hint on WHERE")
+{
+    return ArgumentDialog(330, [](FunctionCallFields& fields) {
+        fields.dbRead = {QStringLiteral("/d/a.dbf"), QStringLiteral("a"), QStringLiteral("金额"), QStringLiteral("1"),
+                         QString()};
+    });
+}
+
+ZAQ_SCREENSHOT("dialog-db-sql.png",
+               "读取数据库数据函数 (INDBSQL): 请选择数据库 002账套2024年度 (002 listed before 001), 类别 应付; 表名 offers "
+               "应付单 with nothing chosen yet, 字段名 empty")
+{
+    return ArgumentDialog(523);
+}
+
+ZAQ_SCREENSHOT("dialog-sql-wizard.png",
+               "SQL向导: the tree 应付 应收 总账 with 总账 open (凭证 科目表), the fields 科目 金额 摘要 of 凭证, two "
+               "selected rows (科目 正序 汇总, 金额 不排序 计算合计), 横向显示 chosen")
+{
+    FunctionCallFields fields;
+    CFuncWizardDlg wizard(fields, ShotServices(), SilentMessages());
+    auto* dialog = qobject_cast<CSqlWizardDlg*>(wizard.ArgumentDialog(530));
+    dialog->Reload();
+    auto* tree = dialog->findChild<CTableFieldTreeCtrl*>(QStringLiteral("ctl1235"));
+    QTreeWidgetItem* ledger = tree->findItems(QStringLiteral("总账"), Qt::MatchExactly).front();
+    ledger->setExpanded(true);
+    CTableFieldTreeCtrl::SetImage(ledger, CTableFieldTreeCtrl::kGroupOpen);
+    QTreeWidgetItem* vouchers = tree->findItems(QStringLiteral("凭证"), Qt::MatchExactly | Qt::MatchRecursive).front();
+    tree->setCurrentItem(vouchers);
+    Q_EMIT tree->itemDoubleClicked(vouchers, 0);
+    auto* fieldList = dialog->findChild<QTreeWidget*>(QStringLiteral("ctl1239"));
+    fieldList->topLevelItem(0)->setSelected(true);
+    fieldList->topLevelItem(1)->setSelected(true);
+    dialog->findChild<QPushButton*>(QStringLiteral("ctl1007"))->click();
+    auto* selected = dialog->findChild<QTreeWidget*>(QStringLiteral("ctl1240"));
+    selected->topLevelItem(0)->setText(3, QStringLiteral("正序"));
+    selected->topLevelItem(0)->setText(4, QStringLiteral("汇总"));
+    selected->topLevelItem(1)->setText(4, QStringLiteral("计算合计"));
+    return DialogPicture(*dialog);
+}
+
+ZAQ_SCREENSHOT("dialog-condition-wizard.png",
+               "条件表达式向导: the tree of systems, the 14 operator buttons, the text \" [凭证].[金额]  > 100\", "
+               "撤销 enabled and 恢复 greyed, 高级使用 unticked")
+{
+    QString working;
+    QString result;
+    CCondExprWizardDlg dialog(working, result, ShotServices().dictionary, SilentMessages());
+    auto* tree = dialog.findChild<CTableFieldTreeCtrl*>(QStringLiteral("ctl1235"));
+    QTreeWidgetItem* vouchers = tree->findItems(QStringLiteral("凭证"), Qt::MatchExactly | Qt::MatchRecursive).front();
+    vouchers->parent()->setExpanded(true);
+    CTableFieldTreeCtrl::SetImage(vouchers->parent(), CTableFieldTreeCtrl::kGroupOpen);
+    Q_EMIT tree->itemDoubleClicked(vouchers, 0);
+    auto* fieldList = dialog.findChild<QTreeWidget*>(QStringLiteral("ctl1259"));
+    Q_EMIT fieldList->itemDoubleClicked(fieldList->topLevelItem(1), 0);
+    dialog.findChild<QPushButton*>(QStringLiteral("ctl1251"))->click();
+    auto* text = dialog.findChild<QPlainTextEdit*>(QStringLiteral("ctl1258"));
+    text->setPlainText(text->toPlainText() + QStringLiteral("100"));
     return DialogPicture(dialog);
 }
