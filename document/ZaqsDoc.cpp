@@ -109,6 +109,8 @@ void CZaqsDoc::InstallCommands()
     InstallKeywordCommands();
     InstallLedgerCommands();
     InstallFormulaCommands();
+    InstallFindCommands();
+    InstallCellStyleCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});

@@ -12,6 +12,7 @@
 #include "document/ComItem.h"
 #include "document/ChartData.h"
 #include "document/GraphItem.h"
+#include "document/IReplaceTarget.h"
 #include "document/DocumentArchive.h"
 #include "document/DocumentBase.h"
 #include "document/EditRules.h"
@@ -35,6 +36,8 @@
 #include <vector>
 
 class CCmdUI;
+class QMimeData;
+struct NativeCellRecord;
 class CReadOnlyOperations;
 class CTable;
 struct LedgerPageKeywords;
@@ -224,6 +227,43 @@ public:
     };
     // 1 with the text of `kind`, 0 without a table.
     int GetFormulaListText(short kind, QString& text) const;
+
+    // --- clipboard (ZaqsDocClipboard.cpp)
+    // With the keyboard focus in the command window's edit box, copy, cut or paste (`id`) act there: true.
+    bool ForwardToCommandEdit(int id);
+    // The selection as the program's own records (format state only) and as text; none without a table.
+    std::unique_ptr<QMimeData> CopySelection();
+    // Pastes `data` at the current cell; the data is outside input.
+    void PasteFromData(const QMimeData& data);
+    // The part of a formula area (1-based) inside the selection (0-based), 1-based.
+    static CellRange ClipFormulaArea(const CellRect& selection, const CellRange& area);
+
+    // --- find and replace (ZaqsDocFind.cpp): the walk, test and replacement the replace dialog drives
+    void OnFind();
+    void OnReplace();
+    bool FindNextMatch(const ReplaceRequest& request);
+    bool MatchCurrentCell(const ReplaceRequest& request);
+    bool ReplaceInCurrentCell(const ReplaceRequest& request);
+    // The replaced text; none when it does not hold `find` or the result reaches 255 characters (an empty
+    // text stays empty).
+    static std::optional<QString> ReplaceInCellText(const QString& text, const QString& find, const QString& replacement);
+    static bool CellTextContains(const QString& text, const QString& find);
+    // The number as shown with two decimals, when it is not 0.
+    static bool CellNumberContains(double number, const QString& find);
+    static bool FormulaContains(const QString& formula, const QString& find);
+    // Every occurrence replaced without regard to case (or as the formula-replace dialog edits it when the
+    // replace settings ask for it); none when there is none or the result is too long.
+    static std::optional<QString> ReplaceInFormula(const QString& formula, const QString& find,
+                                                   const QString& replacement);
+
+    // --- cell style, auto-sum and decimal places (ZaqsDocCellStyle.cpp)
+    void OnCellStyle();
+    void OnAutoSumDown();
+    void OnAutoSumRight();
+    void OnAutoSumBoth();
+    void OnMoreDecimals();
+    void OnFewerDecimals();
+    void OnUpdateDecimals(CCmdUI& ui);
 
     // --- OLE server side, kept as data: the archive and the server items' notice
     void LoadFromStorage();
@@ -423,6 +463,15 @@ private:
     void DrillToLedger();
     LedgerPageKeywords CurrentLedgerKeywords() const;
     void InstallFormulaCommands();
+    void InstallFindCommands();
+    void InstallCellStyleCommands();
+    void PasteRecord(const NativeCellRecord& record, const QString& text, int row, int col, const CellRect& block);
+    // The table-style text of a cell (1-based) of the format.
+    void SetTableStyleText(int row, int col, const QString& text);
+    void AutoSum(bool down);
+    void WriteSumFormula(const CellRect& summed, CellPos total);
+    void WriteDataSum(const CellRect& summed, CellPos total, bool down);
+    void ChangeDecimals(int step);
     // After keywords were placed or removed: modified, views updated and initialised again, server items told.
     void RefreshAfterKeywords();
     // The sort dialog for pages or for the variable area, the custom keyword's name refreshed first.
