@@ -141,6 +141,8 @@ public:
 
     // ICommandTarget
     const CCommandTable& GetCommandTable() const override { return m_commands; }
+    // A command the application object handles itself (the about box, ...).
+    void AddAppCommand(int id, CCommandTable::Handler handler) { m_commands.Add(id, std::move(handler)); }
 
     // IMainFrameHost
     void SetPageTabs(int pageCount, int currentPage, bool expanded) override;
