@@ -213,6 +213,7 @@ private:
     void UpdateCellBoxes();
     // The texts of the forced-break and split-window entries follow the active report window.
     void UpdateMenuTexts();
+    class CCommandEdit* CommandEdit() const;
     void UpdateRecentFiles();
     void ShowOptions();
     QAction* CustomAction(QMenu* menu, int id, const CUserMenuTable::Entry& entry);
