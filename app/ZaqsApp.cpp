@@ -243,6 +243,7 @@ bool CZaqsApp::CreateMainWindow()
     frame.setWindowTitle(LoadResString(kFrameCaptionId));
     frame.SetStartedFromPortal(!m_commandLine.NeedsLaunchHandOver());
     GlobalServices().InitFontTable();
+    frame.SetReportOpener([this](const QString& path) { OpenDocumentFile(path); });
     CDocumentEnvironment::Instance().settings.renewErpLogin = [this] { RenewErpLogin(); };
     CMainFrame* owner = &frame;
     frame.AddAppCommand(kAboutCommand, [owner] {
