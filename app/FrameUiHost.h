@@ -19,6 +19,7 @@ public:
     bool PollEscape() override;
     bool AskFilePassword(const QString& fileName, QString& password, WindowHandle owner) override;
     bool AskRetry(const QString& text) override;
+    bool AppendCommandOutput(const QString& text) override;
 
 private:
     CMainFrame& m_frame;

@@ -393,7 +393,8 @@ void CMainFrame::CreateDockBars()
     m_pCommandDock = new QDockWidget(QStringLiteral("命令窗"), this);
     m_pCommandDock->setObjectName(QStringLiteral("Bar%1").arg(kCommandWindowId));
     m_pCommandDock->setProperty("barId", kCommandWindowId);
-    auto* commandArea = new CCommandEdit([this](const QString& line) { RunCommandText(line); }, {}, m_pCommandDock);
+    auto* commandArea = new CCommandEdit([this](const QString& line) { RunCommandText(line); },
+                                         [this](const QString& keyword) { ShowKeywordHelp(keyword); }, m_pCommandDock);
     commandArea->setMinimumSize(200, 80);
     m_pCommandDock->setWidget(commandArea);
     addDockWidget(Qt::BottomDockWidgetArea, m_pCommandDock);
@@ -523,6 +524,22 @@ int CMainFrame::HelpContextOfFocus() const
             return HelpTopics::kIndexContext;
     }
     return kHelpContextBase + m_nPromptCommand;
+}
+
+bool CMainFrame::AppendCommandOutput(const QString& text)
+{
+    auto* edit = m_pCommandDock ? dynamic_cast<CCommandEdit*>(m_pCommandDock->widget()) : nullptr;
+    if (!edit)
+        return false;
+    edit->AppendOutput(text);
+    return true;
+}
+
+void CMainFrame::ShowKeywordHelp(const QString& keyword)
+{
+    CHelpWindow* window = ShowHelp(HelpTopics::kIndexContext);
+    if (window && !keyword.isEmpty())
+        window->ShowKeyword(keyword);
 }
 
 CHelpWindow* CMainFrame::ShowHelp(int context)
