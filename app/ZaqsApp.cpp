@@ -9,6 +9,7 @@
 #include "app/startup/ReportOpenGuard.h"
 #include "app/startup/SingleInstance.h"
 #include "command/TaskFolder.h"
+#include "dialogs/forms/DailyTipForm.h"
 #include "document/DocumentEnvironment.h"
 #include "document/ReportOpenCheck.h"
 #include "document/ZaqsDoc.h"
@@ -164,6 +165,7 @@ bool CZaqsApp::InitInstance()
         return false;
     }
     m_pSession->Frame().showMaximized();
+    ShowTipAtStartup();
     if (m_commandLine.IsTaskStart()) {
         m_strStartupBatch = m_commandLine.TaskBatchPath(GlobalServices().GetWorkDir());
         m_pSession->Frame().FrameCommands().SetStartupBatchFile(m_strStartupBatch);
@@ -185,6 +187,12 @@ int CZaqsApp::ExitInstance()
     }
     m_pLocalLogin.reset();
     m_pLoginStore.reset();
+    // The program's own texts come back with the language pack's going.
+    if (!m_strLanguagePack.isEmpty()) {
+        UseBuiltInStringTable();
+        QResource::unregisterResource(m_strLanguagePack);
+        m_strLanguagePack.clear();
+    }
     return m_nExitCode;
 }
 
@@ -374,6 +382,20 @@ bool CZaqsApp::RunPdfBatch()
     return true;
 }
 
+void CZaqsApp::ShowTipAtStartup()
+{
+    CConfigProfile* profile = GlobalServices().GetSystemProfile();
+    if (!profile || m_commandLine.NeedsLaunchHandOver() || m_pdfRequest.active)
+        return;
+    DailyTipFields fields;
+    CDailyTipForm::LoadSettings(*profile, fields);
+    if (fields.startUp != 0)
+        return;
+    fields.tipsPath = CDailyTipForm::TipsPath(GlobalServices().GetWorkDir(), m_strLanguageCode);
+    if (const std::optional<DailyTipFields> kept = GlobalServices().GetAppDialogs()->ShowDailyTip(fields))
+        CDailyTipForm::StoreSettings(*profile, *kept);
+}
+
 void CZaqsApp::LoadLanguagePack()
 {
     if (m_strLanguageCode == kChineseLanguage)
@@ -384,6 +406,7 @@ void CZaqsApp::LoadLanguagePack()
                              .filePath(m_strLanguageCode + QStringLiteral("/zaq") + m_strLanguageCode + QStringLiteral(".rcc"));
     if (!QFileInfo::exists(pack) || !QResource::registerResource(pack))
         return;
+    m_strLanguagePack = pack;
     LoadLanguageStringTable(QStringLiteral(":/zaq/strings.tsv"));
     auto* translator = new QTranslator(&m_application);
     if (translator->load(QStringLiteral(":/zaq/zaq.qm")))
