@@ -13,6 +13,7 @@
 #include "app/CommandEdit.h"
 #include "app/OptionsDlg.h"
 #include "app/ScheduledTasksCommand.h"
+#include "app/ServerFilesCommand.h"
 #include "app/ReportWindow.h"
 #include "app/BarStateStore.h"
 #include "charts/PicFrame.h"
@@ -565,6 +566,7 @@ void CMainFrame::AddFrameCommands()
     m_commands.Add(kStandardMenuCommand, [this] { LoadCustomMenu(QString()); });
     m_commands.Add(kOptionsCommand, [this] { ShowOptions(); });
     m_commands.Add(Id::ScheduledTasks, [this] { ShowScheduledTasks(this); });
+    m_commands.Add(Id::ServerFiles, [this] { ShowServerFiles(this, [this](const QString& path) { OpenReport(path); }); });
     m_commands.Add(kExecuteCommand, [this] { m_pFrameCommands->Execute(); });
     m_commands.Add(kStartupBatchCommand, [this] { m_pFrameCommands->RunStartupBatch(); });
     m_commands.Add(kHtmlConversionCommand, [this] { m_pFrameCommands->ConvertToHtml(); });
