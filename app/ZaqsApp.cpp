@@ -2,12 +2,14 @@
 
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
+#include "app/ScheduledTasksCommand.h"
 #include "app/MessageBoxFilter.h"
 #include "app/WindowedSession.h"
 #include "app/startup/DesktopRegistration.h"
 #include "app/startup/LaunchHandOver.h"
 #include "app/startup/ReportOpenGuard.h"
 #include "app/startup/SingleInstance.h"
+#include "app/startup/TaskLogin.h"
 #include "command/TaskFolder.h"
 #include "dialogs/forms/DailyTipForm.h"
 #include "document/DocumentEnvironment.h"
@@ -178,6 +180,7 @@ bool CZaqsApp::InitInstance()
 int CZaqsApp::ExitInstance()
 {
     CDocumentEnvironment::Instance().settings.renewErpLogin = {};
+    SetTaskHandOverWriter({});
     m_pInstance.reset();
     m_pSession.reset();
     // The login service logs out while the login objects it drives still exist.
@@ -322,6 +325,10 @@ bool CZaqsApp::PortalLogin()
         return false;
     }
     m_bLoggedIn = true;
+    // The tasks made while this login holds log in as it does.
+    SetTaskHandOverWriter([this](const QString& path, QString* error) {
+        return CTaskLogin::WriteHandOver(GlobalServices().GetConfigDir(), path, m_strLaunchString, error);
+    });
     m_strLanguageCode = m_pLogin->LanguageCode().toUpper();
     const ErpLoginProperties& properties = m_pLogin->Properties();
     m_strUserCode = properties.userCode;
