@@ -624,7 +624,9 @@ CCommandRoute CMainFrame::Route() const
     if (auto* chartFrame = qobject_cast<CPicFrame*>(m_pMdiArea->activeSubWindow()))
         return chartFrame->Route(this);
     CReportWindow* window = ActiveReportWindow();
-    const ICommandTarget* view = window ? window->View() : nullptr;
+    CZaqsView* view = window ? window->View() : nullptr;
+    if (const ICommandTarget* chartWindow = view ? view->ChartWindowTarget() : nullptr)
+        return CCommandRoute({chartWindow, view, ActiveDocument(), window, this});
     return CCommandRoute::ForActiveWindow(view, ActiveDocument(), window, this, nullptr);
 }
 
@@ -973,6 +975,13 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
 }
 
 // --- the chart window ------------------------------------------------------------------------------------------
+
+void CMainFrame::ShowChartEditMenu(bool show)
+{
+    if (m_bCustomMenu)
+        return;
+    ShowMenu(show ? CMenuTable::kChartEditMenu : ActiveDocument() ? CMenuTable::kReportMenu : CMenuTable::kNoReportMenu);
+}
 
 void CMainFrame::OpenChartWindow()
 {

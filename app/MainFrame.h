@@ -170,6 +170,7 @@ public:
     bool CommitPendingInput() override;
     void ShowReportToolBars() override;
     void ShowChartToolBars() override;
+    void ShowChartEditMenu(bool show) override;
     void HideBarForAWhile(int bar) override;
     void ShowBarHiddenForAWhile(int bar) override;
     void SetClosingFlag(bool closing) override { m_bClosing = closing; }
