@@ -67,6 +67,8 @@ public:
     const ICommandTarget* ChartWindowTarget() const;
     // A double-click on the selected item: a chart is edited.
     void OpenSelectedItem();
+    // The tracker gave item `index` a new size: a chart's layout follows it.
+    void ChartItemResized(int index);
 
     // Reads the view state (a damaged one is replaced by the defaults and written back), the table size and
     // the scroll ranges, refreshes the boxes and stores the table's extent in the document.

@@ -92,8 +92,10 @@ void CZaqsView::FinishItemTrack(QPoint point)
 {
     const int index = m_nTrackedItem;
     m_nTrackedItem = -1;
-    if (m_itemTracker.EndTrack(point))
+    if (m_itemTracker.EndTrack(point)) {
         m_model.SetEmbeddedItemRect(index, ViewRectToItem(FromGdi(m_itemTracker.DragRect())));
+        ChartItemResized(index);
+    }
     m_model.UpdateAllViews(nullptr);
 }
 

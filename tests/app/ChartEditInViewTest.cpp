@@ -171,3 +171,18 @@ TEST_F(ChartEditInViewTest, AChartGoesToTheClipboardAndComesBackAsANewChart)
     EXPECT_EQ(m_pDocument->GetSelectedItem(), -1);
     EXPECT_TRUE(m_pDocument->IsModified());
 }
+
+TEST_F(ChartEditInViewTest, ResizingAChartWithTheItemTrackerScalesItsLayout)
+{
+    CGraphItem* chart = InsertChart();
+    ASSERT_NE(chart, nullptr);
+    View().LeaveChartEdit();
+    const QSize made = chart->layoutSize;
+    const QRect legend = chart->settings.ElementRect(ChartElement::Legend);
+    chart->SetRect(QRect(chart->position, QSize(made.width() * 2, made.height())));
+    View().ChartItemResized(0);
+    EXPECT_EQ(chart->layoutSize, chart->GetRect().size());
+    const QRect scaled = chart->settings.ElementRect(ChartElement::Legend);
+    EXPECT_EQ(scaled.left(), legend.left() * 2);
+    EXPECT_EQ(scaled.top(), legend.top());
+}
