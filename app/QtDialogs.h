@@ -55,6 +55,9 @@ public:
     std::optional<KeywordOffsetFields> AskKeywordOffset(const KeywordOffsetFields& fields) override;
     std::optional<QString> AskSetFilePassword(const SetFilePasswordFields& fields) override;
     std::optional<bool> ShowDataMap(const DataMapRequest& request) override;
+    std::optional<DefineFormulaFields> AskDefineFormula(const DefineFormulaFields& fields) override;
+    std::optional<QString> AskAuditFormulas(const QString& formulas) override;
+    std::optional<RoundingFormulaFields> AskRoundingFormula(const RoundingFormulaFields& fields) override;
 
     // --- the program's other dialogs
     std::optional<CellAttrFields> AskCellAttributes(const CellAttrFields& fields) override;
@@ -84,12 +87,17 @@ public:
     std::optional<NoticeFields> AskNotice(const NoticeFields& fields) override;
     std::optional<ObjectLookFields> AskObjectLook(const ObjectLookFields& fields) override;
     std::optional<ObjectPropFields> AskObjectProperties(const ObjectPropFields& fields) override;
+    std::optional<EditTitleFields> AskChartTitle(const EditTitleFields& fields) override;
+    std::optional<DataGroupFields> AskDataGroups(const DataGroupFields& fields) override;
+    std::optional<OpenChartFields> AskOpenChart(const OpenChartFields& fields) override;
 
 private:
     // Runs the dialog that `make` builds over `value` and gives `value` back when it ended with OK.
     template <class Value, class Make>
     std::optional<Value> RunOver(Value value, Make make);
     int Run(QDialog& dialog);
+    // The help page of an account function's server.
+    void ShowAccountHelp(int offset);
 
     std::unique_ptr<IMessageSeam> m_ownMessages;
     IMessageSeam& m_messages;

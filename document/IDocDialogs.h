@@ -83,8 +83,6 @@ public:
     {
         return Ask<RoundingFormulaFields>("AskRoundingFormulas", fields);
     }
-    // The formula list (205): it lists, exports and imports through its source while it is open.
-    virtual void ShowFormulaList(const FormulaListRequest& request) { Ask<int>("ShowFormulaList", request); }
 
     // --- format dialogs
     // Row height (146) and column width (147).

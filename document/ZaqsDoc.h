@@ -37,6 +37,7 @@
 class CCmdUI;
 class CReadOnlyOperations;
 class CTable;
+struct LedgerPageKeywords;
 
 // One forced page break: kind 0 for a free slot, the row and the column (-1 for none).
 struct ForcedPageBreak
@@ -49,8 +50,7 @@ struct ForcedPageBreak
 class CZaqsDoc : public QObject,
                  public CDocumentBase,
                  public IReportViewModel,
-                 public IDocumentCommands,
-                 public IFormulaListSource
+                 public IDocumentCommands
 {
     Q_OBJECT
 
@@ -113,10 +113,22 @@ public:
     void OnSavePageAs();
     void OnEditUndo();
     void OnEditRedo();
-    // The whole-report and the current-page recalculation.
+    // The whole-report and the current-page recalculation, the page's not-calculated mark and the option that
+    // renews the ERP login before a whole-report recalculation (ZaqsDocRecalc.cpp).
     void OnRecalcTable() override;
     void OnRecalcPage() override;
     void OnUpdateRecalc(CCmdUI& ui);
+    void OnPageNoCalc();
+    void OnUpdatePageNoCalc(CCmdUI& ui);
+    void OnAskAccountSetOnCalc();
+    void OnUpdateAskAccountSetOnCalc(CCmdUI& ui);
+    // The views are shown (`visible`) or hidden; the first showing is noted once.
+    void OnShowViews(bool visible);
+    // The checks of the audit and rounding-balance formulas and their dialogs (ZaqsDocCheckCommands.cpp).
+    void OnRoundBalance();
+    void OnRecheck();
+    void OnEditAuditFormulas();
+    void OnEditRoundingFormulas();
     // The XML imports into this (new) report from the pending import path, each followed by the refresh of
     // the structure and data state.
     void OnImportReportXml();
@@ -198,10 +210,20 @@ public:
     // Clears the selected area: 1, or 0 when a step failed. Edit-clear keeps the lines.
     int ClearSelectedArea();
     void OnEditClear();
-    void ImportFormulas(const QString& path) override;
+    // Sets the cell formulas of the `let` statements of a batch file.
+    void ImportFormulas(const QString& path);
     // `text` with every reference moved by the offsets (a reference that would leave the table stays).
     static void ShiftFormulaReferences(int rowOffset, int colOffset, QString& text);
-    int GetFormulaListText(short kind, QString& text) const override;
+    // Kinds of GetFormulaListText.
+    enum FormulaListKind : short
+    {
+        CellFormulaList = 0,
+        AuditFormulaList = 1,
+        RoundingFormulaList = 2,
+        ExtraFormulaList = 3,
+    };
+    // 1 with the text of `kind`, 0 without a table.
+    int GetFormulaListText(short kind, QString& text) const;
 
     // --- OLE server side, kept as data: the archive and the server items' notice
     void LoadFromStorage();
@@ -374,7 +396,9 @@ private:
     void ClampSelection();
 
     // Recalculation refresh (ZaqsDocRecalc.cpp).
-    void RefreshAfterRecalc(bool wholeTable, int page);
+    void RefreshAfterRecalc(bool wholeTable, int page, bool askPassword);
+    void InstallRecalcCommands();
+    void InstallCheckCommands();
 
     void InstallCommands();
     void InstallStructureCommands();
@@ -393,6 +417,11 @@ private:
     void InstallLayoutCommands();
     void InstallCollectCommands();
     void InstallKeywordCommands();
+    // The drill-down from the current cell to the ledger (ZaqsDocLedger.cpp).
+    void InstallLedgerCommands();
+    bool CanDrillToLedger() const;
+    void DrillToLedger();
+    LedgerPageKeywords CurrentLedgerKeywords() const;
     void InstallFormulaCommands();
     // After keywords were placed or removed: modified, views updated and initialised again, server items told.
     void RefreshAfterKeywords();
@@ -429,6 +458,8 @@ private:
     bool m_bPageBreaksShown = false;
     bool m_bDataState = false;
     bool m_bSavingEmbedding = false;
+    bool m_bCalculating = false; // a whole-report calculation runs: the window stays open
+    bool m_bUpdateLinks = true; // until the views are first shown
     bool m_bEditClear = false; // a clearing from edit-clear keeps the area's lines
     bool m_bHasArchive = false;
     int m_nCurrentPage = 0;
