@@ -110,6 +110,10 @@ void CZaqsDoc::InstallCommands()
     InstallKeywordCommands();
     InstallLedgerCommands();
     InstallFormulaCommands();
+    InstallFindCommands();
+    InstallCellStyleCommands();
+    InstallApplyFormatCommands();
+    InstallConsolidationCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});

@@ -12,6 +12,7 @@
 #include "document/ComItem.h"
 #include "document/ChartData.h"
 #include "document/GraphItem.h"
+#include "document/IReplaceTarget.h"
 #include "document/DocumentArchive.h"
 #include "document/DocumentBase.h"
 #include "document/EditRules.h"
@@ -35,6 +36,8 @@
 #include <vector>
 
 class CCmdUI;
+class QMimeData;
+struct NativeCellRecord;
 class CReadOnlyOperations;
 class CTable;
 struct LedgerPageKeywords;
@@ -50,7 +53,8 @@ struct ForcedPageBreak
 class CZaqsDoc : public QObject,
                  public CDocumentBase,
                  public IReportViewModel,
-                 public IDocumentCommands
+                 public IDocumentCommands,
+                 public IFormulaListSource
 {
     Q_OBJECT
 
@@ -129,6 +133,7 @@ public:
     void OnRecheck();
     void OnEditAuditFormulas();
     void OnEditRoundingFormulas();
+    void OnFormulaList();
     // The XML imports into this (new) report from the pending import path, each followed by the refresh of
     // the structure and data state.
     void OnImportReportXml();
@@ -211,19 +216,62 @@ public:
     int ClearSelectedArea();
     void OnEditClear();
     // Sets the cell formulas of the `let` statements of a batch file.
-    void ImportFormulas(const QString& path);
+    void ImportFormulas(const QString& path) override;
     // `text` with every reference moved by the offsets (a reference that would leave the table stays).
     static void ShiftFormulaReferences(int rowOffset, int colOffset, QString& text);
-    // Kinds of GetFormulaListText.
-    enum FormulaListKind : short
-    {
-        CellFormulaList = 0,
-        AuditFormulaList = 1,
-        RoundingFormulaList = 2,
-        ExtraFormulaList = 3,
-    };
-    // 1 with the text of `kind`, 0 without a table.
-    int GetFormulaListText(short kind, QString& text) const;
+    // 1 with the text of `kind` (IFormulaListSource::ListKind), 0 without a table.
+    int GetFormulaListText(short kind, QString& text) const override;
+
+    // --- clipboard (ZaqsDocClipboard.cpp)
+    // With the keyboard focus in the command window's edit box, copy, cut or paste (`id`) act there: true.
+    bool ForwardToCommandEdit(int id);
+    // The selection as the program's own records (format state only) and as text; none without a table.
+    std::unique_ptr<QMimeData> CopySelection();
+    // Pastes `data` at the current cell; the data is outside input.
+    void PasteFromData(const QMimeData& data);
+    // The part of a formula area (1-based) inside the selection (0-based), 1-based.
+    static CellRange ClipFormulaArea(const CellRect& selection, const CellRange& area);
+
+    // --- find and replace (ZaqsDocFind.cpp): the walk, test and replacement the replace dialog drives
+    void OnFind();
+    void OnReplace();
+    bool FindNextMatch(const ReplaceRequest& request);
+    bool MatchCurrentCell(const ReplaceRequest& request);
+    bool ReplaceInCurrentCell(const ReplaceRequest& request);
+    // The replaced text; none when it does not hold `find` or the result reaches 255 characters (an empty
+    // text stays empty).
+    static std::optional<QString> ReplaceInCellText(const QString& text, const QString& find, const QString& replacement);
+    static bool CellTextContains(const QString& text, const QString& find);
+    // The number as shown with two decimals, when it is not 0.
+    static bool CellNumberContains(double number, const QString& find);
+    static bool FormulaContains(const QString& formula, const QString& find);
+    // Every occurrence replaced without regard to case (or as the formula-replace dialog edits it when the
+    // replace settings ask for it); none when there is none or the result is too long.
+    static std::optional<QString> ReplaceInFormula(const QString& formula, const QString& find,
+                                                   const QString& replacement);
+
+    // --- cell style, auto-sum and decimal places (ZaqsDocCellStyle.cpp)
+    void OnCellStyle();
+    void OnAutoSumDown();
+    void OnAutoSumRight();
+    void OnAutoSumBoth();
+    void OnMoreDecimals();
+    void OnFewerDecimals();
+    void OnUpdateDecimals(CCmdUI& ui);
+
+    // --- templates and table styles (ZaqsDocTemplates.cpp, ZaqsDocApplyFormat.cpp)
+    // 1 when the file exists and is a compound file, else 0 after the message.
+    static int CheckTemplateFile(const QString& path);
+    // The template's format becomes the report's, its data gone: 1, or 0 (the report as it was).
+    int ApplyTemplate(const QString& path);
+    // ApplyTemplate and the refresh of the views after it.
+    int ApplyTemplateAndRefresh(const QString& path);
+    void OnStyleCatchstyle();
+
+    // --- consolidation, pivot and the variable area's size (ZaqsDocConsolidate.cpp)
+    void OnResetVarArea();
+    void OnUpdateResetVarArea(CCmdUI& ui);
+    void OnUpdateVarAreaConsolidation(CCmdUI& ui);
 
     // --- OLE server side, kept as data: the archive and the server items' notice
     void LoadFromStorage();
@@ -423,6 +471,32 @@ private:
     void DrillToLedger();
     LedgerPageKeywords CurrentLedgerKeywords() const;
     void InstallFormulaCommands();
+    void InstallFindCommands();
+    void InstallCellStyleCommands();
+    void PasteRecord(const NativeCellRecord& record, const QString& text, int row, int col, const CellRect& block);
+    // The table-style text of a cell (1-based) of the format.
+    void SetTableStyleText(int row, int col, const QString& text);
+    void AutoSum(bool down);
+    void WriteSumFormula(const CellRect& summed, CellPos total);
+    void WriteDataSum(const CellRect& summed, CellPos total, bool down);
+    void ChangeDecimals(int step);
+    enum class TemplateCopy
+    {
+        Replaced,
+        Refused, // the template's password was not given
+        Failed,
+    };
+    TemplateCopy ReplaceWorkingCopyWith(const QString& templatePath);
+    void CloseTableForReplacement();
+    int TakeTemplateFormat();
+    void InstallApplyFormatCommands();
+    void InstallConsolidationCommands();
+    bool HasVarArea() const;
+    // The message id that refuses `style` on `area` (1-based), or none.
+    std::optional<int> CheckStyleArea(int style, const CellRange& area) const;
+    bool LayStyle(int style, const CellRange& area);
+    void WriteStyleFormulas(int style, const CellRange& area, int varKind);
+    void SetStyleFormula(int row, int col, const QString& formula);
     // After keywords were placed or removed: modified, views updated and initialised again, server items told.
     void RefreshAfterKeywords();
     // The sort dialog for pages or for the variable area, the custom keyword's name refreshed first.
