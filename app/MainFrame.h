@@ -170,6 +170,7 @@ public:
     bool CommitPendingInput() override;
     void ShowReportToolBars() override;
     void ShowChartToolBars() override;
+    void ShowChartEditMenu(bool show) override;
     void HideBarForAWhile(int bar) override;
     void ShowBarHiddenForAWhile(int bar) override;
     void SetClosingFlag(bool closing) override { m_bClosing = closing; }
@@ -213,6 +214,7 @@ private:
     void UpdateCellBoxes();
     // The texts of the forced-break and split-window entries follow the active report window.
     void UpdateMenuTexts();
+    class CCommandEdit* CommandEdit() const;
     void UpdateRecentFiles();
     void ShowOptions();
     QAction* CustomAction(QMenu* menu, int id, const CUserMenuTable::Entry& entry);

@@ -60,6 +60,16 @@ void CZaqsDoc::ReleaseTable()
 {
     if (!m_pTable)
         return;
+    CloseTable();
+    // The user's file is let go once the working copy is closed.
+    if (m_bLockHeld && QFileInfo(m_strReportFile).suffix().compare(u"rep", Qt::CaseInsensitive) == 0 &&
+        QFileInfo::exists(m_strReportFile))
+        GlobalServices().m_fileService.UnlockReportFile(m_strReportFile);
+    m_bLockHeld = false;
+}
+
+void CZaqsDoc::CloseTable()
+{
     CTable* table = m_pTable.get();
     if (table->IsInFormatState())
         table->DiscardFormatChanges(1);
@@ -67,11 +77,6 @@ void CZaqsDoc::ReleaseTable()
     if (CShlInterpreter* interpreter = GetShlInterpreter())
         interpreter->ForgetTable(table);
     m_pTable.reset();
-    // The user's file is let go once the working copy is closed.
-    if (m_bLockHeld && QFileInfo(m_strReportFile).suffix().compare(u"rep", Qt::CaseInsensitive) == 0 &&
-        QFileInfo::exists(m_strReportFile))
-        GlobalServices().m_fileService.UnlockReportFile(m_strReportFile);
-    m_bLockHeld = false;
 }
 
 void CZaqsDoc::BecomeCurrentDocument()

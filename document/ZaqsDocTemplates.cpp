@@ -122,7 +122,7 @@ CZaqsDoc::TemplateCopy CZaqsDoc::ReplaceWorkingCopyWith(const QString& templateP
     // The template is read from its copy only.
     if (!TemplatePasswordGiven(staged.Path()))
         return TemplateCopy::Refused;
-    CloseTableForReplacement();
+    CloseTable();
     if (staged.RenameOver(copy) && BuildTable(copy))
         return TemplateCopy::Replaced;
     // The report reopens as it was.
@@ -131,17 +131,6 @@ CZaqsDoc::TemplateCopy CZaqsDoc::ReplaceWorkingCopyWith(const QString& templateP
     if (m_pTable)
         m_pTable->SetOriginalPath(m_strReportFile);
     return TemplateCopy::Failed;
-}
-
-void CZaqsDoc::CloseTableForReplacement()
-{
-    CTable* table = m_pTable.get();
-    if (table->IsInFormatState())
-        table->DiscardFormatChanges(1);
-    table->CloseStreams();
-    if (CShlInterpreter* interpreter = GetShlInterpreter())
-        interpreter->ForgetTable(table);
-    m_pTable.reset();
 }
 
 int CZaqsDoc::TakeTemplateFormat()

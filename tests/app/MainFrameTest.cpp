@@ -434,6 +434,28 @@ TEST_F(MainFrameTest, TheWindowMenuSplitsTheReportWindowAndItsEntrySaysWhatItWil
     document->SetModifiedFlag(false);
 }
 
+TEST_F(MainFrameTest, CopyCutAndPasteActOnTheCommandWindowWhileItHasTheFocus)
+{
+    CMainFrame frame;
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    frame.DockBar(CMainFrame::kCommandWindowId)->show();
+    auto* edit = dynamic_cast<CCommandEdit*>(frame.DockBar(CMainFrame::kCommandWindowId)->widget());
+    ASSERT_NE(edit, nullptr);
+    edit->setPlainText(u"let &a = 1"_qs);
+    edit->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(edit->hasFocus());
+    edit->selectAll();
+    frame.UpdateCommands();
+    EXPECT_TRUE(frame.Action(CommandId::EditCopy)->isEnabled());
+    ASSERT_TRUE(frame.ExecuteCommand(CommandId::EditCut));
+    EXPECT_TRUE(edit->toPlainText().isEmpty());
+    ASSERT_TRUE(frame.ExecuteCommand(CommandId::EditPaste));
+    ASSERT_TRUE(frame.ExecuteCommand(CommandId::EditPaste));
+    EXPECT_EQ(edit->toPlainText(), u"let &a = 1let &a = 1"_qs);
+}
+
 TEST_F(MainFrameTest, BarsHiddenForAWhileComeBackOnlyWhenSoMarked)
 {
     CMainFrame frame;
