@@ -904,6 +904,10 @@ bool CMainFrame::LoadMenuFile(const QString& path)
 
 void CMainFrame::OpenReport(const QString& path)
 {
+    if (m_openReport) {
+        m_openReport(path);
+        return;
+    }
     if (m_pTemplate && ReportFilePasswordGiven(path))
         m_pTemplate->OpenDocumentFile(path);
 }

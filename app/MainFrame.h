@@ -189,6 +189,8 @@ public:
     int RunCommandText(const QString& command) override;
     bool LoadMenuFile(const QString& path) override;
     void OpenReport(const QString& path) override;
+    // The application's guarded open of a report by name; without one the template opens it.
+    void SetReportOpener(std::function<void(const QString&)> opener) { m_openReport = std::move(opener); }
     void OpenConsClientReport(const QString& reportPath) override;
     void ShowFileManagerMenu(int kind) override;
     void FocusCommandWindow() override;
@@ -247,6 +249,7 @@ private:
     CCommandTable m_commands;
     int m_nWaitDepth = 0;
     bool m_bFromPortal = false;
+    std::function<void(const QString&)> m_openReport;
     CRecentFileList m_recentFiles;
     CUserMenuTable m_userMenu;
     QObject* m_pCustomMenus = nullptr; // owns the drop-downs of the custom bar

@@ -100,6 +100,15 @@ class MainFrameTest : public ::testing::Test
 {
 protected:
     void SetUp() override { EnsureApplication(); }
+
+    // A new report in a window of the session's frame, shown: its document, or none.
+    static CZaqsDoc* OpenNewReport(CWindowedSession& session)
+    {
+        session.Frame().show();
+        auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+        QApplication::processEvents();
+        return document;
+    }
 };
 
 TEST_F(MainFrameTest, BarsCarryTheirIdsAndTitles)
@@ -352,10 +361,8 @@ TEST_F(MainFrameTest, ReportWindowIsAChildFrameWithPageTabsAndFollowsTheState)
 {
     CWindowedSession session;
     CMainFrame& frame = session.Frame();
-    frame.show();
-    auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+    CZaqsDoc* document = OpenNewReport(session);
     ASSERT_NE(document, nullptr);
-    QApplication::processEvents();
     CReportWindow* window = frame.ActiveReportWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->View(), nullptr);
@@ -399,10 +406,8 @@ TEST_F(MainFrameTest, TheWindowMenuSplitsTheReportWindowAndItsEntrySaysWhatItWil
 {
     CWindowedSession session;
     CMainFrame& frame = session.Frame();
-    frame.show();
-    auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+    CZaqsDoc* document = OpenNewReport(session);
     ASSERT_NE(document, nullptr);
-    QApplication::processEvents();
     CReportWindow* window = frame.ActiveReportWindow();
     ASSERT_NE(window, nullptr);
     auto* split = frame.Action(CommandId::WindowSplit);
