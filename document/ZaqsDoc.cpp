@@ -18,6 +18,7 @@
 #include "model/StringTable.h"
 #include "model/Table.h"
 #include "model/TableStructure.h"
+#include "model/TableWriteCheck.h"
 
 #include <QFileInfo>
 
@@ -267,7 +268,7 @@ void CZaqsDoc::ApplyCurrentPage()
         return;
     m_nCurrentPage = std::max(1, m_nCurrentPage);
     if (m_pTable->GetCurrentPage() != quint32(m_nCurrentPage))
-        m_pTable->SetCurrentPage(quint32(m_nCurrentPage));
+        CheckTableWrite(m_pTable->SetCurrentPage(quint32(m_nCurrentPage))); // the table stays on the page it had
     m_nCurrentPage = int(std::max<quint32>(1, m_pTable->GetCurrentPage()));
     m_bCurrentPageCalculated = m_pTable->IsCurrentPageCalculated() != 0;
 }

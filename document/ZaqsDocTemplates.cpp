@@ -11,6 +11,7 @@
 #include "model/StringTable.h"
 #include "model/Table.h"
 #include "model/TableStructure.h"
+#include "model/TableWriteCheck.h"
 #include "platform/CompoundStorage.h"
 
 #include <QFile>
@@ -145,7 +146,8 @@ int CZaqsDoc::TakeTemplateFormat()
     if (pages > 1)
         m_pTable->DeleteRowsColsPages(2, pages - 1, TableStructure::kPages);
     if (m_pTable->GetPageCount() > 0) {
-        m_pTable->SetCurrentPage(1);
+        if (!CheckTableWrite(m_pTable->SetCurrentPage(1)))
+            return 0;
         CComposedCommand::Run(QStringLiteral("delete all"));
     }
     SyncPagesFromTable();

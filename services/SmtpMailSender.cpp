@@ -1,6 +1,7 @@
 #include "services/SmtpMailSender.h"
 
 #include "services/MailAddressList.h"
+#include "services/MailConnection.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -13,10 +14,6 @@
 
 namespace {
 
-struct CurlDeleter
-{
-    void operator()(CURL* curl) const { curl_easy_cleanup(curl); }
-};
 struct SlistDeleter
 {
     void operator()(curl_slist* list) const { curl_slist_free_all(list); }
@@ -27,16 +24,6 @@ struct ObjectDeleter
 };
 template <typename T>
 using GObjectPtr = std::unique_ptr<T, ObjectDeleter>;
-
-void InitialiseLibraries()
-{
-    static const bool done = [] {
-        curl_global_init(CURL_GLOBAL_DEFAULT);
-        g_mime_init();
-        return true;
-    }();
-    (void)done;
-}
 
 // The bytes still to upload.
 struct Upload
@@ -75,7 +62,7 @@ GMimePart* AttachmentOf(const QString& path, bool& read)
 QByteArray CSmtpMailSender::Compose(const QString& sender, const QStringList& recipients, const QStringList& paths,
                                     bool* complete)
 {
-    InitialiseLibraries();
+    MailConnection::InitialiseLibraries();
     GObjectPtr<GMimeMessage> message(g_mime_message_new(TRUE));
     g_mime_message_add_mailbox(message.get(), GMIME_ADDRESS_TYPE_FROM, nullptr, sender.toUtf8().constData());
     for (const QString& recipient : recipients)
@@ -120,35 +107,19 @@ CSmtpMailSender::Result CSmtpMailSender::Send(const QString& addresses, const QS
     if (!complete)
         return Result::BadFile;
 
-    std::unique_ptr<CURL, CurlDeleter> curl(curl_easy_init());
+    MailConnection::Handle curl = MailConnection::Open(m_settings.url, "smtp", m_settings.user, m_settings.password,
+                                                       m_settings.caFile, m_settings.timeoutSeconds);
     if (!curl)
         return Result::Failed;
     std::unique_ptr<curl_slist, SlistDeleter> to;
     for (const QString& recipient : *recipients)
         to.reset(curl_slist_append(to.release(), ("<" + recipient.toUtf8() + ">").constData()));
-    const QByteArray url = m_settings.url.toUtf8();
     const QByteArray from = "<" + m_settings.sender.toUtf8() + ">";
-    const QByteArray user = m_settings.user.toUtf8();
-    const QByteArray password = m_settings.password.toUtf8();
-    const QByteArray caFile = m_settings.caFile.toUtf8();
     CURL* handle = curl.get();
-    curl_easy_setopt(handle, CURLOPT_URL, url.constData());
-    curl_easy_setopt(handle, CURLOPT_PROTOCOLS_STR, "smtp");
-    curl_easy_setopt(handle, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(handle, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (!caFile.isEmpty())
-        curl_easy_setopt(handle, CURLOPT_CAINFO, caFile.constData());
-    if (!user.isEmpty()) {
-        curl_easy_setopt(handle, CURLOPT_USERNAME, user.constData());
-        curl_easy_setopt(handle, CURLOPT_PASSWORD, password.constData());
-    }
     curl_easy_setopt(handle, CURLOPT_MAIL_FROM, from.constData());
     curl_easy_setopt(handle, CURLOPT_MAIL_RCPT, to.get());
     curl_easy_setopt(handle, CURLOPT_READFUNCTION, &ReadUpload);
     curl_easy_setopt(handle, CURLOPT_READDATA, &upload);
     curl_easy_setopt(handle, CURLOPT_UPLOAD, 1L);
-    curl_easy_setopt(handle, CURLOPT_TIMEOUT, long(m_settings.timeoutSeconds));
-    curl_easy_setopt(handle, CURLOPT_NOSIGNAL, 1L);
     return curl_easy_perform(handle) == CURLE_OK ? Result::Sent : Result::Failed;
 }

@@ -3,6 +3,9 @@
 #include "charts/ChartInsertion.h"
 #include "charts/ChartLayout.h"
 #include "charts/PicFrame.h"
+#include "charts/ChartPicture.h"
+#include "document/ChartClipboard.h"
+#include "document/ClipboardFormats.h"
 #include "document/GraphItem.h"
 #include "document/IReportView.h"
 #include "document/IMainFrameHost.h"
@@ -14,7 +17,14 @@
 #include "model/Table.h"
 #include "view/ZaqsView.h"
 
+#include <QApplication>
+#include <QBuffer>
+#include <QClipboard>
+#include <QDataStream>
+#include <QImage>
 #include <QMdiArea>
+#include <QMimeData>
+#include <QPainter>
 #include <QMdiSubWindow>
 #include <QScrollBar>
 
@@ -87,6 +97,139 @@ void CViewChartEdit::InstallCommands(CCommandTable& commands)
              })
         .Add(kSendToBack, [this] { Reorder(false); },
              [this](CCmdUI& ui) { ui.Enable(SelectedItemEditable() && SelectedItem() > 0); });
+    AddEditCommand(commands, kClear, &CViewChartEdit::ClearSelectedChart, &CViewChartEdit::CanClearSelectedChart);
+    AddEditCommand(commands, kCopy, &CViewChartEdit::CopySelectedChart, &CViewChartEdit::HasSelectedChart);
+    AddEditCommand(commands, kCut, &CViewChartEdit::CutSelectedChart, &CViewChartEdit::CanClearSelectedChart);
+    AddEditCommand(commands, kPaste, &CViewChartEdit::PasteChart, &CViewChartEdit::ClipboardHoldsChart);
+}
+
+void CViewChartEdit::AddEditCommand(CCommandTable& commands, int id, void (CViewChartEdit::*onChart)(),
+                                    bool (CViewChartEdit::*chartEnabled)() const)
+{
+    commands.Add(
+        id,
+        [this, id, onChart, chartEnabled] {
+            if ((this->*chartEnabled)() || (id != kPaste && HasSelectedChart()))
+                (this->*onChart)();
+            else
+                RunReportCommand(id);
+        },
+        [this, id, chartEnabled](CCmdUI& ui) {
+            if ((this->*chartEnabled)()) {
+                ui.Enable(true);
+                return;
+            }
+            if (id != kPaste && HasSelectedChart()) {
+                ui.Enable(false);
+                return;
+            }
+            const CCommandTable::Entry* entry = m_document.GetCommandTable().Find(id);
+            if (entry && entry->update)
+                entry->update(ui);
+            else
+                ui.Enable(entry && entry->handler);
+        });
+}
+
+bool CViewChartEdit::RunReportCommand(int id) const
+{
+    const CCommandTable::Entry* entry = m_document.GetCommandTable().Find(id);
+    if (!entry || !entry->handler)
+        return false;
+    entry->handler();
+    return true;
+}
+
+// --- the selected chart on the clipboard ------------------------------------------------------------------------
+
+bool CViewChartEdit::HasSelectedChart() const
+{
+    return Chart(SelectedItem()) != nullptr;
+}
+
+bool CViewChartEdit::ClipboardHoldsChart() const
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && data->hasFormat(QString::fromLatin1(ClipboardFormat::kGraph));
+}
+
+bool CViewChartEdit::CanClearSelectedChart() const
+{
+    // Not while it is being edited here or in the chart frame.
+    return HasSelectedChart() && SelectedItemEditable() && !m_bEditing && !m_document.IsChartWindowOpen();
+}
+
+void CViewChartEdit::ClearSelectedChart()
+{
+    if (!CanClearSelectedChart())
+        return;
+    const size_t before = m_document.Items().size();
+    m_document.DeleteComItem(m_document.Items()[size_t(SelectedItem())].get());
+    if (m_document.Items().size() == before)
+        return; // refused: other programs' objects refer back to it
+    m_document.SetSelectedItem(-1);
+    m_document.SetCurrentChart(-1);
+    m_document.UpdateAllViews(nullptr);
+}
+
+void CViewChartEdit::CopySelectedChart()
+{
+    CGraphItem* chart = Chart(SelectedItem());
+    if (!chart)
+        return;
+    const bool wasModified = m_document.IsModified();
+    auto* data = new QMimeData;
+    data->setData(QString::fromLatin1(ClipboardFormat::kGraph), CChartClipboard::CopyChart(*chart));
+    // Other programs get the chart as a picture; ours also its size and the mouse's offset in it.
+    const QSize size = chart->GetExtent();
+    if (!size.isEmpty()) {
+        ChartPicture::RenderToPicture(m_document, *chart, size);
+        QImage image(size, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        ChartPicture::Play(painter, chart->picture, QRect(QPoint(0, 0), size));
+        painter.end();
+        data->setImageData(image);
+        QByteArray descriptor;
+        QDataStream stream(&descriptor, QIODevice::WriteOnly);
+        stream.setByteOrder(QDataStream::LittleEndian);
+        stream << qint32(size.width()) << qint32(size.height()) << qint32(0) << qint32(0);
+        data->setData(QString::fromLatin1(ClipboardFormat::kObjectDescriptor), descriptor);
+    }
+    QApplication::clipboard()->setMimeData(data);
+    m_document.SetModifiedFlag(wasModified);
+}
+
+void CViewChartEdit::CutSelectedChart()
+{
+    if (!CanClearSelectedChart())
+        return;
+    CopySelectedChart();
+    ClearSelectedChart();
+}
+
+void CViewChartEdit::PasteChart()
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data || !data->hasFormat(QString::fromLatin1(ClipboardFormat::kGraph)))
+        return;
+    std::optional<QPoint> at;
+    if (SelectedItem() < 0) {
+        // At the selected cells' top-left corner.
+        const CellRect cells = m_document.GetSelection().Rect();
+        const CGridGeometry geometry = m_view.Geometry();
+        const QPoint corner = m_view.SheetOrigin() + QPoint(geometry.Columns().Offset(0, cells.firstCol),
+                                                            geometry.Rows().Offset(0, cells.firstRow));
+        at = m_view.ViewRectToItem(QRect(corner, QSize(1, 1))).topLeft();
+    }
+    CGraphItem* chart =
+        CChartClipboard::PasteChart(m_document, data->data(QString::fromLatin1(ClipboardFormat::kGraph)), at);
+    if (!chart)
+        return;
+    const auto& items = m_document.Items();
+    const auto found = std::find_if(items.begin(), items.end(), [chart](const auto& item) { return item.get() == chart; });
+    m_document.SetSelectedItem(int(found - items.begin()));
+    m_document.UpdateAllViews(nullptr);
 }
 
 // --- a new chart ---------------------------------------------------------------------------------------------

@@ -4,6 +4,7 @@
 // frame when it does not fit in the view, and the object commands on the selected item: its properties, its
 // look and its place in the drawing order.
 #include "charts/PicWnd.h"
+#include "document/CommandIds.h"
 #include "document/CommandTable.h"
 
 #include <QRect>
@@ -21,6 +22,10 @@ public:
     static constexpr int kAppearance = 33259;
     static constexpr int kBringToFront = 33241;
     static constexpr int kSendToBack = 33243;
+    static constexpr int kClear = CommandId::EditClear;
+    static constexpr int kCopy = CommandId::EditCopy;
+    static constexpr int kCut = CommandId::EditCut;
+    static constexpr int kPaste = CommandId::EditPaste;
     // The chart window lies 5 pixels beyond the item when the view repaints around it.
     static constexpr int kRepaintMargin = 5;
 
@@ -59,6 +64,17 @@ private:
     void EditProperties();
     void EditAppearance();
     void Reorder(bool toFront);
+    // The edit commands: on the selected chart here, otherwise the report's own (the cells').
+    void AddEditCommand(CCommandTable& commands, int id, void (CViewChartEdit::*onChart)(),
+                        bool (CViewChartEdit::*chartEnabled)() const);
+    bool RunReportCommand(int id) const;
+    bool HasSelectedChart() const;
+    bool ClipboardHoldsChart() const;
+    bool CanClearSelectedChart() const;
+    void ClearSelectedChart();
+    void CopySelectedChart();
+    void CutSelectedChart();
+    void PasteChart();
 
     CZaqsView& m_view;
     CZaqsDoc& m_document;

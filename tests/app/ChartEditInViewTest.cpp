@@ -16,6 +16,8 @@
 #include "view/ZaqsView.h"
 
 #include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
 #include <QMdiArea>
 
 #include <gtest/gtest.h>
@@ -131,4 +133,41 @@ TEST_F(ChartEditInViewTest, TheObjectCommandsChangeTheSelectedChart)
     m_pDialogs->Script("AskObjectProperties", scaled);
     ASSERT_TRUE(Frame().ExecuteCommand(CViewChartEdit::kProperties));
     EXPECT_EQ(second->GetExtent(), grown) << "a scale of 0 changes nothing";
+}
+
+TEST_F(ChartEditInViewTest, AChartGoesToTheClipboardAndComesBackAsANewChart)
+{
+    CGraphItem* chart = InsertChart();
+    ASSERT_NE(chart, nullptr);
+    View().LeaveChartEdit();
+    m_pDocument->SetModifiedFlag(false);
+    ASSERT_TRUE(Frame().ExecuteCommand(CViewChartEdit::kCopy));
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->data(QStringLiteral("application/x-zaq-graph")), chart->Store());
+    EXPECT_TRUE(data->hasImage()) << "other programs get a picture";
+    EXPECT_TRUE(data->hasFormat(QStringLiteral("application/x-zaq-object-descriptor")));
+    EXPECT_FALSE(m_pDocument->IsModified()) << "copying changes nothing";
+
+    m_pDocument->SetSelectedItem(-1);
+    m_pDocument->SetSelection(DocSelection::AtCell(9, 2));
+    ASSERT_TRUE(Frame().ExecuteCommand(CViewChartEdit::kPaste));
+    ASSERT_EQ(m_pDocument->Items().size(), 2u);
+    const auto& pasted = dynamic_cast<const CGraphItem&>(*m_pDocument->Items()[1]);
+    EXPECT_EQ(pasted.settings.Text(ChartSettings::kName), QStringLiteral("GRAPH_1"));
+    EXPECT_EQ(m_pDocument->GetSelectedItem(), 1);
+    const CGridGeometry geometry = View().Geometry();
+    const QPoint corner = View().SheetOrigin() + QPoint(geometry.Columns().Offset(0, 2), geometry.Rows().Offset(0, 9));
+    EXPECT_EQ(pasted.position, View().ViewRectToItem(QRect(corner, QSize(1, 1))).topLeft()) << "at cell C10";
+
+    View().ChartEdit()->EnterChartEdit(1);
+    ASSERT_TRUE(View().IsEditingChart());
+    Frame().ExecuteCommand(CViewChartEdit::kClear);
+    EXPECT_EQ(m_pDocument->Items().size(), 2u) << "not while it is edited";
+    View().LeaveChartEdit();
+    m_pDocument->SetSelectedItem(1);
+    ASSERT_TRUE(Frame().ExecuteCommand(CViewChartEdit::kCut));
+    EXPECT_EQ(m_pDocument->Items().size(), 1u);
+    EXPECT_EQ(m_pDocument->GetSelectedItem(), -1);
+    EXPECT_TRUE(m_pDocument->IsModified());
 }

@@ -3,56 +3,22 @@
 #include "services/MailAddressList.h"
 #include "services/SmtpMailSender.h"
 
+#include "tests/services/MailTestSupport.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 #include <QFile>
-#include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
 
 #include <gmime/gmime.h>
 
-#include <arpa/inet.h>
-#include <netinet/in.h>
-#include <sys/socket.h>
 #include <unistd.h>
 
 namespace {
 
 const QString kPython = QStringLiteral("/usr/bin/python3");
-
-int FreePort()
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    socklen_t length = sizeof address;
-    ::bind(fd, reinterpret_cast<sockaddr*>(&address), sizeof address);
-    ::getsockname(fd, reinterpret_cast<sockaddr*>(&address), &length);
-    ::close(fd);
-    return ntohs(address.sin_port);
-}
-
-bool Accepts(int port)
-{
-    const int fd = ::socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{};
-    address.sin_family = AF_INET;
-    address.sin_port = htons(quint16(port));
-    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    const bool connected = ::connect(fd, reinterpret_cast<sockaddr*>(&address), sizeof address) == 0;
-    ::close(fd);
-    return connected;
-}
-
-bool RunTool(const QString& program, const QStringList& arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished(30000) && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
 
 // An SMTP server on 127.0.0.1 that requires STARTTLS and keeps what it receives in a Maildir.
 class LocalSmtpServer
@@ -66,9 +32,7 @@ public:
         }
         m_cert = m_dir.filePath(u"cert.pem"_qs);
         const QString key = m_dir.filePath(u"key.pem"_qs);
-        if (!RunTool(u"openssl"_qs, {u"req"_qs, u"-x509"_qs, u"-newkey"_qs, u"rsa:2048"_qs, u"-nodes"_qs, u"-days"_qs,
-                                 u"1"_qs, u"-subj"_qs, u"/CN=127.0.0.1"_qs, u"-addext"_qs,
-                                 u"subjectAltName=IP:127.0.0.1"_qs, u"-keyout"_qs, key, u"-out"_qs, m_cert})) {
+        if (!MakeCertificate(m_cert, key)) {
             why = u"openssl cannot make a certificate"_qs;
             return false;
         }
@@ -199,9 +163,7 @@ TEST(SmtpMailSenderTest, MailReachesTheLocalServerWithItsAttachmentsAndNothingLe
     // A certificate that the given authority did not sign is refused.
     QTemporaryDir other;
     const QString otherCert = other.filePath(u"other.pem"_qs);
-    ASSERT_TRUE(RunTool(u"openssl"_qs, {u"req"_qs, u"-x509"_qs, u"-newkey"_qs, u"rsa:2048"_qs, u"-nodes"_qs, u"-days"_qs,
-                                    u"1"_qs, u"-subj"_qs, u"/CN=other"_qs, u"-keyout"_qs, other.filePath(u"k.pem"_qs),
-                                    u"-out"_qs, otherCert}));
+    ASSERT_TRUE(MakeCertificate(otherCert, other.filePath(u"k.pem"_qs), u"other"_qs));
     settings.caFile = otherCert;
     EXPECT_EQ(CSmtpMailSender(settings).Send(u"li@example.com"_qs, {profit}), CSmtpMailSender::Result::Failed);
     EXPECT_EQ(server.Received().size(), 1);
