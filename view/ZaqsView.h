@@ -320,6 +320,7 @@ private:
     // A press selects the item under it for every view of the report; on an item that may change it starts
     // tracking. False when no item lies under the point.
     bool PressOnItem(int flags, QPoint point);
+    bool AnotherViewEditsChart() const;
     void TrackItemTo(QPoint point);
     void FinishItemTrack(QPoint point);
     void DrawItemTracker(QPainter& painter);
