@@ -13,6 +13,7 @@
 #include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
 #include "document/DocumentEnvironment.h"
+#include "document/DocumentShell.h"
 #include "document/ReportOpenCheck.h"
 #include "document/ZaqsDoc.h"
 #include "model/ConfigProfile.h"
@@ -45,7 +46,8 @@ void WriteFrameSettings(CMainFrame& frame)
 CWindowedSession::CWindowedSession()
 {
     CRunContext& context = InstallCoreServices();
-    if (!GlobalServices().GetInterpreter()) {
+    // The services start with a stand-in interpreter that runs nothing: the program's own takes its place.
+    if (!GetShlInterpreter()) {
         auto interpreter = MakeShlInterpreter(context);
         CShlInterpreter& shl = *interpreter;
         InstallBatchCommandSet(shl);
@@ -63,6 +65,8 @@ CWindowedSession::CWindowedSession()
             return frame->MakeReportWindow(document, docTemplate);
         });
     m_pFrame->SetDocTemplate(m_pDocuments.get());
+    m_pShell = std::make_unique<CDocumentShell>(*m_pDocuments);
+    GetShlInterpreter()->SetShellHost(m_pShell.get());
     if (CConfigProfile* profile = GlobalServices().GetSystemProfile()) {
         m_pFrame->RecentFiles().Read(*profile);
         m_pFrame->LoadBarLayout(*profile);
@@ -91,8 +95,11 @@ CWindowedSession::CWindowedSession()
 CWindowedSession::~CWindowedSession()
 {
     XmlExchange::SetSettingsAsker({});
-    // The documents go while their windows and the frame still exist.
+    // The documents go while their windows and the frame still exist; the interpreter keeps no way to them.
+    if (CShlInterpreter* interpreter = GetShlInterpreter(); interpreter && interpreter->Shell() == m_pShell.get())
+        interpreter->SetShellHost(nullptr);
     m_pDocuments.reset();
+    m_pShell.reset();
     m_pFrame->SetDocTemplate(nullptr);
     CDocumentEnvironment::Instance().SetMainFrame(nullptr);
     CDocumentEnvironment::Instance().settings.makeConsClientCompanion = {};
