@@ -85,6 +85,10 @@ public:
     std::optional<ObjectLookFields> AskObjectLook(const ObjectLookFields& fields) override;
     std::optional<ObjectPropFields> AskObjectProperties(const ObjectPropFields& fields) override;
 
+    // --- the formula tools, templates and consolidation wizards (QtFormulaToolDialogs.cpp)
+    std::optional<ConsolidationWizardFields> AskTableConsolidation(const ConsolidationWizardFields& fields) override;
+    std::optional<ConsolidationWizardFields> AskVarAreaConsolidation(const ConsolidationWizardFields& fields) override;
+
 private:
     // Runs the dialog that `make` builds over `value` and gives `value` back when it ended with OK.
     template <class Value, class Make>
