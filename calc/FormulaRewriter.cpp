@@ -319,6 +319,36 @@ std::optional<QString> CFormulaRewriter::ShiftReferences(const QString& text, in
     });
 }
 
+QString CFormulaRewriter::ShiftEveryReference(const QString& text, int rowOffset, int colOffset)
+{
+    const CFormulaRewriter bounds(ReportLayout::kMaxRows, ReportLayout::kMaxColumns);
+    CReferenceScanner scanner(text);
+    QString shifted;
+    qsizetype copied = 0;
+    while (const std::optional<Reference> found = scanner.Next()) {
+        Reference moved = *found;
+        const int corners = found->isRange ? 2 : 1;
+        bool inside = true;
+        for (Corner* corner : {&moved.first, &moved.last}) {
+            corner->row += rowOffset;
+            corner->col += colOffset;
+            inside = inside && bounds.Inside(corner->row, true) && bounds.Inside(corner->col, false);
+        }
+        if (!inside)
+            continue;
+        const std::pair<const Corner*, const Corner*> pairs[] = {{&found->first, &moved.first},
+                                                                 {&found->last, &moved.last}};
+        for (int i = 0; i < corners; ++i) {
+            const auto& [was, now] = pairs[i];
+            shifted += QStringView(text).mid(copied, was->start - copied);
+            shifted += CornerText(text, *was, *now);
+            copied = was->start + was->length;
+        }
+    }
+    shifted += QStringView(text).mid(copied);
+    return shifted;
+}
+
 void CFormulaRewriter::RewriteFormulasAfterMove(CTable& table, const FormulaMove& move)
 {
     const CFormulaRewriter rewriter(table);

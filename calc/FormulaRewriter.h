@@ -29,6 +29,9 @@ public:
     // The text with its marked corners shifted by the offsets; with `check`, none when a shifted
     // corner leaves the table.
     std::optional<QString> ShiftReferences(const QString& text, int rowOffset, int colOffset, bool check) const;
+    // The text with every reference to this table shifted by the offsets, marked or not (a copy that
+    // follows a fill). A reference that would leave the table stays as written; quoted texts are kept.
+    static QString ShiftEveryReference(const QString& text, int rowOffset, int colOffset);
 
     // --- the table's formulas
     // Every cell formula of the table follows the move; a formula whose reference cannot follow keeps

@@ -36,8 +36,6 @@ std::optional<QString> CShlFileReader::NextLine()
         end = m_strText.size();
     QString line = m_strText.mid(m_nPosition, end - m_nPosition);
     m_nPosition = end + 1;
-    if (line.isEmpty())
-        return std::nullopt;
     if (line.endsWith(u'\r'))
         line.chop(1);
     return line;

@@ -12,8 +12,8 @@ public:
     bool Open(const QString& path);
     // Rewinds and returns the first line.
     std::optional<QString> FirstLine();
-    // The next line without its LF and its final CR; none at the end of the text or for a line with no
-    // character at all.
+    // The next line without its LF and its final CR (an empty line is an empty text); none at the end of the
+    // text.
     std::optional<QString> NextLine();
     const QString& LastError() const { return m_strLastError; }
 

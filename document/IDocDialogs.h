@@ -7,8 +7,10 @@
 // implementation, and a test seam overrides Answer alone (tests/fakes/FakeDialogs.h). Calls are grouped by the
 // work that adds them; add yours under your group's heading (or a new heading of your own at the end) so that
 // two groups never touch the same lines.
+#include "document/CalcDialogFields.h"
 #include "document/IReplaceTarget.h"
 #include "document/PrintSettings.h"
+#include "document/RoundingFormulaText.h"
 #include "model/DialogSeam.h"
 #include "model/EditDialogFields.h"
 #include "model/FormatDialogFields.h"
@@ -42,6 +44,13 @@ struct DataMapRequest
     CTable* table = nullptr;
 };
 
+// The define-formula dialog (151): the formula text and the cell or area that receives it (0-based).
+struct DefineFormulaFields
+{
+    QString formula;
+    CellArea area;
+};
+
 class IDocDialogs : public CDialogSeam
 {
 public:
@@ -61,6 +70,22 @@ public:
     virtual void ShowCustomTemplateWizard() { Ask<int>("ShowCustomTemplateWizard", 0); }
 
     // --- calculation, formulas, clipboard, find, consolidation, templates
+    // The formula of the selected area (151); shown again with the typed text after a formula was refused.
+    virtual std::optional<CellFormulaFields> AskCellFormula(const CellFormulaFields& fields)
+    {
+        return Ask<CellFormulaFields>("AskCellFormula", fields);
+    }
+    // The audit formulas (155) and the rounding-balance formula (217).
+    virtual std::optional<AuditFormulaFields> AskAuditFormulas(const AuditFormulaFields& fields)
+    {
+        return Ask<AuditFormulaFields>("AskAuditFormulas", fields);
+    }
+    virtual std::optional<RoundingFormulaFields> AskRoundingFormulas(const RoundingFormulaFields& fields)
+    {
+        return Ask<RoundingFormulaFields>("AskRoundingFormulas", fields);
+    }
+    // The formula list (205): it lists, exports and imports through its source while it is open.
+    virtual void ShowFormulaList(const FormulaListRequest& request) { Ask<int>("ShowFormulaList", request); }
 
     // --- format dialogs
     // Row height (146) and column width (147).
@@ -163,6 +188,21 @@ public:
     }
 
     // --- formula dialogs and tools
+    // The formula of a cell or area (151); the caller shows it again with the user's text when the store fails.
+    virtual std::optional<DefineFormulaFields> AskDefineFormula(const DefineFormulaFields& fields)
+    {
+        return Ask<DefineFormulaFields>("AskDefineFormula", fields);
+    }
+    // The table's audit formulas (155), at most 20,479 characters.
+    virtual std::optional<QString> AskAuditFormulas(const QString& formulas)
+    {
+        return Ask<QString>("AskAuditFormulas", formulas);
+    }
+    // The table's rounding-balance formula (217).
+    virtual std::optional<RoundingFormulaFields> AskRoundingFormula(const RoundingFormulaFields& fields)
+    {
+        return Ask<RoundingFormulaFields>("AskRoundingFormula", fields);
+    }
 
     // --- consolidation client files and services
     // The data correspondence of the audit-office lists (542) over the document's report; true after OK.

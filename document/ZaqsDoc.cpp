@@ -107,6 +107,7 @@ void CZaqsDoc::InstallCommands()
     InstallLayoutCommands();
     InstallCollectCommands();
     InstallKeywordCommands();
+    InstallFormulaCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});

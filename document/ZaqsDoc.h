@@ -8,6 +8,7 @@
 //
 // Rows and columns of the selection are 0-based, pages 1-based.
 #include "command/IDocumentCommands.h"
+#include "document/CalcDialogFields.h"
 #include "document/ComItem.h"
 #include "document/ChartData.h"
 #include "document/GraphItem.h"
@@ -45,7 +46,11 @@ struct ForcedPageBreak
     qint16 col = -1;
 };
 
-class CZaqsDoc : public QObject, public CDocumentBase, public IReportViewModel, public IDocumentCommands
+class CZaqsDoc : public QObject,
+                 public CDocumentBase,
+                 public IReportViewModel,
+                 public IDocumentCommands,
+                 public IFormulaListSource
 {
     Q_OBJECT
 
@@ -185,6 +190,18 @@ public:
         Left,
     };
     void FillArea(FillDirection direction, bool series);
+
+    // --- cell formulas (ZaqsDocFormulas.cpp); areas 1-based
+    void OnEditCellFormula();
+    // Sets one formula on every cell of `area` (table-style cells become numeric first): the table's code.
+    short SetFormulaOnArea(const CellRange& area, const QString& text);
+    // Clears the selected area: 1, or 0 when a step failed. Edit-clear keeps the lines.
+    int ClearSelectedArea();
+    void OnEditClear();
+    void ImportFormulas(const QString& path) override;
+    // `text` with every reference moved by the offsets (a reference that would leave the table stays).
+    static void ShiftFormulaReferences(int rowOffset, int colOffset, QString& text);
+    int GetFormulaListText(short kind, QString& text) const override;
 
     // --- OLE server side, kept as data: the archive and the server items' notice
     void LoadFromStorage();
@@ -373,6 +390,7 @@ private:
     void InstallLayoutCommands();
     void InstallCollectCommands();
     void InstallKeywordCommands();
+    void InstallFormulaCommands();
     // After keywords were placed or removed: modified, views updated and initialised again, server items told.
     void RefreshAfterKeywords();
     // The sort dialog for pages or for the variable area, the custom keyword's name refreshed first.
@@ -408,6 +426,7 @@ private:
     bool m_bPageBreaksShown = false;
     bool m_bDataState = false;
     bool m_bSavingEmbedding = false;
+    bool m_bEditClear = false; // a clearing from edit-clear keeps the area's lines
     bool m_bHasArchive = false;
     int m_nCurrentPage = 0;
     int m_nPageCount = 0;

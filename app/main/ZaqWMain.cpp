@@ -7,6 +7,10 @@
 // the report in it).
 #include "app/TerminalUiHost.h"
 #include "app/WindowedSession.h"
+#include "app/ZaqsApp.h"
+#include "app/startup/LocalLoginStore.h"
+#include "app/startup/LoginStoreCommand.h"
+#include "app/startup/ProgramStart.h"
 #include "calc/AccountSetLogin.h"
 #include "calc/RunContext.h"
 #include "command/BatchFileCommandSet.h"
@@ -26,7 +30,9 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QTextStream>
 
 namespace {
@@ -132,10 +138,52 @@ int RunTask(const QString& name, CTerminalUiHost& ui)
     });
 }
 
-// A start with no argument, or whose first argument is not an option ("-..."), opens the main window.
-bool IsWindowedStart(int argc, char* argv[])
+QStringList ArgumentsOf(int argc, char* argv[])
 {
-    return argc < 2 || argv[1][0] != '-';
+    QStringList arguments;
+    for (int i = 1; i < argc; ++i)
+        arguments.append(QString::fromLocal8Bit(argv[i]));
+    return arguments;
+}
+
+QByteArray ReadStandardInput()
+{
+    QFile input;
+    return input.open(stdin, QIODevice::ReadOnly) ? input.readAll() : QByteArray();
+}
+
+// The login store's commands, without a window.
+int RunStoreCommand(int argc, char* argv[], const QStringList& arguments)
+{
+    CGlobalServices& services = GlobalServices();
+    QCoreApplication application(argc, argv);
+    QTextStream errors(stderr);
+    const int exitCode = CLoginStoreCommand::Run(arguments, CLocalLoginStore::PathIn(services.GetConfigDir()),
+                                                 CPasswordReader::FromStandardInput, CPasswordReader::AsksTwice(),
+                                                 errors);
+    services.Shutdown();
+    return exitCode;
+}
+
+// A start with a launch string: login, main frame, the file it names; a PDF batch ends after its PDF.
+int RunLaunch(int argc, char* argv[], const ProgramStart& start)
+{
+    CGlobalServices& services = GlobalServices();
+    QApplication application(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("ZaqW"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("8.61"));
+    InstallFormulaServerPlugins(ProgramAccountSetLogin());
+    InstallDataExchange();
+    const QString platform = QGuiApplication::platformName();
+    const bool unattended = start.unattended || platform == u"offscreen" || platform == u"minimal";
+    int exitCode = 0;
+    {
+        CZaqsApp app(application, start.launchString, start.file, unattended);
+        exitCode = app.Run();
+    }
+    services.SetInterpreter(nullptr);
+    services.Shutdown();
+    return exitCode;
 }
 
 int RunWindowed(int argc, char* argv[])
@@ -164,8 +212,23 @@ int RunWindowed(int argc, char* argv[])
 
 int main(int argc, char* argv[])
 {
-    if (IsWindowedStart(argc, argv))
+    const ProgramStart start = ProgramStart::Classify(ArgumentsOf(argc, argv), ReadStandardInput);
+    if (!start.warning.isEmpty())
+        WriteError(start.warning);
+    switch (start.kind) {
+    case ProgramStart::Kind::Desktop:
         return RunWindowed(argc, argv);
+    case ProgramStart::Kind::Launch:
+        return RunLaunch(argc, argv, start);
+    case ProgramStart::Kind::StoreCommand:
+        return RunStoreCommand(argc, argv, start.arguments);
+    case ProgramStart::Kind::RegisterDesktop:
+    case ProgramStart::Kind::BadArguments:
+        WriteError(start.error.isEmpty() ? kUsage : start.error);
+        return kExitNotStarted;
+    case ProgramStart::Kind::Headless:
+        break;
+    }
     // The services exist before the application object and outlive it.
     CGlobalServices& services = GlobalServices();
     QCoreApplication application(argc, argv);

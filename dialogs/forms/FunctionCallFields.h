@@ -51,11 +51,27 @@ struct CondValueFields
     QString falseValue;
 };
 
-// Dialog 441.
+// Where an account function lives on its server: its two names and two numbers, as the reference call needs
+// them.
+struct AccountFunctionIdentity
+{
+    QString name;
+    QString otherName;
+    int itemIndex = -1;
+    int serverIndex = 0;
+};
+
+// Dialog 441: what the wizard hands it and the call text the user types.
 struct AccountFuncFields
 {
-    QString functionName;
-    QString argumentText;
+    QString functionName; // the bare name
+    QString argumentText; // the text typed into its edit, or the server's reference
+    QString caption;      // the server's name
+    int helpOffset = 1;
+    QString form = QStringLiteral("Format: ");
+    QString description;
+    int kind = 0; // 5: the suite's own ledger functions, which offer a reference; 1: others
+    AccountFunctionIdentity identity;
 };
 
 // Dialog 347.

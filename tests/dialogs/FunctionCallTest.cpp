@@ -57,7 +57,8 @@ TEST(FunctionCallTest, EveryFormIsComposedWithItsExactBlanks)
          u" MRECNO( )"},
         {"account function without a blank", [](FunctionCallFields& f) {
              f = Chosen(kAccount, u"QM(期末余额)"_qs);
-             f.account = {u"QM"_qs, u"1001,月"_qs};
+             f.account.functionName = u"QM"_qs;
+             f.account.argumentText = u"1001,月"_qs;
          },
          u"QM(1001,月)"},
         {"one-argument mathematics", [](FunctionCallFields& f) {

@@ -1,5 +1,6 @@
 // The document's pure texts and records: the rounding-balance text, the native clipboard record and the
 // reading-order step.
+#include "document/KeywordChoices.h"
 #include "document/NativeCellRecord.h"
 #include "document/ReadingOrderStep.h"
 #include "document/RoundingFormulaText.h"
@@ -129,4 +130,35 @@ TEST(ReadingOrderStepTest, TheStepVisitsACombinedCellOnceAtItsOrigin)
     EXPECT_EQ(ReadingOrderStep::Next(CellPos{0, 5}, area, origin), (CellPos{1, 1}));
     EXPECT_FALSE(ReadingOrderStep::Next(CellPos{3, 3}, area, origin));
     EXPECT_FALSE(ReadingOrderStep::First(CellRect{2, 2, 1, 1}, origin));
+}
+
+TEST(KeywordChoicesTest, ListsHoldDistinctValuesOfPlacedKeywordsUpToTheirLength)
+{
+    namespace Kind = ReportLayout::KeywordKind;
+    KeywordChoices choices;
+    choices.placed[Kind::kUnitName] = true;
+    choices.placed[Kind::kMonth] = true;
+    choices.placed[Kind::kDay] = true;
+    choices.placed[Kind::kDate] = true;
+    for (int page = 1; page <= 40; ++page) {
+        std::array<CellValue, Kind::kCount> values;
+        values[Kind::kUnitName] = CellValue::OfText(page % 2 ? QStringLiteral("Abc") : QStringLiteral("aBC"));
+        values[Kind::kYear] = CellValue::OfNumber(2000 + page); // not placed
+        values[Kind::kMonth] = CellValue::OfNumber(page % 3);   // 0 is never listed
+        values[Kind::kDay] = CellValue::OfNumber(page);
+        values[Kind::kDate] = CellValue::OfText(QStringLiteral("2026-01-%1").arg(page));
+        choices.AddPage(values);
+    }
+    choices.Finish();
+    EXPECT_EQ(choices.unitNames, QStringList{QStringLiteral("Abc")});
+    EXPECT_TRUE(choices.years.isEmpty());
+    EXPECT_EQ(choices.months, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")}));
+    EXPECT_EQ(choices.days.size(), KeywordChoices::kMaxDays); // full: no "0" after it
+    EXPECT_EQ(choices.days.last(), QStringLiteral("31"));
+    EXPECT_EQ(choices.dates.size(), KeywordChoices::kMaxDates);
+
+    const FindFields fields = choices.ToFindFields();
+    EXPECT_TRUE(fields.keywords.keywords[Kind::kUnitName]);
+    EXPECT_FALSE(fields.keywords.keywords[Kind::kYear]);
+    EXPECT_EQ(fields.keywords.months, choices.months);
 }

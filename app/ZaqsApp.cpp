@@ -1,0 +1,268 @@
+#include "app/ZaqsApp.h"
+
+#include "app/MainFrame.h"
+#include "app/MessageBoxFilter.h"
+#include "app/WindowedSession.h"
+#include "app/startup/LaunchHandOver.h"
+#include "command/TaskFolder.h"
+#include "document/ZaqsDoc.h"
+#include "model/GlobalServices.h"
+#include "model/StringTable.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QResource>
+#include <QTextStream>
+#include <QThread>
+#include <QTimer>
+#include <QTranslator>
+
+namespace {
+
+const QString kNotAloneText = QStringLiteral("ZAQ电子报表本产品不能单独运行");
+const QString kNotAloneCaption = QStringLiteral("提示");
+const QString kProgramTitle = QStringLiteral("Tarvik软件");
+const QString kChineseLanguage = QStringLiteral("ZH-CN");
+constexpr int kProgramCaptionId = 57344;
+constexpr int kFrameCaptionId = 62541;
+constexpr int kSupervisorId = 62602;
+constexpr int kBadPathId = 63086;
+constexpr int kUsage1Id = 63083;
+constexpr int kUsage2Id = 63084;
+constexpr int kUsage4Id = 63085;
+constexpr int kStartupBatchCommand = 33233;
+
+const QStringList kDocumentExtensions = {QStringLiteral("rep"), QStringLiteral("mdb"), QStringLiteral("xls"),
+                                         QStringLiteral("dbf"), QStringLiteral("txt"), QStringLiteral("wk4")};
+
+// A path that a composed `do "..."` or the file commands would read as more than one name.
+bool IsPlainPath(const QString& path)
+{
+    return !path.isEmpty() && !path.contains(u'"') && !path.contains(u'\r') && !path.contains(u'\n');
+}
+
+QString UsageText()
+{
+    return LoadResString(kUsage1Id) + LoadResString(kUsage2Id) + QStringLiteral("*.xls, *.wk4, *.txt, *.shl, *.mnu") +
+           LoadResString(kUsage4Id);
+}
+
+} // namespace
+
+CZaqsApp::CZaqsApp(QApplication& application, QString commandLine, QString fileToOpen, bool unattended)
+    : m_strFileToOpen(std::move(fileToOpen))
+    , m_application(application)
+    , m_commandLine(std::move(commandLine))
+    , m_bUnattended(unattended)
+    , m_pBoxFilter(std::make_unique<CMessageBoxFilter>(kProgramTitle, unattended))
+{
+    m_application.installEventFilter(m_pBoxFilter.get());
+}
+
+CZaqsApp::~CZaqsApp()
+{
+    m_application.removeEventFilter(m_pBoxFilter.get());
+}
+
+int CZaqsApp::Run()
+{
+    if (InitInstance())
+        QApplication::exec();
+    return ExitInstance();
+}
+
+const QString& CZaqsApp::LoadLaunchString()
+{
+    if (!m_strLaunchString.isEmpty())
+        return m_strLaunchString;
+    // The plain and GDP forms are launch strings as given, as "-L{" is; only a task's start reads its hand-over.
+    if (!m_commandLine.NeedsLaunchHandOver() || !m_commandLine.IsTaskStart()) {
+        m_strLaunchString = m_commandLine.Text();
+    } else if (const QString task = m_commandLine.TaskName(); !task.isEmpty()) {
+        const CTaskFolder folder(CTaskFolder::TaskRootOf(GlobalServices().GetWorkDir()), task);
+        m_strLaunchString = CLaunchHandOver(CLaunchHandOver::KeyPathIn(GlobalServices().GetConfigDir()))
+                                .Read(folder.HandOverPath());
+    }
+    return m_strLaunchString;
+}
+
+void CZaqsApp::ShowBox(const QString& text, const QString& caption) const
+{
+    QMessageBox box(QMessageBox::Information, caption.isEmpty() ? LoadResString(kProgramCaptionId) : caption, text,
+                    QMessageBox::Ok);
+    box.exec();
+}
+
+bool CZaqsApp::InitInstance()
+{
+    m_pdfRequest = {};
+    CLaunchString launch(LoadLaunchString());
+    if (!launch.IsLongEnough()) {
+        ShowBox(kNotAloneText, kNotAloneCaption);
+        m_nExitCode = kExitNoLaunch;
+        return false;
+    }
+    m_pdfRequest = launch.PdfRequest();
+    if (launch.DropMrEnding())
+        m_strLaunchString = launch.Text();
+    m_bGdpLaunchMode = launch.IsGdpLaunch();
+    if (!m_bGdpLaunchMode)
+        m_strLanguageCode = launch.LanguageCode();
+    m_strProgramDir = QCoreApplication::applicationDirPath();
+    if (!m_strLanguageCode.isEmpty())
+        LoadLanguagePack();
+    m_bLanguageStepDone = true;
+
+    if (!CreateMainWindow() || !PortalLogin())
+        return false;
+    m_bStartingUp = false;
+    FillStatusPanes();
+    if (!m_commandLine.IsShellCommand() && m_pLogin && !m_pLogin->FileToOpen().isEmpty())
+        OpenNamedFile(m_pLogin->FileToOpen());
+    if (m_pLogin && !m_pLogin->FileToOpen().isEmpty())
+        m_strFileToOpen = m_pLogin->FileToOpen();
+    if (!m_strFileToOpen.isEmpty())
+        m_pSession->Open(QFileInfo(m_strFileToOpen).absoluteFilePath());
+    if (m_pdfRequest.active) {
+        m_nExitCode = RunPdfBatch() ? kExitDone : kExitPdfFailed;
+        return false;
+    }
+    m_pSession->Frame().showMaximized();
+    if (m_commandLine.IsTaskStart()) {
+        m_strStartupBatch = m_commandLine.TaskBatchPath(GlobalServices().GetWorkDir());
+        m_pSession->Frame().FrameCommands().SetStartupBatchFile(m_strStartupBatch);
+        CMainFrame* frame = &m_pSession->Frame();
+        QTimer::singleShot(0, frame, [frame] { frame->ExecuteCommand(kStartupBatchCommand); });
+    }
+    return true;
+}
+
+int CZaqsApp::ExitInstance()
+{
+    m_pSession.reset();
+    // The login service logs out while the login objects it drives still exist.
+    if (m_pLogin) {
+        GlobalServices().SetLoginService(std::make_unique<CBasicLoginService>());
+        m_pLogin = nullptr;
+    }
+    m_pLocalLogin.reset();
+    m_pLoginStore.reset();
+    return m_nExitCode;
+}
+
+bool CZaqsApp::CreateMainWindow()
+{
+    m_pSession = std::make_unique<CWindowedSession>();
+    CMainFrame& frame = m_pSession->Frame();
+    frame.setWindowTitle(LoadResString(kFrameCaptionId));
+    frame.SetStartedFromPortal(!m_commandLine.NeedsLaunchHandOver());
+    return true;
+}
+
+bool CZaqsApp::PortalLogin()
+{
+    m_pLoginStore = std::make_unique<CLocalLoginStore>(CLocalLoginStore::PathIn(GlobalServices().GetConfigDir()));
+    QString error;
+    if (!m_pLoginStore->Open(&error)) {
+        ShowBox(error);
+        m_nExitCode = kExitStartFailed;
+        return false;
+    }
+    m_pLocalLogin = std::make_unique<CLocalLogin>(*m_pLoginStore);
+    ErpLoginEnvironment environment;
+    environment.portalStart = !m_commandLine.IsTaskStart();
+    environment.taskName = m_commandLine.TaskName();
+    environment.launchString = [this] { return LoadLaunchString(); };
+    environment.showMessage = [this](const QString& text) { ShowBox(text); };
+    environment.debugLog = [](const QString& text) {
+        if (CLogWriter* log = GlobalServices().GetLogWriter())
+            log->WriteDebugLog(text);
+    };
+    environment.wait = [](int milliseconds) { QThread::msleep(milliseconds); };
+    environment.setGdpMode = [this](bool on) { m_bGdpLaunchMode = on; };
+    auto service = std::make_unique<CErpLoginService>(*m_pLocalLogin, std::move(environment));
+    m_pLogin = service.get();
+    // The old service goes at once: no login was made with it.
+    GlobalServices().SetLoginService(std::move(service));
+    if (!m_pLogin->LoginFromLaunchString()) {
+        m_nExitCode = kExitLoginRefused;
+        return false;
+    }
+    m_bLoggedIn = true;
+    m_strLanguageCode = m_pLogin->LanguageCode().toUpper();
+    const ErpLoginProperties& properties = m_pLogin->Properties();
+    m_strUserCode = properties.userCode;
+    m_strOperatorName = properties.operatorName;
+    m_strAccountNumber = properties.accountNumber;
+    m_strAccountName = properties.accountName;
+    m_bSupervisor = properties.supervisor;
+    m_loginDate = properties.loginDate;
+    return m_pLogin->InitResourceService();
+}
+
+void CZaqsApp::FillStatusPanes()
+{
+    CMainFrame& frame = m_pSession->Frame();
+    frame.SetOperator(m_strOperatorName + (m_bSupervisor ? LoadResString(kSupervisorId) : QString()));
+    frame.SetAccountSet(QStringLiteral("[%1]%2").arg(m_strAccountNumber, m_strAccountName));
+}
+
+void CZaqsApp::OpenNamedFile(const QString& name)
+{
+    QString path = QFileInfo(name).absoluteFilePath();
+    if (!IsPlainPath(name)) {
+        ShowBox(LoadResString(kBadPathId));
+        return;
+    }
+    if (QFileInfo(path).suffix().isEmpty())
+        path += QStringLiteral(".rep");
+    const QString extension = QFileInfo(path).suffix().toLower();
+    CMainFrame& frame = m_pSession->Frame();
+    if (extension == u"shl") {
+        m_strStartupBatch = path;
+        frame.FrameCommands().SetStartupBatchFile(path);
+        CMainFrame* shown = &frame;
+        QTimer::singleShot(0, shown, [shown] { shown->ExecuteCommand(kStartupBatchCommand); });
+    } else if (extension == u"mnu") {
+        frame.LoadMenuFile(path);
+    } else if (kDocumentExtensions.contains(extension)) {
+        m_pSession->Open(path);
+    } else {
+        ShowBox(UsageText());
+    }
+}
+
+bool CZaqsApp::RunPdfBatch()
+{
+    const QString report = QFileInfo(m_pdfRequest.reportFile).absoluteFilePath();
+    auto* document = dynamic_cast<CZaqsDoc*>(QFileInfo::exists(report) ? m_pSession->Open(report) : nullptr);
+    if (!document) {
+        QTextStream(stderr) << QStringLiteral("%1文件不存在！").arg(report) << Qt::endl;
+        return false;
+    }
+    document->RunPdfBatchCalculation(m_pdfRequest.keywords);
+    const QString target = QFileInfo(m_pdfRequest.pdfFile).absoluteFilePath();
+    if (!m_pSession->Frame().WriteActiveReportPdf(target)) {
+        QTextStream(stderr) << QStringLiteral("PDF输出失败!") << Qt::endl;
+        return false;
+    }
+    return true;
+}
+
+void CZaqsApp::LoadLanguagePack()
+{
+    if (m_strLanguageCode == kChineseLanguage)
+        return;
+    // <work>/<LANG>/zaq<LANG>.rcc holds ":/zaq/strings.tsv" and ":/zaq/zaq.qm"; a missing pack leaves the
+    // program's own texts.
+    const QString pack = QDir(GlobalServices().GetWorkDir())
+                             .filePath(m_strLanguageCode + QStringLiteral("/zaq") + m_strLanguageCode + QStringLiteral(".rcc"));
+    if (!QFileInfo::exists(pack) || !QResource::registerResource(pack))
+        return;
+    LoadLanguageStringTable(QStringLiteral(":/zaq/strings.tsv"));
+    auto* translator = new QTranslator(&m_application);
+    if (translator->load(QStringLiteral(":/zaq/zaq.qm")))
+        QCoreApplication::installTranslator(translator);
+}

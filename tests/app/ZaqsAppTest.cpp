@@ -1,0 +1,73 @@
+// The application object's start-up in this process: the login against the local store, the status panes and
+// the report the launch string names.
+#include "app/MainFrame.h"
+#include "app/WindowedSession.h"
+#include "app/ZaqsApp.h"
+#include "app/startup/LocalLoginStore.h"
+#include "document/DocumentBase.h"
+#include "model/GlobalServices.h"
+#include "tests/dialogs/WidgetTestSupport.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLabel>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+const QString kPassword = QStringLiteral("pw-zaqs");
+
+class ZaqsAppTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EnsureApplication();
+        CLocalLoginStore store(CLocalLoginStore::PathIn(GlobalServices().GetConfigDir()));
+        QString error;
+        ASSERT_TRUE(store.Open(&error)) << error.toStdString();
+        ASSERT_TRUE(store.AddUser(QStringLiteral("张三"), kPassword, true, {QStringLiteral("MR0151")}, &error));
+        ASSERT_TRUE(store.AddAccountSet(QStringLiteral("001"), QStringLiteral("测试"), 2024, &error));
+    }
+
+    QApplication& Application() { return *qobject_cast<QApplication*>(QCoreApplication::instance()); }
+    QTemporaryDir m_dir;
+};
+
+TEST_F(ZaqsAppTest, LoginFillsThePanesAndTheNamedReportOpens)
+{
+    QProcess tool;
+    const QString report = QDir(m_dir.path()).filePath(QStringLiteral("fixture.rep"));
+    tool.start(QStringLiteral(ZAQ_MAKE_SAMPLE), {report});
+    ASSERT_TRUE(tool.waitForFinished(120000) && tool.exitCode() == 0);
+
+    const QString launch = QStringLiteral("-L{001\t2024\t张三\t%1\t2024-05-31\tsrv\tZH-CN\t%2}").arg(kPassword, report);
+    CZaqsApp app(Application(), launch, QString(), true);
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(app.m_bLoggedIn);
+    CMainFrame& frame = app.Session()->Frame();
+    EXPECT_EQ(frame.StatusPane(2)->text(), QStringLiteral("操作员:张三(账套主管)"));
+    EXPECT_EQ(frame.StatusPane(1)->text(), QStringLiteral("账套:[001]测试"));
+    ASSERT_EQ(app.Session()->Documents().Documents().size(), 1u);
+    EXPECT_EQ(QFileInfo(app.Session()->Documents().Documents().front()->GetPathName()).fileName(),
+              QStringLiteral("fixture.rep"));
+    EXPECT_EQ(GlobalServices().GetLoginService()->GetLoginProperty(QStringLiteral("CAcc_Id")), QStringLiteral("001"));
+    EXPECT_EQ(app.ExitInstance(), CZaqsApp::kExitDone);
+    // The login went with the program's end.
+    EXPECT_TRUE(GlobalServices().GetLoginService()->GetLoginProperty(QStringLiteral("CAcc_Id")).isEmpty());
+}
+
+TEST_F(ZaqsAppTest, APathThatWouldAddCommandsIsRefused)
+{
+    // The plain form: the named file goes by its extension.
+    const QString launch = QStringLiteral("|GL|001|2024|张三|%1|2024-05-31|srv|ZH-CN|x.shl\"\nquit").arg(kPassword);
+    CZaqsApp app(Application(), launch, QString(), true);
+    ASSERT_TRUE(app.InitInstance());
+    EXPECT_TRUE(app.m_strStartupBatch.isEmpty());
+    app.ExitInstance();
+}
+
+} // namespace
