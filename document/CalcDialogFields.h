@@ -26,6 +26,7 @@ struct AuditFormulaFields
 struct FormulaListRequest
 {
     IFormulaListSource* source = nullptr;
+    bool formatState = false; // cell formulas are imported only in format state
 };
 
 // The texts the formula list dialog shows and the import it starts.

@@ -1,36 +1,10 @@
 #pragma once
-// Requests and results of the formula tools: the formula list, the report template choice, the multi-area
-// pivot, the consolidation wizards, the prompts of `getint` and `getstr` and the list of frequently used batch
-// files.
+// Requests and results of the formula tools: the multi-area pivot, the consolidation wizards, the prompts of
+// `getint` and `getstr`.
 #include <QString>
 #include <QStringList>
 
 #include <array>
-
-// What the formula list (205) reads from and hands to its report.
-class IFormulaListSource
-{
-public:
-    enum Kind
-    {
-        CellFormulas = 0,
-        AuditFormulas = 1,
-        RoundingFormulas = 2,
-    };
-
-    virtual ~IFormulaListSource() = default;
-    // The formulas of one kind as lines of text.
-    virtual QString GetFormulaListText(int kind) = 0;
-    // Whether the report is in format state (only then cell formulas can be imported).
-    virtual bool IsFormatState() const = 0;
-    // Reads the cell formulas of a batch-command file into the report.
-    virtual void ImportFormulas(const QString& path) = 0;
-};
-
-struct FormulaListRequest
-{
-    IFormulaListSource* source = nullptr; // not owned
-};
 
 // The multi-area pivot (442): the areas ("A1:C3,E5:G7") and the column titles ("北京,上海").
 struct MultiAreaPivotFields
