@@ -5,6 +5,9 @@
 #include "dialogs/base/QtMessageBoxes.h"
 #include "dialogs/format/ApplyFormatDlg.h"
 #include "dialogs/format/AreaChartDlg.h"
+#include "dialogs/format/DataGroupDlg.h"
+#include "dialogs/format/EditTitleDlg.h"
+#include "dialogs/format/OpenChartDlg.h"
 #include "dialogs/format/AreaLineDlg.h"
 #include "dialogs/format/CellAttrDlg.h"
 #include "dialogs/format/CancelKeywordDlg.h"
@@ -285,6 +288,21 @@ std::optional<ObjectLookFields> CQtDialogs::AskObjectLook(const ObjectLookFields
 std::optional<ObjectPropFields> CQtDialogs::AskObjectProperties(const ObjectPropFields& fields)
 {
     return RunOver(fields, [&](ObjectPropFields& value) { return CObjectPropDlg(value, m_messages, m_parent); });
+}
+
+std::optional<EditTitleFields> CQtDialogs::AskChartTitle(const EditTitleFields& fields)
+{
+    return RunOver(fields, [&](EditTitleFields& value) { return CEditTitleDlg(value, m_messages, m_parent); });
+}
+
+std::optional<DataGroupFields> CQtDialogs::AskDataGroups(const DataGroupFields& fields)
+{
+    return RunOver(fields, [&](DataGroupFields& value) { return CDataGroupDlg(value, m_messages, m_parent); });
+}
+
+std::optional<OpenChartFields> CQtDialogs::AskOpenChart(const OpenChartFields& fields)
+{
+    return RunOver(fields, [&](OpenChartFields& value) { return COpenChartDlg(value, m_messages, m_parent); });
 }
 
 void CQtDialogs::ShowFind(const FindFields& fields)

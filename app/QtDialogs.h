@@ -84,6 +84,9 @@ public:
     std::optional<NoticeFields> AskNotice(const NoticeFields& fields) override;
     std::optional<ObjectLookFields> AskObjectLook(const ObjectLookFields& fields) override;
     std::optional<ObjectPropFields> AskObjectProperties(const ObjectPropFields& fields) override;
+    std::optional<EditTitleFields> AskChartTitle(const EditTitleFields& fields) override;
+    std::optional<DataGroupFields> AskDataGroups(const DataGroupFields& fields) override;
+    std::optional<OpenChartFields> AskOpenChart(const OpenChartFields& fields) override;
 
     // --- the formula tools, templates and consolidation wizards (QtFormulaToolDialogs.cpp)
     std::optional<ConsolidationWizardFields> AskTableConsolidation(const ConsolidationWizardFields& fields) override;

@@ -23,8 +23,8 @@ int PendingStatus()
 {
     try {
         return CTable::ThrowPendingTableError();
-    } catch (int code) {
-        return code;
+    } catch (const CTableError& tableError) {
+        return tableError.Status();
     }
 }
 

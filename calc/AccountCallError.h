@@ -1,14 +1,16 @@
 #pragma once
 // An account call that cannot go on, carrying the run-error code that the compiler reports for it.
+#include "calc/ErrorCodes.h"
+
 #include <stdexcept>
 
 class CAccountCallError : public std::runtime_error
 {
 public:
-    static constexpr int kBadArgument = 17;        // "函数参数错误！"
-    static constexpr int kMissingParenthesis = 49; // "缺少右括号！"
-    static constexpr int kServerRefused = 107;     // "调用相应服务函数错！"
-    static constexpr int kStoppedByUser = 108;     // "当前计算被终止!(ESC)"
+    static constexpr int kBadArgument = ERR_BAD_ARGUMENT;
+    static constexpr int kMissingParenthesis = ERR_MISSING_PARENTHESIS;
+    static constexpr int kServerRefused = ERR_SERVER_CALL;
+    static constexpr int kStoppedByUser = ERR_CALC_STOPPED;
 
     explicit CAccountCallError(int code) : std::runtime_error("account call error"), m_nCode(code) {}
 

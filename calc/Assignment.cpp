@@ -8,6 +8,7 @@
 #include "calc/RunContext.h"
 #include "model/GlobalServices.h"
 #include "model/IShlInterpreter.h"
+#include "model/MessageIds.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
 
@@ -16,8 +17,6 @@
 
 namespace {
 
-constexpr int kNoActiveReportText = 61891;  // "没有活动的报表"
-constexpr int kDataTypeText = 61900;        // "数据类型错误！"
 constexpr int kTargetInOtherReportText = 62420;
 constexpr int kProgressCalculatingText = 62421; // "计算"
 constexpr int kProgressFilePageText = 62422;    // "文件的第"
@@ -72,8 +71,8 @@ CAssignment::CAssignment(COperandBinding& binding, CEvaluator& evaluator, CCondi
 
 bool CAssignment::SkippedInMode(int mode)
 {
-    const bool calculating = (mode & IShlInterpreter::kModeCalculating) != 0;
-    const bool assigns = (mode & (IShlInterpreter::kModeAssignInCalculation | IShlInterpreter::kModeCalcPageOnly)) != 0;
+    const bool calculating = (mode & IShlInterpreter::kModeRecalculation) != 0;
+    const bool assigns = (mode & (IShlInterpreter::kModeAssignInCalculation | IShlInterpreter::kModeRecalculationPage)) != 0;
     return calculating && !assigns;
 }
 
@@ -83,7 +82,7 @@ int CAssignment::ExecuteAssignment(const AssignmentStatement& statement)
     CRunContext& context = m_binding.Context();
     CTable* table = interpreter.GetCurrentTable();
     if (table == nullptr) {
-        context.ShowRunErrorById(kNoActiveReportText);
+        context.ShowRunErrorById(MessageId::kNoActiveReport);
         return -1;
     }
     if (SkippedInMode(interpreter.TestInterpreterMode(0xFF)))
@@ -126,10 +125,10 @@ int CAssignment::ExecuteAssignment(const AssignmentStatement& statement)
         return -1;
     state.pageCondition = &statement.pageCondition;
     state.recordCondition = &statement.recordCondition;
-    if (interpreter.TestInterpreterMode(IShlInterpreter::kModeProgressTexts))
+    if (interpreter.TestInterpreterMode(IShlInterpreter::kModeBatch))
         AppendProgressText(*table);
-    const bool calculating = interpreter.TestInterpreterMode(IShlInterpreter::kModeCalculating) != 0;
-    const bool calcPageOnly = interpreter.TestInterpreterMode(IShlInterpreter::kModeCalcPageOnly) != 0;
+    const bool calculating = interpreter.TestInterpreterMode(IShlInterpreter::kModeRecalculation) != 0;
+    const bool calcPageOnly = interpreter.TestInterpreterMode(IShlInterpreter::kModeRecalculationPage) != 0;
     const bool firstIsVariable = !statement.assignments.empty() && IsVariableTarget(statement.assignments[0].target);
     const bool writable = !table->File().GetPasswordSlot(0).has_value() || firstIsVariable;
     // A recalculation of one page runs that page alone: walking every page to skip all but one would make a
@@ -363,7 +362,7 @@ int CAssignment::ValidateKeywordValue(const AreaDescriptor& target, int rowOffse
     const int kind = target.Kind();
     const bool wantsText = kind == AreaDescriptor::KW_UNIT_NAME || kind == AreaDescriptor::KW_UNIT_NUMBER;
     if (value.IsText() != wantsText) {
-        m_binding.Context().ShowRunErrorById(kDataTypeText);
+        m_binding.Context().ShowRunErrorById(MessageId::kDataType);
         return -1;
     }
     if (!wantsText) {

@@ -6,6 +6,7 @@
 #include "calc/OperandBinding.h"
 #include "calc/RunContext.h"
 #include "model/IShlInterpreter.h"
+#include "model/MessageIds.h"
 #include "model/ReportFileLayout.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
@@ -16,7 +17,6 @@
 
 namespace {
 
-constexpr int kDataTypeText = 61900;       // "数据类型错误！"
 constexpr int kWeekCaptionText = 62933;    // "周"
 constexpr int kTenDaysCaptionText = 62935; // "旬"
 
@@ -147,7 +147,7 @@ int CConditions::NextSelectedPageOf(const CompiledExpr* condition, int& cursor)
         }
         return -1;
     }
-    if (interpreter.TestInterpreterMode(IShlInterpreter::kModeCalculating)) {
+    if (interpreter.TestInterpreterMode(IShlInterpreter::kModeRecalculation)) {
         if (cursor + 1 > pageCount)
             return -1;
         return ++cursor;
@@ -163,7 +163,7 @@ int CConditions::NextSelectedPage(StatementState& state)
     IShlInterpreter& interpreter = m_binding.Interpreter();
     CTable* table = interpreter.GetCurrentTable();
     const bool conditioned = state.pageCondition && !state.pageCondition->IsEmpty();
-    const bool allPages = interpreter.TestInterpreterMode(IShlInterpreter::kModeCalculating | IShlInterpreter::kModeDocumentTable);
+    const bool allPages = interpreter.TestInterpreterMode(IShlInterpreter::kModeRecalculation | IShlInterpreter::kModeInteractive);
     if (conditioned || !allPages || table == nullptr)
         return NextSelectedPageOf(state.pageCondition, state.statementPage);
     if (state.statementPage + 1 > int(table->GetPageCount()))
@@ -256,7 +256,7 @@ int CConditions::CheckKeywordValue(const AreaDescriptor& target, EvalValue& valu
     CRunContext& context = m_binding.Context();
     const bool wantsText = kind == AreaDescriptor::KW_UNIT_NAME || kind == AreaDescriptor::KW_UNIT_NUMBER;
     if (value.IsText() != wantsText) {
-        context.ShowRunErrorById(kDataTypeText);
+        context.ShowRunErrorById(MessageId::kDataType);
         value.MarkSkipped();
         return -1;
     }

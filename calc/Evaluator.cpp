@@ -9,6 +9,7 @@
 #include "calc/RunContext.h"
 #include "model/GlobalServices.h"
 #include "model/IShlInterpreter.h"
+#include "model/MessageIds.h"
 #include "model/Table.h"
 
 #include <QRegularExpression>
@@ -41,8 +42,6 @@ enum RunTimeFunction : int
     FN_VAL = 75,
 };
 
-constexpr int kTooComplexText = 61893;     // "表达式太复杂！"
-constexpr int kDataTypeText = 61900;       // "数据类型错误！"
 constexpr int kSquareRootText = 61904;     // "错误：负数求平方根！"
 constexpr int kNaturalLogText = 61905;     // "错误：负数或零求自然对数！"
 constexpr int kCommonLogText = 61906;      // "错误：负数或零求常用对数！"
@@ -139,7 +138,7 @@ void CEvaluator::Fail(int textId)
 void CEvaluator::PushValue(const EvalValue& value)
 {
     if (m_nDepth >= kStackSize)
-        Fail(kTooComplexText);
+        Fail(MessageId::kExpressionTooComplex);
     // An overflow or an undefined result ((0-8)^(1/3), 10^400, exp(710)) is the formula's error: a cell never
     // receives a number it cannot hold.
     if (!value.IsText() && !std::isfinite(value.number))
@@ -150,7 +149,7 @@ void CEvaluator::PushValue(const EvalValue& value)
 EvalValue CEvaluator::PopValue()
 {
     if (m_nDepth <= 0)
-        Fail(kTooComplexText);
+        Fail(MessageId::kExpressionTooComplex);
     return std::move(m_stack[size_t(--m_nDepth)]);
 }
 
@@ -223,7 +222,7 @@ EvalValue CEvaluator::WorkOff(const CompiledExpr& expression)
         EvalValue result = PopValue();
         // A well-formed expression leaves exactly its value.
         if (m_nDepth != entryDepth)
-            Fail(kTooComplexText);
+            Fail(MessageId::kExpressionTooComplex);
         return result;
     } catch (const Failure& failure) {
         m_nDepth = entryDepth;
@@ -462,7 +461,7 @@ int CEvaluator::PrepareSubstr(CodeItem& item, CExpressionCopy& owner)
         return -1;
     const EvalValue argument = WorkOff(arguments->argument);
     if (!argument.IsText()) {
-        m_binding.Context().ShowRunErrorById(kDataTypeText);
+        m_binding.Context().ShowRunErrorById(MessageId::kDataType);
         return -1;
     }
     item.payload.value = owner.Make<EvalValue>(EvalValue::Text(TextPiece(argument.text, arguments->first, arguments->second)));

@@ -3,6 +3,7 @@
 #include "calc/ExpressionWalk.h"
 #include "calc/RunContext.h"
 #include "model/IShlInterpreter.h"
+#include "model/MessageIds.h"
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
 #include "model/TablePage.h"
@@ -16,9 +17,6 @@
 namespace {
 
 constexpr int kPageBeyondCountText = 61902; // "指定页面大于总页数"
-constexpr int kCannotOpenReportText = 61938; // "无法打开报表！"
-constexpr int kInvalidAreaText = 61944;      // "指定的区域无效！"
-constexpr int kTooComplexText = 61893;       // "表达式太复杂！"
 constexpr int kMissingFileText = 62427;      // "文件%s不存在！"
 // Class of the function that yields the 1-based number of the record being worked on.
 constexpr int kRecordOrdinalClass = 13;
@@ -103,7 +101,7 @@ CTable* COperandBinding::TableOfOperand(const AreaDescriptor& area)
     CTable* table = QFileInfo::exists(path) || CTable::FindOpenTable(path) ? m_context.OpenCommandFile(path, 0)
                                                                            : nullptr;
     if (table == nullptr)
-        m_context.ShowRunErrorById(kCannotOpenReportText);
+        m_context.ShowRunErrorById(MessageId::kCannotOpenReport);
     return table;
 }
 
@@ -263,7 +261,7 @@ int COperandBinding::CheckAreaOperand(CTable& table, const AreaDescriptor& area)
     AreaDescriptor checked = area;
     if (ValidateArea(table, checked))
         return 0;
-    m_context.ShowRunErrorById(kInvalidAreaText);
+    m_context.ShowRunErrorById(MessageId::kInvalidArea);
     return -1;
 }
 
@@ -273,7 +271,7 @@ int COperandBinding::CollectReferences(std::span<CompiledExpr* const> expression
     list.clear();
     for (CompiledExpr* expression : expressions) {
         if (list.size() > size_t(CRunContext::kMaxReferences - 1)) {
-            m_context.ShowRunErrorById(kTooComplexText);
+            m_context.ShowRunErrorById(MessageId::kExpressionTooComplex);
             return -1;
         }
         ExpressionWalk::ForEachReference(*expression, [&](AreaDescriptor& area) {
@@ -282,7 +280,7 @@ int COperandBinding::CollectReferences(std::span<CompiledExpr* const> expression
         });
     }
     if (list.size() > size_t(CRunContext::kMaxReferences)) {
-        m_context.ShowRunErrorById(kTooComplexText);
+        m_context.ShowRunErrorById(MessageId::kExpressionTooComplex);
         return -1;
     }
     return int(list.size());

@@ -210,9 +210,9 @@ bool CPlainFormula::Run(IShlInterpreter& interpreter)
     const CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
     const int mode = interpreter.TestInterpreterMode(0xFF);
     const int calcPage = interpreter.GetCalcPage();
-    constexpr int kPageRun = IShlInterpreter::kModeCalculating | IShlInterpreter::kModeCalcPageOnly;
+    constexpr int kPageRun = IShlInterpreter::kModeRecalculation | IShlInterpreter::kModeRecalculationPage;
     if (table == nullptr || buffer == nullptr || buffer->m_nCalcKind == CCommandBuffer::kCalcNone
-        || (mode & kPageRun) != kPageRun || (mode & IShlInterpreter::kModeProgressTexts) != 0
+        || (mode & kPageRun) != kPageRun || (mode & IShlInterpreter::kModeBatch) != 0
         || CAssignment::SkippedInMode(mode) || calcPage < 1 || quint32(calcPage) > table->GetPageCount()
         || table->File().GetPasswordSlot(0).has_value())
         return false;

@@ -22,7 +22,7 @@
 namespace {
 
 constexpr int kEscapeCode = 108;
-constexpr quint8 kStatementModes = IShlInterpreter::kModeCalculating | IShlInterpreter::kModeCalcPageOnly;
+constexpr quint8 kStatementModes = IShlInterpreter::kModeRecalculation | IShlInterpreter::kModeRecalculationPage;
 
 RecalcHooks& Hooks()
 {

@@ -162,7 +162,7 @@ int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
     CTable* table = m_Interpreter.GetCurrentTable();
     if (table == nullptr)
         return -1;
-    if (m_Interpreter.TestInterpreterMode(IShlInterpreter::kModeCalculating) &&
+    if (m_Interpreter.TestInterpreterMode(IShlInterpreter::kModeRecalculation) &&
         table->IsPageCalculated(quint32(m_Interpreter.GetCalcPage())) == 0)
         return 1;
     if (index >= m_Formulas.size())

@@ -1,5 +1,7 @@
 #pragma once
 // The status texts of the formula check and the recalculations, by their string-table ids.
+#include "model/MessageIds.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -12,8 +14,8 @@ inline constexpr int kAskRecalcPage = 62751;  // "是否重算第%d页？"
 inline constexpr int kPageProgress = 62752;   // "正在计算第%d页,已经完成%d%%  %s　"
 inline constexpr int kTableProgress = 62753;  // "正在计算第%d页,共%d页,已经完成%d%%,  %s"
 inline constexpr int kAskStop = 62604;        // "确认是否终止当前计算？"
-inline constexpr int kCalcDone = 62719;       // "计算完毕！"
-inline constexpr int kCellFormula = 62874;    // "单元公式："
+inline constexpr int kCalcDone = MessageId::kCalculated;
+inline constexpr int kCellFormula = MessageId::kCellFormula;
 
 // The text of `id` with its %d and %s marks filled in order and "%%" made "%".
 QString Format(int id, const QStringList& values);

@@ -6,13 +6,13 @@
 #include "calc/OperandBinding.h"
 #include "calc/RunContext.h"
 #include "model/IShlInterpreter.h"
+#include "model/MessageIds.h"
 #include "model/Table.h"
 
 #include <map>
 
 namespace {
 
-constexpr int kTooComplexText = 61893; // "表达式太复杂！"
 
 CodeItem OperatorItem(int code)
 {
@@ -102,7 +102,7 @@ int CRelationFiles::AttachRelation(std::vector<RelationFile>& files, const Relat
         const bool joined = file.HasRelation();
         const size_t size = file.items.size() + relation.master.count + relation.detail.count + (joined ? 2 : 1);
         if (size > size_t(CompiledExpr::kMaxItems)) {
-            m_binding.Context().ShowRunErrorById(kTooComplexText);
+            m_binding.Context().ShowRunErrorById(MessageId::kExpressionTooComplex);
             return -1;
         }
         file.items.insert(file.items.end(), relation.master.items, relation.master.items + relation.master.count);

@@ -7,6 +7,7 @@
 #include "model/GlobalServices.h"
 #include "calc/GetRecordPlacer.h"
 #include "model/IDataExchange.h"
+#include "model/MessageIds.h"
 #include "model/ReportPath.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
@@ -24,7 +25,6 @@
 namespace {
 
 constexpr int kGenericText = 62875;        // "无效命令或错误参数！请查阅帮助。"
-constexpr int kFormulaPrefixText = 62874;  // "单元公式："
 constexpr int kNoMemoryText = 61901;       // "内存分配失败！"
 constexpr int kTooManyVariablesText = 61899;
 constexpr int kNotReportText = 62890;      // "不能打开非Rep文件！"
@@ -34,7 +34,6 @@ constexpr int kManageReportText = 62894;   // "报表管理失败！"
 constexpr int kOpenFileText = 62889;       // "打开文件错"
 constexpr int kInUseText1 = 63104;         // "本表为只读状态！可能是 "
 constexpr int kInUseText2 = 63105;         // " 在使用！"
-constexpr int kSaveFailedText = 62629;     // "保存文件失败！"
 constexpr int kFunctionContextText = 62876; // "%s 函数语法错误！"
 constexpr int kCommandContextText = 62877;  // "%s 命令出错"
 
@@ -46,7 +45,7 @@ const std::map<int, int>& CodeTable()
         {10, 61928},  {17, 61930},  {19, 61917},  {20, 61918},  {36, 61919},  {71, 61919},  {46, 61920},
         {49, 61931},  {58, 62010},  {63, 61925},  {94, 61921},  {99, 61924},  {100, 61922}, {101, 61926},
         {102, 61937}, {103, 61997}, {104, 62012}, {105, 62000}, {106, 61913}, {107, 62011}, {108, 62009},
-        {ERR_EXPRESSION_TOO_COMPLEX, kExpressionTooComplexTextId},
+        {ERR_EXPRESSION_TOO_COMPLEX, MessageId::kExpressionTooComplex},
         // Codes whose entry names an id without a text: the generic message.
         {40, kGenericText}, {45, kGenericText}, {52, kGenericText}, {51, kGenericText}, {53, kGenericText},
         {54, kGenericText}, {55, kGenericText}, {56, kGenericText}, {57, kGenericText}, {73, kGenericText},
@@ -155,11 +154,11 @@ int CRunContext::ShowRunError(int code)
 QString CRunContext::PrefixedWithFormula(const QString& text)
 {
     IShlInterpreter* interpreter = Interpreter();
-    const bool calculating = interpreter && interpreter->TestInterpreterMode(IShlInterpreter::kModeCalculating);
+    const bool calculating = interpreter && interpreter->TestInterpreterMode(IShlInterpreter::kModeRecalculation);
     if (!calculating || m_strFormulaText.isEmpty())
         return text;
     // The formula is held as its "let " statement.
-    const QString prefixed = LoadResString(kFormulaPrefixText) + m_strFormulaText.mid(4) + QStringLiteral("\n\n") + text;
+    const QString prefixed = LoadResString(MessageId::kCellFormula) + m_strFormulaText.mid(4) + QStringLiteral("\n\n") + text;
     m_strFormulaText.clear();
     return prefixed;
 }
@@ -373,7 +372,7 @@ bool CRunContext::WriteBack(CTable& table)
 {
     if (table.Flush() == TableStatus::kOk)
         return true;
-    ShowStatusText(LoadResString(kSaveFailedText));
+    ShowStatusText(LoadResString(MessageId::kSaveFailed));
     if (CRunContext* context = RunContext())
         context->NoteSaveFailure();
     return false;

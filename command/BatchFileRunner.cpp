@@ -9,6 +9,7 @@
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
 #include "model/ReportPath.h"
+#include "model/TableStatus.h"
 #include "model/UiHost.h"
 
 #include <QDir>
@@ -19,15 +20,6 @@ qint16 CBatchFileRunner::s_nDepth = 0;
 
 namespace {
 
-constexpr ERROR_CODES ERR_ARGUMENT_TEXT = ERROR_CODES(5);
-constexpr ERROR_CODES ERR_NESTING = ERROR_CODES(57);
-constexpr ERROR_CODES ERR_BATCH_OPEN = ERROR_CODES(58);
-constexpr ERROR_CODES ERR_TOO_MANY_ARGUMENTS = ERROR_CODES(59);
-constexpr ERROR_CODES ERR_NOT_BATCH_FILE = ERROR_CODES(60);
-constexpr int kLineTooLong = 71;
-constexpr int kBadArgumentReference = 72;
-constexpr int kStoppedByUser = 108;
-constexpr int kMisplacedElse = 3; // "错误命令！"
 constexpr int kMaxPath = 260;
 
 const QString kFileMissing = QStringLiteral("%1文件不存在！");
@@ -106,8 +98,9 @@ int CBatchFileRunner::CmdDo()
         ThrowRunError(ERR_NOT_BATCH_FILE);
 
     const QString rest = compiler.Lexer().Source().mid(compiler.Lexer().Position());
+    // An overlong argument text has always been reported as the out-of-memory error.
     if (rest.size() + 1 >= kMaxArgumentText)
-        ThrowRunError(ERR_ARGUMENT_TEXT);
+        ThrowRunError(ERR_NO_MEMORY);
     const QStringList arguments = rest.split(QRegularExpression(QStringLiteral("[ \\t]+")), Qt::SkipEmptyParts);
     if (arguments.size() > kMaxArguments)
         ThrowRunError(ERR_TOO_MANY_ARGUMENTS);
@@ -143,8 +136,8 @@ int CBatchFileRunner::RunFile(const QString& path, const QStringList& arguments)
     } catch (const CRunError& error) {
         code = error.Code();
         failed = true;
-    } catch (int thrown) {
-        code = thrown;
+    } catch (const CTableError& tableError) {
+        code = tableError.Status();
         failed = true;
     } catch (...) {
         failed = true;
@@ -226,7 +219,7 @@ int CBatchFileRunner::RunBatchLines(Level& level)
             if (HasOwnElse(level)) {
                 // An `else` of the loop itself would end every pass before the lines after it: the loop could
                 // never change what it tests there.
-                m_interpreter.Engine().ShowRunError(kMisplacedElse);
+                m_interpreter.Engine().ShowRunError(ERR_BAD_COMMAND);
                 m_bStoppedOnError = true;
                 return kStop;
             }
@@ -295,7 +288,7 @@ int CBatchFileRunner::ReadBatchLine(Level& level, QString& line)
     if (comment >= 0)
         line.truncate(comment);
     if (line.size() > kMaxLine) {
-        m_interpreter.Engine().ShowRunError(kLineTooLong);
+        m_interpreter.Engine().ShowRunError(ERR_LINE_TOO_LONG);
         return -1;
     }
     for (QChar& c : line) {
@@ -378,7 +371,7 @@ int CBatchFileRunner::SubstituteBatchArguments(QString& line, const QStringList&
         bool ok = false;
         const int n = line.mid(position + 1, end - position - 1).toInt(&ok);
         if (!ok || n < 1 || n > arguments.size()) {
-            m_interpreter.Engine().ShowRunError(kBadArgumentReference);
+            m_interpreter.Engine().ShowRunError(ERR_BAD_ARGUMENT_REFERENCE);
             return -1;
         }
         line.replace(position, end - position, arguments.at(n - 1));
@@ -443,7 +436,7 @@ int CBatchFileRunner::SubstitutePromptCalls(QString& line)
 int CBatchFileRunner::AskContinueBatch(const QString& line)
 {
     // The Esc stop ends the file without a question; the stop is then over.
-    if (IRunContext* context = GlobalServices().GetRunContext(); context && context->GetLastErrorCode() == kStoppedByUser) {
+    if (IRunContext* context = GlobalServices().GetRunContext(); context && context->GetLastErrorCode() == ERR_CALC_STOPPED) {
         context->SetLastErrorCode(0);
         return 1;
     }
@@ -459,7 +452,7 @@ int CBatchFileRunner::ExecuteLine(const QString& line)
 {
     CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
     if (!buffer->SetCommandText(line)) {
-        m_interpreter.Engine().ShowRunError(kLineTooLong);
+        m_interpreter.Engine().ShowRunError(ERR_LINE_TOO_LONG);
         return -1;
     }
     return m_interpreter.ExecuteCommandText();

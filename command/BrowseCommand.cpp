@@ -3,10 +3,10 @@
 #include "calc/CmdCompiler.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
+#include "model/MessageIds.h"
 
 namespace {
 
-constexpr int kNoActiveTableTextId = 61891; // "没有活动的报表"
 const QString kAreasMissing = QStringLiteral("Browse 命令后请跟区域参数!");
 const QString kBadArea = QStringLiteral("区域错误！");
 
@@ -59,7 +59,7 @@ int CBrowseCommand::CmdBrowse()
 {
     CTable* table = m_interpreter.GetCurrentTable();
     if (!table)
-        return m_interpreter.Engine().ShowRunErrorById(kNoActiveTableTextId);
+        return m_interpreter.Engine().ShowRunErrorById(MessageId::kNoActiveReport);
     CCmdCompiler& compiler = m_interpreter.Compiler();
     const int first = compiler.NextToken();
     if (first == TK_END_STATEMENT || first == TK_SLASH) {

@@ -10,12 +10,12 @@
 #include "command/StatementCompiler.h"
 #include "command/Relations.h"
 #include "model/GlobalServices.h"
+#include "model/MessageIds.h"
 #include "model/Table.h"
 
 
 namespace {
 
-constexpr int kNoActiveTableTextId = 61891; // "没有活动的报表"
 constexpr double kCheckTolerance = 0.001;
 constexpr int kAuditErrorContext = 1;
 constexpr int kAuditFormulaBlock = 3; // the report's third text block holds its audit formulas
@@ -214,7 +214,7 @@ int CCheckRunner::CmdCheck()
     IStatementEngine& engine = m_interpreter.Engine();
     CCmdCompiler& compiler = m_interpreter.Compiler();
     if (!m_interpreter.GetCurrentTable())
-        return engine.ShowRunErrorById(kNoActiveTableTextId);
+        return engine.ShowRunErrorById(MessageId::kNoActiveReport);
     const QString rest = compiler.Lexer().Source().mid(compiler.Lexer().Position());
     const QString text = QStringLiteral("check begin ") + rest + QStringLiteral(" check end");
     GlobalServices().GetCommandBuffer()->SetCommandText(text);
@@ -233,7 +233,7 @@ int CCheckRunner::CmdRecheck()
 {
     IStatementEngine& engine = m_interpreter.Engine();
     if (!m_interpreter.GetCurrentTable())
-        return engine.ShowRunErrorById(kNoActiveTableTextId);
+        return engine.ShowRunErrorById(MessageId::kNoActiveReport);
     m_interpreter.Compiler().AdvanceAndRequire(TK_END_STATEMENT);
     return RecheckTable(m_interpreter.GetCurrentTable()->File().GetTextBlock(kAuditFormulaBlock));
 }

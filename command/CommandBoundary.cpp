@@ -3,6 +3,7 @@
 #include "calc/CmdCompiler.h"
 #include "calc/ErrorCodes.h"
 #include "command/IStatementEngine.h"
+#include "model/TableStatus.h"
 
 #include <exception>
 
@@ -13,8 +14,8 @@ int RunAtCommandBoundary(IStatementEngine& engine, CCmdCompiler& compiler, const
         return body();
     } catch (const CRunError& error) {
         code = error.Code();
-    } catch (int thrownCode) {
-        code = thrownCode;
+    } catch (const CTableError& tableError) {
+        code = tableError.Status();
     } catch (const std::exception&) {
         compiler.FreeAllTracked();
         return -1;

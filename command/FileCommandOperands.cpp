@@ -65,7 +65,7 @@ CTable* RequireCurrentTable(CShlInterpreter& interpreter)
 {
     CTable* table = interpreter.GetCurrentTable();
     if (!table)
-        interpreter.Engine().ShowRunErrorById(kNoActiveReportText);
+        interpreter.Engine().ShowRunErrorById(MessageId::kNoActiveReport);
     return table;
 }
 

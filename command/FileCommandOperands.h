@@ -1,6 +1,7 @@
 #pragma once
 // Operand conventions that the file, page, switch, text and format commands share.
 #include "calc/ErrorCodes.h"
+#include "model/MessageIds.h"
 
 #include <QString>
 
@@ -10,16 +11,10 @@ class CTable;
 
 namespace CommandOperands {
 
-constexpr ERROR_CODES ERR_SYNTAX = ERROR_CODES(0);
-constexpr ERROR_CODES ERR_END_EXPECTED = ERROR_CODES(4);
-constexpr ERROR_CODES ERR_COUNT_RANGE = ERROR_CODES(31);
-constexpr ERROR_CODES ERR_OPTION = ERROR_CODES(32);
-constexpr int kNoActiveReportText = 61891; // "没有活动的报表"
-
 // Advances and throws `code` unless the statement ends there.
-void RequireEndAfter(CCmdCompiler& compiler, ERROR_CODES code = ERR_END_EXPECTED);
+void RequireEndAfter(CCmdCompiler& compiler, ERROR_CODES code = ERR_COMMAND);
 // Throws `code` unless the current token ends the statement.
-void RequireEndHere(CCmdCompiler& compiler, ERROR_CODES code = ERR_END_EXPECTED);
+void RequireEndHere(CCmdCompiler& compiler, ERROR_CODES code = ERR_COMMAND);
 // The current token as a file name: a quoted string or a text variable; none for anything else.
 bool TakeFileName(CCmdCompiler& compiler, QString& name);
 // `name` made absolute against the working folder, with "." and `extension` appended when its file name (never a

@@ -411,7 +411,7 @@ int CFileCommands::KeepOnlyPage(const QString& path, int page)
     try {
         copy = std::make_unique<CTable>(path);
         CTable::ThrowPendingTableError();
-    } catch (int) {
+    } catch (const CTableError&) {
         ShowSaveFailure(kSaveFailed);
         return -1;
     }

@@ -7,6 +7,7 @@
 #include "command/CommandErrors.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
+#include "model/MessageIds.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
 
@@ -15,11 +16,7 @@
 namespace {
 
 // Texts of the find commands (string ids).
-constexpr int kNoActiveTable = 61891;      // "没有活动的报表"
-constexpr int kUseDataState = 62963;       // "请到数据状态使用本命令！"
 constexpr int kConditionMissing = 61898;   // "必须指定记录筛选条件"
-constexpr int kNoVarArea = 61897;          // "表中没有可变区"
-constexpr int kBadRecordCondition = 61910; // "从记录错误！"
 constexpr int kNoSearchYet = 61999;        // "满足条件的记录未找到！"
 constexpr int kEndReached = 61998;         // "已到记录尾！"
 
@@ -44,7 +41,7 @@ bool CFindCommand::IsInDataState(const CTable* table) const
 {
     if (m_interpreter.HasRequiredTarget() && table && !table->IsInFormatState())
         return true;
-    ShowStatusText(LoadResString(kUseDataState));
+    ShowStatusText(LoadResString(MessageId::kUseDataState));
     return false;
 }
 
@@ -68,7 +65,7 @@ int CFindCommand::StartSearch(int kind)
     search.found = 0;
     CTable* table = m_interpreter.GetCurrentTable();
     if (!table)
-        return m_interpreter.Engine().ShowRunErrorById(kNoActiveTable);
+        return m_interpreter.Engine().ShowRunErrorById(MessageId::kNoActiveReport);
     CCmdCompiler& compiler = m_interpreter.Compiler();
     compiler.NextToken();
     FilterExprs filter;
@@ -81,7 +78,7 @@ int CFindCommand::StartSearch(int kind)
     // Everything is checked before the search of an earlier command is given up.
     if (!pageSearch) {
         if (const int fits = m_interpreter.CheckRecordConditionAreas(filter.recordCondition); fits != 1)
-            return m_interpreter.Engine().ShowRunErrorById(fits == 0 ? kNoVarArea : kBadRecordCondition);
+            return m_interpreter.Engine().ShowRunErrorById(fits == 0 ? MessageId::kNoVarArea : MessageId::kBadRecordCondition);
     }
     CRunContext& context = *RunContext();
     search.pageCondition.Free();
@@ -115,7 +112,7 @@ int CFindCommand::CmdContinue()
 {
     CTable* table = m_interpreter.GetCurrentTable();
     if (!table)
-        return m_interpreter.Engine().ShowRunErrorById(kNoActiveTable);
+        return m_interpreter.Engine().ShowRunErrorById(MessageId::kNoActiveReport);
     if (!IsInDataState(table))
         return -1;
     SearchState& search = Search();
@@ -138,7 +135,7 @@ bool CFindCommand::BindToCurrentReport()
         return true;
     if (search.kind == SearchState::kRecordSearch) {
         if (const int fits = m_interpreter.CheckRecordConditionAreas(search.recordCondition.Expr()); fits != 1) {
-            m_interpreter.Engine().ShowRunErrorById(fits == 0 ? kNoVarArea : kBadRecordCondition);
+            m_interpreter.Engine().ShowRunErrorById(fits == 0 ? MessageId::kNoVarArea : MessageId::kBadRecordCondition);
             return false;
         }
     }

@@ -7,13 +7,12 @@
 #include "command/RequireDataStateTable.h"
 #include "command/ShlInterpreter.h"
 #include "model/GlobalServices.h"
+#include "model/MessageIds.h"
 #include "model/Table.h"
 #include "model/TableStructure.h"
 
 namespace {
 
-constexpr int kNoVarAreaTextId = 61897;     // "表中没有可变区"
-constexpr ERROR_CODES ERR_COUNT_RANGE = ERROR_CODES(31);
 
 } // namespace
 
@@ -58,7 +57,7 @@ int CGAppendCommand::CmdGAppend()
     m_interpreter.ParseForClause(filter);
     compiler.RequireToken(TK_END_STATEMENT);
     if (table->File().GetVarAreaKind() == 0) {
-        m_interpreter.Engine().ShowRunErrorById(kNoVarAreaTextId);
+        m_interpreter.Engine().ShowRunErrorById(MessageId::kNoVarArea);
         return kNoVarAreaResult;
     }
 

@@ -1,6 +1,7 @@
 #include "command/GDeleteCommand.h"
 
 #include "calc/CmdCompiler.h"
+#include "calc/ErrorCodes.h"
 #include "command/RecordConditions.h"
 #include "command/RequireDataStateTable.h"
 #include "command/ShlInterpreter.h"
@@ -28,7 +29,7 @@ int CGDeleteCommand::DeleteRecordUnderCursor(CTable& table, int used)
         return 0;
     const int record = records.RecordOfLine(line);
     if (record < 0 || record >= used)
-        return m_interpreter.Engine().ShowRunError(kRecordNotInUse);
+        return m_interpreter.Engine().ShowRunError(ERR_RECORD_NOT_IN_USE);
     if (DeleteRecord(table, record) != 0)
         return -1;
     m_interpreter.MoveToVarAreaRecord(0);

@@ -10,7 +10,6 @@ class CGDeleteCommand
 {
 public:
     static constexpr int kRefusedResult = 82; // a refusal the dispatcher counts as success
-    static constexpr int kRecordNotInUse = 52;
 
     explicit CGDeleteCommand(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
 

@@ -7,11 +7,11 @@
 #include "command/ShlInterpreter.h"
 #include "command/StatementCompiler.h"
 #include "model/GlobalServices.h"
+#include "model/MessageIds.h"
 #include "model/Table.h"
 
 namespace {
 
-constexpr int kNoActiveTableTextId = 61891; // "没有活动的报表"
 
 } // namespace
 
@@ -43,7 +43,7 @@ int CLetStatement::AssignVariable()
     if (!IsVariableExpression(expression)) {
         // A cell, an aggregate or iff needs a report to be read: without one the user is told so.
         if (!m_interpreter.GetCurrentTable())
-            engine.ShowRunErrorById(kNoActiveTableTextId);
+            engine.ShowRunErrorById(MessageId::kNoActiveReport);
         return -1;
     }
     return engine.StoreVariable(name, engine.EvaluateExpression(expression));

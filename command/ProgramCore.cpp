@@ -8,13 +8,13 @@
 #include "command/ShlInterpreter.h"
 #include "command/SortCommand.h"
 #include "model/GlobalServices.h"
+#include "model/MessageIds.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
 #include "platform/CompoundStorage.h"
 
 namespace {
 
-constexpr int kConversionFailedText = 62620; // "转换不成功！请检查文件版本或使用DOS文件转换工具。"
 
 // A report of an older version is brought to the current one before anything opens it, so that every text it
 // holds is read, and saved, in the current form.
@@ -24,7 +24,7 @@ bool ConvertOldVersion(const QString& path)
     if (CCompoundStorage::IsHeldByAnotherProcess(path) ||
         GlobalServices().m_fileService.ConvertOldVersionFile(path) == 1)
         return true;
-    ShowMessageBox(LoadResString(kConversionFailedText));
+    ShowMessageBox(LoadResString(MessageId::kConversionFailed));
     return false;
 }
 

@@ -2,12 +2,11 @@
 
 #include "command/IStatementEngine.h"
 #include "command/ShlInterpreter.h"
+#include "model/MessageIds.h"
 #include "model/Table.h"
 
 namespace {
 
-constexpr int kNoVarAreaTextId = 61897;     // "表中没有可变区"
-constexpr int kBadRecordAreaTextId = 61910; // "从记录错误！"
 
 } // namespace
 
@@ -28,7 +27,7 @@ bool AcceptRecordCondition(CShlInterpreter& interpreter, CTable& table, const Co
     const int fits = table.File().GetVarAreaKind() == 0 ? 0 : interpreter.CheckRecordConditionAreas(recordCondition);
     if (fits > 0)
         return true;
-    interpreter.Engine().ShowRunErrorById(fits == 0 ? kNoVarAreaTextId : kBadRecordAreaTextId);
+    interpreter.Engine().ShowRunErrorById(fits == 0 ? MessageId::kNoVarArea : MessageId::kBadRecordCondition);
     return false;
 }
 

@@ -90,7 +90,7 @@ int CRoundCommand::RunRoundCommand()
     // The reports that commands opened are let go without writing: the rounded figures go to the file now,
     // and a failure is the command's.
     if (const int code = m_pTarget->Flush(); code != 0)
-        throw code;
+        throw CTableError(code);
     return 1;
 }
 

@@ -10,13 +10,12 @@
 #include "command/InterpreterTexts.h"
 #include "command/TableSheet.h"
 #include "model/GlobalServices.h"
+#include "model/MessageIds.h"
 #include "model/Table.h"
 
 
 namespace {
 
-constexpr int kDataTypeErrorTextId = 61900; // "数据类型错误！"
-constexpr int kBadAreaTextId = 61944;      // "指定的区域无效！"
 
 // True for a page condition that takes every page: none, or the single word `all`.
 bool TakesEveryPage(const CompiledExpr& condition)
@@ -251,7 +250,7 @@ int CShlInterpreter::RunStatementText()
         // The streams must hold what the statement reads; the file itself is committed when it is saved
         // or let go, not after every statement.
         if (const int status = m_pCurrentTable->WritePendingChanges(); status != 0)
-            throw status;
+            throw CTableError(status);
     }
     quint32 rememberedPage = 0;
     if (TestInterpreterMode(kModeRecalculation) && m_pCurrentTable && m_nCalcPage > 0) {
@@ -315,7 +314,7 @@ int CShlInterpreter::CheckAreaOperand(CTable* table, const AreaDescriptor& area)
         !table || !area.HasPage() || area.page < 1 || quint32(area.page) <= table->GetPageCount();
     if (table && pageInside && ResolveAreaReference(table, resolved) == 0)
         return 0;
-    return m_pEngine->ShowRunErrorById(kBadAreaTextId);
+    return m_pEngine->ShowRunErrorById(MessageId::kInvalidArea);
 }
 
 int CShlInterpreter::GetOperandSize(CTable* table, const AreaDescriptor& area, int& rows, int& columns)
@@ -460,7 +459,7 @@ bool CShlInterpreter::ReplaceIff(CodeItem& item)
         return false;
     const EvalValue condition = m_pEngine->EvaluateExpression(arguments->condition);
     if (condition.isText) {
-        m_pEngine->ShowRunErrorById(kDataTypeErrorTextId);
+        m_pEngine->ShowRunErrorById(MessageId::kDataType);
         return false;
     }
     CompiledExpr& branch = condition.number != 0.0 ? arguments->whenTrue : arguments->whenFalse;
@@ -512,7 +511,7 @@ double CShlInterpreter::EvaluateRoundCall(RoundSubstrArgs& arguments)
         value.isText = true;
     }
     if (value.isText) {
-        m_pEngine->ShowRunErrorById(kDataTypeErrorTextId);
+        m_pEngine->ShowRunErrorById(MessageId::kDataType);
         return 0.0;
     }
     return RoundHalfAwayFromZero(value.number, arguments.first);

@@ -26,11 +26,7 @@ class CShlInterpreter : public IShlInterpreter
 {
 public:
     static constexpr quint16 kInitialMode = 0x70;
-    static constexpr quint8 kModeInteractive = 0x01;
-    static constexpr quint8 kModeBatch = 0x02;
-    static constexpr quint8 kModeRecalculation = 0x04;
-    static constexpr quint8 kModeAnalysis = 0x08;
-    static constexpr quint8 kModeRecalculationPage = 0x20; // set together with 0x04
+    // The mode bits are IShlInterpreter's (kModeInteractive, kModeBatch, ...).
 
     // Makes the engine of an interpreter that exists already (the engine reaches it back).
     using EngineFactory = std::function<std::unique_ptr<IStatementEngine>(CShlInterpreter& interpreter)>;

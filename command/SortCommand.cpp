@@ -7,8 +7,10 @@
 #include "command/ShlInterpreter.h"
 #include "command/TableSheet.h"
 #include "model/GlobalServices.h"
+#include "model/MessageIds.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
+#include "model/TableStatus.h"
 
 #include <QHash>
 
@@ -17,19 +19,11 @@
 namespace {
 
 // Texts of the sort commands (string ids).
-constexpr int kNoActiveTable = 61891;      // "没有活动的报表"
-constexpr int kUseDataState = 62963;       // "请到数据状态使用本命令！"
 constexpr int kBadKey = 61911;             // "指定的关键字错误！"
 constexpr int kOtherReport = 61895;        // "非它表操作！"
 constexpr int kKeywordNotPlaced = 62972;   // "未定义此关键字单元，不能排序！"
-constexpr int kNoVarArea = 61897;          // "表中没有可变区"
-constexpr int kBadRecordCondition = 61910; // "从记录错误！"
 constexpr int kCombinedCellInArea = 62653; // "区域内已存在组合单元！"
-constexpr int kPageSortFailed = 62678;     // "表页排序失败！"
-constexpr int kRecordSortFailed = 62681;   // "可变区排序失败！"
 
-constexpr int kKeyOutsideTable = 42;    // run error without a text of its own
-constexpr int kCutsCombinedCell = 1080; // the table's code for an exchange that would cut a combined cell
 constexpr int kNoExchange = -1;         // no exchange operation has been set
 constexpr int kMaxPages = 99999;
 
@@ -162,9 +156,9 @@ int CSortCommand::RunSortCommand(bool forPages)
 {
     CTable* table = m_interpreter.GetCurrentTable();
     if (!table)
-        return m_interpreter.Engine().ShowRunErrorById(kNoActiveTable);
+        return m_interpreter.Engine().ShowRunErrorById(MessageId::kNoActiveReport);
     if (!m_interpreter.HasRequiredTarget() || table->IsInFormatState()) {
-        ShowStatusText(LoadResString(kUseDataState));
+        ShowStatusText(LoadResString(MessageId::kUseDataState));
         return -1;
     }
     CCmdCompiler& compiler = m_interpreter.Compiler();
@@ -224,7 +218,7 @@ CTable* CSortCommand::CurrentTableOfKey(const AreaDescriptor& key)
         return nullptr;
     }
     if (m_interpreter.CheckAreaOperand(table, key) != 0) {
-        m_interpreter.Engine().ShowRunError(kKeyOutsideTable);
+        m_interpreter.Engine().ShowRunError(ERR_OPEN_FILES);
         return nullptr;
     }
     return table;
@@ -246,7 +240,7 @@ int CSortCommand::SortPages(const AreaDescriptor& key, const FilterExprs& filter
             return -1;
         }
     } else if (m_interpreter.ResolveAreaReference(table, cell) != 0) {
-        return m_interpreter.Engine().ShowRunError(kKeyOutsideTable);
+        return m_interpreter.Engine().ShowRunError(ERR_OPEN_FILES);
     }
     const int pages = int(table->GetPageCount());
     if (pages <= 1)
@@ -281,9 +275,9 @@ int CSortCommand::SortRecordsOfPages(const AreaDescriptor& key, const FilterExpr
 {
     const int fits = m_interpreter.CheckRecordConditionAreas(filter.recordCondition);
     if (fits == 0)
-        return m_interpreter.Engine().ShowRunErrorById(kNoVarArea);
+        return m_interpreter.Engine().ShowRunErrorById(MessageId::kNoVarArea);
     if (fits < 0)
-        return m_interpreter.Engine().ShowRunErrorById(kBadRecordCondition);
+        return m_interpreter.Engine().ShowRunErrorById(MessageId::kBadRecordCondition);
     CTable* table = CurrentTableOfKey(key);
     if (!table)
         return -1;
@@ -401,9 +395,9 @@ int CSortCommand::ApplyOrder(const std::vector<int>& positions, const SortBuffer
 
 int CSortCommand::ReportExchangeFailure(int code, bool pages)
 {
-    if (code == kCutsCombinedCell)
+    if (code == TableStatus::kCutsCombinedCell)
         ShowStatusText(LoadResString(kCombinedCellInArea));
     else
-        ShowStatusText(LoadResString(pages ? kPageSortFailed : kRecordSortFailed));
+        ShowStatusText(LoadResString(pages ? MessageId::kPageSortFailed : MessageId::kRecordSortFailed));
     return -1;
 }

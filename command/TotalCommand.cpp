@@ -64,7 +64,7 @@ bool SaveFormatAs(CTable& source, const QString& path)
         for (quint32 page = 1; page <= copy->GetPageCount(); ++page)
             copy->ReassignLongStrings(qint32(page), CLongStrings::kFreeOwner);
         written = copy->File().SetPageCount(0) == 0 && copy->Flush() == 0;
-    } catch (int) {
+    } catch (const CTableError&) {
         written = false;
     }
     if (written && (!QFile::exists(path) || QFile::remove(path)))

@@ -1,5 +1,7 @@
 #pragma once
 // The string-table ids of the texts the report document shows.
+#include "model/MessageIds.h"
+
 namespace DocumentText {
 
 inline constexpr int kChartWindowOpen = 62439;      // 关闭本报表的图形窗口后，才能关闭本窗口
@@ -33,14 +35,14 @@ inline constexpr int kInUseSaveAs2 = 62615;         //    按确定将保存为�
 inline constexpr int kSaveFilter = 62616;           // 报表文件(*.rep)|*.rep|...
 inline constexpr int kSaveOnePageWarning = 62617;   // 警告!!! 所有格式信息将丢失,此功能仅保存当前页 ...
 inline constexpr int kSaveNoFormatWarning = 62618;  // 警告!!! 所有格式信息将丢失 ...
-inline constexpr int kConversionFailed = 62620;     // 转换不成功！...
+inline constexpr int kConversionFailed = MessageId::kConversionFailed;
 inline constexpr int kInvalidReport1 = 62623;       // 无效的REP文件,请检查文件版本或
 inline constexpr int kInvalidReport2 = 62624;       // 是否被破坏!
 inline constexpr int kTooManyFiles = 62625;         // 打开文件个数超过限制！
 inline constexpr int kOpenFailed = 62626;           // 打开文件失败
 inline constexpr int kOpenException = 62627;        // 打开文件失败
 inline constexpr int kCreateFailed = 62628;         // 创建文件失败！
-inline constexpr int kSaveFailed = 62629;           // 保存文件失败！
+inline constexpr int kSaveFailed = MessageId::kSaveFailed;
 inline constexpr int kSaveAs = 62462;               // 另存为
 inline constexpr int kNoFormulaInVarArea = 62511; // 不能在可变区内输入公式！
 inline constexpr int kSetFormulaFailed = 62513;   // 输入公式失败！
@@ -48,7 +50,7 @@ inline constexpr int kEditClearFailed = 63154;    // 清除失败
 inline constexpr int kAskEnlargeForFormula = 63202; // 公式单元超出表,是否扩大当前表?
 inline constexpr int kAskContinueImport = 63203;  // 有错误公式,是否继续导入?
 inline constexpr int kCalculating = 62718;          // 正在计算！
-inline constexpr int kCalculated = 62719;           // 计算完毕！
+inline constexpr int kCalculated = MessageId::kCalculated;
 inline constexpr int kPageNotCalculated = 62720;    // 当前表页已设置了<不计算标志>！
 inline constexpr int kAskRecalcTable = 62717;       // 是否确定全表重算？
 inline constexpr int kChartInFormatState = 62722;   // 格式状态下不能创建图表对象

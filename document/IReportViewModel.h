@@ -27,6 +27,7 @@ struct PageBreakMarks
 // the table's top-left corner.
 struct EmbeddedItemPlacement
 {
+    int index = -1; // in the report's list of items, drawn first to last
     int page = 0;
     QRect rect;
     bool opaque = true;
@@ -137,6 +138,17 @@ public:
     virtual void SetForcedPageBreaks(const QList<CellPos>& slots) { (void)slots; }
     virtual void SetPageBreaksShown(bool shown) { (void)shown; }
     virtual QList<EmbeddedItemPlacement> GetEmbeddedItems() const { return {}; }
+    // The item that the report's views have selected (its EmbeddedItemPlacement::index), -1 none.
+    virtual int GetSelectedItem() const { return -1; }
+    virtual void SetSelectedItem(int index) { (void)index; }
+    // Moves or resizes item `index` to `rect` (the units of EmbeddedItemPlacement::rect) and marks the report
+    // modified; false when there is no such item.
+    virtual bool SetEmbeddedItemRect(int index, const QRect& rect)
+    {
+        (void)index;
+        (void)rect;
+        return false;
+    }
     // Keeps the table's total width and height in pixels (the first view's, at its zoom).
     virtual void SetTableExtent(int width, int height)
     {

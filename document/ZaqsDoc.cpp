@@ -173,6 +173,7 @@ void CZaqsDoc::DeleteContents()
 {
     m_archive.items.clear();
     m_nCurrentChart = -1;
+    m_pSelectedItem = nullptr;
 }
 
 // --- state ------------------------------------------------------------------------------------------------
@@ -581,6 +582,8 @@ void CZaqsDoc::DeleteComItem(CComItem* item)
     items.erase(std::remove_if(items.begin(), items.end(), [item](const auto& held) { return held.get() == item; }),
                 items.end());
     m_nCurrentChart = -1;
+    if (m_pSelectedItem == item)
+        m_pSelectedItem = nullptr;
 }
 
 int CZaqsDoc::CountCharts() const
@@ -610,6 +613,8 @@ bool CZaqsDoc::DeleteCurrentChart()
         !CanRemoveComItem(items[size_t(m_nCurrentChart)].get()))
         return false;
     const int removed = m_nCurrentChart;
+    if (m_pSelectedItem == items[size_t(removed)].get())
+        m_pSelectedItem = nullptr;
     items.erase(items.begin() + removed);
     SetModifiedFlag(true);
     m_nCurrentChart = -1;

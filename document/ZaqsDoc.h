@@ -246,6 +246,9 @@ public:
     bool CanRemoveItemsOfPage(int page);
     // The items as the view draws them; a chart whose picture is stale is drawn again first.
     QList<EmbeddedItemPlacement> GetEmbeddedItems() const override;
+    int GetSelectedItem() const override;
+    void SetSelectedItem(int index) override;
+    bool SetEmbeddedItemRect(int index, const QRect& rect) override;
     bool DeleteCurrentChart();
     // The cells of a chart's data area over `pages` pages (1, or the first pages with all pages set) and
     // their page labels. False, nothing read, when the area does not lie in the table, has fewer than two rows
@@ -431,6 +434,7 @@ private:
     int m_nCurrentPage = 0;
     int m_nPageCount = 0;
     int m_nCurrentChart = -1;
+    const CComItem* m_pSelectedItem = nullptr; // the item the views have selected
     int m_nChartCounter = 0;
     int m_nFirstColumnOffset = 0;
     int m_nFirstRowOffset = 0;

@@ -132,11 +132,14 @@ QList<EmbeddedItemPlacement> CZaqsDoc::GetEmbeddedItems() const
 {
     IChartPainter* painter = CDocumentEnvironment::Instance().ChartPainter();
     QList<EmbeddedItemPlacement> placements;
-    for (const auto& item : m_archive.items) {
+    for (size_t index = 0; index < m_archive.items.size(); ++index) {
+        const auto& item = m_archive.items[index];
         const auto* foreign = dynamic_cast<const CForeignItem*>(item.get());
         if (foreign && !foreign->IsPlaced())
             continue;
         EmbeddedItemPlacement placement;
+        placement.index = int(index);
+        placement.selected = item.get() == m_pSelectedItem;
         placement.page = item->page;
         placement.rect = item->GetRect();
         placement.opaque = !item->transparent;
@@ -149,4 +152,30 @@ QList<EmbeddedItemPlacement> CZaqsDoc::GetEmbeddedItems() const
         placements << placement;
     }
     return placements;
+}
+
+int CZaqsDoc::GetSelectedItem() const
+{
+    const auto& items = m_archive.items;
+    const auto found =
+        std::find_if(items.begin(), items.end(), [this](const auto& item) { return item.get() == m_pSelectedItem; });
+    return found == items.end() ? -1 : int(found - items.begin());
+}
+
+void CZaqsDoc::SetSelectedItem(int index)
+{
+    m_pSelectedItem = index >= 0 && index < int(m_archive.items.size()) ? m_archive.items[size_t(index)].get() : nullptr;
+}
+
+bool CZaqsDoc::SetEmbeddedItemRect(int index, const QRect& rect)
+{
+    if (index < 0 || index >= int(m_archive.items.size()))
+        return false;
+    CComItem& item = *m_archive.items[size_t(index)];
+    item.SetRect(rect);
+    if (auto* chart = dynamic_cast<CGraphItem*>(&item))
+        chart->needsRedraw = true;
+    SetModifiedFlag(true);
+    NotifyServerItems();
+    return true;
 }

@@ -204,8 +204,8 @@ bool CZaqsDoc::BuildTable(const QString& path)
     auto table = std::make_unique<CTable>(path);
     try {
         CTable::ThrowPendingTableError();
-    } catch (int code) {
-        ShowTableError(code);
+    } catch (const CTableError& tableError) {
+        ShowTableError(tableError.Status());
         return false;
     }
     m_pTable = std::move(table);
@@ -696,7 +696,7 @@ bool CZaqsDoc::SaveCurrentPageAs(const QString& path)
         auto copy = std::make_unique<CTable>(scratch);
         try {
             CTable::ThrowPendingTableError();
-        } catch (int) {
+        } catch (const CTableError&) {
             cut = false;
         }
         for (int other = int(copy->GetPageCount()); cut && other >= 1; --other) {

@@ -7,6 +7,7 @@
 #include "document/IReportView.h"
 #include "model/GlobalServices.h"
 #include "model/IShlInterpreter.h"
+#include "model/MessageIds.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
 
@@ -14,10 +15,8 @@ namespace {
 
 constexpr int kIllegalSortCell = 62676;
 constexpr int kSortKeywordMissing = 62677;
-constexpr int kSortPagesFailed = 62678;
 constexpr int kIllegalSortColumn = 62679;
 constexpr int kIllegalSortRow = 62680;
-constexpr int kSortVarAreaFailed = 62681;
 constexpr int kAreaLinesFailed = 62478;
 constexpr int kTickLinesFailed = 62705;
 constexpr int kDeleteTickLinesFailed = 62706;
@@ -94,7 +93,7 @@ void CZaqsDoc::OnSortPages()
     {
         CWaitCursor wait(DocumentMainFrame());
         if (m_pTable->SortPages(keys) != 0)
-            ShowText(kSortPagesFailed);
+            ShowText(MessageId::kPageSortFailed);
     }
     TellPageTabs();
     UpdateChartsForCell(-1, -1);
@@ -131,7 +130,7 @@ void CZaqsDoc::OnSortVarArea()
         return;
     }
     if (m_pTable->SortVarArea(lines, ascending) != 0)
-        ShowText(kSortVarAreaFailed);
+        ShowText(MessageId::kRecordSortFailed);
     RedrawChartsOfCurrentPage();
     SetModifiedFlag(true);
     UpdateAllViews(nullptr);

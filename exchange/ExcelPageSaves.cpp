@@ -106,7 +106,7 @@ bool ExcelPageSaves::ImportWorkbookToReportFile(const QString& workbookPath, con
     try {
         table = std::make_unique<CTable>(reportPath);
         CTable::ThrowPendingTableError();
-    } catch (int) {
+    } catch (const CTableError&) {
         return false;
     }
     const bool imported = ImportWorkbook(workbookPath, *table) && table->Flush() == TableStatus::kOk;

@@ -204,7 +204,7 @@ int CReportDatabaseExport::ConvertReportFileToMdb(const QString& reportPath, con
     auto table = std::make_unique<CTable>(reportPath);
     try {
         CTable::ThrowPendingTableError();
-    } catch (int) {
+    } catch (const CTableError&) {
         return 0;
     }
     return ExportPagesToMdb(table.get(), databasePath);

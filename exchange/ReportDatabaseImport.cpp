@@ -47,8 +47,8 @@ void BuildReport(const CTableStore& store, const QList<int>& tables, int rows, i
     auto table = std::make_unique<CTable>(path);
     try {
         CTable::ThrowPendingTableError();
-    } catch (int status) {
-        throw CTableFailure{status};
+    } catch (const CTableError& tableError) {
+        throw CTableFailure{tableError.Status()};
     }
     try {
         if (!table->IsInFormatState())

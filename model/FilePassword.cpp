@@ -3,6 +3,7 @@
 #include "model/ReportFileService.h"
 
 #include "model/GlobalServices.h"
+#include "model/MessageIds.h"
 #include "model/OthersStream.h"
 #include "model/PasswordScrambler.h"
 #include "model/ReportFileLayout.h"
@@ -15,7 +16,6 @@
 namespace {
 
 constexpr int kWrongPasswordText = 62069; // "警告！您输入的口令不正确，请输入正确的口令。"
-constexpr int kCannotOpenText = 61938;    // "无法打开报表！"
 
 namespace Header = ReportLayout::Header;
 namespace Fields = ReportLayout::OthersFields;
@@ -122,7 +122,7 @@ int CReportFileService::CheckFilePasswordWithParent(const QString& path, QString
     {
         // Fails closed: a report that another process holds, or that cannot be read, is never
         // taken as one without a password.
-        ShowMessageBox(LoadResString(kCannotOpenText));
+        ShowMessageBox(LoadResString(MessageId::kCannotOpenReport));
         return 0;
     }
     if (password.isEmpty())

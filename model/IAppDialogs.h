@@ -8,6 +8,7 @@
 // implementation. Calls are grouped by the work that adds them; add yours under your group's heading (or a new
 // heading of your own at the end) so that two groups never touch the same lines.
 #include "model/CellAttrFields.h"
+#include "model/ChartDialogFields.h"
 #include "model/DialogSeam.h"
 #include "model/EditDialogFields.h"
 #include "model/FormatDialogFields.h"
@@ -164,6 +165,21 @@ public:
     }
 
     // --- charts and embedded objects
+    // A chart title (225): the text after OK.
+    virtual std::optional<EditTitleFields> AskChartTitle(const EditTitleFields& fields)
+    {
+        return Ask<EditTitleFields>("AskChartTitle", fields);
+    }
+    // The data groups of a chart (228).
+    virtual std::optional<DataGroupFields> AskDataGroups(const DataGroupFields& fields)
+    {
+        return Ask<DataGroupFields>("AskDataGroups", fields);
+    }
+    // The chart to open (229): the chosen entry after OK.
+    virtual std::optional<OpenChartFields> AskOpenChart(const OpenChartFields& fields)
+    {
+        return Ask<OpenChartFields>("AskOpenChart", fields);
+    }
 
     // --- format dialogs (the view's, the main frame's, the exchange's and the chart window's)
     // The cell-attributes sheet (32797): the members of its four pages with their visited flags.

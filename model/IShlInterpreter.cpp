@@ -2,9 +2,9 @@
 
 void CBasicShlInterpreter::SetInterpreterMode(quint8 clearBits, quint8 setBits)
 {
-    const quint8 runModes = kModeDocumentTable | kModeProgressTexts | kModeCalculating;
+    const quint8 runModes = kModeInteractive | kModeBatch | kModeRecalculation;
     quint8 cleared = clearBits;
-    for (const quint8 mode : {kModeDocumentTable, kModeProgressTexts, kModeCalculating}) {
+    for (const quint8 mode : {kModeInteractive, kModeBatch, kModeRecalculation}) {
         if (setBits & mode)
             cleared |= runModes & ~mode; // the three run modes exclude each other
     }

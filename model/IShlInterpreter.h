@@ -14,15 +14,14 @@ struct RoundSubstrArgs;
 class IShlInterpreter
 {
 public:
-    // Mode bits. Run modes (exactly one or none): 0x01 a command works on the current document's table,
-    // 0x02 progress texts are wanted, 0x04 formulas are being calculated. A statement compiled with none of
-    // them is only checked for its syntax.
-    static constexpr quint8 kModeDocumentTable = 0x01;
-    static constexpr quint8 kModeProgressTexts = 0x02;
-    static constexpr quint8 kModeCalculating = 0x04;
-    static constexpr quint8 kModeNoQueries = 0x08;          // query functions are not run and yield 0
+    // Bits of the low byte of the mode word: on whose behalf statements run. The first three exclude each other
+    // (SetInterpreterMode keeps one of them); a statement compiled with none of them is only checked for its syntax.
+    static constexpr quint8 kModeInteractive = 0x01;        // the command window or a command of the active window
+    static constexpr quint8 kModeBatch = 0x02;              // a batch file or a check block
+    static constexpr quint8 kModeRecalculation = 0x04;      // the table's recalculation, always with 0x20
+    static constexpr quint8 kModeAnalysis = 0x08;           // the formula dependency analysis: compile, keep, not run
     static constexpr quint8 kModeAssignInCalculation = 0x10; // assignment statements run during a calculation
-    static constexpr quint8 kModeCalcPageOnly = 0x20;        // only the page being calculated is worked on
+    static constexpr quint8 kModeRecalculationPage = 0x20;  // set with 0x04: only the calc page is worked on
 
     virtual ~IShlInterpreter() = default;
 

@@ -66,9 +66,9 @@ int PendingTableStatus()
     {
         return CTable::ThrowPendingTableError();
     }
-    catch (int code)
+    catch (const CTableError& tableError)
     {
-        return code;
+        return tableError.Status();
     }
 }
 

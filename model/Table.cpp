@@ -75,7 +75,7 @@ int& CTable::PendingStatus()
 int CTable::ThrowPendingTableError()
 {
     if (PendingStatus() != TableStatus::kOk)
-        throw PendingStatus();
+        throw CTableError(PendingStatus());
     return 0;
 }
 

@@ -15,6 +15,7 @@
 #include "model/LongStrings.h"
 #include "model/TableFile.h"
 #include "model/TablePage.h"
+#include "model/TableStatus.h"
 
 #include <QString>
 

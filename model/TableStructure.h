@@ -1,6 +1,8 @@
 #pragma once
 // What the table's structure operations (insert, delete, exchange and append rows, columns and
 // pages; model/TableStructure*.cpp) tell the rewriting of formula texts, and their own codes.
+#include "model/TableStatus.h"
+
 #include <QtGlobal>
 
 // How lines of the table moved: rows when the row position is given, columns otherwise.
@@ -32,8 +34,9 @@ inline constexpr int kRows = 0;
 inline constexpr int kColumns = 1;
 inline constexpr int kPages = 2;
 
-inline constexpr int kCountOutOfRange = 1070;   // a count out of range for setting or appending
-inline constexpr int kCutsCombinedCell = 1080;
-inline constexpr int kTouchesVarArea = 1180;    // a deleted run touches the variable area
-inline constexpr int kCutsFormulaArea = 1230;
+// The statuses of the structure operations (TableStatus.h).
+inline constexpr int kCountOutOfRange = TableStatus::kCountOutOfRange;
+inline constexpr int kCutsCombinedCell = TableStatus::kCutsCombinedCell;
+inline constexpr int kTouchesVarArea = TableStatus::kTouchesVarArea;
+inline constexpr int kCutsFormulaArea = TableStatus::kCutsFormulaArea;
 } // namespace TableStructure

@@ -589,10 +589,7 @@ void CGridPainter::DrawItems(QPainter& painter)
     for (const EmbeddedItemPlacement& item : items) {
         if (item.page != 0 && item.page != page)
             continue;
-        const QRect rect(left + ViewUnits::ScaleToPixels(item.rect.x(), m_state.zoom),
-                         top + ViewUnits::ScaleToPixels(item.rect.y(), m_state.zoom),
-                         ViewUnits::ScaleToPixels(item.rect.width(), m_state.zoom),
-                         ViewUnits::ScaleToPixels(item.rect.height(), m_state.zoom));
+        const QRect rect = ViewUnits::ItemRectToView(item.rect, QPoint(left, top), m_state.zoom);
         if (item.opaque)
             painter.fillRect(rect, Qt::white);
         ChartPicture::Play(painter, item.picture, rect);

@@ -2,6 +2,7 @@
 
 #include "model/GlobalServices.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace ViewUnits {
@@ -16,6 +17,23 @@ int ScaleDown(int size, float factor)
 {
     const float scaled = float(size) * factor;
     return int(scaled);
+}
+
+QRect ItemRectToView(const QRect& item, QPoint sheetOrigin, float zoom)
+{
+    return QRect(sheetOrigin.x() + ScaleToPixels(item.x(), zoom), sheetOrigin.y() + ScaleToPixels(item.y(), zoom),
+                 ScaleToPixels(item.width(), zoom), ScaleToPixels(item.height(), zoom));
+}
+
+QRect ViewRectToItem(const QRect& view, QPoint sheetOrigin, QSize sheetSize, float zoom)
+{
+    const int left = std::max(view.left() - sheetOrigin.x(), 0);
+    const int top = std::max(view.top() - sheetOrigin.y(), 0);
+    const int right = std::clamp(view.left() + view.width() - sheetOrigin.x(), left, std::max(sheetSize.width(), left));
+    const int bottom =
+        std::clamp(view.top() + view.height() - sheetOrigin.y(), top, std::max(sheetSize.height(), top));
+    const auto toItem = [zoom](int pixels) { return int(std::lround(float(pixels) / zoom)); };
+    return QRect(toItem(left), toItem(top), toItem(right - left), toItem(bottom - top));
 }
 
 bool IsOpenZoomValid(float zoom)

@@ -6,6 +6,9 @@
 // The zoom is a float and every product is taken in float, as the stored zoom is: 15 points at 2.1 (150 %)
 // are 31 pixels, not 32. The library is compiled with -ffp-contract=off so no fused multiply-add changes that.
 
+#include <QPoint>
+#include <QRect>
+
 namespace ViewUnits {
 
 inline constexpr float kDefaultZoom = 1.4f;
@@ -19,6 +22,11 @@ inline constexpr float kMinSetZoom = 0.4f;
 int ScaleToPixels(int size, float factor);
 // trunc(size x factor), in float: the font heights, which are not rounded.
 int ScaleDown(int size, float factor);
+
+// An embedded item's rectangle (sheet units at 100 %) in a pane's client pixels, the sheet's top-left corner at
+// `sheetOrigin`, and back (clamped to the sheet of `sheetSize` client pixels).
+QRect ItemRectToView(const QRect& item, QPoint sheetOrigin, float zoom);
+QRect ViewRectToItem(const QRect& view, QPoint sheetOrigin, QSize sheetSize, float zoom);
 
 // True for a zoom that a stored view state may carry.
 bool IsOpenZoomValid(float zoom);

@@ -176,6 +176,7 @@ void CZaqsView::RenderToImage(QImage& image, const QRect& rect)
     const PanePaintState state = PaintState();
     CGridPainter gridPainter(m_model, geometry, state, m_fonts);
     const PaintResult result = gridPainter.Paint(painter, rect);
+    DrawItemTracker(painter);
     painter.end();
     if (result.firstRow != m_nFirstVisibleRow)
         SetFirstVisibleRow(result.firstRow);

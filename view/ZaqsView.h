@@ -3,6 +3,7 @@
 // document. It keeps the zoom, the header sizes and the visible range, reads the report through
 // IReportViewModel alone, and paints into an off-screen image that it copies to the screen once. In the
 // splitter its own scroll bars are off and the splitter's shared bars drive it.
+#include "charts/ItemTracker.h"
 #include "document/CommandTable.h"
 #include "document/IReportView.h"
 #include "document/IReportViewModel.h"
@@ -19,6 +20,7 @@
 class CCellEdit;
 class IMainFrameHost;
 class CZaqsView;
+class QPainter;
 class QPrinter;
 class QScrollBar;
 struct DisplayStyleFields;
@@ -190,6 +192,18 @@ public:
     // Whether the fill drag runs mainly up or down (else sideways).
     bool IsFillDragVertical() const;
 
+    // --- embedded items under the mouse
+    // The sheet's top-left corner (cell A1) in client pixels.
+    QPoint SheetOrigin() const;
+    QRect ItemRectToView(const QRect& rect) const;
+    QRect ViewRectToItem(const QRect& rect) const;
+    // The topmost item of the current page (or of every page) under a point of the cells' area, as its index in
+    // the report's items; -1 none (always on the headers).
+    int ItemAtPoint(QPoint point) const;
+    // The tracker of the selected item, in client pixels; it follows the mouse while the item moves or resizes.
+    const CItemTracker& ItemTracker() const { return m_itemTracker; }
+    bool IsTrackingItem() const { return m_nTrackedItem >= 0; }
+
     // --- the view's commands
     // Ctrl+Page Up and Ctrl+Page Down: the previous and the next table page in data state.
     static constexpr int kPreviousTablePage = 120;
@@ -291,6 +305,12 @@ private:
     void FinishBorderResize(QPoint point);
     void FinishFillDrag();
     void SetCursorKind(CursorKind kind);
+    // A press selects the item under it for every view of the report; on an item that may change it starts
+    // tracking. False when no item lies under the point.
+    bool PressOnItem(int flags, QPoint point);
+    void TrackItemTo(QPoint point);
+    void FinishItemTrack(QPoint point);
+    void DrawItemTracker(QPainter& painter);
     void SelectWholeLine(int index, bool rows);
     void ScrollWhileDragging(int targetRow, int targetColumn);
     // One keyboard step of a selection edge along an axis, past hidden repeats.
@@ -333,4 +353,6 @@ private:
     int m_nLeadingEdge = 0; // the near edge of the line being resized (pixels)
     CursorKind m_cursor = CursorKind::Arrow;
     CellRect m_fillDragRange;
+    CItemTracker m_itemTracker;
+    int m_nTrackedItem = -1; // the item being moved or resized, -1 none
 };

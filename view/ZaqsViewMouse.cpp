@@ -141,6 +141,8 @@ void CZaqsView::OnLButtonDown(int flags, QPoint point)
 {
     if (!m_model.HasTable())
         return;
+    if (PressOnItem(flags, point))
+        return;
     m_bButtonDownOnGrid = true;
     CommitEditOnPress();
     setFocus(Qt::MouseFocusReason);
@@ -200,6 +202,10 @@ void CZaqsView::OnMouseMove(int flags, QPoint point)
     if (!m_model.HasTable() || flags == RightButtonFlag)
         return;
     m_lastMousePosition = point;
+    if (IsTrackingItem()) {
+        TrackItemTo(point);
+        return;
+    }
     if (flags != LeftButtonFlag) {
         Hover(point);
         return;
@@ -301,6 +307,10 @@ bool CZaqsView::IsOnFillHandle(QPoint point, const CGridGeometry& geometry) cons
 void CZaqsView::OnLButtonUp(int flags, QPoint point)
 {
     (void)flags;
+    if (IsTrackingItem()) {
+        FinishItemTrack(point);
+        return;
+    }
     m_bMovedWhilePressed = false;
     m_bButtonDownOnGrid = false;
     UpdateNameBox(true);
@@ -393,7 +403,9 @@ void CZaqsView::OnSelectAll()
 void CZaqsView::OnLButtonDblClk(int flags, QPoint point)
 {
     (void)flags;
-    if (!m_model.HasTable() || point.x() <= m_nRowHeaderWidth || point.y() <= m_nColumnHeaderHeight)
+    // A selected item opens in its own way (a chart in the chart's editing), never in the cell editor.
+    if (!m_model.HasTable() || m_model.GetSelectedItem() >= 0 || point.x() <= m_nRowHeaderWidth ||
+        point.y() <= m_nColumnHeaderHeight)
         return;
     const CellRect range = CurrentCellRange();
     const int row = range.firstRow;

@@ -26,6 +26,7 @@
 #include "exchange/ExchangeInstall.h"
 #include "model/GlobalServices.h"
 #include "model/ReportPath.h"
+#include "model/TableStatus.h"
 #include "services/FormulaServerPluginInstall.h"
 
 #include <QApplication>
@@ -95,8 +96,8 @@ int RunHeadless(const QString& path, CTerminalUiHost& ui)
         result = commands.runner->RunFile(path, {});
     } catch (const CRunError& error) {
         shl.Engine().ShowRunError(error.Code());
-    } catch (int code) {
-        shl.Engine().ShowRunError(code);
+    } catch (const CTableError& tableError) {
+        shl.Engine().ShowRunError(tableError.Status());
     }
     // The run's end keeps the changes of its reports (an untitled one is dropped); a save that fails there is
     // said, the report still closes and the run counts as stopped.

@@ -70,9 +70,9 @@ TEST_F(AssignmentTest, ModeBitsDecideWhetherACalculationAssigns)
     struct Case { quint16 mode; int result; double cell; };
     const Case cases[] = {
         {0, 1, 1},
-        {IShlInterpreter::kModeCalculating, 0, 0},
-        {IShlInterpreter::kModeCalculating | IShlInterpreter::kModeAssignInCalculation, 1, 1},
-        {IShlInterpreter::kModeCalculating | IShlInterpreter::kModeCalcPageOnly, 1, 1},
+        {IShlInterpreter::kModeRecalculation, 0, 0},
+        {IShlInterpreter::kModeRecalculation | IShlInterpreter::kModeAssignInCalculation, 1, 1},
+        {IShlInterpreter::kModeRecalculation | IShlInterpreter::kModeRecalculationPage, 1, 1},
     };
     for (const Case& c : cases) {
         SetNumber(1, 1, 0);
@@ -158,7 +158,7 @@ TEST_F(AssignmentTest, BatchRunAppendsItsProgressToTheCommandBuffer)
     CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
     ASSERT_NE(buffer, nullptr);
     ASSERT_TRUE(buffer->SetCommandText(QStringLiteral("let A1=1")));
-    m_interpreter->SetMode(IShlInterpreter::kModeProgressTexts);
+    m_interpreter->SetMode(IShlInterpreter::kModeBatch);
     EXPECT_EQ(Run(QStringLiteral("A1"), QStringLiteral("1")), 1);
     EXPECT_EQ(buffer->CommandText(), QStringLiteral("let A1=1计算") + table.GetPathName() + QStringLiteral("文件的第0页..."));
 
@@ -208,7 +208,7 @@ TEST_F(KeywordAssignmentTest, AssignedYearLandsOnEveryChosenPageAndSurvivesReope
     Place(kYear, 1, 1);
     AssignmentStatement statement = Statement(QStringLiteral("年"), QStringLiteral("2005"));
     statement.pageCondition = Condition(QStringLiteral("all"));
-    m_interpreter->SetMode(IShlInterpreter::kModeCalculating | IShlInterpreter::kModeAssignInCalculation);
+    m_interpreter->SetMode(IShlInterpreter::kModeRecalculation | IShlInterpreter::kModeAssignInCalculation);
     EXPECT_EQ(m_assignment->ExecuteAssignment(statement), 1);
     m_interpreter->SetMode(0);
     for (quint32 page = 1; page <= 3; ++page)

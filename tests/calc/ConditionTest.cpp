@@ -56,7 +56,7 @@ TEST_F(ConditionTest, PageLoops)
 
     // "all" while formulas are calculated: every page.
     const CompiledExpr all = Condition(QStringLiteral("all"));
-    m_interpreter->SetMode(IShlInterpreter::kModeCalculating);
+    m_interpreter->SetMode(IShlInterpreter::kModeRecalculation);
     QList<int> pages;
     cursor = 0;
     for (int page = m_conditions->NextSelectedPageOf(&all, cursor); page != -1;

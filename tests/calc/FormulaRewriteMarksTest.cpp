@@ -36,7 +36,7 @@ TEST_F(EvalBench, MarkedReferencesCalculateOnTheCompiledRoad)
 
         CRecalcCompiledFormulas formulas(*m_interpreter, *m_context, compileOnce);
         m_interpreter->SetCurrentTable(&table);
-        m_interpreter->SetInterpreterMode(0, IShlInterpreter::kModeCalculating | IShlInterpreter::kModeCalcPageOnly);
+        m_interpreter->SetInterpreterMode(0, IShlInterpreter::kModeRecalculation | IShlInterpreter::kModeRecalculationPage);
         m_interpreter->SetCalcPage(1);
         CellFormulaRecord record;
         ASSERT_EQ(table.GetCellFormula(1, 2, record), 1);

@@ -104,7 +104,7 @@ protected:
         EXPECT_EQ(CFormulaCheck::Check(table, 1), 0);
         const std::vector<CellRange> areas = *table.FormulaSet()->GetAllAreas();
         m_interpreter->SetCurrentTable(&table);
-        m_interpreter->SetInterpreterMode(0, IShlInterpreter::kModeCalculating | IShlInterpreter::kModeCalcPageOnly);
+        m_interpreter->SetInterpreterMode(0, IShlInterpreter::kModeRecalculation | IShlInterpreter::kModeRecalculationPage);
         for (quint32 page = 1; page <= kPages; ++page) {
             m_interpreter->SetCalcPage(int(page));
             EXPECT_EQ(table.SetCurrentPage(page), 0);
@@ -125,7 +125,7 @@ protected:
         ASSERT_EQ(CFormulaCheck::Check(table, 1), 0);
         const std::vector<CellRange> areas = *table.FormulaSet()->GetAllAreas();
         m_interpreter->SetCurrentTable(&table);
-        m_interpreter->SetInterpreterMode(0, IShlInterpreter::kModeCalculating | IShlInterpreter::kModeCalcPageOnly);
+        m_interpreter->SetInterpreterMode(0, IShlInterpreter::kModeRecalculation | IShlInterpreter::kModeRecalculationPage);
         for (quint32 page = 1; page <= kPages; ++page) {
             m_interpreter->SetCalcPage(int(page));
             ASSERT_EQ(table.SetCurrentPage(page), 0);

@@ -44,7 +44,7 @@ protected:
 TEST_F(RecalcTest, WholeTableRunsEveryPageInCalculationOrder)
 {
     auto table = ChainReport(3);
-    GlobalServices().GetInterpreter()->SetInterpreterMode(0, IShlInterpreter::kModeDocumentTable);
+    GlobalServices().GetInterpreter()->SetInterpreterMode(0, IShlInterpreter::kModeInteractive);
     EXPECT_EQ(CRecalculation::RecalcAllPages(*table), 0);
     for (quint32 page = 1; page <= 3; ++page) {
         EXPECT_EQ(NumberAt(*table, 1, 2, page), 20.0 * page);
@@ -55,13 +55,13 @@ TEST_F(RecalcTest, WholeTableRunsEveryPageInCalculationOrder)
     ASSERT_EQ(interpreter->runs.size(), size_t(9));
     for (size_t i = 0; i < interpreter->runs.size(); ++i) {
         EXPECT_EQ(interpreter->runs[i].page, int(i / 3) + 1);
-        EXPECT_EQ(interpreter->runs[i].mode, IShlInterpreter::kModeCalculating | IShlInterpreter::kModeCalcPageOnly);
+        EXPECT_EQ(interpreter->runs[i].mode, IShlInterpreter::kModeRecalculation | IShlInterpreter::kModeRecalculationPage);
         EXPECT_EQ(interpreter->runs[i].calcStatementFlag, 1);
     }
     EXPECT_EQ(table->GetCurrentPage(), 3u);
     EXPECT_EQ(ui->statusTexts.last(), QStringLiteral("计算完毕！"));
     EXPECT_EQ(FirstProgressText(), QStringLiteral("正在计算第1页,共3页,已经完成11%,  [按Esc键终止计算]"));
-    ExpectStateRestored(*table, IShlInterpreter::kModeDocumentTable);
+    ExpectStateRestored(*table, IShlInterpreter::kModeInteractive);
     EXPECT_NE(table->FormulaSet(), nullptr);
 }
 
@@ -177,7 +177,7 @@ TEST_F(RecalcTest, EscAsksAndYesStops)
         ui->polls = 0;
         ui->escapeAtPoll = one.escapeAtPoll;
         ui->answers = {one.answer};
-        GlobalServices().GetInterpreter()->SetInterpreterMode(0, IShlInterpreter::kModeProgressTexts);
+        GlobalServices().GetInterpreter()->SetInterpreterMode(0, IShlInterpreter::kModeBatch);
         EXPECT_EQ(CRecalculation::RecalcAllPages(*table), one.result) << one.escapeAtPoll;
         EXPECT_EQ(interpreter->runs.size(), one.statements);
         if (one.result == 1) {
@@ -185,7 +185,7 @@ TEST_F(RecalcTest, EscAsksAndYesStops)
             ASSERT_FALSE(ui->questions.isEmpty());
             EXPECT_EQ(ui->questions.last(), QStringLiteral("确认是否终止当前计算？"));
         }
-        ExpectStateRestored(*table, IShlInterpreter::kModeProgressTexts);
+        ExpectStateRestored(*table, IShlInterpreter::kModeBatch);
         table.reset();
         QFile::remove(m_Dir.filePath(QStringLiteral("report.rep")));
     }

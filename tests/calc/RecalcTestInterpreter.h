@@ -49,7 +49,7 @@ public:
         CTable* table = GetCurrentTable();
         if (table == nullptr)
             return -1;
-        if (TestInterpreterMode(kModeCalculating) && table->IsPageCalculated(quint32(GetCalcPage())) == 0)
+        if (TestInterpreterMode(kModeRecalculation) && table->IsPageCalculated(quint32(GetCalcPage())) == 0)
             return 1;
         return RunLet(*table, statement) ? 0 : -1;
     }

@@ -38,7 +38,7 @@ TEST_F(RunContextTest, ErrorTextsByCodeAndContext)
 
 TEST_F(RunContextTest, FormulaBeingCalculatedPrefixesTheNextMessageOnly)
 {
-    m_interpreter->SetMode(IShlInterpreter::kModeCalculating);
+    m_interpreter->SetMode(IShlInterpreter::kModeRecalculation);
     m_context->SetFormulaText(QStringLiteral("let C3=A1/B1"));
     m_context->ShowRunErrorById(61942);
     EXPECT_EQ(Status(), QStringLiteral("单元公式：C3=A1/B1\n\n除法溢出！"));

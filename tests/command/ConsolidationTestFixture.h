@@ -21,7 +21,7 @@ public:
         auto table = std::make_unique<CTable>(path);
         try {
             CTable::ThrowPendingTableError();
-        } catch (int) {
+        } catch (const CTableError&) {
             return nullptr;
         }
         if (table->GetPageCount() == 0 || table->GetCurrentPage() == 0)

@@ -33,8 +33,8 @@ protected:
         auto table = std::make_unique<CTable>(PathOf(name));
         try {
             CTable::ThrowPendingTableError();
-        } catch (int code) {
-            ADD_FAILURE() << "opening failed with " << code;
+        } catch (const CTableError& tableError) {
+            ADD_FAILURE() << "opening failed with " << tableError.Status();
             return nullptr;
         }
         return table;

@@ -217,7 +217,8 @@ public:
     PageBreakMarks pageBreaks;
     PrintSettings pageSetup;
     StoredPrintChoices storedPrintChoices;
-    QList<EmbeddedItemPlacement> items;
+    QList<EmbeddedItemPlacement> items; // each with its `index`
+    int selectedItem = -1;
     int tableWidth = -1;  // what SetTableExtent received
     int tableHeight = -1;
     bool refuseStateSwitch = false; // the next state switch is refused (a wrong format password, say)
@@ -235,7 +236,26 @@ public:
     void SetAutomaticPageBreaks(const QList<CellPos>& breaks) override { pageBreaks.automatic = breaks; }
     void SetForcedPageBreaks(const QList<CellPos>& slots) override { pageBreaks.forced = slots; }
     void SetPageBreaksShown(bool shown) override { pageBreaks.shown = shown; }
-    QList<EmbeddedItemPlacement> GetEmbeddedItems() const override { return items; }
+    QList<EmbeddedItemPlacement> GetEmbeddedItems() const override
+    {
+        QList<EmbeddedItemPlacement> placed = items;
+        for (EmbeddedItemPlacement& item : placed)
+            item.selected = item.index == selectedItem;
+        return placed;
+    }
+    int GetSelectedItem() const override { return selectedItem; }
+    void SetSelectedItem(int index) override { selectedItem = index; }
+    bool SetEmbeddedItemRect(int index, const QRect& rect) override
+    {
+        for (EmbeddedItemPlacement& item : items) {
+            if (item.index == index) {
+                item.rect = rect;
+                ++modifiedMarks;
+                return true;
+            }
+        }
+        return false;
+    }
     void SetTableExtent(int width, int height) override
     {
         tableWidth = width;

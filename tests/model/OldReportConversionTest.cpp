@@ -79,9 +79,9 @@ std::unique_ptr<CTable> OpenReportTable(const QString& path)
     {
         CTable::ThrowPendingTableError();
     }
-    catch (int code)
+    catch (const CTableError& tableError)
     {
-        ADD_FAILURE() << "table not opened: " << code;
+        ADD_FAILURE() << "table not opened: " << tableError.Status();
         return nullptr;
     }
     return table;

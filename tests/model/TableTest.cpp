@@ -31,9 +31,9 @@ std::unique_ptr<CTable> OpenTable(const QString& path, int& status)
         status = TableStatus::kOk;
         return table;
     }
-    catch (int code)
+    catch (const CTableError& tableError)
     {
-        status = code;
+        status = tableError.Status();
         return nullptr;
     }
 }
@@ -476,7 +476,7 @@ TEST_F(TableTest, FailedConstructionLeavesNoRegisteredTable)
     EXPECT_FALSE(OpenTable(damaged.fileName(), status));
     EXPECT_EQ(status, TableStatus::kNotOpened);
     EXPECT_EQ(CTableRegistry::Count(), before);
-    EXPECT_THROW(CTable::ThrowPendingTableError(), int); // the code stays until the next construction
+    EXPECT_THROW(CTable::ThrowPendingTableError(), CTableError); // the code stays until the next construction
 
     // A compound file whose header is damaged is refused by the table file.
     {

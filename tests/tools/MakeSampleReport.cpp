@@ -67,8 +67,8 @@ std::unique_ptr<CTable> OpenTable(const QString& path, int& code)
     try {
         CTable::ThrowPendingTableError();
         code = 0;
-    } catch (int error) {
-        code = error;
+    } catch (const CTableError& tableError) {
+        code = tableError.Status();
         table.reset();
     }
     return table;

@@ -101,8 +101,8 @@ private:
     {
         try {
             return CTable::ThrowPendingTableError();
-        } catch (int code) {
-            return code;
+        } catch (const CTableError& tableError) {
+            return tableError.Status();
         }
     }
     static void Check(int code, const char* what)

@@ -308,3 +308,46 @@ TEST_F(GridMouseTest, KeysWaitWhileTheButtonHoldsTheGrid)
 }
 
 } // namespace
+
+TEST_F(GridMouseTest, APressSelectsTheItemUnderItAndDragsMoveOrResizeIt)
+{
+    // An item of the format at (100, 50) of 80 x 40 in sheet units: on screen from (42 + 140, 21 + 70).
+    EmbeddedItemPlacement item;
+    item.index = 0;
+    item.rect = QRect(100, 50, 80, 40);
+    m_model.items = {item};
+    const QRect onScreen = m_view->ItemRectToView(item.rect);
+    EXPECT_EQ(onScreen, QRect(182, 91, 112, 56));
+    EXPECT_EQ(m_view->ItemAtPoint(QPoint(20, 100)), -1) << "never on the headers";
+
+    // Dragged from its middle by (28, 14) pixels: 20 and 10 units at 100 %.
+    const DocSelection cells = m_model.selection;
+    Drag(onScreen.center(), onScreen.center() + QPoint(28, 14));
+    EXPECT_EQ(m_model.selectedItem, 0);
+    EXPECT_EQ(m_model.items[0].rect, QRect(120, 60, 80, 40));
+    EXPECT_EQ(m_model.selection.Rect(), cells.Rect()) << "the cells' selection stays";
+    EXPECT_FALSE(m_view->IsTrackingItem());
+
+    // The bottom-right handle of the selected item resizes it.
+    const QRect moved = m_view->ItemRectToView(m_model.items[0].rect);
+    const GdiRect handle = m_view->ItemTracker().GetHandleRect(2);
+    const QPoint corner((handle.left + handle.right) / 2, (handle.top + handle.bottom) / 2);
+    Drag(corner, corner + QPoint(14, 28));
+    EXPECT_EQ(m_model.items[0].rect, QRect(120, 60, 90, 60));
+
+    // A double-click on the item opens no cell editor; a press beside it selects cells and no item.
+    m_view->OnLButtonDown(kLeft, moved.center());
+    m_view->OnLButtonDblClk(kLeft, moved.center());
+    m_view->OnLButtonUp(0, moved.center());
+    EXPECT_FALSE(m_view->CellEditor().isVisible());
+    Drag(QPoint(50, 30), QPoint(50, 30));
+    EXPECT_EQ(m_model.selectedItem, -1);
+
+    // On a data page the format's item is selected but stays where it is.
+    m_model.dataState = true;
+    m_model.currentPage = 1;
+    m_model.pageCount = 1;
+    Drag(moved.center(), moved.center() + QPoint(50, 50));
+    EXPECT_EQ(m_model.selectedItem, 0);
+    EXPECT_EQ(m_model.items[0].rect, QRect(120, 60, 90, 60));
+}
