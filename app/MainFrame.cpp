@@ -15,6 +15,7 @@
 #include "app/ScheduledTasksCommand.h"
 #include "app/ReportWindow.h"
 #include "app/BarStateStore.h"
+#include "charts/PicFrame.h"
 #include "document/CommandIds.h"
 #include "document/CommandRoute.h"
 #include "document/DocTemplate.h"
@@ -61,6 +62,7 @@ constexpr int kAppExit = 57665;
 constexpr int kWindowCascade = 57650;
 constexpr int kWindowTile = 57651;
 constexpr int kFileManagerCommand = 33340;
+constexpr int kChartWindowCommand = 33024;
 constexpr int kOptionsCommand = 33352;
 constexpr int kStandardMenuCommand = 33326;
 constexpr int kExecuteCommand = 33078;
@@ -278,7 +280,8 @@ QMenu* CMainFrame::BuildMenu(const CMenuTable::Node& popup)
 
 void CMainFrame::CreateMenus()
 {
-    for (int resource : {CMenuTable::kNoReportMenu, CMenuTable::kReportMenu}) {
+    for (int resource : {CMenuTable::kNoReportMenu, CMenuTable::kReportMenu, CMenuTable::kChartFrameMenu,
+                         CMenuTable::kChartEditMenu}) {
         QList<QMenu*> menus;
         for (const CMenuTable::Node& top : CMenuTable::Build(resource))
             menus.push_back(BuildMenu(top));
@@ -576,6 +579,10 @@ void CMainFrame::AddFrameCommands()
         m_commands.Add(bar, [this, bar] { ToggleBar(bar); }, [this, bar](CCmdUI& ui) { UpdateBarCheck(bar, ui); });
     m_commands.Add(Id::CommandWindow, [this] { ToggleBar(kCommandWindowId); },
                    [this](CCmdUI& ui) { UpdateBarCheck(kCommandWindowId, ui); });
+    m_commands.Add(kChartWindowCommand, [this] { OpenChartWindow(); }, [this](CCmdUI& ui) {
+        const auto* document = dynamic_cast<const CZaqsDoc*>(ActiveDocument());
+        ui.Enable(document && !document->IsChartWindowOpen());
+    });
     m_commands.Add(kFileManagerCommand, [this] { ToggleBar(kFileManagerId); },
                    [this](CCmdUI& ui) { UpdateBarCheck(kFileManagerId, ui); });
     for (int i = 0; i < CRecentFileList::kSize; ++i) {
@@ -595,6 +602,8 @@ void CMainFrame::AddFrameCommands()
 
 CCommandRoute CMainFrame::Route() const
 {
+    if (auto* chartFrame = qobject_cast<CPicFrame*>(m_pMdiArea->activeSubWindow()))
+        return chartFrame->Route(this);
     CReportWindow* window = ActiveReportWindow();
     const ICommandTarget* view = window ? window->View() : nullptr;
     return CCommandRoute::ForActiveWindow(view, ActiveDocument(), window, this, nullptr);
@@ -921,12 +930,24 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
     auto* report = qobject_cast<CReportWindow*>(window);
     // A custom bar stays while report windows come and go.
     if (!m_bCustomMenu)
-        ShowMenu(report ? CMenuTable::kReportMenu : CMenuTable::kNoReportMenu);
+        ShowMenu(report                               ? CMenuTable::kReportMenu
+                 : qobject_cast<CPicFrame*>(window) ? CMenuTable::kChartFrameMenu
+                                                    : CMenuTable::kNoReportMenu);
     // A maximised report window adds its name to the title ("ZAQ报表 - [report1]").
     setWindowTitle(kFrameTitle);
     if (report && m_pTemplate)
         m_pTemplate->ActivateDocument(&report->Document());
     UpdateCommands();
+}
+
+// --- the chart window ------------------------------------------------------------------------------------------
+
+void CMainFrame::OpenChartWindow()
+{
+    auto* document = dynamic_cast<CZaqsDoc*>(ActiveDocument());
+    if (!document || document->IsChartWindowOpen())
+        return;
+    CPicFrame::Open(*document, -1, *m_pMdiArea, this);
 }
 
 // --- edit bar input --------------------------------------------------------------------------------------------
@@ -1152,6 +1173,17 @@ void CMainFrame::EnableActiveChildSystemCommands(bool enable)
         flags.setFlag(Qt::WindowCloseButtonHint, enable);
         flags.setFlag(Qt::WindowMaximizeButtonHint, enable);
         flags.setFlag(Qt::WindowMinimizeButtonHint, enable);
+        window->setWindowFlags(flags);
+    }
+}
+
+void CMainFrame::LockDocumentFrame(CDocumentBase& document, bool lock)
+{
+    if (CReportWindow* window = ReportWindowOf(document)) {
+        Qt::WindowFlags flags = window->windowFlags();
+        flags.setFlag(Qt::WindowCloseButtonHint, !lock);
+        flags.setFlag(Qt::WindowMaximizeButtonHint, !lock);
+        flags.setFlag(Qt::WindowMinimizeButtonHint, !lock);
         window->setWindowFlags(flags);
     }
 }

@@ -85,6 +85,9 @@ public:
     CReportWindow* ActiveReportWindow() const;
     bool IsClosing() const { return m_bClosing; }
 
+    // "图表窗口" (33024): the chart frame of the active report, showing its first chart.
+    void OpenChartWindow();
+
     // Runs a menu or toolbar command along the route; false when nobody handles it.
     bool ExecuteCommand(int id);
     // Asks the route how every command looks now and shows it.
@@ -138,6 +141,8 @@ public:
 
     // ICommandTarget
     const CCommandTable& GetCommandTable() const override { return m_commands; }
+    // A command the application object handles itself (the about box, ...).
+    void AddAppCommand(int id, CCommandTable::Handler handler) { m_commands.Add(id, std::move(handler)); }
 
     // IMainFrameHost
     void SetPageTabs(int pageCount, int currentPage, bool expanded) override;
@@ -149,6 +154,7 @@ public:
     void ShowControlBar(int bar, bool show) override;
     void SetRedraw(bool on) override;
     void EnableActiveChildSystemCommands(bool enable) override;
+    void LockDocumentFrame(CDocumentBase& document, bool lock) override;
     void RefreshFileManagerBar() override;
     void SetChildPageTabs(CDocumentBase& document, int pageCount, int currentPage, bool dataState) override;
     void SetEditBarText(const QString& text) override;

@@ -9,6 +9,9 @@ namespace {
 constexpr int kNoReport = 1;
 constexpr int kReport = 2;
 constexpr int kBoth = kNoReport | kReport;
+constexpr int kChartFrame = 4;
+constexpr int kChartEdit = 8;
+constexpr int kCharts = kChartFrame | kChartEdit;
 
 struct MenuRow
 {
@@ -168,6 +171,34 @@ constexpr MenuRow kRows[] = {
     {kBoth, u"帮助(&H)/业务函数帮助(&F)", 33353},
     {kBoth, u"帮助(&H)/-", 0},
     {kBoth, u"帮助(&H)/关于ZAQ报表(&A)...", 57664},
+
+    // The chart menus.
+    {kChartFrame, u"图表(&F)/打开(&O)...", 33042},
+    {kChartFrame, u"图表(&F)/删除(&D)", 33031},
+    {kChartFrame, u"图表(&F)/-", 0},
+    {kChartFrame, u"图表(&F)/退出图表窗口(&X)", 33034},
+    {kCharts, u"编辑(&E)/主标题(&T)...", 33008},
+    {kCharts, u"编辑(&E)/X轴标题(&X)...", 33009},
+    {kCharts, u"编辑(&E)/Y轴标题(&Y)...", 33010},
+    {kCharts, u"编辑(&E)/标题字体...", 33225},
+    {kCharts, u"编辑(&E)/-", 0},
+    {kCharts, u"编辑(&E)/改变图表的行列序列组", 33013},
+    {kCharts, u"编辑(&E)/定义数据组(&M)...", 33036},
+    {kCharts, u"编辑(&E)/用上一组数据作图", 33229},
+    {kCharts, u"编辑(&E)/用下一组数据作图", 33230},
+    {kCharts, u"格式(&S)/普通直方图(&A)", 33014},
+    {kCharts, u"格式(&S)/求和直方图(&B)", 33015},
+    {kCharts, u"格式(&S)/堆积直方图(&C)", 33016},
+    {kCharts, u"格式(&S)/成组直方图(&D)", 33017},
+    {kCharts, u"格式(&S)/普通折线图(&E)", 33018},
+    {kCharts, u"格式(&S)/成组折线图(&F)", 33019},
+    {kCharts, u"格式(&S)/普通面积图(&G)", 33021},
+    {kCharts, u"格式(&S)/普通圆饼图(&H)", 33020},
+    {kCharts, u"格式(&S)/立体直方图(&I)", 33022},
+    {kCharts, u"格式(&S)/立体成组直方图(&J)", 33023},
+    {kChartEdit, u"窗口(&W)/层叠(&C)", 57650},
+    {kChartEdit, u"窗口(&W)/平铺(&T)", 57651},
+    {kCharts, u"帮助(&H)/帮助主题(&H)\tF1", Id::Help},
 };
 
 struct CommandStringRow
@@ -213,6 +244,14 @@ constexpr CommandStringRow kCommandStrings[] = {
     {59399, u"显示或隐藏格式工具条\n格式工具条"},
     {59398, u"显示或隐藏图表工具条\n图表工具条"},
     {59393, u"显示或隐藏状态栏\n状态栏"},
+    {33034, u"关闭图表窗口"},
+    {33013, u"改变图表的行列序列组"},
+    {33027, u"显示上一个图表"},
+    {33028, u"显示下一个图表"},
+    {33029, u"显示第一个图表"},
+    {33030, u"显示最后一个图表"},
+    {33229, u"用上一组数据作图"},
+    {33230, u"用下一组数据作图"},
 };
 
 QString Text(const char16_t* text)
@@ -240,9 +279,23 @@ QStringList PathParts(const QString& path)
     return parts;
 }
 
+int MenuBit(int menu)
+{
+    switch (menu) {
+    case CMenuTable::kReportMenu:
+        return kReport;
+    case CMenuTable::kChartFrameMenu:
+        return kChartFrame;
+    case CMenuTable::kChartEditMenu:
+        return kChartEdit;
+    default:
+        return kNoReport;
+    }
+}
+
 bool InMenu(const MenuRow& row, int menu)
 {
-    return (row.menus & (menu == CMenuTable::kReportMenu ? kReport : kNoReport)) != 0;
+    return (row.menus & MenuBit(menu)) != 0;
 }
 
 // The child of `parent` with the text `text`, made as a drop-down when missing.

@@ -1,6 +1,6 @@
 #pragma once
-// The program's two standard menus, built from one table of command ids: menu 128 while no report is open and
-// menu 129 while a report window is active. Each row names the item's path in the menu tree ("文件(&F)/打开(&O)...")
+// The program's standard menus, built from one table of command ids: menu 128 while no report is open, menu
+// 129 while a report window is active, 222 in the chart frame and 419 while a chart is edited over the sheet. Each row names the item's path in the menu tree ("文件(&F)/打开(&O)...")
 // and the menus that carry it; a row with id 0 is a separator. The tree is built here, without windows, and the
 // main frame turns it into a menu bar. The prompt and tooltip of a command ("prompt\ntooltip", as the string
 // table has them) come from the same place.
@@ -13,6 +13,9 @@ class CMenuTable
 public:
     static constexpr int kNoReportMenu = 128;
     static constexpr int kReportMenu = 129;
+    // The chart frame's menu and the chart menu of a chart edited over the sheet.
+    static constexpr int kChartFrameMenu = 222;
+    static constexpr int kChartEditMenu = 419;
     static constexpr int kMaxTooltipLength = 80;
 
     // One node of a built menu: a drop-down (children, id 0), an item (id) or a separator (id 0, no text).
@@ -26,7 +29,7 @@ public:
         bool IsPopup() const { return id == 0 && !text.isEmpty(); }
     };
 
-    // The top-level drop-downs of menu 128 or 129, in order.
+    // The top-level drop-downs of menu 128, 129, 222 or 419, in order.
     static std::vector<Node> Build(int menu);
 
     // The path of an item in menu `menu` ("文件(&F)/打开(&O)..."), empty when the menu has no such item.

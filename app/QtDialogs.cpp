@@ -2,6 +2,7 @@
 
 #include "app/MyFileDlg.h"
 #include "app/QtFileChoices.h"
+#include "calc/AccountSetLogin.h"
 #include "dialogs/base/QtMessageBoxes.h"
 #include "dialogs/format/ApplyFormatDlg.h"
 #include "dialogs/format/AreaChartDlg.h"
@@ -52,12 +53,24 @@
 #include "dialogs/format/TitleFontDlg.h"
 #include "dialogs/format/VarAreaDlg.h"
 #include "dialogs/format/ZoomDlg.h"
+#include "dialogs/forms/FormulaServerFunctionProvider.h"
+#include "dialogs/forms/AccountHelpPage.h"
+#include "dialogs/forms/ZaqDictionary.h"
+#include "app/HelpWindow.h"
+#include "exchange/DataImportService.h"
+#include "dialogs/formula/AuditFormulaDlg.h"
+#include "dialogs/formula/DefineFormulaDlg.h"
+#include "dialogs/formula/RoundBalanceDlg.h"
+#include "calc/AccountSetLogin.h"
 #include "document/ComposedCommand.h"
 #include "view/PageSetupDlg.h"
 #include "model/GlobalServices.h"
 #include "model/StringTable.h"
 
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QUrl>
 #include <QElapsedTimer>
 
 CQtDialogs::CQtDialogs(IMessageSeam& messages, QWidget* parent) : m_messages(messages), m_parent(parent) {}
@@ -238,10 +251,79 @@ void CQtDialogs::ShowInterfaceProgram(const InterfaceProgramRequest& request)
     environment.today = [] { return QDate::currentDate(); };
     environment.seed = unsigned(QDateTime::currentSecsSinceEpoch());
     environment.keepLogPath = [](const QString& path) { GlobalServices().m_strInterfaceLogPath = path; };
+    environment.setBusinessDate = [](const QDate& date) { ProgramAccountSetLogin().SetBusinessDate(date); };
     CQtFileChoices files(m_parent);
     // The program's window of its own, as it was made without a parent.
     CInterfaceProgDlg dialog(std::move(environment), request.interfacePath, m_messages, &files, nullptr);
     Run(dialog);
+}
+
+namespace {
+// The login's account sets with their years, as the login service lists them ("001账套2024年度").
+std::vector<LoginAccountSet> LoginAccountSets()
+{
+    std::vector<LoginAccountSet> accountSets;
+    ILoginService* login = GlobalServices().GetLoginService();
+    for (const QString& entry : login ? login->GetAccountSets() : QStringList()) {
+        if (const auto parsed = CDataImportService::AccountSetOf(entry))
+            accountSets.push_back({parsed->first, parsed->second});
+    }
+    return accountSets;
+}
+} // namespace
+
+std::optional<DefineFormulaFields> CQtDialogs::AskDefineFormula(const DefineFormulaFields& fields)
+{
+    CFormulaServerFunctionProvider provider(
+        []() -> CFormulaServerManager& { return ProgramAccountSetLogin().GetAccountSetLogin(); });
+    CZaqDictionary dictionary([]() -> CAdoConnection* {
+        IDataImportService* service = GlobalServices().GetImportService();
+        return service ? service->GetErpConnection() : nullptr;
+    });
+    CQtFileChoices files(m_parent);
+    FormulaDialogServices services;
+    services.provider = &provider;
+    services.dictionary = &dictionary;
+    services.importService = GlobalServices().GetImportService();
+    services.files = &files;
+    services.accountSetNumber = [] { return ProgramAccountSetLogin().LoginAccountSetNumber(); };
+    services.accountSets = [] { return LoginAccountSets(); };
+    services.showAccountHelp = [this](int offset) { ShowAccountHelp(offset); };
+    DefineFormulaFields value = fields;
+    CDefineFormulaDlg dialog(value, services, m_messages, m_parent);
+    if (m_runner)
+        dialog.SetRunner(m_runner);
+    if (Run(dialog) != DialogResult::kOk)
+        return std::nullopt;
+    return value;
+}
+
+void CQtDialogs::ShowAccountHelp(int offset)
+{
+    CGlobalServices& services = GlobalServices();
+    const QString language = services.GetCodePageConverter()->m_strLanguage;
+    const std::optional<QString> page = FindAccountHelpPage(services.GetInstallDir(), language, offset);
+    const QString folder = page ? QFileInfo(*page).absolutePath()
+                                : QDir(services.GetInstallDir()).filePath(QStringLiteral("help/Tksvr_") + language);
+    auto* window = new CHelpWindow(folder, m_parent);
+    window->setAttribute(Qt::WA_DeleteOnClose);
+    if (page) {
+        window->setSource(QUrl::fromLocalFile(*page));
+        window->show();
+    } else {
+        window->ShowTopic(kAccountHelpContextBase + offset);
+    }
+}
+
+std::optional<QString> CQtDialogs::AskAuditFormulas(const QString& formulas)
+{
+    CQtFileChoices files(m_parent);
+    return RunOver(formulas, [&](QString& value) { return CAuditFormulaDlg(value, files, m_messages, m_parent); });
+}
+
+std::optional<RoundingFormulaFields> CQtDialogs::AskRoundingFormula(const RoundingFormulaFields& fields)
+{
+    return RunOver(fields, [&](RoundingFormulaFields& value) { return CRoundBalanceDlg(value, m_messages, m_parent); });
 }
 
 void CQtDialogs::ShowLogFile(const LogFileRequest& request)

@@ -55,6 +55,9 @@ public:
     std::optional<KeywordOffsetFields> AskKeywordOffset(const KeywordOffsetFields& fields) override;
     std::optional<QString> AskSetFilePassword(const SetFilePasswordFields& fields) override;
     std::optional<bool> ShowDataMap(const DataMapRequest& request) override;
+    std::optional<DefineFormulaFields> AskDefineFormula(const DefineFormulaFields& fields) override;
+    std::optional<QString> AskAuditFormulas(const QString& formulas) override;
+    std::optional<RoundingFormulaFields> AskRoundingFormula(const RoundingFormulaFields& fields) override;
 
     // --- the program's other dialogs
     std::optional<CellAttrFields> AskCellAttributes(const CellAttrFields& fields) override;
@@ -97,6 +100,8 @@ private:
     template <class Value, class Make>
     std::optional<Value> RunOver(Value value, Make make);
     int Run(QDialog& dialog);
+    // The help page of an account function's server.
+    void ShowAccountHelp(int offset);
 
     std::unique_ptr<IMessageSeam> m_ownMessages;
     IMessageSeam& m_messages;

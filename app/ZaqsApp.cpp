@@ -1,10 +1,16 @@
 #include "app/ZaqsApp.h"
 
+#include "app/AboutDlg.h"
 #include "app/MainFrame.h"
 #include "app/MessageBoxFilter.h"
 #include "app/WindowedSession.h"
+#include "app/startup/DesktopRegistration.h"
 #include "app/startup/LaunchHandOver.h"
+#include "app/startup/ReportOpenGuard.h"
+#include "app/startup/SingleInstance.h"
 #include "command/TaskFolder.h"
+#include "document/DocumentEnvironment.h"
+#include "document/ReportOpenCheck.h"
 #include "document/ZaqsDoc.h"
 #include "model/GlobalServices.h"
 #include "model/StringTable.h"
@@ -13,7 +19,11 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
+#include <QFontDatabase>
 #include <QResource>
+#include <QScreen>
+#include <QStyle>
+#include <QStandardPaths>
 #include <QTextStream>
 #include <QThread>
 #include <QTimer>
@@ -33,6 +43,11 @@ constexpr int kUsage1Id = 63083;
 constexpr int kUsage2Id = 63084;
 constexpr int kUsage4Id = 63085;
 constexpr int kStartupBatchCommand = 33233;
+constexpr int kAlreadyRunningId = 63063;
+constexpr int kAboutCommand = 57664;
+// The suite generation the data-import service reports; this program knows only the current one.
+constexpr int kSuiteGeneration = 0;
+constexpr qsizetype kMaxFontNameLength = 256;
 
 const QStringList kDocumentExtensions = {QStringLiteral("rep"), QStringLiteral("mdb"), QStringLiteral("xls"),
                                          QStringLiteral("dbf"), QStringLiteral("txt"), QStringLiteral("wk4")};
@@ -59,6 +74,7 @@ CZaqsApp::CZaqsApp(QApplication& application, QString commandLine, QString fileT
     , m_pBoxFilter(std::make_unique<CMessageBoxFilter>(kProgramTitle, unattended))
 {
     m_application.installEventFilter(m_pBoxFilter.get());
+    InitScreenMetricsAndFonts();
 }
 
 CZaqsApp::~CZaqsApp()
@@ -111,20 +127,38 @@ bool CZaqsApp::InitInstance()
     if (!m_bGdpLaunchMode)
         m_strLanguageCode = launch.LanguageCode();
     m_strProgramDir = QCoreApplication::applicationDirPath();
+    if (!m_commandLine.NeedsLaunchHandOver() && !m_pdfRequest.active && !ClaimSingleInstance())
+        return false;
     if (!m_strLanguageCode.isEmpty())
         LoadLanguagePack();
     m_bLanguageStepDone = true;
 
+    if (launch.AsksRegistration()) {
+        QString error;
+        const bool registered = CDesktopRegistration::Register(
+            QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation), QCoreApplication::applicationFilePath(), &error);
+        if (!registered)
+            ShowBox(error);
+        m_nExitCode = registered ? kExitDone : kExitStartFailed;
+        return false;
+    }
     if (!CreateMainWindow() || !PortalLogin())
         return false;
     m_bStartingUp = false;
     FillStatusPanes();
+    if (m_pInstance) {
+        CWindowedSession* session = m_pSession.get();
+        m_pInstance->Listen([this, session](const QString& path) {
+            OpenDocumentFile(path);
+            session->Frame().activateWindow();
+        });
+    }
     if (!m_commandLine.IsShellCommand() && m_pLogin && !m_pLogin->FileToOpen().isEmpty())
         OpenNamedFile(m_pLogin->FileToOpen());
     if (m_pLogin && !m_pLogin->FileToOpen().isEmpty())
         m_strFileToOpen = m_pLogin->FileToOpen();
     if (!m_strFileToOpen.isEmpty())
-        m_pSession->Open(QFileInfo(m_strFileToOpen).absoluteFilePath());
+        OpenDocumentFile(QFileInfo(m_strFileToOpen).absoluteFilePath());
     if (m_pdfRequest.active) {
         m_nExitCode = RunPdfBatch() ? kExitDone : kExitPdfFailed;
         return false;
@@ -141,6 +175,8 @@ bool CZaqsApp::InitInstance()
 
 int CZaqsApp::ExitInstance()
 {
+    CDocumentEnvironment::Instance().settings.renewErpLogin = {};
+    m_pInstance.reset();
     m_pSession.reset();
     // The login service logs out while the login objects it drives still exist.
     if (m_pLogin) {
@@ -152,13 +188,110 @@ int CZaqsApp::ExitInstance()
     return m_nExitCode;
 }
 
+CDocumentBase* CZaqsApp::OpenDocumentFile(const QString& path)
+{
+    CDocTemplate& documents = m_pSession->Documents();
+    if (CDocumentBase* open = documents.FindDocumentOfFile(path)) {
+        documents.ActivateDocument(open);
+        m_pSession->Frame().activateWindow();
+        return open;
+    }
+    CDiskFileProbe probe;
+    const ReportOpenDecision decision =
+        CReportOpenGuard(probe, *GlobalServices().GetUiHost()).Check(path, int(documents.Documents().size()));
+    if (!decision.open)
+        return nullptr;
+    DocumentApplicationSettings& settings = CDocumentEnvironment::Instance().settings;
+    settings.readOnlyOpenRequest = settings.readOnlyOpenRequest || decision.readOnly;
+    settings.readOnlyOpenRequest2 = decision.folderNotWritable;
+    if (QFileInfo(path).suffix().compare(u"rep", Qt::CaseInsensitive) == 0 && !ReportFilePasswordGiven(path)) {
+        settings.readOnlyOpenRequest = settings.readOnlyOpenRequest2 = false;
+        return nullptr;
+    }
+    return documents.OpenDocumentFile(path);
+}
+
+bool CZaqsApp::ClaimSingleInstance()
+{
+    m_pInstance = std::make_unique<CSingleInstance>(CSingleInstance::DefaultFolder());
+    switch (m_pInstance->TryClaim()) {
+    case CSingleInstance::Claim::First:
+        return true;
+    case CSingleInstance::Claim::Failed:
+        // Without a runtime folder the program still runs, on its own.
+        m_pInstance.reset();
+        return true;
+    case CSingleInstance::Claim::Running:
+        break;
+    }
+    const QString file = CLaunchFields::Parse(m_strLaunchString).At(CLaunchFields::FileToOpen);
+    const CSingleInstance running(CSingleInstance::DefaultFolder());
+    m_pInstance.reset();
+    if (file.isEmpty()) {
+        ShowBox(LoadResString(kAlreadyRunningId));
+        m_nExitCode = kExitStartFailed;
+    } else {
+        m_nExitCode = running.HandOver(QFileInfo(file).absoluteFilePath()) ? kExitDone : kExitStartFailed;
+    }
+    return false;
+}
+
 bool CZaqsApp::CreateMainWindow()
 {
     m_pSession = std::make_unique<CWindowedSession>();
     CMainFrame& frame = m_pSession->Frame();
     frame.setWindowTitle(LoadResString(kFrameCaptionId));
     frame.SetStartedFromPortal(!m_commandLine.NeedsLaunchHandOver());
+    GlobalServices().InitFontTable();
+    CDocumentEnvironment::Instance().settings.renewErpLogin = [this] { RenewErpLogin(); };
+    CMainFrame* owner = &frame;
+    frame.AddAppCommand(kAboutCommand, [owner] {
+        CAboutDlg about(CAboutDlg::VersionText(kSuiteGeneration), owner);
+        about.exec();
+    });
     return true;
+}
+
+ErpLoginEnvironment CZaqsApp::LoginEnvironment()
+{
+    ErpLoginEnvironment environment;
+    environment.portalStart = !m_commandLine.IsTaskStart();
+    environment.taskName = m_commandLine.TaskName();
+    environment.launchString = [this] { return LoadLaunchString(); };
+    environment.showMessage = [this](const QString& text) { ShowBox(text); };
+    environment.debugLog = CErpLoginService::WriteProgramDebugLog;
+    environment.wait = [](int milliseconds) { QThread::msleep(milliseconds); };
+    environment.setGdpMode = [this](bool on) { m_bGdpLaunchMode = on; };
+    return environment;
+}
+
+void CZaqsApp::RenewErpLogin()
+{
+    if (!m_pLocalLogin)
+        return;
+    auto fresh = std::make_unique<CErpLoginService>(*m_pLocalLogin, LoginEnvironment());
+    if (!fresh->LoginFromLaunchString())
+        return;
+    m_pLogin = fresh.get();
+    // The old service logs out as it goes.
+    GlobalServices().SetLoginService(std::move(fresh));
+}
+
+void CZaqsApp::InitScreenMetricsAndFonts()
+{
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        const int scrollBar = QApplication::style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+        GlobalServices().SetScreenMetrics(int(screen->logicalDotsPerInchX()), int(screen->logicalDotsPerInchY()),
+                                          scrollBar, scrollBar);
+    }
+    QStringList names;
+    for (const QString& family : QFontDatabase::families()) {
+        if (names.size() >= CUiFontHelper::kMaxInstalledFonts)
+            break;
+        if (!family.isEmpty() && family.size() < kMaxFontNameLength)
+            names.append(family);
+    }
+    GlobalServices().GetUiFontHelper()->SetInstalledFonts(names);
 }
 
 bool CZaqsApp::PortalLogin()
@@ -171,18 +304,7 @@ bool CZaqsApp::PortalLogin()
         return false;
     }
     m_pLocalLogin = std::make_unique<CLocalLogin>(*m_pLoginStore);
-    ErpLoginEnvironment environment;
-    environment.portalStart = !m_commandLine.IsTaskStart();
-    environment.taskName = m_commandLine.TaskName();
-    environment.launchString = [this] { return LoadLaunchString(); };
-    environment.showMessage = [this](const QString& text) { ShowBox(text); };
-    environment.debugLog = [](const QString& text) {
-        if (CLogWriter* log = GlobalServices().GetLogWriter())
-            log->WriteDebugLog(text);
-    };
-    environment.wait = [](int milliseconds) { QThread::msleep(milliseconds); };
-    environment.setGdpMode = [this](bool on) { m_bGdpLaunchMode = on; };
-    auto service = std::make_unique<CErpLoginService>(*m_pLocalLogin, std::move(environment));
+    auto service = std::make_unique<CErpLoginService>(*m_pLocalLogin, LoginEnvironment());
     m_pLogin = service.get();
     // The old service goes at once: no login was made with it.
     GlobalServices().SetLoginService(std::move(service));
@@ -228,7 +350,7 @@ void CZaqsApp::OpenNamedFile(const QString& name)
     } else if (extension == u"mnu") {
         frame.LoadMenuFile(path);
     } else if (kDocumentExtensions.contains(extension)) {
-        m_pSession->Open(path);
+        OpenDocumentFile(path);
     } else {
         ShowBox(UsageText());
     }
@@ -237,7 +359,7 @@ void CZaqsApp::OpenNamedFile(const QString& name)
 bool CZaqsApp::RunPdfBatch()
 {
     const QString report = QFileInfo(m_pdfRequest.reportFile).absoluteFilePath();
-    auto* document = dynamic_cast<CZaqsDoc*>(QFileInfo::exists(report) ? m_pSession->Open(report) : nullptr);
+    auto* document = dynamic_cast<CZaqsDoc*>(OpenDocumentFile(report));
     if (!document) {
         QTextStream(stderr) << QStringLiteral("%1文件不存在！").arg(report) << Qt::endl;
         return false;

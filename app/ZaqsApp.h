@@ -15,7 +15,9 @@
 
 #include <memory>
 
+class CDocumentBase;
 class CMessageBoxFilter;
+class CSingleInstance;
 class CWindowedSession;
 class QApplication;
 
@@ -43,6 +45,9 @@ public:
     const QString& LoadLaunchString();
     bool IsUnattended() const { return m_bUnattended; }
     CWindowedSession* Session() const { return m_pSession.get(); }
+    // The guarded open of a report by name: an open one is activated; otherwise the limit, the temporary
+    // files, a missing file, the read-only attribute, the folder's write probe and the file password decide.
+    CDocumentBase* OpenDocumentFile(const QString& path);
 
     // Run data other parts read.
     QString m_strFileToOpen;
@@ -62,7 +67,14 @@ public:
     PdfBatchRequest m_pdfRequest;
 
 private:
+    // A portal start while the program runs hands its file over and ends.
+    bool ClaimSingleInstance();
     bool PortalLogin();
+    ErpLoginEnvironment LoginEnvironment();
+    // A fresh login before account functions are calculated: the new service replaces the old one, which
+    // logs out; a refused login keeps the old one.
+    void RenewErpLogin();
+    void InitScreenMetricsAndFonts();
     void ShowBox(const QString& text, const QString& caption = QString()) const;
     bool CreateMainWindow();
     void FillStatusPanes();
@@ -79,5 +91,6 @@ private:
     std::unique_ptr<CLocalLoginStore> m_pLoginStore;
     std::unique_ptr<CLocalLogin> m_pLocalLogin;
     CErpLoginService* m_pLogin = nullptr; // held by the services once installed
+    std::unique_ptr<CSingleInstance> m_pInstance;
     std::unique_ptr<CWindowedSession> m_pSession;
 };

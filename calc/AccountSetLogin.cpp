@@ -49,6 +49,13 @@ CAccountSetLogin::~CAccountSetLogin()
     ReleaseAccountSetLogin();
 }
 
+void CAccountSetLogin::SetBusinessDate(const QDate& date)
+{
+    m_businessDate = date;
+    if (m_manager)
+        m_manager->SetDate(date.year(), date.month(), date.day());
+}
+
 CFormulaServerManager& CAccountSetLogin::GetAccountSetLogin()
 {
     if (m_manager)
@@ -63,6 +70,8 @@ CFormulaServerManager& CAccountSetLogin::GetAccountSetLogin()
     const FormulaServerLogin login = ReadLogin();
     manager->SetLogin(login);
     manager->SetCallPreset(m_strDefaultCallPreset);
+    if (m_businessDate)
+        manager->SetDate(m_businessDate->year(), m_businessDate->month(), m_businessDate->day());
     const QDateTime loginDate = AtMidnight(login.loginDate);
     manager->InitializeServersOnce(m_bServersInitialised, login.accountId, loginDate, QDateTime::currentDateTime());
     manager->InitializeServers(LoginDataSource(), loginDate, QDateTime::currentDateTime());

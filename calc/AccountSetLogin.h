@@ -7,6 +7,9 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+
+#include <QDate>
 
 class CFormulaServerHostAdapter;
 class CGlobalServices;
@@ -37,6 +40,10 @@ public:
 
     // The text every server call's result starts from when its caller gives none (empty unless set).
     void SetDefaultCallPreset(const QString& preset) { m_strDefaultCallPreset = preset; }
+    // The business date of the account functions (the data interface's end date). It goes to the manager now
+    // if there is one, and to every manager built later; a date that is not valid stands for today.
+    void SetBusinessDate(const QDate& date);
+
     // Set once the servers of this program run were first initialised; a later manager does not repeat it.
     bool ServersInitialised() const { return m_bServersInitialised; }
 
@@ -44,6 +51,8 @@ public:
     // Read from the login service on every use and never kept: the data-source text may hold credentials.
     QString LoginDataSource() const;
     QString LoginYear() const;
+    // The number of the logged-in account set (the account identifier after its last "@").
+    QString LoginAccountSetNumber() const { return ReadLogin().accountSetNumber; }
 
     IFormulaServerHost& Host() { return m_host; }
     const FormulaServerTexts& Texts() const { return m_texts; }
@@ -60,6 +69,7 @@ private:
     ServerFactoryMaker m_makeFactory;
     std::unique_ptr<CFormulaServerManager> m_manager;
     QString m_strDefaultCallPreset;
+    std::optional<QDate> m_businessDate;
     bool m_bServersInitialised = false;
 };
 

@@ -45,6 +45,7 @@ public:
     QString ServerDescriptionAt(int index) const { return m_servers.at(index).description; }
 
     void SetLogin(const FormulaServerLogin& login) { m_login = login; }
+    const FormulaServerLogin& Login() const { return m_login; }
     // The text that the result of a server call starts as when the caller gives none.
     void SetCallPreset(const QString& preset) { m_strCallPreset = preset; }
 

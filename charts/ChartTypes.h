@@ -30,3 +30,10 @@ inline QString ChartTypeName(int type)
             return QString::fromUtf16(entry.tooltip);
     return QString();
 }
+
+// The type's menu item: its name with the letters A to J in type order ("普通直方图(&A)").
+inline QString ChartTypeMenuText(int type)
+{
+    return QStringLiteral("%1(&%2)").arg(ChartTypeName(type), QChar(u'A' + type));
+}
+

@@ -34,6 +34,7 @@ inline constexpr int RecalcTable = 33236;
 inline constexpr int RecalcPage = 33262;
 inline constexpr int PageNoCalc = 33253;
 inline constexpr int AskAccountSetOnCalc = 33319;
+inline constexpr int DrillToLedger = 33308;
 inline constexpr int InsertChartFromArea = 32850;
 // Sent by the main frame to a new report after it chose an XML file (no menu entry).
 inline constexpr int ImportReportXml = 1280;

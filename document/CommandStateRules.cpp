@@ -15,6 +15,7 @@ namespace {
 
 using State = DocCommandState;
 
+constexpr int kEditCell = 0;
 constexpr int kEditKeyword = 2;
 constexpr int kModifyAttributes = 1;
 constexpr int kAddRow = 3;
@@ -95,6 +96,8 @@ const std::vector<CommandStateRule>& CCommandStateRules::Rules()
         {{Id::SwapColumns}, SwapCommand<true>},
         {{Id::SwapRows}, SwapCommand<false>},
         {{Id::FillDown, Id::FillLeft, Id::FillRight, Id::FillUp}, Always},
+        {{Id::EditReplace, Id::FormulaList}, Always},
+        {{Id::AutoSumDown, Id::AutoSumRight, Id::AutoSumBoth}, [](const State& s) { return !s.locked[kEditCell]; }},
         {{Id::CombineCells, Id::DrawAreaLines}, Format<kModifyAttributes>},
         {{Id::FormatLock}, [](const State& s) { return !s.formatPassword; }},
         {{Id::FormatUnlock}, [](const State& s) { return s.formatPassword; }},

@@ -52,6 +52,7 @@ inline constexpr int kAskContinueImport = 63203;  // 有错误公式,是否继�
 inline constexpr int kCalculating = 62718;          // 正在计算！
 inline constexpr int kCalculated = MessageId::kCalculated;
 inline constexpr int kPageNotCalculated = 62720;    // 当前表页已设置了<不计算标志>！
+inline constexpr int kAskCalculatePage = 62721;     // 此操作将取消当前表页的不计算标志，是否计算当前表页？
 inline constexpr int kAskRecalcTable = 62717;       // 是否确定全表重算？
 inline constexpr int kChartInFormatState = 62722;   // 格式状态下不能创建图表对象
 inline constexpr int kFormatPageTitle = 62723;      // 格式页

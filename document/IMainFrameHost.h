@@ -115,6 +115,19 @@ public:
     virtual void SetClosingFlag(bool closing) { (void)closing; }
     // The file-manager bar refreshes its control (after every activation of a report window).
     virtual void RefreshFileManagerBar() {}
+
+    // --- calculation, formulas, clipboard, find
+    // Locks (true) or frees again the window of `document` while its whole-report calculation runs: Size,
+    // Maximize, Restore and Close disabled, closing refused, no user input delivered but Esc.
+    virtual void LockDocumentFrame(CDocumentBase& document, bool lock)
+    {
+        (void)document;
+        (void)lock;
+    }
+    // Whether the edit box of the command window has the keyboard focus; `ForwardEditCommand` then performs
+    // copy (57634), cut (57635) or paste (57637) in that box.
+    virtual bool CommandEditHasFocus() const { return false; }
+    virtual void ForwardEditCommand(int id) { (void)id; }
 };
 
 // The main frame of a program without windows: every call is ignored.

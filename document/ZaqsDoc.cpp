@@ -90,8 +90,8 @@ void CZaqsDoc::InstallCommands()
                    [this](CCmdUI& ui) { ui.Enable(HasTable() && m_bDataState); });
     m_commands.Add(CommandId::EditUndo, [this] { OnEditUndo(); });
     m_commands.Add(CommandId::EditRedo, [this] { OnEditRedo(); });
-    m_commands.Add(CommandId::RecalcTable, [this] { OnRecalcTable(); }, [this](CCmdUI& ui) { OnUpdateRecalc(ui); });
-    m_commands.Add(CommandId::RecalcPage, [this] { OnRecalcPage(); }, [this](CCmdUI& ui) { OnUpdateRecalc(ui); });
+    InstallRecalcCommands();
+    InstallCheckCommands();
     m_commands.Add(CommandId::ImportReportXml, [this] { OnImportReportXml(); });
     m_commands.Add(CommandId::ImportSpreadsheetXml, [this] { OnImportSpreadsheetXml(); });
     m_commands.Add(CommandId::ExportOtherSoftware, [this] { OnExportOtherSoftware(); },
@@ -107,7 +107,10 @@ void CZaqsDoc::InstallCommands()
     InstallLayoutCommands();
     InstallCollectCommands();
     InstallKeywordCommands();
+    InstallLedgerCommands();
     InstallFormulaCommands();
+    InstallFindCommands();
+    InstallCellStyleCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});
@@ -162,6 +165,8 @@ void CZaqsDoc::OnFileClose()
 
 bool CZaqsDoc::CanCloseFrame()
 {
+    if (m_bCalculating)
+        return false;
     if (m_bChartWindowOpen) {
         ShowMessageBox(LoadResString(DocumentText::kChartWindowOpen));
         return false;
@@ -657,7 +662,3 @@ void CZaqsDoc::MarkChartsInArea(const CellRect& area)
     }
 }
 
-void CZaqsDoc::OnUpdateRecalc(CCmdUI& ui)
-{
-    ui.Enable(!GlobalServices().m_fileService.m_bCockpitMode && m_pTable && m_bDataState);
-}

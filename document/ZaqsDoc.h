@@ -12,6 +12,7 @@
 #include "document/ComItem.h"
 #include "document/ChartData.h"
 #include "document/GraphItem.h"
+#include "document/IReplaceTarget.h"
 #include "document/DocumentArchive.h"
 #include "document/DocumentBase.h"
 #include "document/EditRules.h"
@@ -35,8 +36,11 @@
 #include <vector>
 
 class CCmdUI;
+class QMimeData;
+struct NativeCellRecord;
 class CReadOnlyOperations;
 class CTable;
+struct LedgerPageKeywords;
 
 // One forced page break: kind 0 for a free slot, the row and the column (-1 for none).
 struct ForcedPageBreak
@@ -49,8 +53,7 @@ struct ForcedPageBreak
 class CZaqsDoc : public QObject,
                  public CDocumentBase,
                  public IReportViewModel,
-                 public IDocumentCommands,
-                 public IFormulaListSource
+                 public IDocumentCommands
 {
     Q_OBJECT
 
@@ -113,10 +116,22 @@ public:
     void OnSavePageAs();
     void OnEditUndo();
     void OnEditRedo();
-    // The whole-report and the current-page recalculation.
+    // The whole-report and the current-page recalculation, the page's not-calculated mark and the option that
+    // renews the ERP login before a whole-report recalculation (ZaqsDocRecalc.cpp).
     void OnRecalcTable() override;
     void OnRecalcPage() override;
     void OnUpdateRecalc(CCmdUI& ui);
+    void OnPageNoCalc();
+    void OnUpdatePageNoCalc(CCmdUI& ui);
+    void OnAskAccountSetOnCalc();
+    void OnUpdateAskAccountSetOnCalc(CCmdUI& ui);
+    // The views are shown (`visible`) or hidden; the first showing is noted once.
+    void OnShowViews(bool visible);
+    // The checks of the audit and rounding-balance formulas and their dialogs (ZaqsDocCheckCommands.cpp).
+    void OnRoundBalance();
+    void OnRecheck();
+    void OnEditAuditFormulas();
+    void OnEditRoundingFormulas();
     // The XML imports into this (new) report from the pending import path, each followed by the refresh of
     // the structure and data state.
     void OnImportReportXml();
@@ -198,10 +213,57 @@ public:
     // Clears the selected area: 1, or 0 when a step failed. Edit-clear keeps the lines.
     int ClearSelectedArea();
     void OnEditClear();
-    void ImportFormulas(const QString& path) override;
+    // Sets the cell formulas of the `let` statements of a batch file.
+    void ImportFormulas(const QString& path);
     // `text` with every reference moved by the offsets (a reference that would leave the table stays).
     static void ShiftFormulaReferences(int rowOffset, int colOffset, QString& text);
-    int GetFormulaListText(short kind, QString& text) const override;
+    // Kinds of GetFormulaListText.
+    enum FormulaListKind : short
+    {
+        CellFormulaList = 0,
+        AuditFormulaList = 1,
+        RoundingFormulaList = 2,
+        ExtraFormulaList = 3,
+    };
+    // 1 with the text of `kind`, 0 without a table.
+    int GetFormulaListText(short kind, QString& text) const;
+
+    // --- clipboard (ZaqsDocClipboard.cpp)
+    // With the keyboard focus in the command window's edit box, copy, cut or paste (`id`) act there: true.
+    bool ForwardToCommandEdit(int id);
+    // The selection as the program's own records (format state only) and as text; none without a table.
+    std::unique_ptr<QMimeData> CopySelection();
+    // Pastes `data` at the current cell; the data is outside input.
+    void PasteFromData(const QMimeData& data);
+    // The part of a formula area (1-based) inside the selection (0-based), 1-based.
+    static CellRange ClipFormulaArea(const CellRect& selection, const CellRange& area);
+
+    // --- find and replace (ZaqsDocFind.cpp): the walk, test and replacement the replace dialog drives
+    void OnFind();
+    void OnReplace();
+    bool FindNextMatch(const ReplaceRequest& request);
+    bool MatchCurrentCell(const ReplaceRequest& request);
+    bool ReplaceInCurrentCell(const ReplaceRequest& request);
+    // The replaced text; none when it does not hold `find` or the result reaches 255 characters (an empty
+    // text stays empty).
+    static std::optional<QString> ReplaceInCellText(const QString& text, const QString& find, const QString& replacement);
+    static bool CellTextContains(const QString& text, const QString& find);
+    // The number as shown with two decimals, when it is not 0.
+    static bool CellNumberContains(double number, const QString& find);
+    static bool FormulaContains(const QString& formula, const QString& find);
+    // Every occurrence replaced without regard to case (or as the formula-replace dialog edits it when the
+    // replace settings ask for it); none when there is none or the result is too long.
+    static std::optional<QString> ReplaceInFormula(const QString& formula, const QString& find,
+                                                   const QString& replacement);
+
+    // --- cell style, auto-sum and decimal places (ZaqsDocCellStyle.cpp)
+    void OnCellStyle();
+    void OnAutoSumDown();
+    void OnAutoSumRight();
+    void OnAutoSumBoth();
+    void OnMoreDecimals();
+    void OnFewerDecimals();
+    void OnUpdateDecimals(CCmdUI& ui);
 
     // --- OLE server side, kept as data: the archive and the server items' notice
     void LoadFromStorage();
@@ -374,7 +436,9 @@ private:
     void ClampSelection();
 
     // Recalculation refresh (ZaqsDocRecalc.cpp).
-    void RefreshAfterRecalc(bool wholeTable, int page);
+    void RefreshAfterRecalc(bool wholeTable, int page, bool askPassword);
+    void InstallRecalcCommands();
+    void InstallCheckCommands();
 
     void InstallCommands();
     void InstallStructureCommands();
@@ -393,7 +457,21 @@ private:
     void InstallLayoutCommands();
     void InstallCollectCommands();
     void InstallKeywordCommands();
+    // The drill-down from the current cell to the ledger (ZaqsDocLedger.cpp).
+    void InstallLedgerCommands();
+    bool CanDrillToLedger() const;
+    void DrillToLedger();
+    LedgerPageKeywords CurrentLedgerKeywords() const;
     void InstallFormulaCommands();
+    void InstallFindCommands();
+    void InstallCellStyleCommands();
+    void PasteRecord(const NativeCellRecord& record, const QString& text, int row, int col, const CellRect& block);
+    // The table-style text of a cell (1-based) of the format.
+    void SetTableStyleText(int row, int col, const QString& text);
+    void AutoSum(bool down);
+    void WriteSumFormula(const CellRect& summed, CellPos total);
+    void WriteDataSum(const CellRect& summed, CellPos total, bool down);
+    void ChangeDecimals(int step);
     // After keywords were placed or removed: modified, views updated and initialised again, server items told.
     void RefreshAfterKeywords();
     // The sort dialog for pages or for the variable area, the custom keyword's name refreshed first.
@@ -429,6 +507,8 @@ private:
     bool m_bPageBreaksShown = false;
     bool m_bDataState = false;
     bool m_bSavingEmbedding = false;
+    bool m_bCalculating = false; // a whole-report calculation runs: the window stays open
+    bool m_bUpdateLinks = true; // until the views are first shown
     bool m_bEditClear = false; // a clearing from edit-clear keeps the area's lines
     bool m_bHasArchive = false;
     int m_nCurrentPage = 0;

@@ -1,9 +1,13 @@
-// The whole-report and current-page recalculations of the document, and the refresh after them.
+// The whole-report and current-page recalculations of the document, the page's not-calculated mark, the
+// option that renews the ERP login first, and the refresh after a calculation.
 #include "document/ZaqsDoc.h"
 
 #include "calc/AccountSetLogin.h"
+#include "calc/RunContext.h"
 #include "command/ShlInterpreter.h"
 #include "command/SwitchCommands.h"
+#include "document/CmdUI.h"
+#include "document/CommandIds.h"
 #include "document/DocumentEnvironment.h"
 #include "document/DocumentTexts.h"
 #include "document/IReportView.h"
@@ -11,7 +15,12 @@
 #include "model/StringTable.h"
 #include "model/Table.h"
 
+#include <QScopeGuard>
+
 namespace {
+
+// The second pass of the GETRECORD results, in data state over every page.
+constexpr int kAllPagesInDataState = 10000;
 
 // Whether a recalculation started as a side effect may run: not while automatic calculation is off.
 bool SideEffectRecalcAllowed()
@@ -20,7 +29,36 @@ bool SideEffectRecalcAllowed()
     return !(services.m_bExplicitRecalc == 0 && services.m_bAutoCalc == 0);
 }
 
+bool DialogSwitchOn()
+{
+    const CShlInterpreter* interpreter = GetShlInterpreter();
+    return !interpreter || interpreter->SwitchOff == 0;
+}
+
+// The account-set login answers are asked again for this calculation (only of servers loaded).
+void ForgetAccountSetLogins()
+{
+    CAccountSetLogin& login = ProgramAccountSetLogin();
+    if (login.IsLoggedIn())
+        login.GetAccountSetLogin().ClearAccountSetLoginCache();
+}
+
+void ApplyGetRecordResults(int page)
+{
+    if (auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext()))
+        context->ApplyGetRecordResults(page);
+}
+
 } // namespace
+
+void CZaqsDoc::InstallRecalcCommands()
+{
+    m_commands.Add(CommandId::RecalcTable, [this] { OnRecalcTable(); }, [this](CCmdUI& ui) { OnUpdateRecalc(ui); });
+    m_commands.Add(CommandId::RecalcPage, [this] { OnRecalcPage(); }, [this](CCmdUI& ui) { OnUpdateRecalc(ui); });
+    m_commands.Add(CommandId::PageNoCalc, [this] { OnPageNoCalc(); }, [this](CCmdUI& ui) { OnUpdatePageNoCalc(ui); });
+    m_commands.Add(CommandId::AskAccountSetOnCalc, [this] { OnAskAccountSetOnCalc(); },
+                   [this](CCmdUI& ui) { OnUpdateAskAccountSetOnCalc(ui); });
+}
 
 void CZaqsDoc::OnRecalcTable()
 {
@@ -34,20 +72,26 @@ void CZaqsDoc::OnRecalcTable()
     if (!SideEffectRecalcAllowed())
         return;
     const DocumentApplicationSettings& settings = CDocumentEnvironment::Instance().settings;
-    if (!interpreter || interpreter->SwitchOff == 0) {
+    const bool askQuestions = DialogSwitchOn();
+    if (askQuestions) {
         if (AskYesNo(LoadResString(DocumentText::kAskRecalcTable), IUiHost::Answer::Yes) != IUiHost::Answer::Yes)
             return;
         if (settings.askAccountSetOnCalc && settings.renewErpLogin)
             settings.renewErpLogin();
     }
+    // The report's window can be neither closed nor resized while the calculation runs, whatever way it ends.
     IMainFrameHost& frame = DocumentMainFrame();
-    frame.EnableActiveChildSystemCommands(false);
-    const int status = TableRecalculation::OfTable().allPages(*m_pTable);
-    if (status == 0) {
-        ShowStatusText(LoadResString(DocumentText::kCalculating));
-        RefreshAfterRecalc(true, 0);
-    }
-    frame.EnableActiveChildSystemCommands(true);
+    frame.LockDocumentFrame(*this, true);
+    m_bCalculating = true;
+    const auto unlock = qScopeGuard([&frame, this] {
+        m_bCalculating = false;
+        frame.LockDocumentFrame(*this, false);
+    });
+    if (TableRecalculation::OfTable().allPages(*m_pTable) != 0)
+        return;
+    ShowStatusText(LoadResString(DocumentText::kCalculating));
+    RefreshAfterRecalc(true, 0, askQuestions);
+    ShowStatusText(LoadResString(DocumentText::kCalculated));
 }
 
 void CZaqsDoc::OnRecalcPage()
@@ -58,30 +102,85 @@ void CZaqsDoc::OnRecalcPage()
     if (m_pTable->IsCurrentPageCalculated() == 0) {
         ShowMessageBox(LoadResString(DocumentText::kPageNotCalculated));
     } else {
-        // The account-set login answers are asked again for this calculation (only of servers loaded).
-        CAccountSetLogin& login = ProgramAccountSetLogin();
-        if (login.IsLoggedIn())
-            login.GetAccountSetLogin().ClearAccountSetLoginCache();
+        ForgetAccountSetLogins();
         if (TableRecalculation::OfTable().onePage(*m_pTable, page) != 0)
             return;
-        RefreshAfterRecalc(false, page);
+        RefreshAfterRecalc(false, page, false);
     }
     ShowStatusText(LoadResString(DocumentText::kCalculated));
 }
 
-void CZaqsDoc::RefreshAfterRecalc(bool wholeTable, int page)
+void CZaqsDoc::RefreshAfterRecalc(bool wholeTable, int page, bool askPassword)
 {
-    (void)page;
-    // Through format design and back, so that the pages are written in the table's present layout.
+    // Through format design and back, so that the pages are written in the table's present layout. A report
+    // marked as in format state asks its format password on the way, unless no question may be asked.
     if (wholeTable && !m_bDataState) {
         m_bDataState = true;
-        EnterFormatDesign(true);
+        EnterFormatDesign(askPassword);
     } else {
         EnterFormatDesign(false);
     }
+    ApplyGetRecordResults(0);
     RefreshStructure();
     SwitchToDataState(false);
+    ApplyGetRecordResults(wholeTable ? kAllPagesInDataState : page);
     SetModifiedFlag(true);
-    if (wholeTable)
-        ShowStatusText(LoadResString(DocumentText::kCalculated));
+}
+
+void CZaqsDoc::OnPageNoCalc()
+{
+    if (!m_pTable || m_pTable->GetCurrentPage() == 0)
+        return;
+    if (m_pTable->IsCurrentPageCalculated() != 0) {
+        m_pTable->SetPageCalculated(0);
+        m_bCurrentPageCalculated = false;
+    } else {
+        const std::optional<IUiHost::Answer> answer = GlobalServices().GetUiHost()->AskYesNoCancel(
+            LoadResString(DocumentText::kAskCalculatePage), IUiHost::Answer::No);
+        if (answer) {
+            if (*answer == IUiHost::Answer::Yes)
+                ForgetAccountSetLogins();
+            m_pTable->SetPageCalculated(1);
+            m_bCurrentPageCalculated = true;
+            if (*answer == IUiHost::Answer::Yes)
+                TableRecalculation::OfTable().onePage(*m_pTable, int(m_pTable->GetCurrentPage()));
+        }
+        if (!answer) {
+            SetModifiedFlag(true);
+            return;
+        }
+    }
+    UpdateAllViews(nullptr);
+    NotifyServerItems();
+    SetModifiedFlag(true);
+}
+
+void CZaqsDoc::OnAskAccountSetOnCalc()
+{
+    bool& option = CDocumentEnvironment::Instance().settings.askAccountSetOnCalc;
+    option = !option;
+}
+
+void CZaqsDoc::OnUpdateRecalc(CCmdUI& ui)
+{
+    ui.Enable(!GlobalServices().m_fileService.m_bCockpitMode && m_pTable && m_bDataState);
+}
+
+void CZaqsDoc::OnUpdatePageNoCalc(CCmdUI& ui)
+{
+    ui.Enable(m_pTable && m_bDataState);
+    ui.SetCheck(m_bCurrentPageCalculated ? 0 : 1);
+}
+
+void CZaqsDoc::OnUpdateAskAccountSetOnCalc(CCmdUI& ui)
+{
+    ui.Enable(m_pTable && m_bDataState);
+    ui.SetCheck(CDocumentEnvironment::Instance().settings.askAccountSetOnCalc ? 1 : 0);
+}
+
+void CZaqsDoc::OnShowViews(bool visible)
+{
+    // Embedded objects keep no links to update here; the first showing of the views is all that is noted.
+    (void)visible;
+    m_bUpdateLinks = false;
 }

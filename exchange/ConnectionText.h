@@ -47,6 +47,8 @@ public:
 
     QString Text() const;
     QString MaskedText() const;
+    // The ODBC driver the text names ("FreeTDS", "SQLite3"); empty when it names none.
+    QString OdbcDriver() const;
 
     // Sets up `database` (made for Driver()) for the text: host, port, names, password and the options of
     // time-out, TLS and access. False with `error` when the text cannot be used.
@@ -64,8 +66,6 @@ private:
     int CatalogueIndex() const;
     QString HostName() const;
     QString OdbcText() const;
-    // The ODBC driver the text names ("FreeTDS", "SQLite3"); empty when it names none.
-    QString OdbcDriver() const;
     bool ConfigureSqlite(QSqlDatabase& database, Access access, QString* error) const;
     bool ConfigurePostgres(QSqlDatabase& database, Access access, QString* error) const;
     bool ConfigureOdbc(QSqlDatabase& database, Access access, QString* error) const;

@@ -96,6 +96,11 @@ int CDataExchange::ImportSpreadsheetXml(CTable* table, const std::function<void(
     return table ? XmlImportCommands::ImportSpreadsheetXml(*table, refresh) : 0;
 }
 
+bool CDataExchange::IsLedgerFormula(const QString& formula)
+{
+    return XmlImportCommands::IsLedgerFormula(formula);
+}
+
 int CDataExchange::ExportReportToSet(CTable* table, const QString& indexPath, const QString& dataFileName)
 {
     return table ? ExchangeMenuCommands::ExportToSet(*table, indexPath, dataFileName) : 0;

@@ -26,4 +26,5 @@ public:
     int ImportReportXml(CTable* table, const std::function<void()>& refresh) override;
     int ImportSpreadsheetXml(CTable* table, const std::function<void()>& refresh) override;
     int ExportReportToSet(CTable* table, const QString& indexPath, const QString& dataFileName) override;
+    bool IsLedgerFormula(const QString& formula) override;
 };

@@ -60,6 +60,8 @@ public:
     // Adds the report to another financial software's set: its entry in the index file, its cells in the data
     // file `dataFileName` in the index file's folder.
     virtual int ExportReportToSet(CTable* table, const QString& indexPath, const QString& dataFileName) = 0;
+    // True when the (upper-case) formula consists of calls of ledger account functions only.
+    virtual bool IsLedgerFormula(const QString& formula) = 0;
 };
 
 // The exchange before the exchange library is installed: no file kind is supported.
@@ -86,6 +88,7 @@ public:
     int ImportReportXml(CTable*, const std::function<void()>&) override { return Unsupported(); }
     int ImportSpreadsheetXml(CTable*, const std::function<void()>&) override { return Unsupported(); }
     int ExportReportToSet(CTable*, const QString&, const QString&) override { return Unsupported(); }
+    bool IsLedgerFormula(const QString&) override { return false; }
 
 protected:
     // Shows "文件格式不支持!" and gives 0.

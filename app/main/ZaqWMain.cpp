@@ -3,11 +3,17 @@
 // 1 when it stopped on an error or a save failed (also the writing back of a report at its end) and 2 when it
 // could not be started. The argument "-\<task>\recalculation.shl" that a scheduled task's cron line passes runs
 // that task's script from its folder under the work directory, as the task's run record and dates allow, with
-// the same exit codes. Without arguments, or with the path of a report, the program opens its main window (and
-// the report in it).
+// the same exit codes. Without arguments, or with the path of a report, the login dialog asks who logs in and the
+// program opens its main window (and the report in it); a launch string, given or read, logs in without asking
+// (docs/design-notes/startup.md).
 #include "app/TerminalUiHost.h"
-#include "app/WindowedSession.h"
+#include "app/LoginDlg.h"
+#include "app/MessageBoxFilter.h"
 #include "app/ZaqsApp.h"
+#include "app/startup/LoginForm.h"
+#include "app/startup/SingleInstance.h"
+#include "app/startup/TaskLogin.h"
+#include "app/startup/DesktopRegistration.h"
 #include "app/startup/LocalLoginStore.h"
 #include "app/startup/LoginStoreCommand.h"
 #include "app/startup/ProgramStart.h"
@@ -26,12 +32,16 @@
 #include "exchange/ExchangeInstall.h"
 #include "model/GlobalServices.h"
 #include "model/ReportPath.h"
+#include "model/StringTable.h"
 #include "model/TableStatus.h"
 #include "services/FormulaServerPluginInstall.h"
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QMessageBox>
+#include <QStandardPaths>
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QTextStream>
@@ -130,10 +140,21 @@ QString TaskOfArguments(const QStringList& arguments)
 int RunTask(const QString& name, CTerminalUiHost& ui)
 {
     const CTaskFolder folder(CTaskFolder::TaskRootOf(GlobalServices().GetWorkDir()), name);
-    return CTaskRun(folder).Run([&ui](const QString& script) {
+    return CTaskRun(folder).Run([&ui, &folder](const QString& script) {
         if (!QFileInfo::exists(script)) {
             WriteError(kFileMissing.arg(script));
             return kExitNotStarted;
+        }
+        // A task with a login hand-over runs as the user who made it; a refused login ends the run.
+        CTaskLogin login(GlobalServices().GetConfigDir(), folder.HandOverPath(), folder.Name());
+        switch (login.Login(WriteError)) {
+        case CTaskLogin::Result::Refused:
+            return int(CZaqsApp::kExitLoginRefused);
+        case CTaskLogin::Result::StoreFailed:
+            return int(CZaqsApp::kExitStartFailed);
+        case CTaskLogin::Result::NoHandOver:
+        case CTaskLogin::Result::LoggedIn:
+            break;
         }
         return RunHeadless(script, ui);
     });
@@ -166,17 +187,40 @@ int RunStoreCommand(int argc, char* argv[], const QStringList& arguments)
     return exitCode;
 }
 
+void NameApplication()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("ZaqW"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("8.61"));
+}
+
+// Nobody answers the boxes of a run asked to be unattended, or of one without a screen.
+bool IsUnattended(const ProgramStart& start)
+{
+    const QString platform = QGuiApplication::platformName();
+    return start.unattended || platform == u"offscreen" || platform == u"minimal";
+}
+
+// The desktop entry and the report file type, in the user's own data folder.
+int RegisterDesktop(int argc, char* argv[])
+{
+    QCoreApplication application(argc, argv);
+    QString error;
+    if (CDesktopRegistration::Register(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                                       QCoreApplication::applicationFilePath(), &error))
+        return kExitDone;
+    WriteError(error);
+    return kExitNotStarted;
+}
+
 // A start with a launch string: login, main frame, the file it names; a PDF batch ends after its PDF.
 int RunLaunch(int argc, char* argv[], const ProgramStart& start)
 {
     CGlobalServices& services = GlobalServices();
     QApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("ZaqW"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("8.61"));
+    NameApplication();
     InstallFormulaServerPlugins(ProgramAccountSetLogin());
     InstallDataExchange();
-    const QString platform = QGuiApplication::platformName();
-    const bool unattended = start.unattended || platform == u"offscreen" || platform == u"minimal";
+    const bool unattended = IsUnattended(start);
     int exitCode = 0;
     {
         CZaqsApp app(application, start.launchString, start.file, unattended);
@@ -187,22 +231,67 @@ int RunLaunch(int argc, char* argv[], const ProgramStart& start)
     return exitCode;
 }
 
-int RunWindowed(int argc, char* argv[])
+// The languages whose packs lie in the work folder (<work>/<LANG>/zaq<LANG>.rcc), Simplified Chinese first.
+QStringList InstalledLanguages(const QString& workDir)
+{
+    QStringList languages {QStringLiteral("ZH-CN")};
+    for (const QString& code : QDir(workDir).entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name)) {
+        const QString pack = QDir(workDir).filePath(code + QStringLiteral("/zaq") + code + QStringLiteral(".rcc"));
+        if (code != languages.first() && CLaunchString::IsLanguageTag(code) && QFileInfo::exists(pack))
+            languages.append(code);
+    }
+    return languages;
+}
+
+// When the program runs already: `file` handed to it (0), or 63063 without one (4). None when it does not run.
+std::optional<int> HandOverToRunningProgram(const QString& file)
+{
+    CSingleInstance probe(CSingleInstance::DefaultFolder());
+    if (probe.TryClaim() != CSingleInstance::Claim::Running)
+        return std::nullopt;
+    if (file.isEmpty()) {
+        QMessageBox::information(nullptr, LoadResString(57344), LoadResString(63063));
+        return CZaqsApp::kExitStartFailed;
+    }
+    return probe.HandOver(file) ? CZaqsApp::kExitDone : CZaqsApp::kExitStartFailed;
+}
+
+// A desktop start: a running program gets the file before anybody is asked to log in; otherwise the login
+// dialog composes the launch string (a cancelled dialog ends the program with 2, without a box).
+int RunDesktop(int argc, char* argv[], const ProgramStart& start)
 {
     CGlobalServices& services = GlobalServices();
     QApplication application(argc, argv);
-    QCoreApplication::setApplicationName(QStringLiteral("ZaqW"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("8.61"));
-    InstallFormulaServerPlugins(ProgramAccountSetLogin());
-    InstallDataExchange();
-    int exitCode = 0;
+    NameApplication();
+    const bool unattended = IsUnattended(start);
+    const QString file = start.file.isEmpty() ? QString() : QFileInfo(start.file).absoluteFilePath();
+    int exitCode = CZaqsApp::kExitNoLaunch;
     {
-        CWindowedSession session;
-        session.Frame().showMaximized();
-        const QStringList arguments = QCoreApplication::arguments();
-        if (arguments.size() > 1)
-            session.Open(QFileInfo(arguments.at(1)).absoluteFilePath());
-        exitCode = QApplication::exec();
+        CMessageBoxFilter boxes(QStringLiteral("Tarvik软件"), unattended);
+        application.installEventFilter(&boxes);
+        if (const std::optional<int> handedOver = HandOverToRunningProgram(file)) {
+            services.Shutdown();
+            return *handedOver;
+        }
+        CLoginForm form;
+        form.fileToOpen = file;
+        QString launch;
+        {
+            CLocalLoginStore store(CLocalLoginStore::PathIn(services.GetConfigDir()));
+            QString error;
+            CLoginDlg dialog(store.Open(&error) ? store.AccountSets() : QList<CLocalLoginStore::AccountSet>(),
+                             InstalledLanguages(services.GetWorkDir()));
+            dialog.SetForm(form);
+            if (dialog.exec() == QDialog::Accepted)
+                launch = dialog.Form().ComposeLaunchString();
+        }
+        application.removeEventFilter(&boxes);
+        if (!launch.isEmpty()) {
+            InstallFormulaServerPlugins(ProgramAccountSetLogin());
+            InstallDataExchange();
+            CZaqsApp app(application, launch, QString(), unattended);
+            exitCode = app.Run();
+        }
     }
     services.SetInterpreter(nullptr);
     services.Shutdown();
@@ -218,12 +307,13 @@ int main(int argc, char* argv[])
         WriteError(start.warning);
     switch (start.kind) {
     case ProgramStart::Kind::Desktop:
-        return RunWindowed(argc, argv);
+        return RunDesktop(argc, argv, start);
     case ProgramStart::Kind::Launch:
         return RunLaunch(argc, argv, start);
     case ProgramStart::Kind::StoreCommand:
         return RunStoreCommand(argc, argv, start.arguments);
     case ProgramStart::Kind::RegisterDesktop:
+        return RegisterDesktop(argc, argv);
     case ProgramStart::Kind::BadArguments:
         WriteError(start.error.isEmpty() ? kUsage : start.error);
         return kExitNotStarted;

@@ -1,6 +1,7 @@
 #include "app/startup/ErpLoginService.h"
 
 #include "exchange/ConnectionText.h"
+#include "model/GlobalServices.h"
 #include "model/StringTable.h"
 
 #include <QSqlDatabase>
@@ -31,6 +32,12 @@ CErpLoginService::CErpLoginService(ILoginObjectFactory& factory, ErpLoginEnviron
     : m_factory(factory)
     , m_env(std::move(environment))
 {
+}
+
+void CErpLoginService::WriteProgramDebugLog(const QString& text)
+{
+    if (CLogWriter* log = GlobalServices().GetLogWriter())
+        log->WriteDebugLog(text);
 }
 
 CErpLoginService::~CErpLoginService()

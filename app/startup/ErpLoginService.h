@@ -64,6 +64,8 @@ public:
     static const QString kLoginRight; // "MR0151"
 
     CErpLoginService(ILoginObjectFactory& factory, ErpLoginEnvironment environment);
+    // The program's debug log, as the environment's debugLog of a real login.
+    static void WriteProgramDebugLog(const QString& text);
     ~CErpLoginService() override;
     CErpLoginService(const CErpLoginService&) = delete;
     CErpLoginService& operator=(const CErpLoginService&) = delete;

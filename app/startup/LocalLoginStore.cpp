@@ -188,3 +188,16 @@ bool CLocalLoginStore::ListsAccountSets() const
     QSqlQuery query(QSqlDatabase::database(m_connectionName));
     return query.exec(QStringLiteral("select 1 from ua_period where bisDelete <> 1 limit 1")) && query.next();
 }
+
+QList<CLocalLoginStore::AccountSet> CLocalLoginStore::AccountSets() const
+{
+    QList<AccountSet> sets;
+    QSqlQuery query(QSqlDatabase::database(m_connectionName));
+    if (!query.exec(QStringLiteral("select p.cacc_id, coalesce(a.cacc_name, ''), max(p.iyear) from ua_period p "
+                                   "left join ua_account a on a.cacc_id = p.cacc_id where p.bisDelete <> 1 "
+                                   "group by p.cacc_id order by p.cacc_id")))
+        return sets;
+    while (query.next())
+        sets.append({query.value(0).toString(), query.value(1).toString(), query.value(2).toInt()});
+    return sets;
+}

@@ -3,6 +3,7 @@
 // (salted PBKDF2-SHA-256 password hashes, the supervisor flag), their rights by task id and the account sets
 // with their years (`ua_period`, as the suite's system database names it) and names. Every statement binds
 // its values.
+#include <QList>
 #include <QString>
 #include <QStringList>
 
@@ -53,6 +54,8 @@ public:
     // The account set `number` in `year` (its latest year when `year` is 0); none when it is not listed.
     std::optional<AccountSet> FindAccountSet(const QString& number, int year) const;
     bool ListsAccountSets() const;
+    // Every account set with its latest year, by number.
+    QList<AccountSet> AccountSets() const;
 
 private:
     bool Exec(const QString& statement, const QVariantList& values, QString* error) const;

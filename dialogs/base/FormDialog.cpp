@@ -21,9 +21,19 @@ CFormDialog::CFormDialog(CDialogForm& form, IMessageSeam& messages, QWidget* par
 
 void CFormDialog::StartForm()
 {
+    BindForm();
+    m_form.Start(*m_controls);
+}
+
+void CFormDialog::BindForm()
+{
     m_controls->Bind([this](int id, ControlEvent event) { OnEvent(id, event); },
                      [this](int id, int step) { m_form.OnSpin(*m_controls, id, step); },
                      [this](int result) { done(result); });
+}
+
+void CFormDialog::Restart()
+{
     m_form.Start(*m_controls);
 }
 

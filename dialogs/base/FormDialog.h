@@ -20,6 +20,8 @@ public:
     CFormDialog(CDialogForm& form, IMessageSeam& messages, QWidget* parent = nullptr);
 
     CWidgetControls& Controls() { return *m_controls; }
+    // Opens the form again, as a dialog kept between uses does before each run: Init and the loading exchange.
+    void Restart();
 
     // Esc and the window's close button end the dialog as Cancel does.
     void reject() override;
@@ -27,6 +29,8 @@ public:
 protected:
     // Called by the derived dialog once its controls exist: binds their events and starts the form.
     void StartForm();
+    // Binds the controls' events only: a dialog kept between uses whose form opens at each run (Restart).
+    void BindForm();
     // The row of OK and Cancel buttons ("确定", "取消") used by most dialogs, right-aligned.
     QBoxLayout* OkCancelRow();
 

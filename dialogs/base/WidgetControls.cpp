@@ -41,9 +41,21 @@ QWidget* CWidgetControls::Widget(int id) const
     auto found = m_widgets.constFind(id);
     if (found != m_widgets.constEnd() && found.value())
         return found.value();
-    QWidget* widget = m_root.findChild<QWidget*>(ObjectName(id));
+    QWidget* widget = nullptr;
+    for (QWidget* named : m_root.findChildren<QWidget*>(ObjectName(id))) {
+        if (Owns(*named)) {
+            widget = named;
+            break;
+        }
+    }
     m_widgets.insert(id, widget);
     return widget;
+}
+
+bool CWidgetControls::Owns(const QWidget& widget) const
+{
+    // A dialog kept inside another (a wizard's steps) is a window of its own: its controls are not ours.
+    return widget.window() == m_root.window();
 }
 
 void CWidgetControls::Bind(EventHandler events, SpinHandler spins, EndHandler end)
@@ -53,7 +65,7 @@ void CWidgetControls::Bind(EventHandler events, SpinHandler spins, EndHandler en
     m_end = std::move(end);
     for (QWidget* widget : m_root.findChildren<QWidget*>()) {
         const int id = IdOf(*widget);
-        if (id == 0)
+        if (id == 0 || !Owns(*widget))
             continue;
         if (auto* spin = qobject_cast<CSpinEdit*>(widget)) {
             spin->SetStepHandler([this, id](int step) {

@@ -29,6 +29,7 @@ public:
 
     // The widget of a control; null when the root has none.
     QWidget* Widget(int id) const;
+    bool Owns(const QWidget& widget) const;
     static QString ObjectName(int id) { return QStringLiteral("ctl%1").arg(id); }
     // The id of a widget named "ctl" + id, 0 for any other.
     static int IdOf(const QObject& widget);

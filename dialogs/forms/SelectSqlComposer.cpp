@@ -151,3 +151,10 @@ SelectSqlOutcome ComposeSelectSql(const SelectSqlRequest& request)
         return Refuse(kQuoteInSqlId);
     return {std::nullopt, result};
 }
+
+QString WhereClauseOf(const QString& condition, bool advanced)
+{
+    if (advanced)
+        return condition;
+    return condition.trimmed().isEmpty() ? QString() : QStringLiteral("Where ") + condition;
+}

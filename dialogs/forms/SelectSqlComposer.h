@@ -52,3 +52,7 @@ inline constexpr int kVerticalRecordLimit = 9999;
 inline constexpr int kHorizontalRecordLimit = 255;
 
 SelectSqlOutcome ComposeSelectSql(const SelectSqlRequest& request);
+
+// The condition wizard's result: "Where " and the condition, the condition itself in advanced use, and
+// nothing for a blank condition ("… From [T] Where " would be no statement).
+QString WhereClauseOf(const QString& condition, bool advanced);

@@ -24,7 +24,8 @@ std::vector<SystemTableGroup> BuildSystemTableTree(const std::vector<DictionaryS
     }
     for (const DictionaryTable& table : tables) {
         const auto group = groupOfId.constFind(table.systemId.toUpper());
-        if (group != groupOfId.constEnd() && IsBracketableDefinition(table.definition))
+        // A system without tables is listed with an empty one.
+        if (group != groupOfId.constEnd() && !table.definition.isEmpty() && IsBracketableDefinition(table.definition))
             groups[*group].tableDefinitions << table.definition;
     }
     return groups;

@@ -20,16 +20,23 @@ protected:
         m_environment.insert(QStringLiteral("ZAQ_INSTALL_DIR"), PathOf(QStringLiteral("install")));
         m_environment.insert(QStringLiteral("ZAQ_REGISTRY_FILE"), PathOf(QStringLiteral("registry.conf")));
         m_environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        m_environment.insert(QStringLiteral("XDG_RUNTIME_DIR"), PathOf(QStringLiteral("runtime")));
     }
 
-    ProgramRun RunWithInput(const QStringList& arguments, const QByteArray& input)
+    // Starts ZaqW in the test's folder with `input` as all of its standard input.
+    void Start(QProcess& process, const QStringList& arguments, const QByteArray& input)
     {
-        QProcess process;
         process.setWorkingDirectory(m_dir.path());
         process.setProcessEnvironment(m_environment);
         process.start(QStringLiteral(ZAQW_PROGRAM), arguments);
         process.write(input);
         process.closeWriteChannel();
+    }
+
+    ProgramRun RunWithInput(const QStringList& arguments, const QByteArray& input)
+    {
+        QProcess process;
+        Start(process, arguments, input);
         EXPECT_TRUE(process.waitForFinished(120000)) << "ZaqW did not end";
         if (process.state() != QProcess::NotRunning) {
             process.kill();
@@ -102,6 +109,12 @@ TEST_F(ZaqWStartupTest, RefusedLoginsEndWithThreeAndShowNoPassword)
     EXPECT_FALSE(AllWrittenFiles().contains(kPassword));
 }
 
+TEST_F(ZaqWStartupTest, ADesktopStartNobodyLogsInToEndsWithTwo)
+{
+    const ProgramRun desktop = RunWithInput({QStringLiteral("--unattended")}, {});
+    EXPECT_EQ(desktop.exitCode, 2) << desktop.errors.toStdString();
+}
+
 TEST_F(ZaqWStartupTest, PdfBatchWritesItsPdfAndEnds)
 {
     AddUser(QStringLiteral("u2"));
@@ -115,6 +128,35 @@ TEST_F(ZaqWStartupTest, PdfBatchWritesItsPdfAndEnds)
                                             Launch(QStringLiteral("u2"), kPassword, QStringLiteral("@1@none.rep@2@n.pdf@3@2024-05-31")));
     EXPECT_EQ(missing.exitCode, 5);
     EXPECT_FALSE(QFileInfo::exists(PathOf(QStringLiteral("n.pdf"))));
+}
+
+TEST_F(ZaqWStartupTest, ASecondStartHandsItsFileOverOrEnds)
+{
+    AddUser(QStringLiteral("u2"));
+    ASSERT_TRUE(MakeSample(QStringLiteral("a.rep")));
+    QProcess first;
+    Start(first, {QStringLiteral("--launch-stdin")}, Launch(QStringLiteral("u2"), kPassword));
+    const QString socket = PathOf(QStringLiteral("runtime/zaq/ZaqW.sock"));
+    for (int i = 0; i < 600 && !QFileInfo::exists(socket) && first.state() != QProcess::NotRunning; ++i)
+        first.waitForFinished(50);
+    ASSERT_TRUE(QFileInfo::exists(socket)) << first.exitCode() << first.readAllStandardError().toStdString();
+
+    const QString withFile = QStringLiteral("\t") + PathOf(QStringLiteral("a.rep"));
+    const ProgramRun handed = RunWithInput({QStringLiteral("--launch-stdin")},
+                                           QStringLiteral("-L{001\t2024\tu2\t\t2024-05-31\tsrv\tZH-CN%1}\n").arg(withFile).toUtf8());
+    EXPECT_EQ(handed.exitCode, 0) << handed.errors.toStdString();
+    const ProgramRun alone = RunWithInput({QStringLiteral("--launch-stdin")}, Launch(QStringLiteral("u2"), kPassword));
+    EXPECT_EQ(alone.exitCode, 4);
+    EXPECT_TRUE(alone.errors.contains(QStringLiteral("您的机器上已经运行了ZAQ报表"))) << alone.errors.toStdString();
+
+    // A program that was killed leaves its lock and socket; the next start runs all the same.
+    first.kill();
+    first.waitForFinished();
+    QProcess next;
+    Start(next, {QStringLiteral("--launch-stdin")}, Launch(QStringLiteral("u2"), kPassword));
+    EXPECT_FALSE(next.waitForFinished(3000)) << next.readAllStandardError().toStdString();
+    next.kill();
+    next.waitForFinished();
 }
 
 } // namespace

@@ -1,16 +1,20 @@
 // The application object's start-up in this process: the login against the local store, the status panes and
 // the report the launch string names.
+#include "app/AboutDlg.h"
+#include "app/LoginDlg.h"
 #include "app/MainFrame.h"
 #include "app/WindowedSession.h"
 #include "app/ZaqsApp.h"
 #include "app/startup/LocalLoginStore.h"
 #include "document/DocumentBase.h"
+#include "document/DocumentEnvironment.h"
 #include "model/GlobalServices.h"
 #include "tests/dialogs/WidgetTestSupport.h"
 
 #include <QApplication>
 #include <QDir>
 #include <QLabel>
+#include <QLineEdit>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -26,6 +30,8 @@ protected:
     void SetUp() override
     {
         EnsureApplication();
+        // The program's one-instance channel lives in this test's own folder.
+        qputenv("XDG_RUNTIME_DIR", QFile::encodeName(m_dir.path()));
         CLocalLoginStore store(CLocalLoginStore::PathIn(GlobalServices().GetConfigDir()));
         QString error;
         ASSERT_TRUE(store.Open(&error)) << error.toStdString();
@@ -55,6 +61,11 @@ TEST_F(ZaqsAppTest, LoginFillsThePanesAndTheNamedReportOpens)
     EXPECT_EQ(QFileInfo(app.Session()->Documents().Documents().front()->GetPathName()).fileName(),
               QStringLiteral("fixture.rep"));
     EXPECT_EQ(GlobalServices().GetLoginService()->GetLoginProperty(QStringLiteral("CAcc_Id")), QStringLiteral("001"));
+    // A fresh login before account functions: another service, logged in as the first was.
+    const ILoginService* first = GlobalServices().GetLoginService();
+    CDocumentEnvironment::Instance().settings.renewErpLogin();
+    EXPECT_NE(GlobalServices().GetLoginService(), first);
+    EXPECT_EQ(GlobalServices().GetLoginService()->GetLoginProperty(QStringLiteral("CUserName")), QStringLiteral("张三"));
     EXPECT_EQ(app.ExitInstance(), CZaqsApp::kExitDone);
     // The login went with the program's end.
     EXPECT_TRUE(GlobalServices().GetLoginService()->GetLoginProperty(QStringLiteral("CAcc_Id")).isEmpty());
@@ -68,6 +79,39 @@ TEST_F(ZaqsAppTest, APathThatWouldAddCommandsIsRefused)
     ASSERT_TRUE(app.InitInstance());
     EXPECT_TRUE(app.m_strStartupBatch.isEmpty());
     app.ExitInstance();
+}
+
+TEST_F(ZaqsAppTest, TheLoginDialogGivesTheFormAndRefusesWhatWouldBreakTheLaunchString)
+{
+    CLoginDlg dialog({{QStringLiteral("001"), QStringLiteral("测试"), 2024}}, {QStringLiteral("ZH-CN"), QStringLiteral("EN")});
+    CLoginForm form;
+    form.accountSet = QStringLiteral("001");
+    form.user = QStringLiteral("张三");
+    form.password = QStringLiteral("x");
+    form.language = QStringLiteral("EN");
+    form.fileToOpen = QStringLiteral("/r/a.rep");
+    dialog.SetForm(form);
+    const CLoginForm back = dialog.Form();
+    EXPECT_EQ(back.accountSet, QStringLiteral("001"));
+    EXPECT_EQ(back.language, QStringLiteral("EN"));
+    EXPECT_EQ(back.fileToOpen, QStringLiteral("/r/a.rep"));
+    EXPECT_EQ(back.ComposeLaunchString(), form.ComposeLaunchString());
+
+    form.user = QStringLiteral("a\tb");
+    dialog.SetForm(form);
+    dialog.accept();
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_FALSE(dialog.findChild<QLabel*>(QStringLiteral("problem"))->text().isEmpty());
+}
+
+TEST_F(ZaqsAppTest, TheAboutBoxSaysTheVersionOfTheSuiteGeneration)
+{
+    EXPECT_EQ(CAboutDlg::VersionText(0), QStringLiteral("ZAQ报表 V13.0"));
+    EXPECT_EQ(CAboutDlg::VersionText(1), QStringLiteral("ZAQ报表 V8.21"));
+    EXPECT_TRUE(CAboutDlg::VersionText(2).isEmpty());
+    CAboutDlg about(CAboutDlg::VersionText(0));
+    EXPECT_EQ(about.windowTitle(), QStringLiteral("关于 ZAQ报表"));
+    EXPECT_EQ(about.findChild<QLineEdit*>(QStringLiteral("edit1000"))->text(), QStringLiteral("ZAQ报表 V13.0"));
 }
 
 } // namespace

@@ -8,6 +8,8 @@
 
 #include <QFile>
 
+#include <array>
+
 namespace {
 
 class AccountSetLoginTest : public ::testing::Test
@@ -190,6 +192,30 @@ TEST_F(FormulaServerHostAdapterTest, AnotherAccountSetNeedsTheInstalledLogin)
     EXPECT_FALSE(adapter.LoginToAccountSet(request));
     ASSERT_EQ(requests.size(), 2u);
     EXPECT_EQ(requests[0].accountId, u"(default)@005"_qs);
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AccountSetLoginTest, TheBusinessDateReachesTheManagerNowAndEveryManagerBuiltLater)
+{
+    accountSet.SetBusinessDate(QDate(2024, 5, 31));  // no manager yet
+    CFormulaServerManager& first = accountSet.GetAccountSetLogin();
+    EXPECT_EQ((std::array{first.Year(), first.Month(), first.Day()}), (std::array{2024, 5, 31}));
+
+    accountSet.SetBusinessDate(QDate(2023, 12, 1));  // the manager that exists takes it at once
+    EXPECT_EQ((std::array{first.Year(), first.Month(), first.Day()}), (std::array{2023, 12, 1}));
+
+    accountSet.ReleaseAccountSetLogin();
+    CFormulaServerManager& rebuilt = accountSet.GetAccountSetLogin();
+    EXPECT_EQ((std::array{rebuilt.Year(), rebuilt.Month(), rebuilt.Day()}), (std::array{2023, 12, 1}));
+
+    // An interface file without an end date means today.
+    accountSet.SetBusinessDate(QDate());
+    const QDate today = QDate::currentDate();
+    EXPECT_EQ((std::array{rebuilt.Year(), rebuilt.Month(), rebuilt.Day()}),
+              (std::array{today.year(), today.month(), today.day()}));
 }
 
 } // namespace

@@ -53,7 +53,8 @@ DocCommandState Plain(bool dataState)
     return state;
 }
 
-const std::set<int> kAlways = {Id::FillDown, Id::FillLeft, Id::FillRight, Id::FillUp, Id::FormatLock};
+const std::set<int> kAlways = {Id::FillDown,    Id::FillLeft,    Id::FillRight,    Id::FillUp,     Id::FormatLock,
+                               Id::EditReplace, Id::FormulaList, Id::AutoSumDown, Id::AutoSumRight, Id::AutoSumBoth};
 const std::set<int> kDataPlain = {Id::AppendPages, Id::SwapPages, Id::InsertPages, Id::DeletePages, Id::SortPages,
                                   Id::DrawTickLines, Id::Locate, Id::DataCollection, Id::Find,
                                   Id::TableConsolidation, Id::Pivot, Id::SavePageAs, Id::InsertChartFromArea};

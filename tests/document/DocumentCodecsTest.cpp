@@ -1,5 +1,6 @@
 // The document's pure texts and records: the rounding-balance text, the native clipboard record and the
 // reading-order step.
+#include "document/ComposedCommandText.h"
 #include "document/KeywordChoices.h"
 #include "document/NativeCellRecord.h"
 #include "document/ReadingOrderStep.h"
@@ -161,4 +162,22 @@ TEST(KeywordChoicesTest, ListsHoldDistinctValuesOfPlacedKeywordsUpToTheirLength)
     EXPECT_TRUE(fields.keywords.keywords[Kind::kUnitName]);
     EXPECT_FALSE(fields.keywords.keywords[Kind::kYear]);
     EXPECT_EQ(fields.keywords.months, choices.months);
+}
+
+TEST(ComposedCommandTextTest, ConsolidationAndPivotTextsKeepTheirBlanks)
+{
+    using ComposedCommandText::TableConsolidation;
+    EXPECT_EQ(ComposedCommandText::Total(TableConsolidation{false, {}, false, {}, QStringLiteral("月>=2")}),
+              QStringLiteral("TOTAL  FOR 月>=2"));
+    EXPECT_EQ(ComposedCommandText::Total(TableConsolidation{true, QStringLiteral("/t/s.rep"), true, QStringLiteral("V_A"), {}}),
+              QStringLiteral("TOTAL TO \"/t/s.rep\"  KEY V_A"));
+    EXPECT_EQ(ComposedCommandText::Total(TableConsolidation{}), QStringLiteral("TOTAL "));
+    EXPECT_FALSE(ComposedCommandText::Total(TableConsolidation{true, QStringLiteral("/t/a\"b.rep"), false, {}, {}}));
+    EXPECT_FALSE(ComposedCommandText::Total(TableConsolidation{true, QStringLiteral("/t/a\nb.rep"), false, {}, {}}));
+
+    EXPECT_EQ(ComposedCommandText::GTotal(QString(), QString()), QStringLiteral("GTOTAL "));
+    EXPECT_EQ(ComposedCommandText::GTotal(QString(), QStringLiteral("V_B>0")), QStringLiteral("GTOTAL FOR ; V_B>0"));
+    EXPECT_EQ(ComposedCommandText::GTotal(QStringLiteral("年=2026"), QString()), QStringLiteral("GTOTAL FOR 年=2026"));
+    EXPECT_EQ(ComposedCommandText::Browse(QStringLiteral("A1:B2"), QStringLiteral("北京")),
+              QStringLiteral("BROWSE A1:B2/北京"));
 }

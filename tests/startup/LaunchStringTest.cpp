@@ -126,3 +126,37 @@ TEST(LaunchCommandLine, TaskNameIsOnePlainFolderName)
 }
 
 } // namespace
+
+#include "app/startup/LoginForm.h"
+
+namespace {
+
+TEST(LoginForm, ComposesALaunchStringTheStartUpReadsBack)
+{
+    CLoginForm form;
+    form.accountSet = QStringLiteral("001");
+    form.year = 2024;
+    form.user = QStringLiteral("张三");
+    form.password = QStringLiteral("p w");
+    form.date = QDate(2024, 5, 31);
+    form.server = QStringLiteral("srv");
+    form.language = QStringLiteral("zh-cn");
+    form.fileToOpen = QStringLiteral("/r/a.rep");
+    ASSERT_TRUE(form.Problem().isEmpty());
+    const QString launch = form.ComposeLaunchString();
+    const CLaunchFields fields = CLaunchFields::Parse(launch);
+    EXPECT_EQ(fields.At(CLaunchFields::UserId), QStringLiteral("张三"));
+    EXPECT_EQ(fields.At(CLaunchFields::Password), QStringLiteral("p w"));
+    EXPECT_EQ(fields.At(CLaunchFields::LoginDate), QStringLiteral("2024-05-31"));
+    EXPECT_EQ(fields.At(CLaunchFields::FileToOpen), QStringLiteral("/r/a.rep"));
+    EXPECT_EQ(CLaunchString(launch).LanguageCode(), QStringLiteral("ZH-CN"));
+    EXPECT_FALSE(CLaunchCommandLine(launch).NeedsLaunchHandOver());
+
+    form.password = QStringLiteral("a}b");
+    EXPECT_FALSE(form.Problem().isEmpty());
+    form.password.clear();
+    form.user = QStringLiteral("  ");
+    EXPECT_FALSE(form.Problem().isEmpty());
+}
+
+} // namespace

@@ -67,3 +67,28 @@ TEST(ProgramStart, LaunchStringsFromInputAndPrivateFiles)
 }
 
 } // namespace
+
+#include "app/startup/DesktopRegistration.h"
+
+namespace {
+
+TEST(DesktopRegistration, WritesTheEntryAndTheReportType)
+{
+    QTemporaryDir home;
+    QString error;
+    ASSERT_TRUE(CDesktopRegistration::Register(home.path(), QStringLiteral("/opt/zaq w/ZaqW"), &error)) << error.toStdString();
+    QFile entry(home.filePath(QStringLiteral("applications/zaqw.desktop")));
+    ASSERT_TRUE(entry.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(entry.readAll());
+    EXPECT_TRUE(text.contains(QStringLiteral("Exec=\"/opt/zaq w/ZaqW\" %f\n")));
+    EXPECT_TRUE(text.contains(QStringLiteral("MimeType=application/x-zaq-report;")));
+    QFile mime(home.filePath(QStringLiteral("mime/packages/zaqw-report.xml")));
+    ASSERT_TRUE(mime.open(QIODevice::ReadOnly));
+    const QString xml = QString::fromUtf8(mime.readAll());
+    EXPECT_TRUE(xml.contains(QStringLiteral("<comment>ZAQ-电子表</comment>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral("<glob pattern=\"*.rep\"/>")));
+    // Quotes, "$" and "%" stay the program's own characters.
+    EXPECT_EQ(CDesktopRegistration::QuotedExecArgument(QStringLiteral("/a\"$b%")), QStringLiteral("\"/a\\\\\"\\\\$b%%\""));
+}
+
+} // namespace

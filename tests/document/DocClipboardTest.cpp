@@ -1,0 +1,142 @@
+// The document side of copy and paste: the native records and the text, and pastes that treat the data as
+// outside input.
+#include "document/ClipboardFormats.h"
+#include "document/NativeCellRecord.h"
+#include "model/AreaPropertyOp.h"
+#include "tests/document/CalcCommandFixture.h"
+
+#include <QMimeData>
+
+namespace {
+
+class DocClipboardTest : public CalcCommandTest
+{
+protected:
+    static void SetType(CZaqsDoc& document, const char* cell, int type)
+    {
+        ASSERT_EQ(AreaPropertyOp(*document.GetTable(), 1, AreaProperty::kDataType, type, Area(QString::fromLatin1(cell))),
+                  0);
+    }
+    static int Property(CZaqsDoc& document, const char* cell, quint32 property)
+    {
+        int value = -1;
+        AreaPropertyOp(*document.GetTable(), 0, property, value, Area(QString::fromLatin1(cell)));
+        return value;
+    }
+    static double Number(CZaqsDoc& document, int row, int col)
+    {
+        double value = -1;
+        return document.GetNumericCellValue(row, col, value) ? value : -1;
+    }
+    static const QString kNative;
+};
+
+const QString DocClipboardTest::kNative = QString::fromLatin1(ClipboardFormat::kNative);
+
+} // namespace
+
+TEST_F(DocClipboardTest, ADataStateCopyOffersTextOnly)
+{
+    CZaqsDoc* document = NewReport(3, 3);
+    ASSERT_NE(document, nullptr);
+    SetType(*document, "A1", 1);
+    SetType(*document, "B1", 2);
+    ASSERT_EQ(document->SwitchToDataState(false), 1);
+    CTable& table = *document->GetTable();
+    table.SetCellValue(CellValue::OfNumber(3.125), 1, 1, table.GetCurrentPage());
+    table.SetCellValue(CellValue::OfText(QStringLiteral("收入")), 1, 2, table.GetCurrentPage());
+    Select(*document, {0, 0}, {1, 2});
+    const std::unique_ptr<QMimeData> data = document->CopySelection();
+    ASSERT_TRUE(data);
+    EXPECT_FALSE(data->hasFormat(kNative));
+    EXPECT_EQ(data->text(), QStringLiteral("3.13\t收入\t\r\n\t\t"));
+}
+
+TEST_F(DocClipboardTest, AFormatStateCopyPastesPropertiesAndAFormulaElsewhere)
+{
+    CZaqsDoc* document = NewReport(6, 6);
+    ASSERT_NE(document, nullptr);
+    SetType(*document, "A1", 1);
+    int decimals = 5;
+    ASSERT_EQ(AreaPropertyOp(*document->GetTable(), 1, AreaProperty::kDecimals, decimals, Area(QStringLiteral("A1"))), 0);
+    ASSERT_EQ(document->SetFormulaOnArea(Area(QStringLiteral("B1")), QStringLiteral("?A1*2")), 0);
+    Select(*document, {0, 0}, {0, 1});
+    const std::unique_ptr<QMimeData> data = document->CopySelection();
+    ASSERT_TRUE(data);
+    ASSERT_TRUE(data->hasFormat(kNative));
+    EXPECT_EQ(data->data(kNative).size(), 2 * NativeCellRecord::kSize);
+    EXPECT_EQ(data->text(), QStringLiteral("\t?A1*2"));
+
+    Select(*document, {3, 2}, {3, 2});
+    document->PasteFromData(*data);
+    EXPECT_EQ(Property(*document, "C4", AreaProperty::kDecimals), 5);
+    EXPECT_EQ(Formula(*document, "D4"), QStringLiteral("?C4*2"));
+    EXPECT_TRUE(document->IsModified());
+}
+
+TEST_F(DocClipboardTest, ShortOrOutOfRangeNativeDataPastesWithoutHarm)
+{
+    CZaqsDoc* document = NewReport(3, 3);
+    ASSERT_NE(document, nullptr);
+    SetType(*document, "A1", 3);
+    QMimeData shortData;
+    shortData.setData(kNative, QByteArray(40, '\x7f'));
+    shortData.setText(QStringLiteral("标题"));
+    Select(*document, {0, 0}, {0, 0});
+    document->PasteFromData(shortData);
+    EXPECT_EQ(Property(*document, "A1", AreaProperty::kDataType), 3);
+    QString text;
+    EXPECT_TRUE(document->GetStyleCellText(0, 0, text));
+    EXPECT_EQ(text, QStringLiteral("标题"));
+
+    NativeCellRecord record;
+    record.properties[NativeCellRecord::Type] = 1;
+    record.properties[NativeCellRecord::Decimals] = 4;
+    QByteArray bytes;
+    record.AppendTo(bytes);
+    bytes[NativeCellRecord::Decimals * 4] = char(9); // past what the cell holds
+    QMimeData outOfRange;
+    outOfRange.setData(kNative, bytes);
+    outOfRange.setText(QStringLiteral("x"));
+    Select(*document, {1, 1}, {1, 1});
+    document->PasteFromData(outOfRange);
+    EXPECT_EQ(Property(*document, "B2", AreaProperty::kDecimals), 2);
+    EXPECT_EQ(Property(*document, "B2", AreaProperty::kDataType), 0);
+}
+
+TEST_F(DocClipboardTest, AFormulaAreaLeavingThePastedBlockIsRefused)
+{
+    CZaqsDoc* document = NewReport(6, 6);
+    ASSERT_NE(document, nullptr);
+    NativeCellRecord record;
+    record.hasFormula = true;
+    record.formulaArea = CellRange{{0, 1, 1}, {0, 3, 1}}; // three rows, the block has one
+    QByteArray bytes;
+    record.AppendTo(bytes);
+    QMimeData data;
+    data.setData(kNative, bytes);
+    data.setText(QStringLiteral("1+1"));
+    Select(*document, {0, 0}, {0, 0});
+    document->PasteFromData(data);
+    EXPECT_TRUE(WasShown(QStringLiteral("粘贴公式失败")));
+    EXPECT_TRUE(Formula(*document, "A1").isEmpty());
+}
+
+TEST_F(DocClipboardTest, DataStatePastesFollowTheCellTypesAndTheTableEdge)
+{
+    CZaqsDoc* document = NewReport(2, 2);
+    ASSERT_NE(document, nullptr);
+    SetType(*document, "A1:B2", 1);
+    ASSERT_EQ(document->SwitchToDataState(false), 1);
+    CTable& table = *document->GetTable();
+    table.SetCellValue(CellValue::OfNumber(4), 1, 1, table.GetCurrentPage());
+    table.SetCellValue(CellValue::OfNumber(5), 1, 2, table.GetCurrentPage());
+    ASSERT_EQ(Number(*document, 0, 0), 4);
+    QMimeData data;
+    data.setText(QStringLiteral("abc\t\t9\n7\n")); // one final row end; the third cell is off the table
+    Select(*document, {0, 0}, {0, 0});
+    document->PasteFromData(data);
+    EXPECT_EQ(Number(*document, 0, 0), 4); // not a number: left as it was
+    EXPECT_EQ(Number(*document, 0, 1), -1); // an empty text clears
+    EXPECT_EQ(Number(*document, 1, 0), 7);
+}

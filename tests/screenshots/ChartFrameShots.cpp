@@ -1,0 +1,121 @@
+// The chart frame of a report with a small table of three months, its chart window with the main title
+// selected, and the chart printed on a page.
+#include "app/MainFrame.h"
+#include "app/WindowedSession.h"
+#include "charts/ChartInsertion.h"
+#include "charts/ChartPrintLayout.h"
+#include "charts/PicFrame.h"
+#include "document/CommandIds.h"
+#include "document/GraphItem.h"
+#include "document/ZaqsDoc.h"
+#include "model/ReportFileLayout.h"
+#include "model/Table.h"
+#include "tests/screenshots/ScreenshotRegistry.h"
+
+#include <QApplication>
+#include <QMdiArea>
+#include <QPainter>
+
+namespace {
+
+// Months across, income, costs and profit down: headers in the format, numbers typed in data state.
+void TypeMonths(CMainFrame& frame, CZaqsDoc& document)
+{
+    const char16_t* const headers[4][4] = {{u"", u"一月", u"二月", u"三月"},
+                                           {u"收入", nullptr, nullptr, nullptr},
+                                           {u"支出", nullptr, nullptr, nullptr},
+                                           {u"利润", nullptr, nullptr, nullptr}};
+    const int values[3][3] = {{120, 150, 90}, {80, 60, 70}, {40, 90, 20}};
+    frame.ExecuteCommand(CommandId::FormatState);
+    for (int row = 0; row < 4; ++row)
+        for (int col = 0; col < 4; ++col) {
+            document.SetSelection(DocSelection::AtCell(row, col));
+            if (headers[row][col])
+                document.SetCurrentCellValue(QString::fromUtf16(headers[row][col]), ReportLayout::CellFields::kTypeTableStyle);
+            else
+                document.SetCurrentCellValue(QStringLiteral("0"), ReportLayout::CellFields::kTypeNumeric);
+        }
+    frame.ExecuteCommand(CommandId::DataState);
+    for (int row = 1; row < 4; ++row)
+        for (int col = 1; col < 4; ++col) {
+            document.SetSelection(DocSelection::AtCell(row, col));
+            document.SetCurrentCellValue(QString::number(values[row - 1][col - 1]), ReportLayout::CellFields::kTypeNumeric);
+        }
+}
+
+CGraphItem* AddMonthChart(CZaqsDoc& document, QSize size)
+{
+    ChartSettings settings;
+    settings.SetArea(0, 0, 3, 3);
+    settings.SetDataGroup(1);
+    settings.SetSeriesInRows(true);
+    settings.SetChartType(3);
+    for (const int font : {ChartSettings::kXTitleFont, ChartSettings::kYTitleFont, ChartSettings::kTitleFont})
+        settings.SetFont(font, ChartFont{});
+    CTable& table = *document.GetTable();
+    table.SetIndexedString(QStringLiteral("季度收支"), 0);
+    table.SetIndexedString(QStringLiteral("月份"), 1);
+    table.SetIndexedString(QStringLiteral("金额"), 2);
+    CGraphItem::WriteName(settings, QStringLiteral("季度收支"), table);
+    return ChartInsertion::InsertChart(document, settings, QRect(QPoint(300, 40), size));
+}
+
+} // namespace
+
+ZAQ_SCREENSHOT("chart-frame.png",
+               "The main window with menu 222 (图表 编辑 格式 帮助) and the chart toolbar; a maximised chart frame "
+               "titled with its report: its bar (第一个 上一个 下一个 最后一个 打开, the first two disabled) over a white "
+               "canvas, on which the chart window at (100, 120) shows the grouped bar chart 季度收支 of 收入, 支出 and "
+               "利润 over 一月..三月, the main title selected with its eight small inverted handles, the window's ten-pixel "
+               "resize handles around it")
+{
+    CWindowedSession session;
+    CMainFrame& frame = session.Frame();
+    frame.resize(1000, 700);
+    auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+    if (!document)
+        return QImage();
+    TypeMonths(frame, *document);
+    AddMonthChart(*document, QSize(560, 380));
+    AddMonthChart(*document, QSize(300, 200));
+    frame.ExecuteCommand(33024);
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+    auto* chartFrame = qobject_cast<CPicFrame*>(frame.MdiArea()->activeSubWindow());
+    if (!chartFrame)
+        return QImage();
+    CPicWnd& window = chartFrame->ChartWindow();
+    window.grab(); // one paint lays the elements out
+    const QRect title = window.WorkingCopy().ElementRect(ChartElement::Title);
+    window.ElementDrag().Press(window.WorkingCopy(), QPoint(title.left() + 2, title.top() + 2));
+    window.ElementDrag().Release(QPoint(title.left() + 2, title.top() + 2), window.size(),
+                                 const_cast<ChartSettings&>(window.WorkingCopy()));
+    QImage image = GrabWidget(frame);
+    chartFrame->close();
+    return image;
+}
+
+ZAQ_SCREENSHOT("chart-printed.png",
+               "The chart frame's print of a 560 x 380 chart on an A4 page at 96 dots an inch: the grouped bar "
+               "chart 季度收支 framed in black at the page's top-left corner, the rest of the page white")
+{
+    CWindowedSession session;
+    auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+    if (!document)
+        return QImage();
+    TypeMonths(session.Frame(), *document);
+    CGraphItem* chart = AddMonthChart(*document, QSize(560, 380));
+    if (!chart)
+        return QImage();
+    constexpr double kDotsPerInch = 96.0;
+    const QSize page(794, 1123); // A4 at 96 dots an inch
+    const std::optional<ChartPrintLayout> layout = ChartPrintLayout::Make(
+        QSize(int(page.width() * 1440 / kDotsPerInch), int(page.height() * 1440 / kDotsPerInch)), chart->GetRect(), 1.0);
+    QImage image(page, QImage::Format_RGB32);
+    image.fill(Qt::white);
+    if (!layout)
+        return image;
+    QPainter painter(&image);
+    CPictrueView::PrintChartPage(painter, *document, *chart, *layout, 1, kDotsPerInch);
+    return image;
+}
