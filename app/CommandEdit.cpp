@@ -42,12 +42,29 @@ void CCommandEdit::RunCaretLine()
     const QTextBlock block = textCursor().block();
     const QString line = block.text();
     const QString composed = CCommandLineHistory::TextAfterRun(toPlainText(), block.blockNumber());
+    m_strRunOutput.clear();
     if (!line.trimmed().isEmpty()) {
         m_history.Add(line);
+        m_bRunning = true;
         if (m_run)
             m_run(line);
+        m_bRunning = false;
     }
-    setPlainText(composed);
+    setPlainText(composed + m_strRunOutput);
+    m_strRunOutput.clear();
     moveCursor(QTextCursor::End);
     setFocus();
+}
+
+void CCommandEdit::AppendOutput(const QString& text)
+{
+    // The listing's CR LF line ends become the edit's own.
+    QString lines = text;
+    lines.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (m_bRunning) {
+        m_strRunOutput += lines;
+        return;
+    }
+    moveCursor(QTextCursor::End);
+    insertPlainText(lines);
 }

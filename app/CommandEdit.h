@@ -17,6 +17,9 @@ public:
     const CCommandLineHistory& History() const { return m_history; }
     // What F1 asks the help for.
     QString KeywordAtCaret() const;
+    // Output of a command (the listing of `list`): while a line runs it follows the text written after the run,
+    // otherwise it is appended at once.
+    void AppendOutput(const QString& text);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
@@ -27,4 +30,6 @@ private:
     Runner m_run;
     Help m_help;
     CCommandLineHistory m_history;
+    bool m_bRunning = false;
+    QString m_strRunOutput;
 };

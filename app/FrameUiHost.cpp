@@ -70,3 +70,8 @@ bool CFrameUiHost::AskFilePassword(const QString& fileName, QString& password, W
     password = *typed;
     return true;
 }
+
+bool CFrameUiHost::AppendCommandOutput(const QString& text)
+{
+    return m_frame.AppendCommandOutput(text);
+}

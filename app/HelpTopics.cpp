@@ -57,6 +57,16 @@ QString HelpTopics::PageOf(const QString& folder, int topic)
     return QFileInfo::exists(page) ? page : index;
 }
 
+QString HelpTopics::PageOfKeyword(const QString& folder, const QString& keyword)
+{
+    const QString index = QDir(folder).filePath(QStringLiteral("index.html"));
+    // A keyword names a page, never a path.
+    if (keyword.isEmpty() || keyword.contains(u'/') || keyword.contains(u'\\') || keyword.startsWith(u'.'))
+        return index;
+    const QString page = QDir(folder).filePath(QStringLiteral("keywords/") + keyword.toLower() + QStringLiteral(".html"));
+    return QFileInfo::exists(page) ? page : index;
+}
+
 bool HelpTopics::IsFileWindowTitle(const QString& title)
 {
     const QString head = title.left(4).toLower();

@@ -15,6 +15,9 @@ int TopicOf(int context, int currentPromptContext = 0);
 QString HelpFolder(const QString& installDir, const QString& language);
 // The page to show for `topic` in `folder`.
 QString PageOf(const QString& folder, int topic);
+// The page of a command-language keyword: "keywords/<keyword in lower case>.html" in `folder`, the index when
+// that page is missing or the keyword could leave the folder.
+QString PageOfKeyword(const QString& folder, const QString& keyword);
 // Whether a window of this title is a file or folder window, for which help shows the index: its first four
 // characters read "file" or "path" in any case, or its first two "文件" or "目录".
 bool IsFileWindowTitle(const QString& title);

@@ -17,7 +17,16 @@ CHelpWindow::CHelpWindow(const QString& folder, QWidget* parent) : QTextBrowser(
 
 void CHelpWindow::ShowTopic(int topic)
 {
-    const QString page = HelpTopics::PageOf(m_strFolder, topic);
+    ShowPage(HelpTopics::PageOf(m_strFolder, topic));
+}
+
+void CHelpWindow::ShowKeyword(const QString& keyword)
+{
+    ShowPage(HelpTopics::PageOfKeyword(m_strFolder, keyword));
+}
+
+void CHelpWindow::ShowPage(const QString& page)
+{
     if (QFileInfo::exists(page))
         setSource(QUrl::fromLocalFile(page));
     else

@@ -13,6 +13,7 @@
 #include "app/CommandEdit.h"
 #include "app/OptionsDlg.h"
 #include "app/ScheduledTasksCommand.h"
+#include "app/ServerFilesCommand.h"
 #include "app/ReportWindow.h"
 #include "app/BarStateStore.h"
 #include "charts/PicFrame.h"
@@ -394,7 +395,8 @@ void CMainFrame::CreateDockBars()
     m_pCommandDock = new QDockWidget(QStringLiteral("命令窗"), this);
     m_pCommandDock->setObjectName(QStringLiteral("Bar%1").arg(kCommandWindowId));
     m_pCommandDock->setProperty("barId", kCommandWindowId);
-    auto* commandArea = new CCommandEdit([this](const QString& line) { RunCommandText(line); }, {}, m_pCommandDock);
+    auto* commandArea = new CCommandEdit([this](const QString& line) { RunCommandText(line); },
+                                         [this](const QString& keyword) { ShowKeywordHelp(keyword); }, m_pCommandDock);
     commandArea->setMinimumSize(200, 80);
     m_pCommandDock->setWidget(commandArea);
     addDockWidget(Qt::BottomDockWidgetArea, m_pCommandDock);
@@ -526,6 +528,22 @@ int CMainFrame::HelpContextOfFocus() const
     return kHelpContextBase + m_nPromptCommand;
 }
 
+bool CMainFrame::AppendCommandOutput(const QString& text)
+{
+    auto* edit = m_pCommandDock ? dynamic_cast<CCommandEdit*>(m_pCommandDock->widget()) : nullptr;
+    if (!edit)
+        return false;
+    edit->AppendOutput(text);
+    return true;
+}
+
+void CMainFrame::ShowKeywordHelp(const QString& keyword)
+{
+    CHelpWindow* window = ShowHelp(HelpTopics::kIndexContext);
+    if (window && !keyword.isEmpty())
+        window->ShowKeyword(keyword);
+}
+
 CHelpWindow* CMainFrame::ShowHelp(int context)
 {
     if (m_strHelpFolder.isEmpty())
@@ -549,6 +567,7 @@ void CMainFrame::AddFrameCommands()
     m_commands.Add(kStandardMenuCommand, [this] { LoadCustomMenu(QString()); });
     m_commands.Add(kOptionsCommand, [this] { ShowOptions(); });
     m_commands.Add(Id::ScheduledTasks, [this] { ShowScheduledTasks(this); });
+    m_commands.Add(Id::ServerFiles, [this] { ShowServerFiles(this, [this](const QString& path) { OpenReport(path); }); });
     m_commands.Add(kExecuteCommand, [this] { m_pFrameCommands->Execute(); });
     m_commands.Add(kStartupBatchCommand, [this] { m_pFrameCommands->RunStartupBatch(); });
     m_commands.Add(kHtmlConversionCommand, [this] { m_pFrameCommands->ConvertToHtml(); });

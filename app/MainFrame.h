@@ -92,6 +92,10 @@ public:
     bool ExecuteCommand(int id);
     // Asks the route how every command looks now and shows it.
     void UpdateCommands();
+    // Output of a command for the command window (whether shown or not); false when there is none.
+    bool AppendCommandOutput(const QString& text);
+    // F1 in the command window: the help page of `keyword`, or the help's index without one.
+    void ShowKeywordHelp(const QString& keyword);
 
     // The status bar: pane 0's prompt, the account set and operator panes.
     void SetPromptText(const QString& text);

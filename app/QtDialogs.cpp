@@ -272,7 +272,7 @@ std::vector<LoginAccountSet> LoginAccountSets()
 }
 } // namespace
 
-std::optional<DefineFormulaFields> CQtDialogs::AskDefineFormula(const DefineFormulaFields& fields)
+std::optional<CellFormulaFields> CQtDialogs::AskCellFormula(const CellFormulaFields& fields)
 {
     CFormulaServerFunctionProvider provider(
         []() -> CFormulaServerManager& { return ProgramAccountSetLogin().GetAccountSetLogin(); });
@@ -289,7 +289,7 @@ std::optional<DefineFormulaFields> CQtDialogs::AskDefineFormula(const DefineForm
     services.accountSetNumber = [] { return ProgramAccountSetLogin().LoginAccountSetNumber(); };
     services.accountSets = [] { return LoginAccountSets(); };
     services.showAccountHelp = [this](int offset) { ShowAccountHelp(offset); };
-    DefineFormulaFields value = fields;
+    CellFormulaFields value = fields;
     CDefineFormulaDlg dialog(value, services, m_messages, m_parent);
     if (m_runner)
         dialog.SetRunner(m_runner);
@@ -315,13 +315,14 @@ void CQtDialogs::ShowAccountHelp(int offset)
     }
 }
 
-std::optional<QString> CQtDialogs::AskAuditFormulas(const QString& formulas)
+std::optional<AuditFormulaFields> CQtDialogs::AskAuditFormulas(const AuditFormulaFields& fields)
 {
     CQtFileChoices files(m_parent);
-    return RunOver(formulas, [&](QString& value) { return CAuditFormulaDlg(value, files, m_messages, m_parent); });
+    return RunOver(fields,
+                   [&](AuditFormulaFields& value) { return CAuditFormulaDlg(value.text, files, m_messages, m_parent); });
 }
 
-std::optional<RoundingFormulaFields> CQtDialogs::AskRoundingFormula(const RoundingFormulaFields& fields)
+std::optional<RoundingFormulaFields> CQtDialogs::AskRoundingFormulas(const RoundingFormulaFields& fields)
 {
     return RunOver(fields, [&](RoundingFormulaFields& value) { return CRoundBalanceDlg(value, m_messages, m_parent); });
 }

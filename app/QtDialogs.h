@@ -55,9 +55,9 @@ public:
     std::optional<KeywordOffsetFields> AskKeywordOffset(const KeywordOffsetFields& fields) override;
     std::optional<QString> AskSetFilePassword(const SetFilePasswordFields& fields) override;
     std::optional<bool> ShowDataMap(const DataMapRequest& request) override;
-    std::optional<DefineFormulaFields> AskDefineFormula(const DefineFormulaFields& fields) override;
-    std::optional<QString> AskAuditFormulas(const QString& formulas) override;
-    std::optional<RoundingFormulaFields> AskRoundingFormula(const RoundingFormulaFields& fields) override;
+    std::optional<CellFormulaFields> AskCellFormula(const CellFormulaFields& fields) override;
+    std::optional<AuditFormulaFields> AskAuditFormulas(const AuditFormulaFields& fields) override;
+    std::optional<RoundingFormulaFields> AskRoundingFormulas(const RoundingFormulaFields& fields) override;
 
     // --- the program's other dialogs
     std::optional<CellAttrFields> AskCellAttributes(const CellAttrFields& fields) override;

@@ -1,3 +1,4 @@
+#include "app/ServerFilesCommand.h"
 #include "app/WindowedSession.h"
 
 #include "app/PivotBrowserInstall.h"
@@ -82,6 +83,7 @@ CWindowedSession::CWindowedSession()
     CDocumentEnvironment::Instance().settings.makeConsClientCompanion = [](CZaqsDoc& document) {
         return std::unique_ptr<IConsClientCompanion>(std::make_unique<CDocConsClient>(document));
     };
+    CDocumentEnvironment::Instance().settings.afterReportSaved = &CopySavedReportToServer;
     XmlExchange::SetSettingsAsker([frame](CTable& table, XmlExchange::ExportSettings& settings) {
         CExportSettingsDlg dialog(int(table.GetPageCount()), frame);
         if (dialog.exec() != QDialog::Accepted)
@@ -103,6 +105,7 @@ CWindowedSession::~CWindowedSession()
     m_pFrame->SetDocTemplate(nullptr);
     CDocumentEnvironment::Instance().SetMainFrame(nullptr);
     CDocumentEnvironment::Instance().settings.makeConsClientCompanion = {};
+    CDocumentEnvironment::Instance().settings.afterReportSaved = {};
     CDocumentEnvironment::Instance().SetDialogs(nullptr);
     GlobalServices().SetAppDialogs(nullptr);
     GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());

@@ -6,7 +6,10 @@
 #include "command/FileCommandOperands.h"
 #include "command/IDocumentCommands.h"
 #include "command/ShlInterpreter.h"
+#include "model/EditDialogFields.h"
 #include "model/GlobalServices.h"
+#include "model/IAppDialogs.h"
+#include "model/ServiceHelpers.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
 #include "model/UiHost.h"
@@ -28,6 +31,35 @@ constexpr int kAlreadyLocked = 63055;
 constexpr int kNotLocked = 63056;
 
 // The option of `protect`: lock (`-s` or none) or unlock (`-u`).
+// The kinds of `list`, in the run context's numbering.
+enum class VariableKind { All = 0, Numbers = 1, Texts = 2 };
+const QString kNoVariablesOfKind = QStringLiteral(" %1变量没有定义！");
+const QString kListKindNames[] = {QString(), QStringLiteral("data-type "), QStringLiteral("TCHAR-type ")};
+const QString kNoVariablesMessages[] = {QStringLiteral("没有定义变量."), QStringLiteral("没有定义数值变量."),
+                                        QStringLiteral("没有定义字符变量.")};
+const QString kTextKind = QStringLiteral("字符型");
+const QString kNumberKind = QStringLiteral("数值型");
+
+// `list`'s option: none or -a all variables, -d numbers, -c texts.
+VariableKind ReadListOption(CCmdCompiler& compiler)
+{
+    const int token = compiler.NextToken();
+    if (token == TK_END_STATEMENT)
+        return VariableKind::All;
+    if (token != TK_MINUS || compiler.NextToken() != TK_IDENTIFIER)
+        ThrowRunError(ERR_MISSING_TOKEN);
+    const QString name = compiler.CurrentToken().text;
+    VariableKind kind = VariableKind::All;
+    if (name == u"d")
+        kind = VariableKind::Numbers;
+    else if (name == u"c")
+        kind = VariableKind::Texts;
+    else if (name != u"a")
+        ThrowRunError(ERR_OPTION);
+    RequireEndAfter(compiler);
+    return kind;
+}
+
 bool ReadProtectOption(CCmdCompiler& compiler)
 {
     const int token = compiler.NextToken();
@@ -71,7 +103,43 @@ int CSwitchCommands::CmdSet()
 int CSwitchCommands::CmdList()
 {
     // The listing belongs to the command window; a batch run has none, and the command counts as failed.
-    return -1;
+    if (!m_interpreter.TestInterpreterMode(CShlInterpreter::kModeInteractive))
+        return -1;
+    const VariableKind kind = ReadListOption(m_interpreter.Compiler());
+    auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+    if (!context)
+        return -1;
+    QString listing;
+    if (context->ListVariables(int(kind), listing) == 0)
+        listing = kNoVariablesOfKind.arg(kListKindNames[int(kind)]) + QStringLiteral("\r\n");
+    if (IUiHost* host = GlobalServices().GetUiHost())
+        host->AppendCommandOutput(listing);
+
+    VariablesFields fields;
+    for (const QString& line : listing.split(QStringLiteral("\r\n"), Qt::SkipEmptyParts)) {
+        QString name = line.trimmed();
+        if (const qsizetype amp = name.indexOf(u'&'); amp >= 0)
+            name = name.mid(amp + 1);
+        const EvalValue* value = context->FindVariable(u'&' + name);
+        if (!value)
+            continue;
+        fields.names << name;
+        if (value->IsText()) {
+            fields.types << kTextKind;
+            fields.values << value->text;
+        } else {
+            QString number = FormatNumberToWidth(value->number, -1);
+            if (number.endsWith(u'.'))
+                number += u'0';
+            fields.types << kNumberKind;
+            fields.values << number;
+        }
+    }
+    if (!fields.names.isEmpty())
+        GlobalServices().GetAppDialogs()->ShowVariables(fields);
+    else
+        ShowMessageBox(kNoVariablesMessages[int(kind)]);
+    return 0;
 }
 
 int CSwitchCommands::CmdFree()

@@ -147,5 +147,6 @@ inline constexpr int CancelInput = 32944;
 inline constexpr int AcceptInput = 32945;
 inline constexpr int CommandWindow = 33210;
 inline constexpr int ScheduledTasks = 33354;
+inline constexpr int ServerFiles = 33358;
 
 } // namespace CommandId

@@ -28,6 +28,8 @@ struct DocumentApplicationSettings
     int defaultColumnWidth = 72;
     // Makes the consolidated-statements companion of a document; none: documents have no companion.
     std::function<std::unique_ptr<IConsClientCompanion>(CZaqsDoc&)> makeConsClientCompanion;
+    // Called with the path of every report file just saved (the server copy); none: nothing more happens.
+    std::function<void(const QString& reportPath)> afterReportSaved;
 };
 
 class IChartPainter;

@@ -44,13 +44,6 @@ struct DataMapRequest
     CTable* table = nullptr;
 };
 
-// The define-formula dialog (151): the formula text and the cell or area that receives it (0-based).
-struct DefineFormulaFields
-{
-    QString formula;
-    CellArea area;
-};
-
 class IDocDialogs : public CDialogSeam
 {
 public:
@@ -84,6 +77,8 @@ public:
     {
         return Ask<RoundingFormulaFields>("AskRoundingFormulas", fields);
     }
+    // The formula list (205): it lists, exports and imports through its source while it is open.
+    virtual void ShowFormulaList(const FormulaListRequest& request) { Ask<int>("ShowFormulaList", request); }
 
     // --- format dialogs
     // Row height (146) and column width (147).
@@ -186,21 +181,6 @@ public:
     }
 
     // --- formula dialogs and tools
-    // The formula of a cell or area (151); the caller shows it again with the user's text when the store fails.
-    virtual std::optional<DefineFormulaFields> AskDefineFormula(const DefineFormulaFields& fields)
-    {
-        return Ask<DefineFormulaFields>("AskDefineFormula", fields);
-    }
-    // The table's audit formulas (155), at most 20,479 characters.
-    virtual std::optional<QString> AskAuditFormulas(const QString& formulas)
-    {
-        return Ask<QString>("AskAuditFormulas", formulas);
-    }
-    // The table's rounding-balance formula (217).
-    virtual std::optional<RoundingFormulaFields> AskRoundingFormula(const RoundingFormulaFields& fields)
-    {
-        return Ask<RoundingFormulaFields>("AskRoundingFormula", fields);
-    }
 
     // --- consolidation client files and services
     // The data correspondence of the audit-office lists (542) over the document's report; true after OK.

@@ -111,6 +111,8 @@ void CZaqsDoc::InstallCommands()
     InstallFormulaCommands();
     InstallFindCommands();
     InstallCellStyleCommands();
+    InstallApplyFormatCommands();
+    InstallConsolidationCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});

@@ -53,7 +53,8 @@ struct ForcedPageBreak
 class CZaqsDoc : public QObject,
                  public CDocumentBase,
                  public IReportViewModel,
-                 public IDocumentCommands
+                 public IDocumentCommands,
+                 public IFormulaListSource
 {
     Q_OBJECT
 
@@ -132,6 +133,7 @@ public:
     void OnRecheck();
     void OnEditAuditFormulas();
     void OnEditRoundingFormulas();
+    void OnFormulaList();
     // The XML imports into this (new) report from the pending import path, each followed by the refresh of
     // the structure and data state.
     void OnImportReportXml();
@@ -214,19 +216,11 @@ public:
     int ClearSelectedArea();
     void OnEditClear();
     // Sets the cell formulas of the `let` statements of a batch file.
-    void ImportFormulas(const QString& path);
+    void ImportFormulas(const QString& path) override;
     // `text` with every reference moved by the offsets (a reference that would leave the table stays).
     static void ShiftFormulaReferences(int rowOffset, int colOffset, QString& text);
-    // Kinds of GetFormulaListText.
-    enum FormulaListKind : short
-    {
-        CellFormulaList = 0,
-        AuditFormulaList = 1,
-        RoundingFormulaList = 2,
-        ExtraFormulaList = 3,
-    };
-    // 1 with the text of `kind`, 0 without a table.
-    int GetFormulaListText(short kind, QString& text) const;
+    // 1 with the text of `kind` (IFormulaListSource::ListKind), 0 without a table.
+    int GetFormulaListText(short kind, QString& text) const override;
 
     // --- clipboard (ZaqsDocClipboard.cpp)
     // With the keyboard focus in the command window's edit box, copy, cut or paste (`id`) act there: true.
@@ -264,6 +258,20 @@ public:
     void OnMoreDecimals();
     void OnFewerDecimals();
     void OnUpdateDecimals(CCmdUI& ui);
+
+    // --- templates and table styles (ZaqsDocTemplates.cpp, ZaqsDocApplyFormat.cpp)
+    // 1 when the file exists and is a compound file, else 0 after the message.
+    static int CheckTemplateFile(const QString& path);
+    // The template's format becomes the report's, its data gone: 1, or 0 (the report as it was).
+    int ApplyTemplate(const QString& path);
+    // ApplyTemplate and the refresh of the views after it.
+    int ApplyTemplateAndRefresh(const QString& path);
+    void OnStyleCatchstyle();
+
+    // --- consolidation, pivot and the variable area's size (ZaqsDocConsolidate.cpp)
+    void OnResetVarArea();
+    void OnUpdateResetVarArea(CCmdUI& ui);
+    void OnUpdateVarAreaConsolidation(CCmdUI& ui);
 
     // --- OLE server side, kept as data: the archive and the server items' notice
     void LoadFromStorage();
@@ -472,6 +480,23 @@ private:
     void WriteSumFormula(const CellRect& summed, CellPos total);
     void WriteDataSum(const CellRect& summed, CellPos total, bool down);
     void ChangeDecimals(int step);
+    enum class TemplateCopy
+    {
+        Replaced,
+        Refused, // the template's password was not given
+        Failed,
+    };
+    TemplateCopy ReplaceWorkingCopyWith(const QString& templatePath);
+    void CloseTableForReplacement();
+    int TakeTemplateFormat();
+    void InstallApplyFormatCommands();
+    void InstallConsolidationCommands();
+    bool HasVarArea() const;
+    // The message id that refuses `style` on `area` (1-based), or none.
+    std::optional<int> CheckStyleArea(int style, const CellRange& area) const;
+    bool LayStyle(int style, const CellRange& area);
+    void WriteStyleFormulas(int style, const CellRange& area, int varKind);
+    void SetStyleFormula(int row, int col, const QString& formula);
     // After keywords were placed or removed: modified, views updated and initialised again, server items told.
     void RefreshAfterKeywords();
     // The sort dialog for pages or for the variable area, the custom keyword's name refreshed first.

@@ -1,5 +1,5 @@
 // The document's commands over its audit and rounding-balance formulas: the checks run through the command
-// interpreter, and the dialogs that edit the formulas.
+// interpreter, and the dialogs that edit and list the formulas.
 #include "document/ZaqsDoc.h"
 
 #include "document/CommandIds.h"
@@ -20,6 +20,7 @@ void CZaqsDoc::InstallCheckCommands()
 {
     m_commands.Add(CommandId::RoundingCheck, [this] { OnRoundBalance(); });
     m_commands.Add(CommandId::AuditCheck, [this] { OnRecheck(); });
+    m_commands.Add(CommandId::FormulaList, [this] { OnFormulaList(); });
     m_commands.Add(CommandId::EditAuditFormulas, [this] { OnEditAuditFormulas(); });
     m_commands.Add(CommandId::EditRoundingFormulas, [this] { OnEditRoundingFormulas(); });
 }
@@ -36,6 +37,13 @@ void CZaqsDoc::OnRecheck()
 {
     CComposedCommand::Run(QStringLiteral("recheck"));
     SetModifiedFlag(true);
+}
+
+void CZaqsDoc::OnFormulaList()
+{
+    if (!m_pTable)
+        return;
+    DocumentDialogs().ShowFormulaList(FormulaListRequest{this, !m_bDataState});
 }
 
 void CZaqsDoc::OnEditAuditFormulas()

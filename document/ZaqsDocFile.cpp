@@ -623,6 +623,10 @@ bool CZaqsDoc::DoSave(const QString& path, bool replace)
         WriteConsClientUploads(target);
     m_bReadOnlyOpen = false;
     m_bLockedByAnother = false;
+    if (type == u"REP") {
+        if (const auto& afterSaved = CDocumentEnvironment::Instance().settings.afterReportSaved)
+            afterSaved(target);
+    }
     if (replace && m_bOwnType)
         SetPathName(m_strReportFile, true);
     return true;

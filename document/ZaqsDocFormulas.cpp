@@ -313,9 +313,9 @@ int CZaqsDoc::GetFormulaListText(short kind, QString& text) const
     if (!m_pTable)
         return 0;
     switch (kind) {
-    case AuditFormulaList: text = m_pTable->GetAuditFormulas(); return 1;
-    case RoundingFormulaList: text = m_pTable->GetRoundingFormulas(); return 1;
-    case ExtraFormulaList: text = m_pTable->GetExtraFormulaText(); return 1;
+    case AuditFormulas: text = m_pTable->GetAuditFormulas(); return 1;
+    case RoundingFormulas: text = m_pTable->GetRoundingFormulas(); return 1;
+    case ExtraFormulas: text = m_pTable->GetExtraFormulaText(); return 1;
     default: break;
     }
     int rows = 0, cols = 0;

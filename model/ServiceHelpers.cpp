@@ -127,6 +127,8 @@ int TextToInteger(const QString& text)
 QString FormatNumberToWidth(double value, int width)
 {
     const QString text = QString::asprintf("%f", value);
+    if (width < 0)
+        return text;
     const qsizetype length = value < 0 ? qsizetype(width) + 1 : qsizetype(width);
     return length < text.size() ? text.left(std::max<qsizetype>(length, 0)) : text;
 }

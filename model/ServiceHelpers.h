@@ -21,7 +21,7 @@ double TextToNumber(const QString& text);
 int TextToInteger(const QString& text);
 
 // `value` written with six decimals, cut to its first `width` characters (`width` + 1 for a negative value,
-// so that the sign does not count); the whole text when it is shorter.
+// so that the sign does not count); the whole text when it is shorter or `width` is negative (no limit).
 QString FormatNumberToWidth(double value, int width);
 
 // 1 when `path` is already a complete, normalised path: its absolute clean form equals it, ignoring case.

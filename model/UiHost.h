@@ -43,6 +43,12 @@ public:
         (void)owner;
         return false;
     }
+    // Appends `text` to what the command window shows; false (nothing shown) without a command window.
+    virtual bool AppendCommandOutput(const QString& text)
+    {
+        (void)text;
+        return false;
+    }
     // A message box with Retry and Cancel: true for Retry. Without anybody to ask: Cancel.
     virtual bool AskRetry(const QString& text)
     {

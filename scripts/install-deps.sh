@@ -13,6 +13,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   fonts-noto-cjk fonts-dejavu-core xvfb xauth
   locales libxml2-utils python3 poppler-utils
+  iproute2 util-linux
 )
 
 missing=()

@@ -22,6 +22,7 @@ void CDefineFormulaForm::Exchange(CFieldExchange& exchange)
             return;
         }
         m_fields.area = area;
+        m_fields.areaName = AreaName(area);
     }
     exchange.Text(kFormulaId, m_fields.formula, kMaxFormulaLength);
 }

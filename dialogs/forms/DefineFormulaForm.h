@@ -5,7 +5,7 @@
 #include "dialogs/forms/DialogForm.h"
 #include "dialogs/forms/FunctionCallFields.h"
 #include "dialogs/forms/RelationCondForm.h"
-#include "document/IDocDialogs.h"
+#include "document/CalcDialogFields.h"
 
 // Runs one of the define-formula dialog's steps (152, 395 or 207) and gives its modal result.
 class IFormulaStepRunner
@@ -37,7 +37,7 @@ public:
     static constexpr int kRelationDialogId = 395;
     static constexpr int kWizardDialogId = 207;
 
-    CDefineFormulaForm(DefineFormulaFields& fields, FormulaStepFields& steps, IFormulaStepRunner& runner)
+    CDefineFormulaForm(CellFormulaFields& fields, FormulaStepFields& steps, IFormulaStepRunner& runner)
         : m_fields(fields), m_steps(steps), m_runner(runner)
     {
     }
@@ -51,7 +51,7 @@ private:
     void AddRelation(IDialogControls& controls);
     void AddFunctionCall(IDialogControls& controls);
 
-    DefineFormulaFields& m_fields;
+    CellFormulaFields& m_fields;
     FormulaStepFields& m_steps;
     IFormulaStepRunner& m_runner;
 };

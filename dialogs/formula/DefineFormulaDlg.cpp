@@ -12,7 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-CDefineFormulaDlg::CDefineFormulaDlg(DefineFormulaFields& fields, const FormulaDialogServices& services,
+CDefineFormulaDlg::CDefineFormulaDlg(CellFormulaFields& fields, const FormulaDialogServices& services,
                                      IMessageSeam& messages, QWidget* parent)
     : CFormDialog(m_form, messages, parent),
       m_form(fields, m_steps, *this),

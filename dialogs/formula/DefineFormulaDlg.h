@@ -17,7 +17,7 @@ class CDefineFormulaDlg : public CFormDialog, private IFormulaStepRunner
 public:
     using Runner = std::function<int(QDialog& dialog)>;
 
-    CDefineFormulaDlg(DefineFormulaFields& fields, const FormulaDialogServices& services, IMessageSeam& messages,
+    CDefineFormulaDlg(CellFormulaFields& fields, const FormulaDialogServices& services, IMessageSeam& messages,
                       QWidget* parent = nullptr);
     ~CDefineFormulaDlg() override;
 

@@ -38,3 +38,17 @@ TEST(CommandEditTest, F1AsksTheHelpForTheWordAtTheCaret)
     QTest::keyClick(&edit, Qt::Key_F1);
     EXPECT_EQ(asked, QStringList{QStringLiteral("sum")});
 }
+
+TEST(CommandEditTest, OutputOfTheLineRunFollowsItAndOtherOutputIsAppended)
+{
+    EnsureApplication();
+    CCommandEdit* edit = nullptr;
+    CCommandEdit own([&](const QString&) { edit->AppendOutput(QStringLiteral("    &a\r\n    &b\r\n")); }, {});
+    edit = &own;
+    own.setPlainText(QStringLiteral("list"));
+    own.moveCursor(QTextCursor::End);
+    QTest::keyClick(&own, Qt::Key_Return);
+    EXPECT_EQ(own.toPlainText(), QStringLiteral("list\n    &a\n    &b\n"));
+    own.AppendOutput(QStringLiteral(" 变量没有定义！\r\n"));
+    EXPECT_EQ(own.toPlainText(), QStringLiteral("list\n    &a\n    &b\n 变量没有定义！\n"));
+}

@@ -1,6 +1,7 @@
 // The main frame off screen: its menus from the one table, its bars with their ids and titles, the commands
 // that travel the route (a command nobody handles is disabled), the edit bar's input, and a session that opens
 // a report in a window, takes typed text and saves it so that the file holds it when opened again.
+#include "app/CommandEdit.h"
 #include "app/DockButtonTips.h"
 #include "app/EditToolBar.h"
 #include "app/FileManagerBar.h"
@@ -188,7 +189,7 @@ TEST_F(MainFrameTest, CommandsNobodyHandlesAreDisabled)
     EXPECT_TRUE(frame.Action(CommandId::FileOpen)->isEnabled());
     EXPECT_TRUE(frame.Action(33352)->isEnabled()) << "options";
     EXPECT_TRUE(frame.Action(33354)->isEnabled()) << "scheduled tasks";
-    for (int waiting : {33265, 33266, 33358, 33302})
+    for (int waiting : {33265, 33266, 33302})
         EXPECT_FALSE(frame.Action(waiting)->isEnabled()) << waiting;
     for (int frameCommand : {33324, 33332, 33257, 33325, 33078, 33334})
         EXPECT_TRUE(frame.Action(frameCommand)->isEnabled()) << frameCommand;
@@ -262,6 +263,15 @@ TEST(HelpTopicsTest, ContextsAreRemappedAndMissingPagesShowTheIndex)
     EXPECT_EQ(HelpTopics::PageOf(folder, 12345), folder + u"/index.html"_qs);
     EXPECT_EQ(HelpTopics::PageOf(folder, 0), folder + u"/index.html"_qs);
 
+    // A keyword's page, in lower case; the index for a keyword without one or that names a path.
+    QDir().mkpath(folder + u"/keywords"_qs);
+    QFile keywordPage(folder + u"/keywords/sum.html"_qs);
+    ASSERT_TRUE(keywordPage.open(QIODevice::WriteOnly));
+    keywordPage.close();
+    EXPECT_EQ(HelpTopics::PageOfKeyword(folder, u"SUM"_qs), folder + u"/keywords/sum.html"_qs);
+    for (const QString& keyword : {u"let"_qs, u"../sum"_qs, u"a/b"_qs, QString()})
+        EXPECT_EQ(HelpTopics::PageOfKeyword(folder, keyword), folder + u"/index.html"_qs) << keyword.toStdString();
+
     // File and folder windows get the index.
     for (const QString& title : {u"File name"_qs, u"PATH"_qs, u"文件管理"_qs, u"目录"_qs})
         EXPECT_TRUE(HelpTopics::IsFileWindowTitle(title)) << title.toStdString();
@@ -284,6 +294,21 @@ TEST_F(MainFrameTest, HelpCommandOpensTheHelpWindow)
     CHelpWindow* window = frame.ShowHelp(65536);
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->toPlainText().contains(u"index page"_qs));
+
+    // F1 in the command window shows the keyword's page.
+    QDir(help.path()).mkdir(u"keywords"_qs);
+    QFile keyword(help.filePath(u"keywords/recal.html"_qs));
+    ASSERT_TRUE(keyword.open(QIODevice::WriteOnly));
+    keyword.write("<html><body><h1>recal page</h1></body></html>");
+    keyword.close();
+    auto* edit = dynamic_cast<CCommandEdit*>(frame.DockBar(CMainFrame::kCommandWindowId)->widget());
+    ASSERT_NE(edit, nullptr);
+    edit->setPlainText(u"recal"_qs);
+    QTest::keyClick(edit, Qt::Key_F1);
+    EXPECT_TRUE(window->toPlainText().contains(u"recal page"_qs));
+    edit->setPlainText(QString());
+    QTest::keyClick(edit, Qt::Key_F1);
+    EXPECT_TRUE(window->toPlainText().contains(u"index page"_qs)) << "no keyword: the index";
 
     // From the file manager, help shows the index whatever command was highlighted.
     frame.show();

@@ -1,4 +1,5 @@
 #include "tests/command/BatchTestSupport.h"
+#include "tests/fakes/FakeDialogs.h"
 
 TEST_F(BatchTest, FreeRemovesVariablesWithItsTexts)
 {
@@ -28,6 +29,47 @@ TEST_F(BatchTest, FreeRemovesVariablesWithItsTexts)
 TEST_F(BatchTest, ListNeedsTheCommandWindow)
 {
     EXPECT_EQ(Run(QStringLiteral("list"), CShlInterpreter::kModeBatch), -1);
+}
+
+TEST_F(BatchTest, ListWritesTheVariablesToTheCommandWindowAndShowsThem)
+{
+    auto dialogs = std::make_unique<CFakeAppDialogs>();
+    CFakeAppDialogs& shown = *dialogs;
+    GlobalServices().SetAppDialogs(std::move(dialogs));
+    auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+    ASSERT_NE(context, nullptr);
+    constexpr quint8 kInteractive = CShlInterpreter::kModeInteractive;
+
+    EXPECT_EQ(Run(QStringLiteral("list"), kInteractive), 0);
+    EXPECT_EQ(m_pHost->m_strCommandOutput, QStringLiteral(" 变量没有定义！\r\n"));
+    EXPECT_EQ(Messages().last(), QStringLiteral("没有定义变量."));
+
+    ASSERT_EQ(context->StoreVariableValue(QStringLiteral("&a"), nullptr, EvalValue::Number(1.5)), 1);
+    ASSERT_EQ(context->StoreVariableValue(QStringLiteral("&t"), nullptr, EvalValue::Text(QStringLiteral("x"))), 1);
+    m_pHost->m_strCommandOutput.clear();
+    EXPECT_EQ(Run(QStringLiteral("list -a"), kInteractive), 0);
+    EXPECT_EQ(m_pHost->m_strCommandOutput, QStringLiteral("    &a\r\n    &t\r\n"));
+    ASSERT_EQ(shown.CallNames(), QStringList{QStringLiteral("ShowVariables")});
+    const VariablesFields fields = shown.RequestOf<VariablesFields>(0);
+    EXPECT_EQ(fields.names, (QStringList{QStringLiteral("a"), QStringLiteral("t")}));
+    EXPECT_EQ(fields.types, (QStringList{QStringLiteral("数值型"), QStringLiteral("字符型")}));
+    EXPECT_EQ(fields.values, (QStringList{QStringLiteral("1.500000"), QStringLiteral("x")}));
+
+    m_pHost->m_strCommandOutput.clear();
+    EXPECT_EQ(Run(QStringLiteral("list -d"), kInteractive), 0);
+    EXPECT_EQ(m_pHost->m_strCommandOutput, QStringLiteral("    &a\r\n"));
+    context->DeleteVariable(nullptr);
+    m_pHost->m_strCommandOutput.clear();
+    EXPECT_EQ(Run(QStringLiteral("list -c"), kInteractive), 0);
+    EXPECT_EQ(m_pHost->m_strCommandOutput, QStringLiteral(" TCHAR-type 变量没有定义！\r\n"));
+    EXPECT_EQ(Messages().last(), QStringLiteral("没有定义字符变量."));
+
+    // Options not listed, a bare "-" and anything after the option are errors.
+    for (const auto& [command, code] : {std::pair{"list -x", 32}, std::pair{"list -", 39}, std::pair{"list -a 1", 4}}) {
+        EXPECT_EQ(Run(QString::fromLatin1(command), kInteractive), -1) << command;
+        EXPECT_EQ(m_pEngine->shownErrors.back(), code) << command;
+    }
+    GlobalServices().SetAppDialogs(nullptr);
 }
 
 TEST_F(BatchTest, DisplayShowsAndLogsItsMessage)

@@ -56,7 +56,7 @@ protected:
         };
     }
 
-    DefineFormulaFields m_fields;
+    CellFormulaFields m_fields;
     CFakeFunctionProvider m_provider;
     CScriptedFileChoices m_files;
     CScriptedMessages m_messages;

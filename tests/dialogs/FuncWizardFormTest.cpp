@@ -246,7 +246,7 @@ protected:
         m_fields.area = {0, 0, 1, 4};
         m_form.Start(m_controls);
     }
-    DefineFormulaFields m_fields;
+    CellFormulaFields m_fields;
     FormulaStepFields m_steps;
     ScriptedSteps m_runner{m_steps};
     CDefineFormulaForm m_form{m_fields, m_steps, m_runner};

@@ -29,11 +29,11 @@ TEST_F(DocFormulasTest, TheFormulaListNamesEachAreaOnceByItsFirstAndLastCell)
     ASSERT_EQ(document->SetFormulaOnArea(Area(QStringLiteral("B1:B3")), QStringLiteral("A1*2")), 0);
     ASSERT_EQ(document->SetFormulaOnArea(Area(QStringLiteral("C5")), QStringLiteral("B1+1")), 0);
     QString text;
-    EXPECT_EQ(document->GetFormulaListText(CZaqsDoc::CellFormulaList, text), 1);
+    EXPECT_EQ(document->GetFormulaListText(IFormulaListSource::CellFormulas, text), 1);
     EXPECT_EQ(text, QStringLiteral("B1:B3=A1*2\r\nC5=B1+1\r\n"));
 
     ASSERT_EQ(document->GetTable()->SetAuditFormulas(QStringLiteral("A1>0\r\n")), 0);
-    EXPECT_EQ(document->GetFormulaListText(CZaqsDoc::AuditFormulaList, text), 1);
+    EXPECT_EQ(document->GetFormulaListText(IFormulaListSource::AuditFormulas, text), 1);
     EXPECT_EQ(text, QStringLiteral("A1>0\r\n"));
 }
 

@@ -2,6 +2,7 @@
 // ".rbk", the in-use lock, saves that fail, damaged reports, the OTHERS stream and the undo ring; and the
 // document roads of the command language through the document shell.
 #include "tests/document/DocumentRoadFixture.h"
+#include "document/DocumentEnvironment.h"
 
 #include "model/LittleEndian.h"
 #include "model/OthersStream.h"
@@ -434,4 +435,18 @@ TEST_F(ZaqsDocFileTest, SaveDialogOffersNoAccessAndExcelAsXlsx)
     EXPECT_TRUE(request.filter.contains(QStringLiteral("*.xlsx")));
     EXPECT_EQ(request.proposedName, QStringLiteral("report1"));
     GlobalServices().SetAppDialogs(nullptr);
+}
+
+TEST_F(ZaqsDocFileTest, EverySavedReportIsHandedToTheServerCopy)
+{
+    QStringList saved;
+    CDocumentEnvironment::Instance().settings.afterReportSaved = [&saved](const QString& path) { saved << path; };
+    const QString path = MakeMonth();
+    CZaqsDoc* month = Open(path);
+    ASSERT_NE(month, nullptr);
+    EXPECT_TRUE(month->DoSave(path));
+    const QString copy = PathOf(QStringLiteral("copy.rep"));
+    EXPECT_TRUE(month->DoSave(copy, false));
+    CDocumentEnvironment::Instance().settings.afterReportSaved = {};
+    EXPECT_EQ(saved, QStringList({path, copy}));
 }

@@ -11,19 +11,6 @@ using ErpTestDatabases::Backend;
 
 namespace {
 
-// The one server of the test program, started on first use and stopped when the program ends.
-CPrivatePostgres* SharedServer(QString& why)
-{
-    static QString failure;
-    static std::unique_ptr<CPrivatePostgres> server = [] {
-        auto made = std::make_unique<CPrivatePostgres>();
-        if (!made->Start(failure))
-            made.reset();
-        return made;
-    }();
-    why = failure;
-    return server.get();
-}
 
 class ErpQueriesTest : public ProgramRoadTest, public ::testing::WithParamInterface<Backend>
 {
@@ -33,7 +20,7 @@ protected:
         ProgramRoadTest::SetUp();
         QString why;
         CPrivatePostgres* server = nullptr;
-        if (GetParam() == Backend::Postgres && (server = SharedServer(why)) == nullptr)
+        if (GetParam() == Backend::Postgres && (server = ErpTestDatabases::SharedServer(why)) == nullptr)
             GTEST_SKIP() << "no private PostgreSQL server: " << why.toStdString();
         const std::optional<QString> text = ErpTestDatabases::Make(GetParam(), m_dir.path(), server, why);
         if (!text && GetParam() != Backend::Sqlite)

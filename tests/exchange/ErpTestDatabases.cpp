@@ -209,3 +209,16 @@ int RowCount(const QString& accountText, const QString& catalogue, const QString
 }
 
 } // namespace ErpTestDatabases
+
+CPrivatePostgres* ErpTestDatabases::SharedServer(QString& why)
+{
+    static QString failure;
+    static std::unique_ptr<CPrivatePostgres> server = [] {
+        auto made = std::make_unique<CPrivatePostgres>();
+        if (!made->Start(failure))
+            made.reset();
+        return made;
+    }();
+    why = failure;
+    return server.get();
+}

@@ -51,6 +51,10 @@ enum class Backend
     Postgres,
 };
 
+// The one private server of the test program, started on first use and stopped when the program ends; none
+// with `why` when it cannot start.
+CPrivatePostgres* SharedServer(QString& why);
+
 // Makes and fills both databases; the connection text of the account database, or none with `why`.
 std::optional<QString> Make(Backend backend, const QString& folder, CPrivatePostgres* server, QString& why);
 // The number of rows of `table` in the database `catalogue` ("TKSystem" or "TKDATA_001_2024"); -1 on failure.

@@ -82,6 +82,8 @@ TEST(FormatNumberToWidth, CutsTheSixDecimalFormWithoutCountingTheSign)
     EXPECT_EQ(FormatNumberToWidth(-3.14159, 4), QStringLiteral("-3.14"));
     EXPECT_EQ(FormatNumberToWidth(2.0, 50), QStringLiteral("2.000000"));
     EXPECT_EQ(FormatNumberToWidth(1234.5, 0), QString());
+    // A negative width sets no limit.
+    EXPECT_EQ(FormatNumberToWidth(-1234.5, -1), QStringLiteral("-1234.500000"));
 }
 
 TEST(EqualNoCase, ComparesUpperCaseForms)

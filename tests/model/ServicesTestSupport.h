@@ -26,8 +26,14 @@ public:
         return unattendedAnswer;
     }
     bool PollEscape() override { return false; }
+    bool AppendCommandOutput(const QString& text) override
+    {
+        m_strCommandOutput += text;
+        return true;
+    }
 
     bool m_bMainWindow = true;
+    QString m_strCommandOutput; // what reached the command window
     QString m_strStatus;
     QStringList m_statusTexts;
     QStringList m_messages;

@@ -94,7 +94,7 @@ QImage ArgumentDialog(int dialogId, const std::function<void(FunctionCallFields&
 ZAQ_SCREENSHOT("dialog-define-formula.png",
                "定义公式: area A1:B5, \"=\", the formula A1+B1 For X>0, buttons 函数向导... 筛选条件... 关联条件... 确认 取消")
 {
-    DefineFormulaFields fields;
+    CellFormulaFields fields;
     fields.formula = QStringLiteral("A1+B1 For X>0");
     fields.area = {0, 0, 1, 4};
     CDefineFormulaDlg dialog(fields, ShotServices(), SilentMessages());

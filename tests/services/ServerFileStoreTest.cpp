@@ -17,18 +17,6 @@ namespace {
 
 const QString kFileServerInfo = kTestFileServerInfo;
 
-CPrivatePostgres* SharedServer(QString& why)
-{
-    static QString failure;
-    static std::unique_ptr<CPrivatePostgres> server = [] {
-        auto made = std::make_unique<CPrivatePostgres>();
-        if (!made->Start(failure))
-            made.reset();
-        return made;
-    }();
-    why = failure;
-    return server.get();
-}
 
 class ServerFileStoreTest : public ServicesTest, public ::testing::WithParamInterface<Backend>
 {
@@ -38,7 +26,7 @@ protected:
         ServicesTest::SetUp();
         QString why;
         CPrivatePostgres* server = nullptr;
-        if (GetParam() == Backend::Postgres && (server = SharedServer(why)) == nullptr)
+        if (GetParam() == Backend::Postgres && (server = ErpTestDatabases::SharedServer(why)) == nullptr)
             GTEST_SKIP() << "no private PostgreSQL server: " << why.toStdString();
         const std::optional<QString> text = ErpTestDatabases::Make(GetParam(), m_dir.path(), server, why);
         if (!text && GetParam() != Backend::Sqlite)
