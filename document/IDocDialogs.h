@@ -192,8 +192,6 @@ public:
     // --- charts and embedded objects
 
     // --- formula tools, templates and consolidation wizards
-    // The formula list (205); it exports and imports through the request's report while it is open.
-    virtual void ShowFormulaList(const FormulaListRequest& request) { Ask<int>("ShowFormulaList", request); }
     // The report template (371): the path of the chosen template.
     virtual std::optional<QString> AskReportTemplate() { return Ask<QString>("AskReportTemplate", 0); }
     // The areas and column titles of the multi-area pivot (442).

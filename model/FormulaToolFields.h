@@ -1,36 +1,10 @@
 #pragma once
-// Requests and results of the formula tools: the formula list, the multi-area pivot, the consolidation wizards,
-// the prompts of `getint` and `getstr`.
+// Requests and results of the formula tools: the multi-area pivot, the consolidation wizards, the prompts of
+// `getint` and `getstr`.
 #include <QString>
 #include <QStringList>
 
 #include <array>
-
-// What the formula list (205) reads from its report and hands to it.
-class IFormulaListSource
-{
-public:
-    // Kinds of GetFormulaListText.
-    enum ListKind : short
-    {
-        CellFormulas = 0,
-        AuditFormulas = 1,
-        RoundingFormulas = 2,
-    };
-
-    virtual ~IFormulaListSource() = default;
-    // 1 with the formulas of `kind` as lines of text, 0 without a table.
-    virtual int GetFormulaListText(short kind, QString& text) const = 0;
-    // Sets the cell formulas of the `let` statements of a batch file.
-    virtual void ImportFormulas(const QString& path) = 0;
-};
-
-// The formula list over the report it lists and imports into (not owned).
-struct FormulaListRequest
-{
-    IFormulaListSource* source = nullptr;
-    bool formatState = false; // cell formulas are imported only in format state
-};
 
 // The multi-area pivot (442): the areas ("A1:C3,E5:G7") and the column titles ("北京,上海").
 struct MultiAreaPivotFields

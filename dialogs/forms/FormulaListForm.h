@@ -3,7 +3,7 @@
 // a report in list 1002, one a line; "导出" (1029) writes them to a text or batch-command file, "导入" (1028)
 // reads cell formulas from a batch-command file while the report is in format state.
 #include "dialogs/forms/DialogForm.h"
-#include "model/FormulaToolFields.h"
+#include "document/CalcDialogFields.h"
 
 #include <QStringList>
 
