@@ -1,5 +1,9 @@
 #include "app/CommandEdit.h"
 
+#include "document/CommandIds.h"
+#include "model/GlobalServices.h"
+#include "view/CellFont.h"
+
 #include <QKeyEvent>
 #include <QTextBlock>
 
@@ -7,6 +11,8 @@ CCommandEdit::CCommandEdit(Runner run, Help help, QWidget* parent)
     : QPlainTextEdit(parent), m_run(std::move(run)), m_help(std::move(help))
 {
     setObjectName(QStringLiteral("ctl400"));
+    // The program's own face stands in for "Tahoma".
+    CellFonts::InstallFaceSubstitutions();
     QFont font(QStringLiteral("Tahoma"));
     font.setPointSize(11);
     setFont(font);
@@ -46,6 +52,8 @@ void CCommandEdit::RunCaretLine()
     if (!line.trimmed().isEmpty()) {
         m_history.Add(line);
         m_bRunning = true;
+        // Page recalculations asked for while the line runs are done once at its end.
+        GlobalServices().m_bDeferRecalc = 1;
         if (m_run)
             m_run(line);
         m_bRunning = false;
@@ -67,4 +75,21 @@ void CCommandEdit::AppendOutput(const QString& text)
     }
     moveCursor(QTextCursor::End);
     insertPlainText(lines);
+}
+
+bool CCommandEdit::RunEditCommand(int id)
+{
+    switch (id) {
+    case CommandId::EditCopy:
+        copy();
+        return true;
+    case CommandId::EditCut:
+        cut();
+        return true;
+    case CommandId::EditPaste:
+        paste();
+        return true;
+    default:
+        return false;
+    }
 }

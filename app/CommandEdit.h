@@ -20,6 +20,8 @@ public:
     // Output of a command (the listing of `list`): while a line runs it follows the text written after the run,
     // otherwise it is appended at once.
     void AppendOutput(const QString& text);
+    // The document's copy, cut and paste while the edit has the focus: false (nothing done) for other commands.
+    bool RunEditCommand(int id);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

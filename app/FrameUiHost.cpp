@@ -30,6 +30,11 @@ void CFrameUiHost::ShowMessage(const QString& text)
     QMessageBox::information(&m_frame, kBoxTitle, text);
 }
 
+bool CFrameUiHost::AskRetry(const QString& text)
+{
+    return QMessageBox::warning(&m_frame, kBoxTitle, text, QMessageBox::Retry | QMessageBox::Cancel) == QMessageBox::Retry;
+}
+
 IUiHost::Answer CFrameUiHost::AskYesNo(const QString& text, Answer unattendedAnswer)
 {
     (void)unattendedAnswer;

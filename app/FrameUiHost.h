@@ -18,6 +18,7 @@ public:
     std::optional<Answer> AskYesNoCancel(const QString& text, Answer unattendedAnswer) override;
     bool PollEscape() override;
     bool AskFilePassword(const QString& fileName, QString& password, WindowHandle owner) override;
+    bool AskRetry(const QString& text) override;
     bool AppendCommandOutput(const QString& text) override;
 
 private:

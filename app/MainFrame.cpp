@@ -530,7 +530,7 @@ int CMainFrame::HelpContextOfFocus() const
 
 bool CMainFrame::AppendCommandOutput(const QString& text)
 {
-    auto* edit = m_pCommandDock ? dynamic_cast<CCommandEdit*>(m_pCommandDock->widget()) : nullptr;
+    CCommandEdit* edit = CommandEdit();
     if (!edit)
         return false;
     edit->AppendOutput(text);
@@ -629,23 +629,38 @@ CCommandRoute CMainFrame::Route() const
     if (auto* chartFrame = qobject_cast<CPicFrame*>(m_pMdiArea->activeSubWindow()))
         return chartFrame->Route(this);
     CReportWindow* window = ActiveReportWindow();
-    const ICommandTarget* view = window ? window->View() : nullptr;
+    CZaqsView* view = window ? window->View() : nullptr;
+    if (const ICommandTarget* chartWindow = view ? view->ChartWindowTarget() : nullptr)
+        return CCommandRoute({chartWindow, view, ActiveDocument(), window, this});
     return CCommandRoute::ForActiveWindow(view, ActiveDocument(), window, this, nullptr);
 }
 
 bool CMainFrame::ExecuteCommand(int id)
 {
+    // While the command window has the focus, copy, cut and paste act on its text.
+    CCommandEdit* edit = CommandEdit();
+    if (edit && edit->hasFocus() && edit->RunEditCommand(id))
+        return true;
     return Route().Execute(id);
+}
+
+CCommandEdit* CMainFrame::CommandEdit() const
+{
+    return m_pCommandDock ? dynamic_cast<CCommandEdit*>(m_pCommandDock->widget()) : nullptr;
 }
 
 void CMainFrame::UpdateCommands()
 {
     const CCommandRoute route = Route();
+    const CCommandEdit* commandEdit = CommandEdit();
     for (auto it = m_actions.cbegin(); it != m_actions.cend(); ++it) {
         QAction* action = it.value();
         CCmdUI ui(it.key(), action->isEnabled(), action->isChecked() ? 1 : 0, action->text());
         route.Update(ui);
-        action->setEnabled(ui.IsEnabled());
+        const bool editingCommands = commandEdit && commandEdit->hasFocus() &&
+                                     (it.key() == CommandId::EditCopy || it.key() == CommandId::EditCut ||
+                                      it.key() == CommandId::EditPaste);
+        action->setEnabled(ui.IsEnabled() || editingCommands);
         if (ui.CheckChanged()) {
             action->setCheckable(true);
             action->setChecked(ui.Check() != 0);
@@ -894,6 +909,10 @@ bool CMainFrame::LoadMenuFile(const QString& path)
 
 void CMainFrame::OpenReport(const QString& path)
 {
+    if (m_openReport) {
+        m_openReport(path);
+        return;
+    }
     if (m_pTemplate && ReportFilePasswordGiven(path))
         m_pTemplate->OpenDocumentFile(path);
 }
@@ -965,6 +984,13 @@ void CMainFrame::OnSubWindowActivated(QMdiSubWindow* window)
 }
 
 // --- the chart window ------------------------------------------------------------------------------------------
+
+void CMainFrame::ShowChartEditMenu(bool show)
+{
+    if (m_bCustomMenu)
+        return;
+    ShowMenu(show ? CMenuTable::kChartEditMenu : ActiveDocument() ? CMenuTable::kReportMenu : CMenuTable::kNoReportMenu);
+}
 
 void CMainFrame::OpenChartWindow()
 {

@@ -170,6 +170,7 @@ public:
     bool CommitPendingInput() override;
     void ShowReportToolBars() override;
     void ShowChartToolBars() override;
+    void ShowChartEditMenu(bool show) override;
     void HideBarForAWhile(int bar) override;
     void ShowBarHiddenForAWhile(int bar) override;
     void SetClosingFlag(bool closing) override { m_bClosing = closing; }
@@ -186,6 +187,8 @@ public:
     int RunCommandText(const QString& command) override;
     bool LoadMenuFile(const QString& path) override;
     void OpenReport(const QString& path) override;
+    // The application's guarded open of a report by name; without one the template opens it.
+    void SetReportOpener(std::function<void(const QString&)> opener) { m_openReport = std::move(opener); }
     void OpenConsClientReport(const QString& reportPath) override;
     void ShowFileManagerMenu(int kind) override;
     void FocusCommandWindow() override;
@@ -213,6 +216,7 @@ private:
     void UpdateCellBoxes();
     // The texts of the forced-break and split-window entries follow the active report window.
     void UpdateMenuTexts();
+    class CCommandEdit* CommandEdit() const;
     void UpdateRecentFiles();
     void ShowOptions();
     QAction* CustomAction(QMenu* menu, int id, const CUserMenuTable::Entry& entry);
@@ -243,6 +247,7 @@ private:
     CCommandTable m_commands;
     int m_nWaitDepth = 0;
     bool m_bFromPortal = false;
+    std::function<void(const QString&)> m_openReport;
     CRecentFileList m_recentFiles;
     CUserMenuTable m_userMenu;
     QObject* m_pCustomMenus = nullptr; // owns the drop-downs of the custom bar

@@ -10,12 +10,28 @@
 
 #include <QCoreApplication>
 
+namespace {
+
+std::function<bool(const QString&, QString*)>& TaskHandOverWriter()
+{
+    static std::function<bool(const QString&, QString*)> writer;
+    return writer;
+}
+
+} // namespace
+
+void SetTaskHandOverWriter(std::function<bool(const QString& path, QString* error)> writer)
+{
+    TaskHandOverWriter() = std::move(writer);
+}
+
 void ShowScheduledTasks(QWidget* parent)
 {
     const QString taskRoot = CTaskFolder::TaskRootOf(GlobalServices().GetWorkDir());
     CCrontabProgram crontab;
     CScheduledJob jobs(crontab, taskRoot);
     CTaskStore store(jobs, taskRoot, QCoreApplication::applicationFilePath());
+    store.SetHandOverWriter(TaskHandOverWriter());
     CQtMessageBoxes messages(parent);
     CQtFileChoices files(parent);
     CTaskListDlg dialog(jobs, store, taskRoot, messages, &files, parent);

@@ -2,13 +2,16 @@
 
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
+#include "app/ScheduledTasksCommand.h"
 #include "app/MessageBoxFilter.h"
 #include "app/WindowedSession.h"
 #include "app/startup/DesktopRegistration.h"
 #include "app/startup/LaunchHandOver.h"
 #include "app/startup/ReportOpenGuard.h"
 #include "app/startup/SingleInstance.h"
+#include "app/startup/TaskLogin.h"
 #include "command/TaskFolder.h"
+#include "dialogs/forms/DailyTipForm.h"
 #include "document/DocumentEnvironment.h"
 #include "document/ReportOpenCheck.h"
 #include "document/ZaqsDoc.h"
@@ -164,6 +167,7 @@ bool CZaqsApp::InitInstance()
         return false;
     }
     m_pSession->Frame().showMaximized();
+    ShowTipAtStartup();
     if (m_commandLine.IsTaskStart()) {
         m_strStartupBatch = m_commandLine.TaskBatchPath(GlobalServices().GetWorkDir());
         m_pSession->Frame().FrameCommands().SetStartupBatchFile(m_strStartupBatch);
@@ -176,6 +180,7 @@ bool CZaqsApp::InitInstance()
 int CZaqsApp::ExitInstance()
 {
     CDocumentEnvironment::Instance().settings.renewErpLogin = {};
+    SetTaskHandOverWriter({});
     m_pInstance.reset();
     m_pSession.reset();
     // The login service logs out while the login objects it drives still exist.
@@ -185,6 +190,12 @@ int CZaqsApp::ExitInstance()
     }
     m_pLocalLogin.reset();
     m_pLoginStore.reset();
+    // The program's own texts come back with the language pack's going.
+    if (!m_strLanguagePack.isEmpty()) {
+        UseBuiltInStringTable();
+        QResource::unregisterResource(m_strLanguagePack);
+        m_strLanguagePack.clear();
+    }
     return m_nExitCode;
 }
 
@@ -243,6 +254,7 @@ bool CZaqsApp::CreateMainWindow()
     frame.setWindowTitle(LoadResString(kFrameCaptionId));
     frame.SetStartedFromPortal(!m_commandLine.NeedsLaunchHandOver());
     GlobalServices().InitFontTable();
+    frame.SetReportOpener([this](const QString& path) { OpenDocumentFile(path); });
     CDocumentEnvironment::Instance().settings.renewErpLogin = [this] { RenewErpLogin(); };
     CMainFrame* owner = &frame;
     frame.AddAppCommand(kAboutCommand, [owner] {
@@ -313,6 +325,10 @@ bool CZaqsApp::PortalLogin()
         return false;
     }
     m_bLoggedIn = true;
+    // The tasks made while this login holds log in as it does.
+    SetTaskHandOverWriter([this](const QString& path, QString* error) {
+        return CTaskLogin::WriteHandOver(GlobalServices().GetConfigDir(), path, m_strLaunchString, error);
+    });
     m_strLanguageCode = m_pLogin->LanguageCode().toUpper();
     const ErpLoginProperties& properties = m_pLogin->Properties();
     m_strUserCode = properties.userCode;
@@ -373,6 +389,20 @@ bool CZaqsApp::RunPdfBatch()
     return true;
 }
 
+void CZaqsApp::ShowTipAtStartup()
+{
+    CConfigProfile* profile = GlobalServices().GetSystemProfile();
+    if (!profile || m_commandLine.NeedsLaunchHandOver() || m_pdfRequest.active)
+        return;
+    DailyTipFields fields;
+    CDailyTipForm::LoadSettings(*profile, fields);
+    if (fields.startUp != 0)
+        return;
+    fields.tipsPath = CDailyTipForm::TipsPath(GlobalServices().GetWorkDir(), m_strLanguageCode);
+    if (const std::optional<DailyTipFields> kept = GlobalServices().GetAppDialogs()->ShowDailyTip(fields))
+        CDailyTipForm::StoreSettings(*profile, *kept);
+}
+
 void CZaqsApp::LoadLanguagePack()
 {
     if (m_strLanguageCode == kChineseLanguage)
@@ -383,6 +413,7 @@ void CZaqsApp::LoadLanguagePack()
                              .filePath(m_strLanguageCode + QStringLiteral("/zaq") + m_strLanguageCode + QStringLiteral(".rcc"));
     if (!QFileInfo::exists(pack) || !QResource::registerResource(pack))
         return;
+    m_strLanguagePack = pack;
     LoadLanguageStringTable(QStringLiteral(":/zaq/strings.tsv"));
     auto* translator = new QTranslator(&m_application);
     if (translator->load(QStringLiteral(":/zaq/zaq.qm")))

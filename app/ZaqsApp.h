@@ -81,11 +81,14 @@ private:
     void OpenNamedFile(const QString& name);
     bool RunPdfBatch();
     void LoadLanguagePack();
+    // The tip of the day of a portal start, unless its setting says no.
+    void ShowTipAtStartup();
 
     QApplication& m_application;
     CLaunchCommandLine m_commandLine;
     bool m_bUnattended;
     QString m_strLaunchString;
+    QString m_strLanguagePack; // the registered resource file of the interface language
     int m_nExitCode = kExitDone;
     std::unique_ptr<CMessageBoxFilter> m_pBoxFilter;
     std::unique_ptr<CLocalLoginStore> m_pLoginStore;

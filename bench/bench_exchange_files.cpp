@@ -59,7 +59,8 @@ std::unique_ptr<CTable> BenchReport(const QString& path)
         for (int row = 2; row <= kRows; ++row)
             for (int col = 2; col <= kColumns; ++col)
                 t.SetCellValue(CellValue::OfNumber(page * 1000.0 + row * 10 + col + 0.25), row, col, page, false);
-    t.Flush();
+    if (t.Flush() != 0)
+        qFatal("the benchmark report cannot be written");
     return table;
 }
 

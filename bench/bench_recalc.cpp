@@ -110,7 +110,8 @@ std::unique_ptr<CTable> MakeReport(const QString& name, int rows, int cols, quin
     table->File().SetPageCount(pages);
     for (quint32 page = 1; page <= pages; ++page)
         fill(*table, page);
-    table->SetCurrentPage(1);
+    if (table->SetCurrentPage(1) != 0)
+        qFatal("the benchmark report cannot be written");
     return table;
 }
 

@@ -7,6 +7,7 @@
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
 #include "model/TablePage.h"
+#include "model/TableWriteCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -414,7 +415,12 @@ int COperandBinding::OpenReferencedFiles(std::span<CompiledExpr* const> expressi
                 openedHere = m_context.CommandFileCount() > before;
                 if (table->IsInFormatState())
                     table->DiscardFormatChanges(0);
-                table->SetCurrentPage(1);
+                if (!CheckTableWrite(table->SetCurrentPage(1))) {
+                    if (openedHere)
+                        m_context.CloseCommandFile(table, 0);
+                    result = -1;
+                    return;
+                }
             }
             if (CheckAreaOperand(*table, area) != 0) {
                 if (openedHere)

@@ -15,6 +15,7 @@
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
 #include "model/TableRegistry.h"
+#include "model/TableWriteCheck.h"
 
 #include <algorithm>
 #include <vector>
@@ -278,8 +279,8 @@ qint16 CRecalculation::RecalcAllPages(CTable& table)
     CRecalcProgress progress = CRecalcProgress::ForTable(int(areas.size()), int(pages));
     for (quint32 page = 1; page <= pages; ++page) {
         run.Interpreter().SetCalcPage(int(page));
-        if (table.GetCurrentPage() != page)
-            table.SetCurrentPage(page);
+        if (table.GetCurrentPage() != page && !CheckTableWrite(table.SetCurrentPage(page)))
+            return 1;
         // A page with the no-calculation mark keeps its values; the interpreter skips its statements.
         if (!run.RunPage(areas, page, progress, table.IsCurrentPageCalculated() != 0))
             return 1;

@@ -12,6 +12,7 @@
 #include "model/StringTable.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
+#include "model/TableWriteCheck.h"
 #include "platform/CompoundStorage.h"
 
 #include <QDir>
@@ -304,8 +305,8 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
             return nullptr;
         if (open->IsInFormatState() && Interpreter())
             Interpreter()->SwitchWindowToDataState(open);
-        if (open->GetPageCount() == 0 || open->GetCurrentPage() == 0)
-            open->SetCurrentPage(1);
+        if ((open->GetPageCount() == 0 || open->GetCurrentPage() == 0) && !CheckTableWrite(open->SetCurrentPage(1)))
+            return nullptr;
         return open;
     }
 
@@ -339,8 +340,9 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
     CTable* opened = table.release();
     if (opened->IsInFormatState())
         opened->DiscardFormatChanges(0);
-    if (opened->GetPageCount() == 0 || opened->GetCurrentPage() == 0)
-        opened->SetCurrentPage(1);
+    // A report whose first page cannot be read stays in the list, which lets it go at the run's end.
+    if ((opened->GetPageCount() == 0 || opened->GetCurrentPage() == 0) && !CheckTableWrite(opened->SetCurrentPage(1)))
+        return nullptr;
     return opened;
 }
 
@@ -370,12 +372,7 @@ void CRunContext::UnlockOwnLock(const QString& path) const
 
 bool CRunContext::WriteBack(CTable& table)
 {
-    if (table.Flush() == TableStatus::kOk)
-        return true;
-    ShowStatusText(LoadResString(MessageId::kSaveFailed));
-    if (CRunContext* context = RunContext())
-        context->NoteSaveFailure();
-    return false;
+    return CheckTableWrite(table.Flush());
 }
 
 void CRunContext::CloseOwnedTable(CTable* table, bool flush)
@@ -478,7 +475,8 @@ void CRunContext::HandBackToWindow(const CommandFile& node)
     int page = currentPage;
     if (node.positionSaved != 0 && node.page >= 1 && quint32(node.page) <= shown->GetPageCount())
         page = node.page;
-    shown->SetCurrentPage(quint32(std::max(page, 1)));
+    if (!CheckTableWrite(shown->SetCurrentPage(quint32(std::max(page, 1)))))
+        return;
     // Only a record that the page holds: the cursor never goes past the records in use.
     const bool recordOnPage = node.record >= 1 && node.record <= COperandBinding::UsedRecords(*shown, page);
     if (node.positionSaved != 0 && node.recordSaved != 0 && recordOnPage)

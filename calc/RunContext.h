@@ -99,8 +99,7 @@ public:
     // Flushes a report that the run writes back; a failure shows "保存文件失败！" and counts as a failed save of
     // the run. True when written.
     static bool WriteBack(CTable& table);
-    // A save of this run failed: the run does not end as a success.
-    void NoteSaveFailure() { m_bSaveFailed = true; }
+    void NoteSaveFailure() override { m_bSaveFailed = true; }
     bool SaveFailed() const { return m_bSaveFailed; }
     const std::list<CommandFile>& CommandFiles() const { return m_files; }
     std::list<CommandFile>& CommandFiles() { return m_files; }

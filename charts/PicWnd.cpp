@@ -120,8 +120,10 @@ CPicWnd::CPicWnd(CZaqsDoc& document, IChartWindowHost& host, QWidget* parent)
     m_tracker.UseStyle(host.IsReportView());
     m_tracker.sizeChanged = [this](QSize size) {
         if (CGraphItem* chart = CurrentChart()) {
-            chart->SetExtent(size);
-            chart->layoutSize = size;
+            const double scale = m_host.ChartScale();
+            const QSize inLayout(int(size.width() / scale), int(size.height() / scale));
+            chart->SetExtent(inLayout);
+            chart->layoutSize = inLayout;
         }
     };
     InstallCommands();
@@ -147,9 +149,12 @@ void CPicWnd::DrawChart(QPainter& painter, const QRect& rect)
     painter.save();
     painter.setClipRect(rect);
     painter.translate(rect.topLeft());
+    const double scale = m_host.ChartScale();
+    painter.scale(scale, scale);
     PainterChartCanvas canvas(painter);
-    const ChartRenderResult result = ChartPicture::DrawChart(m_document, *chart, canvas, rect.size(),
-                                                             QSizeF(logicalDpiX(), logicalDpiY()));
+    const QSize size(int(rect.width() / scale), int(rect.height() / scale));
+    const ChartRenderResult result = ChartPicture::DrawChart(m_document, *chart, canvas, size,
+                                                             QSizeF(logicalDpiX() * scale, logicalDpiY() * scale));
     m_settings = result.settings;
     if (m_drag.Selection() != ChartElement::None)
         ChartRenderer(canvas).DrawSelectionHandles(m_settings, m_drag.Selection());
@@ -366,7 +371,9 @@ void CPicWnd::paintEvent(QPaintEvent*)
             painter.setPen(QPen(Qt::white, 0, Qt::DotLine));
             painter.setBrush(Qt::NoBrush);
             const GdiRect box = outline->Normalized();
-            painter.drawRect(QRect(box.left, box.top, box.Width() - 1, box.Height() - 1));
+            const double scale = m_host.ChartScale();
+            painter.drawRect(QRect(int(box.left * scale), int(box.top * scale), int(box.Width() * scale) - 1,
+                                   int(box.Height() * scale) - 1));
             painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
         }
         CItemTracker shown = m_tracker;
@@ -419,7 +426,7 @@ void CPicWnd::mousePressEvent(QMouseEvent* event)
     if (inner.Contains(point) && m_document.CountCharts() > 0) {
         const ChartElement before = m_drag.Selection();
         const bool onHandle = m_drag.HandleInUse() != 0;
-        const ChartElement hit = m_drag.Press(m_settings, point);
+        const ChartElement hit = m_drag.Press(m_settings, ToLayout(point));
         if (hit != before)
             update();
         if (hit != ChartElement::None) {
@@ -450,11 +457,11 @@ void CPicWnd::mouseMoveEvent(QMouseEvent* event)
         return;
     }
     if (m_drag.CurrentPhase() != ChartElementDrag::Phase::Idle) {
-        if (m_drag.MoveTo(point, size()) || m_drag.Outline())
+        if (m_drag.MoveTo(ToLayout(point), LayoutSize()) || m_drag.Outline())
             update();
         return;
     }
-    if (const int cursorId = m_drag.Hover(m_settings, point)) {
+    if (const int cursorId = m_drag.Hover(m_settings, ToLayout(point))) {
         SetCursorId(cursorId);
         return;
     }
@@ -477,7 +484,7 @@ void CPicWnd::mouseReleaseEvent(QMouseEvent* event)
         update();
         return;
     }
-    if (m_drag.Release(point, size(), m_settings)) {
+    if (m_drag.Release(ToLayout(point), LayoutSize(), m_settings)) {
         m_document.UpdateChartSettings(m_settings);
         ChartChanged();
     } else {
@@ -488,7 +495,7 @@ void CPicWnd::mouseReleaseEvent(QMouseEvent* event)
 
 void CPicWnd::mouseDoubleClickEvent(QMouseEvent* event)
 {
-    switch (ChartRenderer::HitElement(m_settings, event->position().toPoint())) {
+    switch (ChartRenderer::HitElement(m_settings, ToLayout(event->position().toPoint()))) {
     case ChartElement::YTitle:
         Execute(Cmd::kYTitle);
         break;
@@ -536,6 +543,18 @@ void CPicWnd::ShowTypeMenu(QPoint at)
     QMenu* menu = MakeTypeMenu(window());
     menu->exec(at);
     delete menu;
+}
+
+QPoint CPicWnd::ToLayout(QPoint point) const
+{
+    const double scale = m_host.ChartScale();
+    return QPoint(int(point.x() / scale), int(point.y() / scale));
+}
+
+QSize CPicWnd::LayoutSize() const
+{
+    const double scale = m_host.ChartScale();
+    return QSize(int(width() / scale), int(height() / scale));
 }
 
 void CPicWnd::SetCursorId(int cursorId)

@@ -32,6 +32,8 @@ public:
     }
     // The chart changed: the other report views draw it again.
     virtual void RefreshOtherViews() {}
+    // Window pixels per unit of the chart's layout (a report view's zoom; 1 elsewhere).
+    virtual double ChartScale() const { return 1.0; }
 };
 
 class CPicWnd : public QWidget, public ICommandTarget
@@ -88,6 +90,9 @@ private:
     void SetCursorId(int cursorId);
     void PlaceAfterTracking(bool resized);
     void ShowTypeMenu(QPoint at);
+    // A point of the window and the window's size in the units of the chart's layout.
+    QPoint ToLayout(QPoint point) const;
+    QSize LayoutSize() const;
     void DrawFrameHandles(QPainter& painter) const;
 
     CZaqsDoc& m_document;

@@ -152,7 +152,7 @@ int CAppendFromCommand::AppendPagesByCondition(const QString& path, const Filter
         m_interpreter.SetCurrentTable(target);
         const int added = int(target->GetPageCount() - oldCount);
         if (!appended && added > 0) {
-            target->SetCurrentPage(targetPage);
+            ThrowIfFailed(target->SetCurrentPage(targetPage));
             target->DeleteRowsColsPages(int(oldCount) + 1, added, TableStructure::kPages);
         }
     }

@@ -3,6 +3,8 @@
 #include "calc/CmdCompiler.h"
 #include "calc/ErrorCodes.h"
 #include "command/IStatementEngine.h"
+#include "model/GlobalServices.h"
+#include "model/IRunContext.h"
 #include "model/TableStatus.h"
 
 #include <exception>
@@ -15,7 +17,10 @@ int RunAtCommandBoundary(IStatementEngine& engine, CCmdCompiler& compiler, const
     } catch (const CRunError& error) {
         code = error.Code();
     } catch (const CTableError& tableError) {
+        // A table that could not be written: the run says so and does not end as a success.
         code = tableError.Status();
+        if (IRunContext* context = GlobalServices().GetRunContext())
+            context->NoteSaveFailure();
     } catch (const std::exception&) {
         compiler.FreeAllTracked();
         return -1;

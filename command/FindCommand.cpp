@@ -165,7 +165,7 @@ int CFindCommand::Step()
         search.active = SearchState::kEnded;
         return 0;
     }
-    table.SetCurrentPage(quint32(search.pagePosition));
+    ThrowIfFailed(table.SetCurrentPage(quint32(search.pagePosition)));
     if (search.kind == SearchState::kRecordSearch)
         m_interpreter.MoveToVarAreaRecord(search.recordPosition - 1);
     RememberFoundPosition(table);
@@ -284,6 +284,6 @@ int CFindCommand::SkipPages(int count)
     } else {
         search.pagePosition = page;
     }
-    table->GoToPage(quint32(std::max(page, 0)));
+    ThrowIfFailed(table->GoToPage(quint32(std::max(page, 0))));
     return 0;
 }

@@ -65,13 +65,13 @@ int CGAppendCommand::CmdGAppend()
     const std::vector<quint32> pages = ChosenPages(m_interpreter.Engine(), *table, filter.pageCondition);
     bool failed = false;
     for (quint32 page : pages) {
-        table->SetCurrentPage(page);
+        ThrowIfFailed(table->SetCurrentPage(page));
         for (int i = 0; i < count && !failed; ++i)
             failed = AppendRecord(*table) != 0;
         if (failed)
             break;
     }
-    table->SetCurrentPage(startPage);
+    ThrowIfFailed(table->SetCurrentPage(startPage));
     if (failed) {
         ShowStatusText(QStringLiteral("追加可变区记录失败!"));
         return -1;

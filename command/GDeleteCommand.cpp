@@ -39,7 +39,7 @@ int CGDeleteCommand::DeleteRecordUnderCursor(CTable& table, int used)
 int CGDeleteCommand::DeleteRecordsOfPage(CTable& table, int page, const CompiledExpr& recordCondition)
 {
     const bool currentPage = quint32(page) == table.GetCurrentPage();
-    table.SetCurrentPage(quint32(page));
+    ThrowIfFailed(table.SetCurrentPage(quint32(page)));
     int used = 0;
     table.AccessVarAreaUsed(0, used);
     if (recordCondition.IsEmpty())
@@ -74,6 +74,6 @@ int CGDeleteCommand::CmdGDelete()
         if (result != 0)
             break;
     }
-    table->SetCurrentPage(startPage);
+    ThrowIfFailed(table->SetCurrentPage(startPage));
     return result;
 }

@@ -85,15 +85,15 @@ int CGTotalCommand::ConsolidateRecords(const FilterExprs& filter)
         return 0;
     }
     for (quint32 page : ChosenPages(m_interpreter.Engine(), *table, filter.pageCondition)) {
-        table->SetCurrentPage(page);
+        ThrowIfFailed(table->SetCurrentPage(page));
         if (SumRecordsOfPage(*table, int(page), filter.recordCondition))
             continue;
         const QString question = kAppendFailedOnPage.arg(page);
         if (GlobalServices().GetUiHost()->AskYesNo(question, IUiHost::Answer::No) == IUiHost::Answer::No) {
-            table->SetCurrentPage(startPage);
+            ThrowIfFailed(table->SetCurrentPage(startPage));
             return -1;
         }
     }
-    table->SetCurrentPage(startPage);
+    ThrowIfFailed(table->SetCurrentPage(startPage));
     return 0;
 }

@@ -148,7 +148,7 @@ int CPageCommands::DeleteCurrentPage(CTable& table)
     const int next = current == int(table.GetPageCount()) ? current - 1 : current;
     if (DeletePage(table, current) != 0)
         return -1;
-    table.SetCurrentPage(quint32(std::max(next, 1)));
+    ThrowIfFailed(table.SetCurrentPage(quint32(std::max(next, 1))));
     return 0;
 }
 
@@ -178,7 +178,7 @@ int CPageCommands::DeletePagesWhere(CTable& table, const CompiledExpr& condition
     }
     if (!deleted)
         ShowStatusText(kNoPageToDelete);
-    table.SetCurrentPage(1);
+    ThrowIfFailed(table.SetCurrentPage(1));
     return 0;
 }
 
@@ -306,7 +306,7 @@ int CPageCommands::CmdData()
         return ReportFailure("data");
 
     if (table->GetPageCount() == 0 || table->GetCurrentPage() == 0)
-        table->SetCurrentPage(1);
+        ThrowIfFailed(table->SetCurrentPage(1));
     return 0;
 }
 

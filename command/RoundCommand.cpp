@@ -156,17 +156,17 @@ int CRoundCommand::WriteRoundedFile(const RoundCommandRecord& record, bool targe
     const quint32 rememberedPage = qMax(1u, m_pSource->GetCurrentPage());
     if (ClearTargetFormulas() != 0)
         return kFailed;
-    m_pTarget->SetCurrentPage(rememberedPage);
+    ThrowIfFailed(m_pTarget->SetCurrentPage(rememberedPage));
     if (CheckRangeAgainstTarget(record) < 0)
         return kFailed;
 
     const quint32 pages = m_pTarget->GetPageCount();
     for (quint32 page = 1; page <= pages; ++page) {
         ShowStatusText(kRoundingPage.arg(page));
-        m_pTarget->SetCurrentPage(page);
+        ThrowIfFailed(m_pTarget->SetCurrentPage(page));
         RoundRangeOnPage(record, int(page));
     }
-    m_pTarget->SetCurrentPage(rememberedPage);
+    ThrowIfFailed(m_pTarget->SetCurrentPage(rememberedPage));
     return kWritten;
 }
 

@@ -39,7 +39,7 @@ int CSetFocusCommand::CmdSetFocus()
             return -1;
         }
         if (page >= 1)
-            table->SetCurrentPage(quint32(page));
+            ThrowIfFailed(table->SetCurrentPage(quint32(page)));
     }
     compiler.RequireToken(TK_END_STATEMENT);
     if (m_interpreter.ResolveAreaReference(table, area) != 0) {

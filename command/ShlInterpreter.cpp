@@ -12,6 +12,7 @@
 #include "model/GlobalServices.h"
 #include "model/MessageIds.h"
 #include "model/Table.h"
+#include "model/TableWriteCheck.h"
 
 
 namespace {
@@ -218,8 +219,8 @@ int CShlInterpreter::RefreshTableWindow(CTable* table, bool redraw)
     if (!document)
         return 0;
     // In data state a table shows at least one page and has a current page (page 1 when it had none).
-    if (!table->IsInFormatState() && table->GetCurrentPage() == 0)
-        table->SetCurrentPage(1);
+    if (!table->IsInFormatState() && table->GetCurrentPage() == 0 && !CheckTableWrite(table->SetCurrentPage(1)))
+        return 0;
     m_pShell->RefreshPageTabs(document, table, redraw);
     return 1;
 }
@@ -258,7 +259,7 @@ int CShlInterpreter::RunStatementText()
             return 1;
         rememberedPage = m_pCurrentTable->GetCurrentPage();
         if (rememberedPage == 0)
-            m_pCurrentTable->GoToPage(quint32(m_nCalcPage));
+            ThrowIfFailed(m_pCurrentTable->GoToPage(quint32(m_nCalcPage)));
     }
     if (TestInterpreterMode(kModeInteractive))
         ShowStatusText(InterpreterTexts::kReady);
@@ -274,7 +275,7 @@ int CShlInterpreter::RunStatementText()
             m_pEngine->RecalcPage(m_pCurrentTable, page);
     }
     if (m_pCurrentTable && rememberedPage > 0)
-        m_pCurrentTable->GoToPage(rememberedPage);
+        ThrowIfFailed(m_pCurrentTable->GoToPage(rememberedPage));
     if (m_pCurrentDocument && m_pCurrentTable && !TestInterpreterMode(kModeRecalculation | kModeAnalysis) &&
         !IsTableOfCurrentDocument())
         UseDocumentTable();

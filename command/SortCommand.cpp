@@ -11,6 +11,7 @@
 #include "model/StringTable.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
+#include "model/TableWriteCheck.h"
 
 #include <QHash>
 
@@ -118,12 +119,12 @@ public:
     PageVisit(CTable& table, int page) : m_table(table), m_kept(table.GetCurrentPage())
     {
         if (quint32(page) != m_kept)
-            m_table.SetCurrentPage(quint32(page));
+            ThrowIfFailed(m_table.SetCurrentPage(quint32(page)));
     }
     ~PageVisit()
     {
         if (m_kept != 0 && m_table.GetCurrentPage() != m_kept)
-            m_table.SetCurrentPage(m_kept);
+            CheckTableWrite(m_table.SetCurrentPage(m_kept));
     }
     PageVisit(const PageVisit&) = delete;
     PageVisit& operator=(const PageVisit&) = delete;

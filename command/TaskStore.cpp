@@ -59,7 +59,8 @@ CTaskStore::Result CTaskStore::AddTask(const QString& name, const TaskTrigger& t
     QString error;
     if (!folder.Create(&error))
         return {Result::Failed, error, {}};
-    if (!CRecalcScript().Save(folder.ScriptPath(), &error)) {
+    if (!CRecalcScript().Save(folder.ScriptPath(), &error) ||
+        (m_writeHandOver && !m_writeHandOver(folder.HandOverPath(), &error))) {
         QString ignored;
         folder.Remove(&ignored);
         return Refused(error);
@@ -127,6 +128,9 @@ CTaskStore::Result CTaskStore::ChangeTask(const QString& oldName, const QString&
         if (renamed.kind != Result::Done)
             return renamed;
     }
+    QString error;
+    if (m_writeHandOver && !m_writeHandOver(CTaskFolder(m_taskRoot, newName).HandOverPath(), &error))
+        return Refused(error);
     const quint32 replaced = CreateJob(newName, trigger, false);
     if (replaced == CScheduledJob::kOk)
         return {};

@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class CTaskStore
 {
 public:
@@ -18,8 +20,14 @@ public:
 
     static const QString kWriteRefused;
 
+    // Writes the login hand-over of a task at the path given; false with the error text.
+    using HandOverWriter = std::function<bool(const QString& path, QString* error)>;
+
     // `program` is our executable, which the job starts.
     CTaskStore(CScheduledJob& jobs, QString taskRoot, QString program);
+
+    // With a writer, a task that is added or changed gets the login hand-over of the program's own login.
+    void SetHandOverWriter(HandOverWriter writer) { m_writeHandOver = std::move(writer); }
 
     // Makes the folder with an empty script and the job. Without a usable crontab (none installed, or the user
     // not permitted) the folder stays and an instruction file with the line to add is written instead.
@@ -46,4 +54,5 @@ private:
     CScheduledJob& m_jobs;
     QString m_taskRoot;
     QString m_program;
+    HandOverWriter m_writeHandOver;
 };

@@ -8,6 +8,7 @@
 #include "model/GlobalServices.h"
 #include "model/LongStrings.h"
 #include "model/Table.h"
+#include "model/TableWriteCheck.h"
 #include "model/TableStructure.h"
 #include "model/UiHost.h"
 
@@ -225,7 +226,7 @@ int CTotalCommand::WriteSums(CTable& target, int page, const CRecordConditions& 
     }
     if (!records.HasVarArea())
         return 0;
-    target.SetCurrentPage(quint32(page));
+    ThrowIfFailed(target.SetCurrentPage(quint32(page)));
     if (const int code = target.AccessVarAreaUsed(1, groups))
         return code;
     for (int group = 0; group < groups; ++group) {
@@ -270,13 +271,13 @@ int CTotalCommand::ConsolidatePages(const QString& targetPath, std::vector<AreaD
         ShowStatusText(kConsolidatingPage.arg(page));
         if (m_interpreter.Engine().TestPageCondition(source, int(page), filter.pageCondition) != 1)
             continue;
-        source->SetCurrentPage(page);
+        ThrowIfFailed(source->SetCurrentPage(page));
         AddPage(*source, int(page), keys, filter, records, sums);
     }
     int groups = int(sums.records.size());
     if (!keys.empty() && groups > records.Capacity()) {
         if (GlobalServices().GetUiHost()->AskYesNo(kTooManyGroups, IUiHost::Answer::No) == IUiHost::Answer::No) {
-            source->SetCurrentPage(startPage);
+            ThrowIfFailed(source->SetCurrentPage(startPage));
             return 0;
         }
         groups = records.Capacity();
@@ -284,17 +285,17 @@ int CTotalCommand::ConsolidatePages(const QString& targetPath, std::vector<AreaD
     int resultPage = 0;
     CTable* target = MakeTarget(*source, path, resultPage);
     if (!target || WriteSums(*target, resultPage, records, sums, groups) != 0) {
-        source->SetCurrentPage(startPage);
+        CheckTableWrite(source->SetCurrentPage(startPage)); // the half-written result page goes all the same
         if (target == source) // no half-written result page stays
             source->DeleteRowsColsPages(resultPage, 1, TableStructure::kPages);
         m_interpreter.SetCurrentTable(source);
         return -1;
     }
     ShowStatusText(kConsolidated);
-    target->SetCurrentPage(quint32(resultPage));
+    ThrowIfFailed(target->SetCurrentPage(quint32(resultPage)));
     target->SetPageCalculated(0);
     if (target != source) {
-        source->SetCurrentPage(startPage);
+        ThrowIfFailed(source->SetCurrentPage(startPage));
         m_interpreter.SetCurrentTable(source);
         m_interpreter.m_bReleasePending = 1;
         // The result is written into its file at once: it is kept however the run ends afterwards.

@@ -105,6 +105,8 @@ public:
     virtual void ShowReportToolBars() {}
     // The chart menu and toolbars, while the active report window edits a chart.
     virtual void ShowChartToolBars() {}
+    // The chart menu (419) in place of the report's while a view edits a chart over the sheet, and back.
+    virtual void ShowChartEditMenu(bool show) { (void)show; }
     // Hides a toolbar and marks it as hidden for a while; shows it again only when it carries that mark.
     virtual void HideBarForAWhile(int bar) { (void)bar; }
     virtual void ShowBarHiddenForAWhile(int bar) { (void)bar; }

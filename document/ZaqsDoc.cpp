@@ -18,6 +18,7 @@
 #include "model/StringTable.h"
 #include "model/Table.h"
 #include "model/TableStructure.h"
+#include "model/TableWriteCheck.h"
 
 #include <QFileInfo>
 
@@ -59,6 +60,16 @@ void CZaqsDoc::ReleaseTable()
 {
     if (!m_pTable)
         return;
+    CloseTable();
+    // The user's file is let go once the working copy is closed.
+    if (m_bLockHeld && QFileInfo(m_strReportFile).suffix().compare(u"rep", Qt::CaseInsensitive) == 0 &&
+        QFileInfo::exists(m_strReportFile))
+        GlobalServices().m_fileService.UnlockReportFile(m_strReportFile);
+    m_bLockHeld = false;
+}
+
+void CZaqsDoc::CloseTable()
+{
     CTable* table = m_pTable.get();
     if (table->IsInFormatState())
         table->DiscardFormatChanges(1);
@@ -66,11 +77,6 @@ void CZaqsDoc::ReleaseTable()
     if (CShlInterpreter* interpreter = GetShlInterpreter())
         interpreter->ForgetTable(table);
     m_pTable.reset();
-    // The user's file is let go once the working copy is closed.
-    if (m_bLockHeld && QFileInfo(m_strReportFile).suffix().compare(u"rep", Qt::CaseInsensitive) == 0 &&
-        QFileInfo::exists(m_strReportFile))
-        GlobalServices().m_fileService.UnlockReportFile(m_strReportFile);
-    m_bLockHeld = false;
 }
 
 void CZaqsDoc::BecomeCurrentDocument()
@@ -262,7 +268,7 @@ void CZaqsDoc::ApplyCurrentPage()
         return;
     m_nCurrentPage = std::max(1, m_nCurrentPage);
     if (m_pTable->GetCurrentPage() != quint32(m_nCurrentPage))
-        m_pTable->SetCurrentPage(quint32(m_nCurrentPage));
+        CheckTableWrite(m_pTable->SetCurrentPage(quint32(m_nCurrentPage))); // the table stays on the page it had
     m_nCurrentPage = int(std::max<quint32>(1, m_pTable->GetCurrentPage()));
     m_bCurrentPageCalculated = m_pTable->IsCurrentPageCalculated() != 0;
 }

@@ -487,7 +487,6 @@ private:
         Failed,
     };
     TemplateCopy ReplaceWorkingCopyWith(const QString& templatePath);
-    void CloseTableForReplacement();
     int TakeTemplateFormat();
     void InstallApplyFormatCommands();
     void InstallConsolidationCommands();
@@ -514,6 +513,10 @@ private:
     void RefreshAfterFormat();
     void BecomeCurrentDocument();
     void ReleaseTable();
+    // Closes the table (format changes discarded) without letting the user's file go.
+    void CloseTable();
+    // Clears the forced breaks on the lines of a variable area (`start` 1-based, `count` repeats).
+    void ClearForcedBreaksOfVarArea(bool rows, int start, int count);
 
     std::unique_ptr<CTable> m_pTable;
     CWorkingCopy m_workingCopy;

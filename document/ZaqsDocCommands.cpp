@@ -12,6 +12,7 @@
 #include "model/StringTable.h"
 #include "model/Table.h"
 #include "model/TableStructure.h"
+#include "model/TableWriteCheck.h"
 
 #include <algorithm>
 
@@ -176,7 +177,7 @@ int CZaqsDoc::CmdInsert(int position, int count, int kind)
     }
     if (IsOwnTable()) {
         if (kind == TableStructure::kPages) {
-            table->SetCurrentPage(quint32(position + inserted));
+            CheckTableWrite(table->SetCurrentPage(quint32(position + inserted)));
             m_nPageCount = int(table->GetPageCount());
             m_nCurrentPage = int(table->GetCurrentPage());
             ApplyCurrentPage();

@@ -34,6 +34,15 @@ void CZaqsDoc::OnUpdateResetVarArea(CCmdUI& ui)
     ui.Enable(HasVarArea() && !m_bDataState);
 }
 
+void CZaqsDoc::ClearForcedBreaksOfVarArea(bool rows, int start, int count)
+{
+    for (ForcedPageBreak& slot : m_forcedBreaks) {
+        qint16& line = rows ? slot.row : slot.col;
+        if (line >= 0 && EditRules::IsBreakClearedByVarArea(line, start, count))
+            line = -1;
+    }
+}
+
 void CZaqsDoc::OnResetVarArea()
 {
     if (!m_pTable)
@@ -47,13 +56,8 @@ void CZaqsDoc::OnResetVarArea()
     for (IReportView* view : Views())
         view->ResetScrollRanges();
     m_pTable->AccessVarArea(0, kind, start, count);
-    if (kind != 0) {
-        for (ForcedPageBreak& slot : m_forcedBreaks) {
-            qint16& line = kind == 1 ? slot.row : slot.col;
-            if (line >= 0 && EditRules::IsBreakClearedByVarArea(line, start, count))
-                line = -1;
-        }
-    }
+    if (kind != 0)
+        ClearForcedBreaksOfVarArea(kind == 1, start, count);
     if (IReportView* first = FirstView(); first && m_bPageBreaksShown)
         first->Paginate();
     SetModifiedFlag(true);

@@ -260,11 +260,7 @@ void CZaqsDoc::OnSetVarArea()
     }
     for (IReportView* view : Views())
         view->ResetScrollRanges();
-    for (ForcedPageBreak& slot : m_forcedBreaks) {
-        qint16& line = rows ? slot.row : slot.col;
-        if (line >= 0 && EditRules::IsBreakClearedByVarArea(line, start, count))
-            line = -1;
-    }
+    ClearForcedBreaksOfVarArea(rows, start, count);
     if (IReportView* first = FirstView(); first && m_bPageBreaksShown)
         first->Paginate();
     SetModifiedFlag(true);

@@ -11,6 +11,7 @@
 #include "model/StringTable.h"
 #include "model/Table.h"
 #include "model/TableStructure.h"
+#include "model/TableWriteCheck.h"
 #include "platform/CompoundStorage.h"
 
 #include <QFile>
@@ -121,7 +122,7 @@ CZaqsDoc::TemplateCopy CZaqsDoc::ReplaceWorkingCopyWith(const QString& templateP
     // The template is read from its copy only.
     if (!TemplatePasswordGiven(staged.Path()))
         return TemplateCopy::Refused;
-    CloseTableForReplacement();
+    CloseTable();
     if (staged.RenameOver(copy) && BuildTable(copy))
         return TemplateCopy::Replaced;
     // The report reopens as it was.
@@ -130,17 +131,6 @@ CZaqsDoc::TemplateCopy CZaqsDoc::ReplaceWorkingCopyWith(const QString& templateP
     if (m_pTable)
         m_pTable->SetOriginalPath(m_strReportFile);
     return TemplateCopy::Failed;
-}
-
-void CZaqsDoc::CloseTableForReplacement()
-{
-    CTable* table = m_pTable.get();
-    if (table->IsInFormatState())
-        table->DiscardFormatChanges(1);
-    table->CloseStreams();
-    if (CShlInterpreter* interpreter = GetShlInterpreter())
-        interpreter->ForgetTable(table);
-    m_pTable.reset();
 }
 
 int CZaqsDoc::TakeTemplateFormat()
@@ -156,7 +146,8 @@ int CZaqsDoc::TakeTemplateFormat()
     if (pages > 1)
         m_pTable->DeleteRowsColsPages(2, pages - 1, TableStructure::kPages);
     if (m_pTable->GetPageCount() > 0) {
-        m_pTable->SetCurrentPage(1);
+        if (!CheckTableWrite(m_pTable->SetCurrentPage(1)))
+            return 0;
         CComposedCommand::Run(QStringLiteral("delete all"));
     }
     SyncPagesFromTable();

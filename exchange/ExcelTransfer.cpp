@@ -11,6 +11,7 @@
 #include "model/Table.h"
 #include "model/TableStatus.h"
 #include "model/TableStructure.h"
+#include "model/TableWriteCheck.h"
 
 #include <algorithm>
 #include <cmath>
@@ -411,8 +412,8 @@ int CExcelTransfer::ImportWorksheets(CTable& table)
             if (ImportSheetValues(quint32(sheet)) == 0)
                 return 0;
         }
-        if (count > 0)
-            table.SetCurrentPage(1);
+        if (count > 0 && !CheckTableWrite(table.SetCurrentPage(1)))
+            return 0;
         return 1;
     }
     if (m_choice.number < 1 || m_choice.number > count) {
@@ -513,7 +514,8 @@ int CExcelTransfer::ImportSheetValues(quint32 page)
             return 0;
         }
     }
-    table.SetCurrentPage(page);
+    if (!CheckTableWrite(table.SetCurrentPage(page)))
+        return 0;
     WorkbookArea used = m_pSheet->UsedRange();
     used.lastRow = std::min(used.lastRow, kTableRowLimit);
     used.lastCol = std::min(used.lastCol, kTableColumnLimit);

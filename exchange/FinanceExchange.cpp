@@ -11,6 +11,7 @@
 #include "model/Table.h"
 #include "model/TableStatus.h"
 #include "model/TableStructure.h"
+#include "model/TableWriteCheck.h"
 #include "model/UnicodeTextFile.h"
 
 #include <QDate>
@@ -283,8 +284,8 @@ bool ExportExchangeDataFile(const QString& dataPath, CTable& table, int fiscalYe
         Tell(kCreateFailedId);
     if (wasFormat)
         table.EnterFormatState();
-    else if (pageBefore != 0)
-        table.SetCurrentPage(pageBefore);
+    else if (pageBefore != 0 && !CheckTableWrite(table.SetCurrentPage(pageBefore)))
+        return false;
     return committed;
 }
 
@@ -401,7 +402,8 @@ bool ImportExchangeDataFile(const QString& dataPath, CTable& table, const FieldD
         else if (type == u"2" && !value.isEmpty())
             table.SetCellValue(CellValue::OfText(value), row, col, page, false);
     }
-    table.SetCurrentPage(1);
+    if (!CheckTableWrite(table.SetCurrentPage(1)))
+        return false;
     if (refused > 0)
         GlobalServices().GetLogWriter()->WriteErrorLog(QStringLiteral("\r\n%1").arg(refused));
     return true;

@@ -10,6 +10,7 @@
 #include "model/StringTable.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
+#include "model/TableWriteCheck.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -238,7 +239,7 @@ QString CHtmlExporter::TableText(int page)
     CTable& table = *m_pTable;
     CTableFile& file = table.File();
     if (!table.IsInFormatState())
-        table.SetCurrentPage(quint32(page));
+        CheckTableWrite(table.SetCurrentPage(quint32(page)));
     int used = 1;
     table.AccessVarAreaUsed(0, used);
     const PageLayout layout = PageLayout::Of(table, table.IsInFormatState() ? 0 : used);

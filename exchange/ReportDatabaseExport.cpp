@@ -10,6 +10,7 @@
 #include "model/Table.h"
 #include "model/TableStatus.h"
 #include "model/TableStructure.h"
+#include "model/TableWriteCheck.h"
 
 #include <cmath>
 #include <memory>
@@ -53,7 +54,7 @@ public:
         if (m_bFormatState)
             m_table.EnterFormatState();
         else if (m_nPage != 0)
-            m_table.SetCurrentPage(m_nPage);
+            CheckTableWrite(m_table.SetCurrentPage(m_nPage));
     }
     CTableStateKeeper(const CTableStateKeeper&) = delete;
     CTableStateKeeper& operator=(const CTableStateKeeper&) = delete;

@@ -9,6 +9,7 @@
 #include "model/Table.h"
 #include "model/TableStatus.h"
 #include "model/TableStructure.h"
+#include "model/TableWriteCheck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -210,8 +211,7 @@ public:
             if (cell.child("keyword_name") && !WriteKeywords(cell))
                 return 0;
         }
-        m_table.SetCurrentPage(1);
-        return 1;
+        return CheckTableWrite(m_table.SetCurrentPage(1)) ? 1 : 0;
     }
 
 private:
@@ -446,8 +446,8 @@ int ImportReportFromXml(CTable& table, const QString& path, int mode)
         return mode == kFormatPass ? reader.FormatPass() : reader.DataPass();
     } catch (const BadNumber&) {
         Tell(kBadXmlId);
-        if (!table.IsInFormatState())
-            table.SetCurrentPage(1);
+        if (!table.IsInFormatState() && !CheckTableWrite(table.SetCurrentPage(1)))
+            return 0;
         return 1;
     }
 }

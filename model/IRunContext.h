@@ -24,6 +24,8 @@ public:
     virtual void SetLastErrorCode(int code) = 0;
     // The statement of the formula being calculated, which run errors show; empty: none.
     virtual void SetCurrentFormula(const QString& statement) = 0;
+    // A write of this run failed (a save, a page left, a report let go): the run does not end as a success.
+    virtual void NoteSaveFailure() = 0;
 };
 
 class CBasicRunContext : public IRunContext
@@ -36,6 +38,7 @@ public:
     int GetLastErrorCode() const override { return m_nLastErrorCode; }
     void SetLastErrorCode(int code) override { m_nLastErrorCode = code; }
     void SetCurrentFormula(const QString& statement) override { m_strCurrentFormula = statement; }
+    void NoteSaveFailure() override {}
 
 private:
     int m_nLastErrorCode = 0;

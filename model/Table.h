@@ -120,10 +120,10 @@ public:
     void CloseStreams();
     // Writes the pending changes: the long strings, the header and the current page, and
     // commits them to the file. 0, or the code of the first failure.
-    int Flush();
+    [[nodiscard]] int Flush();
     // Writes the long strings, the header and the current page into the report's streams without
     // committing the file: what a statement needs before it runs (data state only).
-    int WritePendingChanges();
+    [[nodiscard]] int WritePendingChanges();
     // A report the table opened itself goes, when the table does, without what was not flushed: the file stays
     // as the last Flush left it.
     void DropUnflushedChangesOnClose() { m_bDropOnClose = 1; }
@@ -146,10 +146,10 @@ public:
     quint32 GetPageCount() const { return m_File.GetPageCount(); }
     // Makes page n current; 0 or a page past the count means page 1, and a table without pages
     // first gets one. Refused (1) in format state.
-    int SetCurrentPage(quint32 n);
+    [[nodiscard]] int SetCurrentPage(quint32 n);
     quint32 GetCurrentPage() const;
     // SetCurrentPage for command code: nothing for page 0.
-    int GoToPage(quint32 n);
+    [[nodiscard]] int GoToPage(quint32 n);
 
     // --- cell values (page 0 is the current page)
     // Numbers come rounded to the cell's decimals; an unset number or one above 1E+17 reads as

@@ -36,3 +36,10 @@ public:
 private:
     int m_nStatus;
 };
+
+// Throws a status other than kOk as a CTableError, for code that runs inside a command's boundary.
+inline void ThrowIfFailed(int status)
+{
+    if (status != TableStatus::kOk)
+        throw CTableError(status);
+}

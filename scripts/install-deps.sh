@@ -14,6 +14,7 @@ packages=(
   fonts-noto-cjk fonts-dejavu-core xvfb xauth
   locales libxml2-utils python3 poppler-utils
   iproute2 util-linux
+  libcurl4-openssl-dev libgmime-3.0-dev python3-aiosmtpd dovecot-imapd openssl
 )
 
 missing=()

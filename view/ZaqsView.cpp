@@ -5,6 +5,7 @@
 #include "model/GlobalServices.h"
 #include "view/CellEdit.h"
 #include "view/ReportPrintJob.h"
+#include "view/ViewChartEdit.h"
 #include "view/ViewUnits.h"
 
 #include <QPageLayout>
@@ -51,6 +52,7 @@ CZaqsView::CZaqsView(IReportViewModel& model, IMainFrameHost* mainFrame, QWidget
     m_pCellEdit = new CCellEdit(*this, viewport());
     m_pCellEdit->SetMainFrame(mainFrame);
     InstallCommands();
+    InstallChartEdit();
 }
 
 CZaqsView::~CZaqsView() = default;

@@ -18,6 +18,7 @@
 #include <optional>
 
 class CCellEdit;
+class CViewChartEdit;
 class IMainFrameHost;
 class CZaqsView;
 class QPainter;
@@ -57,6 +58,15 @@ public:
     void SetPaneHost(IPaneHost* host) { m_pPaneHost = host; }
     IPaneHost* PaneHost() const { return m_pPaneHost; }
     void SetMainFrame(IMainFrameHost* mainFrame);
+    IMainFrameHost* MainFrameHost() const { return m_pMainFrame; }
+
+    // --- charts: made from the selected cells, edited over the sheet or in the chart frame (none for a model
+    // that is no report document)
+    CViewChartEdit* ChartEdit() const { return m_pChartEdit.get(); }
+    // The chart window while it edits a chart here: commands go to it first.
+    const ICommandTarget* ChartWindowTarget() const;
+    // A double-click on the selected item: a chart is edited.
+    void OpenSelectedItem();
 
     // Reads the view state (a damaged one is replaced by the defaults and written back), the table size and
     // the scroll ranges, refreshes the boxes and stores the table's extent in the document.
@@ -107,8 +117,8 @@ public:
     int ColumnHeaderHeight() const override { return m_nColumnHeaderHeight; }
     void GiveFocus() override;
     void ClampItemRects() override {}
-    bool IsEditingChart() const override { return false; }
-    void LeaveChartEdit() override {}
+    bool IsEditingChart() const override;
+    void LeaveChartEdit() override;
     int StoreCellInput(const QString& text, int entryMode) override;
     void ClearCellEditor() override;
     void RefreshCellAndHandleKey(int key) override;
@@ -322,6 +332,7 @@ private:
     DocSelection CellSelection(int row, int column) const;
 
     void InstallCommands();
+    void InstallChartEdit();
     // The export's file: the target itself, or the name the save dialog gave (none after Cancel).
     static std::optional<QString> ChooseExportPath(const ExportTarget& target, const QString& filter,
                                                    const QString& defaultExtension);
@@ -341,6 +352,7 @@ private:
     mutable CCellFontCache m_fonts;
     QImage m_buffer;
     CCellEdit* m_pCellEdit = nullptr;
+    std::unique_ptr<CViewChartEdit> m_pChartEdit;
 
     // Mouse state.
     int m_nMouseMode = kNoMouseMode;

@@ -141,6 +141,7 @@ void CZaqsView::OnLButtonDown(int flags, QPoint point)
 {
     if (!m_model.HasTable())
         return;
+    LeaveChartEdit();
     if (PressOnItem(flags, point))
         return;
     m_bButtonDownOnGrid = true;
@@ -404,8 +405,11 @@ void CZaqsView::OnLButtonDblClk(int flags, QPoint point)
 {
     (void)flags;
     // A selected item opens in its own way (a chart in the chart's editing), never in the cell editor.
-    if (!m_model.HasTable() || m_model.GetSelectedItem() >= 0 || point.x() <= m_nRowHeaderWidth ||
-        point.y() <= m_nColumnHeaderHeight)
+    if (m_model.HasTable() && m_model.GetSelectedItem() >= 0) {
+        OpenSelectedItem();
+        return;
+    }
+    if (!m_model.HasTable() || point.x() <= m_nRowHeaderWidth || point.y() <= m_nColumnHeaderHeight)
         return;
     const CellRect range = CurrentCellRange();
     const int row = range.firstRow;

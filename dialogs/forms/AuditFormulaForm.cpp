@@ -47,10 +47,10 @@ void CAuditFormulaForm::ImportFile(IDialogControls& controls)
     request.filter = LoadResString(kTextFilterId);
     request.title = LoadResString(kImportTitleId);
     request.mode = kImportMode;
-    const std::optional<FileChoice> choice = m_files.ChooseFile(request);
-    if (!choice || choice->paths.isEmpty())
+    const std::optional<QString> path = ChooseOneFile(m_files, request);
+    if (!path)
         return;
-    QFile file(choice->paths.front());
+    QFile file(*path);
     if (!file.open(QIODevice::ReadOnly)) {
         if (m_beep)
             m_beep();

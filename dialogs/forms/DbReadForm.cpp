@@ -47,10 +47,10 @@ void CDbReadForm::Browse(IDialogControls& controls)
     FileChoiceRequest request;
     request.filter = QString::fromUtf16(kDataFileFilter);
     request.title = LoadResString(kOpenTitleId);
-    const std::optional<FileChoice> choice = m_files.ChooseFile(request);
-    if (!choice || choice->paths.isEmpty())
+    const std::optional<QString> path = ChooseOneFile(m_files, request);
+    if (!path)
         return;
-    m_fields.source = choice->paths.front();
+    m_fields.source = *path;
     controls.SetText(kFileId, m_fields.source);
     ListTables(controls, m_fields.source);
 }

@@ -35,6 +35,15 @@ public:
     virtual std::optional<FileChoice> ChooseFile(const FileChoiceRequest& request) = 0;
 };
 
+// The one file the user chose to open, or nothing when the dialog was cancelled.
+inline std::optional<QString> ChooseOneFile(IFileChoiceSeam& files, const FileChoiceRequest& request)
+{
+    const std::optional<FileChoice> choice = files.ChooseFile(request);
+    if (!choice || choice->paths.isEmpty())
+        return std::nullopt;
+    return choice->paths.front();
+}
+
 // The seam while no file dialog exists: every choice is cancelled.
 class CNoFileChoices : public IFileChoiceSeam
 {

@@ -3,7 +3,7 @@
 #include <vector>
 
 namespace {
-FuncArgDialogSpec Text(int id, const char16_t* caption, const char16_t* function, const char16_t* description,
+FuncArgDialogConfig Text(int id, const char16_t* caption, const char16_t* function, const char16_t* description,
                        bool finish = false)
 {
     const QString name = QString::fromUtf16(function);
@@ -16,7 +16,7 @@ FuncArgDialogSpec Text(int id, const char16_t* caption, const char16_t* function
             finish};
 }
 
-FuncArgDialogSpec Math(int id, const char16_t* caption, const char16_t* function, const char16_t* description,
+FuncArgDialogConfig Math(int id, const char16_t* caption, const char16_t* function, const char16_t* description,
                        int editId = 1000)
 {
     const QString name = QString::fromUtf16(function);
@@ -30,10 +30,10 @@ FuncArgDialogSpec Math(int id, const char16_t* caption, const char16_t* function
 }
 } // namespace
 
-const std::vector<FuncArgDialogSpec>& CFuncArgForm::Specs()
+const std::vector<FuncArgDialogConfig>& CFuncArgForm::Configs()
 {
-    static const std::vector<FuncArgDialogSpec> specs = [] {
-        std::vector<FuncArgDialogSpec> all = {
+    static const std::vector<FuncArgDialogConfig> configs = [] {
+        std::vector<FuncArgDialogConfig> all = {
             Text(331, u"字符串长度函数", u"LEN", u"求字符串的长度", true),
             Text(332, u"数值转换成字符函数", u"STR", u"把数值转换成字符串"),
             Text(333, u"去空格函数", u"TRIM", u"去掉字符串首尾的空格"),
@@ -57,32 +57,32 @@ const std::vector<FuncArgDialogSpec>& CFuncArgForm::Specs()
                        QStringLiteral("函数说明:取账套的单位名称"), true});
         return all;
     }();
-    return specs;
+    return configs;
 }
 
-const FuncArgDialogSpec* CFuncArgForm::SpecOf(int dialogId)
+const FuncArgDialogConfig* CFuncArgForm::ConfigOf(int dialogId)
 {
-    for (const FuncArgDialogSpec& spec : Specs()) {
-        if (spec.dialogId == dialogId)
-            return &spec;
+    for (const FuncArgDialogConfig& config : Configs()) {
+        if (config.dialogId == dialogId)
+            return &config;
     }
     return nullptr;
 }
 
 void CFuncArgForm::Init(IDialogControls& controls)
 {
-    controls.SetText(kFormatId, m_spec.format);
-    controls.SetText(kDescriptionId, m_spec.description);
+    controls.SetText(kFormatId, m_config.format);
+    controls.SetText(kDescriptionId, m_config.description);
 }
 
 void CFuncArgForm::Exchange(CFieldExchange& exchange)
 {
-    exchange.Text(m_spec.editId, m_argument);
+    exchange.Text(m_config.editId, m_argument);
 }
 
 std::optional<int> CFuncArgForm::Confirm(IDialogControls& controls)
 {
-    if (RefuseEmpty(controls, m_argument, m_spec.editId))
+    if (RefuseEmpty(controls, m_argument, m_config.editId))
         return std::nullopt;
     return DialogResult::kOk;
 }

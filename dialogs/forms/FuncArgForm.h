@@ -6,7 +6,7 @@
 
 #include <QString>
 
-struct FuncArgDialogSpec
+struct FuncArgDialogConfig
 {
     int dialogId = 0;
     QString caption;
@@ -24,18 +24,18 @@ public:
     static constexpr int kDescriptionId = 104;
 
     // The dialogs of the family, by id; none for another id.
-    static const FuncArgDialogSpec* SpecOf(int dialogId);
-    static const std::vector<FuncArgDialogSpec>& Specs();
+    static const FuncArgDialogConfig* ConfigOf(int dialogId);
+    static const std::vector<FuncArgDialogConfig>& Configs();
 
-    CFuncArgForm(const FuncArgDialogSpec& spec, QString& argument) : m_spec(spec), m_argument(argument) {}
+    CFuncArgForm(const FuncArgDialogConfig& config, QString& argument) : m_config(config), m_argument(argument) {}
 
-    const FuncArgDialogSpec& Spec() const { return m_spec; }
+    const FuncArgDialogConfig& Config() const { return m_config; }
 
     void Init(IDialogControls& controls) override;
     void Exchange(CFieldExchange& exchange) override;
     std::optional<int> Confirm(IDialogControls& controls) override;
 
 private:
-    const FuncArgDialogSpec& m_spec;
+    const FuncArgDialogConfig& m_config;
     QString& m_argument;
 };

@@ -47,9 +47,8 @@ void CRelationCondForm::Browse(IDialogControls& controls)
     request.filter = LoadResString(kReportFilterId);
     request.title = LoadResString(kOpenTitleId);
     request.mode = kOpenReportMode;
-    const std::optional<FileChoice> choice = m_files.ChooseFile(request);
-    if (choice && !choice->paths.isEmpty())
-        controls.SetText(kFileId, choice->paths.front());
+    if (const std::optional<QString> path = ChooseOneFile(m_files, request))
+        controls.SetText(kFileId, *path);
 }
 
 std::optional<int> CRelationCondForm::Confirm(IDialogControls& controls)

@@ -8,18 +8,18 @@
 #include <QLineEdit>
 #include <QVBoxLayout>
 
-CFuncArgDlg::CFuncArgDlg(const FuncArgDialogSpec& spec, QString& argument, IMessageSeam& messages, QWidget* parent)
-    : CFormDialog(m_form, messages, parent), m_form(spec, argument)
+CFuncArgDlg::CFuncArgDlg(const FuncArgDialogConfig& config, QString& argument, IMessageSeam& messages, QWidget* parent)
+    : CFormDialog(m_form, messages, parent), m_form(config, argument)
 {
-    setWindowTitle(spec.caption);
+    setWindowTitle(config.caption);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Ctl::Label(QString(), CFuncArgForm::kFormatId));
     layout->addWidget(Ctl::Label(QString(), CFuncArgForm::kDescriptionId));
     auto* edits = new QFormLayout;
-    QLineEdit* edit = Ctl::Edit(spec.editId);
+    QLineEdit* edit = Ctl::Edit(config.editId);
     edit->setMinimumWidth(260);
     edits->addRow(QStringLiteral("参数："), edit);
     layout->addLayout(edits);
-    layout->addLayout(StepButtonRow(spec.finishButton ? QStringLiteral("完成") : QStringLiteral("确认")));
+    layout->addLayout(StepButtonRow(config.finishButton ? QStringLiteral("完成") : QStringLiteral("确认")));
     StartForm();
 }

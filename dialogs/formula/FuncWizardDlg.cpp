@@ -30,13 +30,13 @@ constexpr int kDbSqlDialogId = 523;
 constexpr int kSqlWizardDialogId = 530;
 
 // The argument of a one-argument dialog among the wizard's fields.
-QString& ArgumentOf(FunctionCallFields& fields, const FuncArgDialogSpec& spec)
+QString& ArgumentOf(FunctionCallFields& fields, const FuncArgDialogConfig& config)
 {
-    if (spec.dialogId >= 336 && spec.dialogId <= 345)
-        return fields.mathArguments[spec.dialogId - 335];
-    if (spec.dialogId >= 331 && spec.dialogId <= 335)
-        return fields.textArguments[spec.dialogId - 330];
-    if (spec.dialogId == kLowerDialogId)
+    if (config.dialogId >= 336 && config.dialogId <= 345)
+        return fields.mathArguments[config.dialogId - 335];
+    if (config.dialogId >= 331 && config.dialogId <= 335)
+        return fields.textArguments[config.dialogId - 330];
+    if (config.dialogId == kLowerDialogId)
         return fields.textArguments[6];
     return fields.unitAccountSet;
 }
@@ -87,8 +87,8 @@ void CFuncWizardDlg::BuildArgumentDialogs(FunctionCallFields& fields, IMessageSe
     for (int form : {StatisticsForm::kVariableArea, StatisticsForm::kFixedArea, StatisticsForm::kSolid})
         m_argumentDialogs[CStatAreaForm::DialogIdOf(form)] = new CStatAreaDlg(form, fields.statistics[form], messages, this);
     m_argumentDialogs[kCondValueDialogId] = new CCondValueDlg(fields.condValue, messages, this);
-    for (const FuncArgDialogSpec& spec : CFuncArgForm::Specs())
-        m_argumentDialogs[spec.dialogId] = new CFuncArgDlg(spec, ArgumentOf(fields, spec), messages, this);
+    for (const FuncArgDialogConfig& config : CFuncArgForm::Configs())
+        m_argumentDialogs[config.dialogId] = new CFuncArgDlg(config, ArgumentOf(fields, config), messages, this);
     m_argumentDialogs[kRoundDialogId] = new CRoundArgDlg(fields.round, messages, this);
     m_argumentDialogs[kSubstrDialogId] = new CSubstrArgDlg(fields.substr, messages, this);
     m_argumentDialogs[kAccountDialogId] = new CAccountFuncDlg(fields.account, m_services.provider, m_services.showAccountHelp, messages, this);

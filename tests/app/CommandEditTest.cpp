@@ -1,4 +1,5 @@
 #include "app/CommandEdit.h"
+#include "model/GlobalServices.h"
 #include "tests/dialogs/WidgetTestSupport.h"
 
 #include <QTest>
@@ -24,6 +25,19 @@ TEST(CommandEditTest, EnterRunsTheCaretLineAndEmptyLinesRunNothing)
     EXPECT_EQ(ran.last(), QStringLiteral("let &a = 1"));
     EXPECT_TRUE(edit.toPlainText().endsWith(QStringLiteral("\nlet &a = 1\n")));
     EXPECT_EQ(edit.History().Lines().size(), 2);
+}
+
+TEST(CommandEditTest, ALineRunsWithPageRecalculationsDeferredToItsEnd)
+{
+    EnsureApplication();
+    GlobalServices().m_bDeferRecalc = 0;
+    int deferred = -1;
+    CCommandEdit edit([&](const QString&) { deferred = GlobalServices().m_bDeferRecalc; }, {});
+    edit.setPlainText(QStringLiteral("pagerecal 2"));
+    edit.moveCursor(QTextCursor::End);
+    QTest::keyClick(&edit, Qt::Key_Return);
+    EXPECT_EQ(deferred, 1);
+    GlobalServices().m_bDeferRecalc = 0;
 }
 
 TEST(CommandEditTest, F1AsksTheHelpForTheWordAtTheCaret)

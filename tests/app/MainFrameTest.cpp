@@ -100,6 +100,15 @@ class MainFrameTest : public ::testing::Test
 {
 protected:
     void SetUp() override { EnsureApplication(); }
+
+    // A new report in a window of the session's frame, shown: its document, or none.
+    static CZaqsDoc* OpenNewReport(CWindowedSession& session)
+    {
+        session.Frame().show();
+        auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+        QApplication::processEvents();
+        return document;
+    }
 };
 
 TEST_F(MainFrameTest, BarsCarryTheirIdsAndTitles)
@@ -352,10 +361,8 @@ TEST_F(MainFrameTest, ReportWindowIsAChildFrameWithPageTabsAndFollowsTheState)
 {
     CWindowedSession session;
     CMainFrame& frame = session.Frame();
-    frame.show();
-    auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+    CZaqsDoc* document = OpenNewReport(session);
     ASSERT_NE(document, nullptr);
-    QApplication::processEvents();
     CReportWindow* window = frame.ActiveReportWindow();
     ASSERT_NE(window, nullptr);
     ASSERT_NE(window->View(), nullptr);
@@ -399,10 +406,8 @@ TEST_F(MainFrameTest, TheWindowMenuSplitsTheReportWindowAndItsEntrySaysWhatItWil
 {
     CWindowedSession session;
     CMainFrame& frame = session.Frame();
-    frame.show();
-    auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+    CZaqsDoc* document = OpenNewReport(session);
     ASSERT_NE(document, nullptr);
-    QApplication::processEvents();
     CReportWindow* window = frame.ActiveReportWindow();
     ASSERT_NE(window, nullptr);
     auto* split = frame.Action(CommandId::WindowSplit);
@@ -432,6 +437,28 @@ TEST_F(MainFrameTest, TheWindowMenuSplitsTheReportWindowAndItsEntrySaysWhatItWil
     frame.UpdateCommands();
     EXPECT_EQ(pageBreak->text(), u"撤消分页"_qs);
     document->SetModifiedFlag(false);
+}
+
+TEST_F(MainFrameTest, CopyCutAndPasteActOnTheCommandWindowWhileItHasTheFocus)
+{
+    CMainFrame frame;
+    frame.show();
+    QApplication::setActiveWindow(&frame);
+    frame.DockBar(CMainFrame::kCommandWindowId)->show();
+    auto* edit = dynamic_cast<CCommandEdit*>(frame.DockBar(CMainFrame::kCommandWindowId)->widget());
+    ASSERT_NE(edit, nullptr);
+    edit->setPlainText(u"let &a = 1"_qs);
+    edit->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(edit->hasFocus());
+    edit->selectAll();
+    frame.UpdateCommands();
+    EXPECT_TRUE(frame.Action(CommandId::EditCopy)->isEnabled());
+    ASSERT_TRUE(frame.ExecuteCommand(CommandId::EditCut));
+    EXPECT_TRUE(edit->toPlainText().isEmpty());
+    ASSERT_TRUE(frame.ExecuteCommand(CommandId::EditPaste));
+    ASSERT_TRUE(frame.ExecuteCommand(CommandId::EditPaste));
+    EXPECT_EQ(edit->toPlainText(), u"let &a = 1let &a = 1"_qs);
 }
 
 TEST_F(MainFrameTest, BarsHiddenForAWhileComeBackOnlyWhenSoMarked)

@@ -61,6 +61,11 @@ TEST_F(ZaqsAppTest, LoginFillsThePanesAndTheNamedReportOpens)
     EXPECT_EQ(QFileInfo(app.Session()->Documents().Documents().front()->GetPathName()).fileName(),
               QStringLiteral("fixture.rep"));
     EXPECT_EQ(GlobalServices().GetLoginService()->GetLoginProperty(QStringLiteral("CAcc_Id")), QStringLiteral("001"));
+    // The frame's opens by name go through the guarded open: a temporary file is refused, the open report is
+    // activated, not opened twice.
+    frame.OpenReport(QStringLiteral("$fixture.rep"));
+    frame.OpenReport(report);
+    EXPECT_EQ(app.Session()->Documents().Documents().size(), 1u);
     // A fresh login before account functions: another service, logged in as the first was.
     const ILoginService* first = GlobalServices().GetLoginService();
     CDocumentEnvironment::Instance().settings.renewErpLogin();

@@ -172,7 +172,7 @@ TEST_F(AssignmentTest, BatchRunAppendsItsProgressToTheCommandBuffer)
 TEST_F(AssignmentTest, TargetInAnotherReportIsRefused)
 {
     CTable& other = NewReport(QStringLiteral("other.rep"), 1);
-    other.Flush();
+    EXPECT_EQ(other.Flush(), 0);
     NewReport(QStringLiteral("main.rep"), 1);
     EXPECT_EQ(Run(QStringLiteral("\"other\"->A1"), QStringLiteral("1")), 0);
     EXPECT_EQ(Status(), Text(62420));

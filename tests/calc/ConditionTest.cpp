@@ -66,7 +66,7 @@ TEST_F(ConditionTest, PageLoops)
 
     // No condition outside a calculation: the current page, once.
     m_interpreter->SetMode(0);
-    Table().SetCurrentPage(4);
+    EXPECT_EQ(Table().SetCurrentPage(4), 0);
     cursor = 0;
     EXPECT_EQ(m_conditions->NextSelectedPageOf(nullptr, cursor), 4);
     EXPECT_EQ(m_conditions->NextSelectedPageOf(nullptr, cursor), -1);

@@ -140,7 +140,7 @@ protected:
         }
         file.RecomputeLayout();
         EXPECT_EQ(file.SetPageCount(pages), 0);
-        table->SetCurrentPage(1);
+        EXPECT_EQ(table->SetCurrentPage(1), 0);
         m_tables.push_back(std::move(table));
         m_interpreter->SetCurrentTable(m_tables.back().get());
         return *m_tables.back();

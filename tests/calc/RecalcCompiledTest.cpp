@@ -48,7 +48,7 @@ protected:
         for (quint32 page = 1; page <= kPages; ++page)
             for (int row = 1; row <= kRows; ++row)
                 EXPECT_EQ(table->SetCellValue(valueOf(row, page), row, 1, page, false), 0);
-        table->SetCurrentPage(1);
+        EXPECT_EQ(table->SetCurrentPage(1), 0);
         m_tables.push_back(std::move(table));
         return *m_tables.back();
     }

@@ -71,7 +71,7 @@ protected:
         EXPECT_EQ(table.LeaveFormatState(0), 0);
         EXPECT_EQ(table.File().SetPageCount(2), 0);
         for (quint32 page = 1; page <= 2; ++page) {
-            table.SetCurrentPage(page);
+            EXPECT_EQ(table.SetCurrentPage(page), 0);
             for (int row = 1; row <= 3; ++row)
                 table.SetCellValue(CellValue::OfNumber(kItems[page - 1][row - 1]), row, 2, 0, false);
         }

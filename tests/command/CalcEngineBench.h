@@ -42,7 +42,7 @@ protected:
                 file.SetCellType(row, column, 1);
         file.RecomputeLayout();
         EXPECT_EQ(file.SetPageCount(pages), 0);
-        table->SetCurrentPage(1);
+        EXPECT_EQ(table->SetCurrentPage(1), 0);
         m_tables.push_back(std::move(table));
         m_interpreter->SetCurrentTable(m_tables.back().get());
         return *m_tables.back();

@@ -24,8 +24,9 @@ public:
         } catch (const CTableError&) {
             return nullptr;
         }
-        if (table->GetPageCount() == 0 || table->GetCurrentPage() == 0)
-            table->SetCurrentPage(1);
+        if (table->GetPageCount() == 0 || table->GetCurrentPage() == 0) {
+            EXPECT_EQ(table->SetCurrentPage(1), 0);
+        }
         owned.push_back(std::move(table));
         return owned.back().get();
     }
@@ -34,7 +35,7 @@ public:
         ++closes;
         for (auto it = owned.begin(); it != owned.end(); ++it) {
             if (it->get() == table) {
-                (*it)->Flush();
+                EXPECT_EQ((*it)->Flush(), 0);
                 owned.erase(it);
                 return;
             }

@@ -14,11 +14,11 @@ QString MakeReport(const QString& path)
     CTable table(path);
     CTable::ThrowPendingTableError();
     table.File().SetPageCount(1);
-    table.SetCurrentPage(1);
+    EXPECT_EQ(table.SetCurrentPage(1), 0);
     table.SetCellValue(CellValue::OfNumber(1.5), 1, 1, 0, false);
     table.SetCellValue(CellValue::OfNumber(2), 2, 1, 0, false);
     table.SetCellValue(CellValue::OfNumber(4), 2, 2, 0, false);
-    table.Flush();
+    EXPECT_EQ(table.Flush(), 0);
     return path;
 }
 

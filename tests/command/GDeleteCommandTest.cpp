@@ -1,5 +1,10 @@
 #include "tests/command/ConsolidationTestFixture.h"
 
+#include "calc/RunContext.h"
+#include "command/CommandBoundary.h"
+#include "command/GDeleteCommand.h"
+#include "model/TableStatus.h"
+
 namespace {
 
 class GDeleteCommandTest : public ConsolidationTest
@@ -96,6 +101,53 @@ TEST_F(GDeleteCommandTest, RefusalsOfTheVariableArea)
 
         EXPECT_EQ(m_pEngine->shownTextIds, std::vector<int>{c.textId});
     }
+}
+
+TEST_F(GDeleteCommandTest, AReportThatCannotBeWrittenFailsTheStatementAndTheRun)
+{
+    InstallRunContext();
+    CTable* table = MakeReport(2, 6);
+    PutRecords(table, 1, {{QStringLiteral("a"), 1}});
+    PutRecords(table, 2, {{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}}); // page 2 is current and changed
+    table->CloseStreams();
+
+    EXPECT_EQ(RunBatch(QStringLiteral("gdelete for ; V_B > 0")), -1);
+
+    EXPECT_EQ(m_pEngine->shownErrors.size(), 1u);
+    ASSERT_NE(RunContext(), nullptr);
+    EXPECT_TRUE(RunContext()->SaveFailed()); // the batch run does not end as a success
+    EXPECT_EQ(Records(table, 2).size(), 2u);
+    ASSERT_EQ(table->ReopenStreams(), TableStatus::kOk);
+}
+
+TEST_F(GDeleteCommandTest, APageLeftThatCannotBeWrittenStopsTheDeletion)
+{
+    CTable* table = MakeReport(2, 6);
+    PutRecords(table, 1, {{QStringLiteral("a"), 1}});
+    PutRecords(table, 2, {{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}}); // page 2 is current and changed
+    table->CloseStreams();
+
+    try {
+        (void)CGDeleteCommand(*m_pInterpreter).DeleteRecordsOfPage(*table, 1, CompiledExpr{});
+        ADD_FAILURE() << "the page left was not written and nothing said so";
+    } catch (const CTableError& error) {
+        EXPECT_NE(error.Status(), TableStatus::kOk);
+    }
+    EXPECT_EQ(table->GetCurrentPage(), 2u);
+    ASSERT_EQ(table->ReopenStreams(), TableStatus::kOk);
+}
+
+TEST_F(GDeleteCommandTest, ATableErrorAtTheStatementBoundaryIsShownAndFailsTheRun)
+{
+    InstallRunContext();
+    const int result = RunAtCommandBoundary(*m_pEngine, m_pInterpreter->Compiler(), []() -> int {
+        throw CTableError(TableStatus::kWriteFailure);
+    });
+
+    EXPECT_EQ(result, -1);
+    EXPECT_EQ(m_pEngine->shownErrors, std::vector<int>{TableStatus::kWriteFailure});
+    ASSERT_NE(RunContext(), nullptr);
+    EXPECT_TRUE(RunContext()->SaveFailed());
 }
 
 } // namespace

@@ -12,7 +12,7 @@ QString MakeNumberedReport(const QString& path, int pages)
     table.File().SetPageCount(quint32(pages));
     for (int page = 1; page <= pages; ++page)
         table.SetCellValue(CellValue::OfNumber(page), 1, 1, quint32(page), false);
-    table.Flush();
+    EXPECT_EQ(table.Flush(), 0);
     return path;
 }
 
@@ -47,7 +47,7 @@ protected:
 TEST_F(PageCommandTest, DeleteTakesTheCurrentPageAndKeepsOne)
 {
     CTable& table = Open(3);
-    table.SetCurrentPage(3);
+    EXPECT_EQ(table.SetCurrentPage(3), 0);
     EXPECT_EQ(Batch(QStringLiteral("delete")), 0);
     EXPECT_EQ(PageNumbers(table), (std::vector<int>{1, 2}));
     EXPECT_EQ(table.GetCurrentPage(), 2u); // the last page went: the one before it is current

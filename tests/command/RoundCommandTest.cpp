@@ -110,7 +110,7 @@ protected:
             file.SetCellType(1, 1, 2);
         file.RecomputeLayout();
         EXPECT_EQ(file.SetPageCount(pages), 0);
-        table->SetCurrentPage(1);
+        EXPECT_EQ(table->SetCurrentPage(1), 0);
         QString text = rounding;
         text.replace(QStringLiteral("report \"target\""), QStringLiteral("report \"%1\"").arg(TargetPath()));
         text.replace(QStringLiteral("report \"source\""), QStringLiteral("report \"%1\"").arg(path));
@@ -243,7 +243,7 @@ TEST_F(RoundCommandTest, OutsideTheCommandWindowOnlyTheCurrentPageIsBalanced)
         Put(source, 3, 1, 3333.34, page);
         Put(source, 4, 1, 10000.00, page);
     }
-    source->SetCurrentPage(2);
+    EXPECT_EQ(source->SetCurrentPage(2), 0);
     EXPECT_EQ(Run(QStringLiteral("round"), CShlInterpreter::kModeBatch), 1);
     CTable* target = Target();
     ASSERT_NE(target, nullptr);
@@ -322,7 +322,7 @@ TEST_F(RoundCommandTest, AVariableAreaColumnIsRoundedForTheRecordsInUseOnEachPag
     Put(source, 3, 1, 5678.9, 1);
     Put(source, 5, 1, 4321.0, 1); // the first line after the area
     Put(source, 2, 1, 999.99, 2);
-    source->SetCurrentPage(1);
+    EXPECT_EQ(source->SetCurrentPage(1), 0);
 
     EXPECT_EQ(Round(), 1);
     CTable* target = Target();

@@ -181,7 +181,7 @@ protected:
     std::unique_ptr<CTable> ReadTarget()
     {
         for (auto& owned : m_pOpening->owned)
-            owned->Flush();
+            EXPECT_EQ(owned->Flush(), 0);
         m_pOpening->owned.clear();
         auto table = std::make_unique<CTable>(m_target);
         CTable::ThrowPendingTableError();

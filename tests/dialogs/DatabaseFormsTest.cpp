@@ -4,7 +4,7 @@
 #include "dialogs/forms/AccountHelpPage.h"
 #include "dialogs/forms/DbReadForm.h"
 #include "dialogs/forms/DbSqlForm.h"
-#include "model/IDataImportService.h"
+#include "tests/fakes/FakeDataFiles.h"
 #include "tests/fakes/FakeErpDictionary.h"
 #include "tests/fakes/FakeFunctionProvider.h"
 
@@ -15,35 +15,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-// A data file /d/a.dbf with the tables a and b; a holds 金额 and 科目 and one field without a name.
-class FakeDataFiles : public CBasicDataImportService
-{
-public:
-    int OpenDataFile(const QString& path) override
-    {
-        m_opened << path;
-        return path == u"/d/a.dbf" ? 0 : -1;
-    }
-    int CountSourceTables(const QString&) override { return 2; }
-    std::optional<QString> GetSourceTableName(const QString&, int index) override
-    {
-        return index == 0 ? u"a"_qs : u"b"_qs;
-    }
-    int GetSourceFieldCount(const QString&, const QString& table) override { return table == u"a" ? 3 : 0; }
-    std::optional<DataFieldInfo> GetSourceFieldInfo(const QString&, const QString&, int index) override
-    {
-        const QString names[] = {u"金额"_qs, QString(), u"科目"_qs};
-        DataFieldInfo info;
-        info.name = names[index];
-        return info;
-    }
-    QStringList m_opened;
-};
-
 TEST(DatabaseFormsTest, TheDataFileListsItsTablesAndTheTableItsFields)
 {
     DbReadFields fields;
-    FakeDataFiles files;
+    CFakeDataFiles files;
     CScriptedFileChoices choices;
     CDbReadForm form(fields, &files, choices);
     CFakeDialogControls controls;

@@ -224,7 +224,7 @@ TEST(FormulaFormsTest, EmptyArgumentsAreRefusedWithTheFocusOnTheirEdit)
     EXPECT_EQ(controls.m_messages.Last(), u"参数不能为空."_qs);
     EXPECT_EQ(controls.m_focus, 1004);
 
-    const FuncArgDialogSpec* log = CFuncArgForm::SpecOf(344);
+    const FuncArgDialogConfig* log = CFuncArgForm::ConfigOf(344);
     ASSERT_NE(log, nullptr);
     QString argument;
     CFuncArgForm logForm(*log, argument);
@@ -233,11 +233,11 @@ TEST(FormulaFormsTest, EmptyArgumentsAreRefusedWithTheFocusOnTheirEdit)
     EXPECT_EQ(OkWith(logForm, controls, {{1004, u"A1"_qs}}), 1);
     EXPECT_EQ(argument, u"A1"_qs);
     EXPECT_EQ(controls.Text(1069), u"函数格式:LOG(<数值表达式>)"_qs);
-    EXPECT_EQ(CFuncArgForm::SpecOf(336)->caption, u"数学函数---SIN"_qs);
-    EXPECT_TRUE(CFuncArgForm::SpecOf(331)->finishButton);
-    EXPECT_TRUE(CFuncArgForm::SpecOf(543)->finishButton);
-    EXPECT_EQ(CFuncArgForm::SpecOf(346), nullptr);
-    EXPECT_EQ(CFuncArgForm::Specs().size(), 17u);
+    EXPECT_EQ(CFuncArgForm::ConfigOf(336)->caption, u"数学函数---SIN"_qs);
+    EXPECT_TRUE(CFuncArgForm::ConfigOf(331)->finishButton);
+    EXPECT_TRUE(CFuncArgForm::ConfigOf(543)->finishButton);
+    EXPECT_EQ(CFuncArgForm::ConfigOf(346), nullptr);
+    EXPECT_EQ(CFuncArgForm::Configs().size(), 17u);
 }
 
 TEST(FormulaFormsTest, RoundDecimalsAndSubstrPositionsArePlainIntegers)

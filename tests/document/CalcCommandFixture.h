@@ -1,5 +1,6 @@
 #pragma once
 // The calculation and formula commands of a report document, with scripted dialogs and scripted answers.
+#include "model/AreaPropertyOp.h"
 #include "model/Table.h"
 #include "tests/document/EditCommandFixture.h"
 
@@ -35,6 +36,22 @@ protected:
         m_pAnswers = host.get();
         m_pHost = host.get();
         GlobalServices().SetUiHost(std::move(host));
+    }
+    static void SetProperty(CZaqsDoc& document, const char* area, quint32 property, int value)
+    {
+        ASSERT_EQ(AreaPropertyOp(*document.GetTable(), 1, property, value, Area(QString::fromLatin1(area))), 0) << area;
+    }
+    static int PropertyOf(CZaqsDoc& document, const char* cell, quint32 property)
+    {
+        int value = -1;
+        AreaPropertyOp(*document.GetTable(), 0, property, value, Area(QString::fromLatin1(cell)));
+        return value;
+    }
+    // A number of the current page (0-based cell), -1 when it holds none.
+    static double NumberAt(CZaqsDoc& document, int row, int col)
+    {
+        double value = -1;
+        return document.GetNumericCellValue(row, col, value) ? value : -1;
     }
     // How often `text` was asked or shown.
     int CountShown(const QString& text) const { return int(m_pHost->m_messages.count(text)); }

@@ -9,21 +9,6 @@ namespace {
 class DocCellStyleTest : public CalcCommandTest
 {
 protected:
-    static void Set(CZaqsDoc& document, const char* area, quint32 property, int value)
-    {
-        ASSERT_EQ(AreaPropertyOp(*document.GetTable(), 1, property, value, Area(QString::fromLatin1(area))), 0);
-    }
-    static int Get(CZaqsDoc& document, const char* cell, quint32 property)
-    {
-        int value = -1;
-        AreaPropertyOp(*document.GetTable(), 0, property, value, Area(QString::fromLatin1(cell)));
-        return value;
-    }
-    static double Number(CZaqsDoc& document, int row, int col)
-    {
-        double value = -1;
-        return document.GetNumericCellValue(row, col, value) ? value : -1;
-    }
 };
 
 } // namespace
@@ -32,8 +17,8 @@ TEST_F(DocCellStyleTest, AMixedFontStaysAsItWasAfterOk)
 {
     CZaqsDoc* document = NewReport(3, 3);
     ASSERT_NE(document, nullptr);
-    Set(*document, "A1", AreaProperty::kFontFace, 2);
-    Set(*document, "B1", AreaProperty::kFontFace, 5);
+    SetProperty(*document, "A1", AreaProperty::kFontFace, 2);
+    SetProperty(*document, "B1", AreaProperty::kFontFace, 5);
     Select(*document, {0, 0}, {0, 1});
     m_dialogs.ScriptCancel("AskCellStyle");
     ASSERT_TRUE(Run(*document, CommandId::CellStyle));
@@ -42,9 +27,9 @@ TEST_F(DocCellStyleTest, AMixedFontStaysAsItWasAfterOk)
     shown.horizontal = 3;
     m_dialogs.Script("AskCellStyle", shown);
     ASSERT_TRUE(Run(*document, CommandId::CellStyle));
-    EXPECT_EQ(Get(*document, "A1", AreaProperty::kFontFace), 2);
-    EXPECT_EQ(Get(*document, "B1", AreaProperty::kFontFace), 5);
-    EXPECT_EQ(Get(*document, "B1", AreaProperty::kHAlign), 3);
+    EXPECT_EQ(PropertyOf(*document, "A1", AreaProperty::kFontFace), 2);
+    EXPECT_EQ(PropertyOf(*document, "B1", AreaProperty::kFontFace), 5);
+    EXPECT_EQ(PropertyOf(*document, "B1", AreaProperty::kHAlign), 3);
 }
 
 TEST_F(DocCellStyleTest, AutoSumInFormatStateWritesTheTotalFormulas)
@@ -61,7 +46,7 @@ TEST_F(DocCellStyleTest, AutoSumInDataStateWritesZeroTotalsButNeverOverAFormula)
 {
     CZaqsDoc* document = NewReport(3, 2);
     ASSERT_NE(document, nullptr);
-    Set(*document, "A1:B3", AreaProperty::kDataType, 1);
+    SetProperty(*document, "A1:B3", AreaProperty::kDataType, 1);
     ASSERT_EQ(document->SetFormulaOnArea(Area(QStringLiteral("B3")), QStringLiteral("7")), 0);
     ASSERT_EQ(document->SwitchToDataState(false), 1);
     CTable& table = *document->GetTable();
@@ -72,29 +57,29 @@ TEST_F(DocCellStyleTest, AutoSumInDataStateWritesZeroTotalsButNeverOverAFormula)
     table.SetCellValue(CellValue::OfNumber(1), 1, 2, page);
     Select(*document, {0, 0}, {2, 1});
     ASSERT_TRUE(Run(*document, CommandId::AutoSumDown));
-    EXPECT_EQ(Number(*document, 2, 0), 0);
-    EXPECT_NE(Number(*document, 2, 1), 1); // B3 keeps its formula's value
+    EXPECT_EQ(NumberAt(*document, 2, 0), 0);
+    EXPECT_NE(NumberAt(*document, 2, 1), 1); // B3 keeps its formula's value
 }
 
 TEST_F(DocCellStyleTest, DecimalsStopAtTheirLimitsAndFollowTheTopRightCell)
 {
     CZaqsDoc* document = NewReport(2, 2);
     ASSERT_NE(document, nullptr);
-    Set(*document, "A1:B1", AreaProperty::kDataType, 1);
-    Set(*document, "A1", AreaProperty::kDecimals, 6);
+    SetProperty(*document, "A1:B1", AreaProperty::kDataType, 1);
+    SetProperty(*document, "A1", AreaProperty::kDecimals, 6);
     Select(*document, {0, 0}, {0, 1});
     ASSERT_TRUE(Run(*document, CommandId::MoreDecimals));
-    EXPECT_EQ(Get(*document, "B1", AreaProperty::kDecimals), 7);
+    EXPECT_EQ(PropertyOf(*document, "B1", AreaProperty::kDecimals), 7);
     EXPECT_TRUE(WasShown(QStringLiteral("小数位数增加为7位")));
     const int shown = int(m_pHost->m_statusTexts.size());
     ASSERT_TRUE(Run(*document, CommandId::MoreDecimals));
-    EXPECT_EQ(Get(*document, "A1", AreaProperty::kDecimals), 7);
+    EXPECT_EQ(PropertyOf(*document, "A1", AreaProperty::kDecimals), 7);
     EXPECT_EQ(int(m_pHost->m_statusTexts.size()), shown);
 
     CCmdUI ui(CommandId::FewerDecimals);
     document->OnUpdateDecimals(ui);
     EXPECT_TRUE(ui.IsEnabled());
-    Set(*document, "B1", AreaProperty::kDataType, 2);
+    SetProperty(*document, "B1", AreaProperty::kDataType, 2);
     CCmdUI character(CommandId::FewerDecimals);
     document->OnUpdateDecimals(character);
     EXPECT_FALSE(character.IsEnabled());

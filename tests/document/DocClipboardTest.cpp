@@ -12,22 +12,6 @@ namespace {
 class DocClipboardTest : public CalcCommandTest
 {
 protected:
-    static void SetType(CZaqsDoc& document, const char* cell, int type)
-    {
-        ASSERT_EQ(AreaPropertyOp(*document.GetTable(), 1, AreaProperty::kDataType, type, Area(QString::fromLatin1(cell))),
-                  0);
-    }
-    static int Property(CZaqsDoc& document, const char* cell, quint32 property)
-    {
-        int value = -1;
-        AreaPropertyOp(*document.GetTable(), 0, property, value, Area(QString::fromLatin1(cell)));
-        return value;
-    }
-    static double Number(CZaqsDoc& document, int row, int col)
-    {
-        double value = -1;
-        return document.GetNumericCellValue(row, col, value) ? value : -1;
-    }
     static const QString kNative;
 };
 
@@ -39,8 +23,8 @@ TEST_F(DocClipboardTest, ADataStateCopyOffersTextOnly)
 {
     CZaqsDoc* document = NewReport(3, 3);
     ASSERT_NE(document, nullptr);
-    SetType(*document, "A1", 1);
-    SetType(*document, "B1", 2);
+    SetProperty(*document, "A1", AreaProperty::kDataType, 1);
+    SetProperty(*document, "B1", AreaProperty::kDataType, 2);
     ASSERT_EQ(document->SwitchToDataState(false), 1);
     CTable& table = *document->GetTable();
     table.SetCellValue(CellValue::OfNumber(3.125), 1, 1, table.GetCurrentPage());
@@ -56,7 +40,7 @@ TEST_F(DocClipboardTest, AFormatStateCopyPastesPropertiesAndAFormulaElsewhere)
 {
     CZaqsDoc* document = NewReport(6, 6);
     ASSERT_NE(document, nullptr);
-    SetType(*document, "A1", 1);
+    SetProperty(*document, "A1", AreaProperty::kDataType, 1);
     int decimals = 5;
     ASSERT_EQ(AreaPropertyOp(*document->GetTable(), 1, AreaProperty::kDecimals, decimals, Area(QStringLiteral("A1"))), 0);
     ASSERT_EQ(document->SetFormulaOnArea(Area(QStringLiteral("B1")), QStringLiteral("?A1*2")), 0);
@@ -69,7 +53,7 @@ TEST_F(DocClipboardTest, AFormatStateCopyPastesPropertiesAndAFormulaElsewhere)
 
     Select(*document, {3, 2}, {3, 2});
     document->PasteFromData(*data);
-    EXPECT_EQ(Property(*document, "C4", AreaProperty::kDecimals), 5);
+    EXPECT_EQ(PropertyOf(*document, "C4", AreaProperty::kDecimals), 5);
     EXPECT_EQ(Formula(*document, "D4"), QStringLiteral("?C4*2"));
     EXPECT_TRUE(document->IsModified());
 }
@@ -78,13 +62,13 @@ TEST_F(DocClipboardTest, ShortOrOutOfRangeNativeDataPastesWithoutHarm)
 {
     CZaqsDoc* document = NewReport(3, 3);
     ASSERT_NE(document, nullptr);
-    SetType(*document, "A1", 3);
+    SetProperty(*document, "A1", AreaProperty::kDataType, 3);
     QMimeData shortData;
     shortData.setData(kNative, QByteArray(40, '\x7f'));
     shortData.setText(QStringLiteral("标题"));
     Select(*document, {0, 0}, {0, 0});
     document->PasteFromData(shortData);
-    EXPECT_EQ(Property(*document, "A1", AreaProperty::kDataType), 3);
+    EXPECT_EQ(PropertyOf(*document, "A1", AreaProperty::kDataType), 3);
     QString text;
     EXPECT_TRUE(document->GetStyleCellText(0, 0, text));
     EXPECT_EQ(text, QStringLiteral("标题"));
@@ -100,8 +84,8 @@ TEST_F(DocClipboardTest, ShortOrOutOfRangeNativeDataPastesWithoutHarm)
     outOfRange.setText(QStringLiteral("x"));
     Select(*document, {1, 1}, {1, 1});
     document->PasteFromData(outOfRange);
-    EXPECT_EQ(Property(*document, "B2", AreaProperty::kDecimals), 2);
-    EXPECT_EQ(Property(*document, "B2", AreaProperty::kDataType), 0);
+    EXPECT_EQ(PropertyOf(*document, "B2", AreaProperty::kDecimals), 2);
+    EXPECT_EQ(PropertyOf(*document, "B2", AreaProperty::kDataType), 0);
 }
 
 TEST_F(DocClipboardTest, AFormulaAreaLeavingThePastedBlockIsRefused)
@@ -126,17 +110,17 @@ TEST_F(DocClipboardTest, DataStatePastesFollowTheCellTypesAndTheTableEdge)
 {
     CZaqsDoc* document = NewReport(2, 2);
     ASSERT_NE(document, nullptr);
-    SetType(*document, "A1:B2", 1);
+    SetProperty(*document, "A1:B2", AreaProperty::kDataType, 1);
     ASSERT_EQ(document->SwitchToDataState(false), 1);
     CTable& table = *document->GetTable();
     table.SetCellValue(CellValue::OfNumber(4), 1, 1, table.GetCurrentPage());
     table.SetCellValue(CellValue::OfNumber(5), 1, 2, table.GetCurrentPage());
-    ASSERT_EQ(Number(*document, 0, 0), 4);
+    ASSERT_EQ(NumberAt(*document, 0, 0), 4);
     QMimeData data;
     data.setText(QStringLiteral("abc\t\t9\n7\n")); // one final row end; the third cell is off the table
     Select(*document, {0, 0}, {0, 0});
     document->PasteFromData(data);
-    EXPECT_EQ(Number(*document, 0, 0), 4); // not a number: left as it was
-    EXPECT_EQ(Number(*document, 0, 1), -1); // an empty text clears
-    EXPECT_EQ(Number(*document, 1, 0), 7);
+    EXPECT_EQ(NumberAt(*document, 0, 0), 4); // not a number: left as it was
+    EXPECT_EQ(NumberAt(*document, 0, 1), -1); // an empty text clears
+    EXPECT_EQ(NumberAt(*document, 1, 0), 7);
 }

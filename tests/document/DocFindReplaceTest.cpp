@@ -9,11 +9,6 @@ namespace {
 class DocFindReplaceTest : public CalcCommandTest
 {
 protected:
-    static void SetType(CZaqsDoc& document, const char* cell, int type)
-    {
-        ASSERT_EQ(AreaPropertyOp(*document.GetTable(), 1, AreaProperty::kDataType, type, Area(QString::fromLatin1(cell))),
-                  0);
-    }
     static ReplaceRequest Request(const char* find, int range, const char* replace = "")
     {
         ReplaceRequest request;
@@ -50,8 +45,8 @@ TEST_F(DocFindReplaceTest, TheWalkFindsNumbersAsShownAndStepsOverEveryPageOnce)
 {
     CZaqsDoc* document = NewReport(2, 2);
     ASSERT_NE(document, nullptr);
-    SetType(*document, "A1", 1);
-    SetType(*document, "B2", 1);
+    SetProperty(*document, "A1", AreaProperty::kDataType, 1);
+    SetProperty(*document, "B2", AreaProperty::kDataType, 1);
     ASSERT_EQ(document->SwitchToDataState(false), 1);
     CTable& table = *document->GetTable();
     int added = 1;
@@ -89,7 +84,7 @@ TEST_F(DocFindReplaceTest, ALongReplacementGoesToTheLongStringStore)
 {
     CZaqsDoc* document = NewReport(2, 2);
     ASSERT_NE(document, nullptr);
-    SetType(*document, "A1", 2);
+    SetProperty(*document, "A1", AreaProperty::kDataType, 2);
     ASSERT_EQ(document->SwitchToDataState(false), 1);
     CTable& table = *document->GetTable();
     table.SetCellValue(CellValue::OfText(QStringLiteral("收入合计")), 1, 1, table.GetCurrentPage());

@@ -1,6 +1,7 @@
 // The chart frame of a report with a small table of three months, its chart window with the main title
 // selected, and the chart printed on a page.
 #include "app/MainFrame.h"
+#include "app/ReportWindow.h"
 #include "app/WindowedSession.h"
 #include "charts/ChartInsertion.h"
 #include "charts/ChartPrintLayout.h"
@@ -11,6 +12,8 @@
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
+#include "view/ViewChartEdit.h"
+#include "view/ZaqsView.h"
 
 #include <QApplication>
 #include <QMdiArea>
@@ -43,7 +46,7 @@ void TypeMonths(CMainFrame& frame, CZaqsDoc& document)
         }
 }
 
-CGraphItem* AddMonthChart(CZaqsDoc& document, QSize size)
+CGraphItem* AddMonthChart(CZaqsDoc& document, QSize size, QPoint at = QPoint(300, 40))
 {
     ChartSettings settings;
     settings.SetArea(0, 0, 3, 3);
@@ -57,7 +60,7 @@ CGraphItem* AddMonthChart(CZaqsDoc& document, QSize size)
     table.SetIndexedString(QStringLiteral("月份"), 1);
     table.SetIndexedString(QStringLiteral("金额"), 2);
     CGraphItem::WriteName(settings, QStringLiteral("季度收支"), table);
-    return ChartInsertion::InsertChart(document, settings, QRect(QPoint(300, 40), size));
+    return ChartInsertion::InsertChart(document, settings, QRect(at, size));
 }
 
 } // namespace
@@ -92,6 +95,30 @@ ZAQ_SCREENSHOT("chart-frame.png",
                                  const_cast<ChartSettings&>(window.WorkingCopy()));
     QImage image = GrabWidget(frame);
     chartFrame->close();
+    return image;
+}
+
+ZAQ_SCREENSHOT("chart-edit-in-place.png",
+               "The main window with the chart menu 419 (编辑 格式 窗口 帮助) over a data-state report of three months "
+               "(一月..三月; 收入, 支出, 利润): the grouped bar chart 季度收支 stands over the cells below the "
+               "table inside its chart window, framed by a solid line and a hatched border with its handles")
+{
+    CWindowedSession session;
+    CMainFrame& frame = session.Frame();
+    frame.resize(1000, 700);
+    auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+    if (!document)
+        return QImage();
+    TypeMonths(frame, *document);
+    AddMonthChart(*document, QSize(330, 220), QPoint(40, 70));
+    CReportWindow* report = frame.ActiveReportWindow();
+    if (!report || !report->View() || !report->View()->ChartEdit())
+        return QImage();
+    report->View()->ChartEdit()->EnterChartEdit(int(document->Items().size()) - 1);
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+    QImage image = GrabWidget(frame);
+    report->View()->LeaveChartEdit();
     return image;
 }
 

@@ -236,3 +236,18 @@ ZAQ_SCREENSHOT("view-child-frame-mdi.png",
     delete frame;
     return image;
 }
+
+ZAQ_SCREENSHOT("view-item-selected.png",
+               "the balance sheet in format state with an embedded item selected: a white rectangle over columns "
+               "C and D and rows 8 to 14 in a dashed frame, with the tracker's eight small square handles just "
+               "outside its corners and side middles; the grid shows around it")
+{
+    CFakeReportViewModel model;
+    BalanceSheet(model);
+    EmbeddedItemPlacement item;
+    item.index = 0;
+    item.rect = QRect(190, 110, 160, 100);
+    model.items = {item};
+    model.selectedItem = 0;
+    return ShowView(model, QSize(760, 560));
+}

@@ -1,0 +1,6 @@
+#pragma once
+// The one way a failed write of a report reaches the user outside a command's boundary.
+
+// True when `status` is TableStatus::kOk. Otherwise "保存文件失败！" stands in the status bar and the run does
+// not end as a success; false.
+bool CheckTableWrite(int status);

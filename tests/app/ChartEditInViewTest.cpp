@@ -1,0 +1,173 @@
+// Charts in the report view on the real frame: Ctrl+F2 makes a chart from the selected cells and edits it over
+// the sheet with the chart menu, a press on the sheet ends the editing, and the object commands change the
+// selected chart.
+#include "app/MainFrame.h"
+#include "app/MenuTable.h"
+#include "app/ReportWindow.h"
+#include "app/WindowedSession.h"
+#include "charts/PicWnd.h"
+#include "document/GraphItem.h"
+#include "document/MulDiv.h"
+#include "document/ZaqsDoc.h"
+#include "model/GlobalServices.h"
+#include "tests/dialogs/WidgetTestSupport.h"
+#include "tests/fakes/FakeDialogs.h"
+#include "view/ViewChartEdit.h"
+#include "view/ZaqsView.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QMdiArea>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+class ChartEditInViewTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        EnsureApplication();
+        m_pSession = std::make_unique<CWindowedSession>();
+        Frame().resize(1000, 700);
+        Frame().show();
+        m_pDocument = dynamic_cast<CZaqsDoc*>(m_pSession->Open(QString()));
+        ASSERT_NE(m_pDocument, nullptr);
+        ASSERT_NE(m_pDocument->SwitchToDataState(false), 0) << "charts live on data pages";
+        QApplication::processEvents();
+        auto dialogs = std::make_unique<CFakeAppDialogs>();
+        m_pDialogs = dialogs.get();
+        GlobalServices().SetAppDialogs(std::move(dialogs));
+    }
+    void TearDown() override
+    {
+        GlobalServices().SetAppDialogs(nullptr);
+        m_pSession.reset();
+    }
+    CMainFrame& Frame() { return m_pSession->Frame(); }
+    CZaqsView& View() { return *Frame().ActiveReportWindow()->View(); }
+    // Ctrl+F2 over A1:D4 with the dialog confirmed.
+    CGraphItem* InsertChart()
+    {
+        DocSelection selection = DocSelection::AtCell(0, 0);
+        selection.end = CellPos{3, 3};
+        m_pDocument->SetSelection(selection);
+        AreaChartFields fields;
+        fields.area = CellArea{0, 0, 3, 3};
+        fields.name = QStringLiteral("GRAPH_0");
+        m_pDialogs->Script("AskAreaChart", fields);
+        if (!Frame().ExecuteCommand(CViewChartEdit::kInsertChart))
+            return nullptr;
+        const int index = m_pDocument->GetSelectedItem();
+        return index < 0 ? nullptr : dynamic_cast<CGraphItem*>(m_pDocument->Items()[size_t(index)].get());
+    }
+
+    std::unique_ptr<CWindowedSession> m_pSession;
+    CZaqsDoc* m_pDocument = nullptr;
+    CFakeAppDialogs* m_pDialogs = nullptr;
+};
+
+} // namespace
+
+TEST_F(ChartEditInViewTest, ANewChartIsEditedOverTheSheetUntilAPressOnTheCells)
+{
+    CGraphItem* chart = InsertChart();
+    ASSERT_NE(chart, nullptr);
+    const QSize onView = View().ItemRectToView(chart->GetRect()).size();
+    EXPECT_NEAR(onView.width(), 300, 1) << "the new chart's frame";
+    EXPECT_NEAR(onView.height(), 200, 1);
+    ASSERT_TRUE(View().IsEditingChart());
+    EXPECT_EQ(Frame().CurrentMenu(), CMenuTable::kChartEditMenu);
+    CPicWnd& window = View().ChartEdit()->ChartWindow();
+    EXPECT_TRUE(window.isVisible());
+    EXPECT_EQ(window.geometry(), View().ItemRectToView(chart->GetRect()));
+    EXPECT_EQ(View().ChartWindowTarget(), &window);
+    ASSERT_TRUE(Frame().ExecuteCommand(33016)) << "the chart menu's types reach the chart window";
+    EXPECT_EQ(chart->settings.ChartType(), 2);
+
+    window.move(window.pos() + QPoint(30, 20));
+    View().OnLButtonDown(CZaqsView::LeftButtonFlag, QPoint(View().RowHeaderWidth() + 2, View().ColumnHeaderHeight() + 2));
+    EXPECT_FALSE(View().IsEditingChart());
+    EXPECT_FALSE(window.isVisible());
+    EXPECT_EQ(Frame().CurrentMenu(), CMenuTable::kReportMenu);
+    EXPECT_EQ(View().ItemRectToView(chart->GetRect()), window.geometry()) << "the item took the window's place";
+}
+
+TEST_F(ChartEditInViewTest, TheObjectCommandsChangeTheSelectedChart)
+{
+    CGraphItem* first = InsertChart();
+    ASSERT_NE(first, nullptr);
+    View().LeaveChartEdit();
+    CGraphItem* second = InsertChart();
+    ASSERT_NE(second, nullptr);
+    View().LeaveChartEdit();
+    ASSERT_EQ(m_pDocument->GetSelectedItem(), 1);
+
+    Frame().UpdateCommands();
+    ASSERT_TRUE(Frame().ExecuteCommand(CViewChartEdit::kSendToBack));
+    EXPECT_EQ(m_pDocument->Items()[0].get(), second);
+    EXPECT_EQ(m_pDocument->GetSelectedItem(), 0);
+    ASSERT_TRUE(Frame().ExecuteCommand(CViewChartEdit::kBringToFront));
+    EXPECT_EQ(m_pDocument->Items()[1].get(), second);
+
+    m_pDialogs->Script("AskObjectLook", ObjectLookFields{1, 0});
+    ASSERT_TRUE(Frame().ExecuteCommand(CViewChartEdit::kAppearance));
+    EXPECT_TRUE(second->transparent);
+    EXPECT_FALSE(second->border);
+
+    const QSize before = second->GetExtent();
+    const QSize grown(MulDiv(before.width(), 150, 100), MulDiv(before.height(), 150, 100));
+    ObjectPropFields scaled;
+    scaled.scale = 150;
+    scaled.changed = 1;
+    m_pDialogs->Script("AskObjectProperties", scaled);
+    ASSERT_TRUE(Frame().ExecuteCommand(CViewChartEdit::kProperties));
+    const ObjectPropFields asked = m_pDialogs->RequestOf<ObjectPropFields>(m_pDialogs->Calls().size() - 1);
+    EXPECT_EQ(asked.name, QStringLiteral("GRAPH_0"));
+    EXPECT_EQ(asked.dataArea, QStringLiteral("A1:D4"));
+    EXPECT_EQ(second->GetExtent(), grown);
+
+    scaled.scale = 0;
+    m_pDialogs->Script("AskObjectProperties", scaled);
+    ASSERT_TRUE(Frame().ExecuteCommand(CViewChartEdit::kProperties));
+    EXPECT_EQ(second->GetExtent(), grown) << "a scale of 0 changes nothing";
+}
+
+TEST_F(ChartEditInViewTest, AChartGoesToTheClipboardAndComesBackAsANewChart)
+{
+    CGraphItem* chart = InsertChart();
+    ASSERT_NE(chart, nullptr);
+    View().LeaveChartEdit();
+    m_pDocument->SetModifiedFlag(false);
+    ASSERT_TRUE(Frame().ExecuteCommand(CViewChartEdit::kCopy));
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->data(QStringLiteral("application/x-zaq-graph")), chart->Store());
+    EXPECT_TRUE(data->hasImage()) << "other programs get a picture";
+    EXPECT_TRUE(data->hasFormat(QStringLiteral("application/x-zaq-object-descriptor")));
+    EXPECT_FALSE(m_pDocument->IsModified()) << "copying changes nothing";
+
+    m_pDocument->SetSelectedItem(-1);
+    m_pDocument->SetSelection(DocSelection::AtCell(9, 2));
+    ASSERT_TRUE(Frame().ExecuteCommand(CViewChartEdit::kPaste));
+    ASSERT_EQ(m_pDocument->Items().size(), 2u);
+    const auto& pasted = dynamic_cast<const CGraphItem&>(*m_pDocument->Items()[1]);
+    EXPECT_EQ(pasted.settings.Text(ChartSettings::kName), QStringLiteral("GRAPH_1"));
+    EXPECT_EQ(m_pDocument->GetSelectedItem(), 1);
+    const CGridGeometry geometry = View().Geometry();
+    const QPoint corner = View().SheetOrigin() + QPoint(geometry.Columns().Offset(0, 2), geometry.Rows().Offset(0, 9));
+    EXPECT_EQ(pasted.position, View().ViewRectToItem(QRect(corner, QSize(1, 1))).topLeft()) << "at cell C10";
+
+    View().ChartEdit()->EnterChartEdit(1);
+    ASSERT_TRUE(View().IsEditingChart());
+    Frame().ExecuteCommand(CViewChartEdit::kClear);
+    EXPECT_EQ(m_pDocument->Items().size(), 2u) << "not while it is edited";
+    View().LeaveChartEdit();
+    m_pDocument->SetSelectedItem(1);
+    ASSERT_TRUE(Frame().ExecuteCommand(CViewChartEdit::kCut));
+    EXPECT_EQ(m_pDocument->Items().size(), 1u);
+    EXPECT_EQ(m_pDocument->GetSelectedItem(), -1);
+    EXPECT_TRUE(m_pDocument->IsModified());
+}

@@ -1,0 +1,84 @@
+#pragma once
+// A report view's charts: a new chart from the selected cells (Ctrl+F2), a chart edited in place by the view's
+// own chart window laid exactly over it (the chart menu and toolbar in place of the report's), or in the chart
+// frame when it does not fit in the view, and the object commands on the selected item: its properties, its
+// look and its place in the drawing order.
+#include "charts/PicWnd.h"
+#include "document/CommandIds.h"
+#include "document/CommandTable.h"
+
+#include <QRect>
+
+class CGraphItem;
+class CZaqsDoc;
+class CZaqsView;
+class IMainFrameHost;
+
+class CViewChartEdit : public IChartWindowHost
+{
+public:
+    static constexpr int kInsertChart = 32850;
+    static constexpr int kProperties = 57860;
+    static constexpr int kAppearance = 33259;
+    static constexpr int kBringToFront = 33241;
+    static constexpr int kSendToBack = 33243;
+    static constexpr int kClear = CommandId::EditClear;
+    static constexpr int kCopy = CommandId::EditCopy;
+    static constexpr int kCut = CommandId::EditCut;
+    static constexpr int kPaste = CommandId::EditPaste;
+    // The chart window lies 5 pixels beyond the item when the view repaints around it.
+    static constexpr int kRepaintMargin = 5;
+
+    CViewChartEdit(CZaqsView& view, CZaqsDoc& document);
+    ~CViewChartEdit() override;
+
+    void InstallCommands(CCommandTable& commands);
+    CPicWnd& ChartWindow() const { return *m_pChartWindow; }
+    bool IsEditing() const { return m_bEditing; }
+
+    // Ctrl+F2: the area dialog, then the chart in a frame centred in the visible sheet, edited at once.
+    void InsertChartFromArea();
+    // Edits chart item `index`: in place when it fits in the visible sheet, else in the chart frame.
+    void EnterChartEdit(int index);
+    // A double-click on item `index`: a chart is edited unless a view of the report edits one already.
+    void OpenChartItem(int index);
+    // Ends editing in place: the item takes the window's place and size, its picture is drawn again.
+    void LeaveChartEdit();
+    // The visible part of the sheet: the client area less the headers, cut to the report table (client
+    // pixels).
+    QRect VisibleSheetArea() const;
+
+    // IChartWindowHost
+    bool IsReportView() const override { return true; }
+    QRect PlaceChartWindow(const QRect& wanted, bool resized) const override;
+    void ChartWindowMoved(const QRect& before, const QRect& after) override;
+    void RefreshOtherViews() override;
+    double ChartScale() const override;
+
+private:
+    CGraphItem* Chart(int index) const;
+    int SelectedItem() const;
+    // Whether the selected item may be changed (an item of the format not while a data page shows).
+    bool SelectedItemEditable() const;
+    void ShowChartEditUi(bool chart);
+    void EditProperties();
+    void EditAppearance();
+    void Reorder(bool toFront);
+    // The edit commands: on the selected chart here, otherwise the report's own (the cells').
+    void AddEditCommand(CCommandTable& commands, int id, void (CViewChartEdit::*onChart)(),
+                        bool (CViewChartEdit::*chartEnabled)() const);
+    bool RunReportCommand(int id) const;
+    bool HasSelectedChart() const;
+    bool ClipboardHoldsChart() const;
+    bool CanClearSelectedChart() const;
+    void ClearSelectedChart();
+    void CopySelectedChart();
+    void CutSelectedChart();
+    void PasteChart();
+
+    CZaqsView& m_view;
+    CZaqsDoc& m_document;
+    CPicWnd* m_pChartWindow = nullptr;
+    bool m_bEditing = false;
+    int m_nEditedItem = -1;
+};
