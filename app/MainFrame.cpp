@@ -1238,6 +1238,25 @@ void CMainFrame::LockDocumentFrame(CDocumentBase& document, bool lock)
     }
 }
 
+bool CMainFrame::CommandEditHasFocus() const
+{
+    const QWidget* edit = m_pCommandDock ? m_pCommandDock->widget() : nullptr;
+    return edit && edit->hasFocus();
+}
+
+void CMainFrame::ForwardEditCommand(int id)
+{
+    auto* edit = m_pCommandDock ? qobject_cast<QPlainTextEdit*>(m_pCommandDock->widget()) : nullptr;
+    if (!edit)
+        return;
+    if (id == CommandId::EditCopy)
+        edit->copy();
+    else if (id == CommandId::EditCut)
+        edit->cut();
+    else if (id == CommandId::EditPaste)
+        edit->paste();
+}
+
 // --- closing ---------------------------------------------------------------------------------------------------
 
 bool CMainFrame::CloseAllDocuments()
