@@ -329,7 +329,9 @@ bool CZaqsApp::PortalLogin()
     SetTaskHandOverWriter([this](const QString& path, QString* error) {
         return CTaskLogin::WriteHandOver(GlobalServices().GetConfigDir(), path, m_strLaunchString, error);
     });
-    m_strLanguageCode = m_pLogin->LanguageCode().toUpper();
+    // The suite's language region names folders later on: only a language tag is taken.
+    if (const QString region = m_pLogin->LanguageCode().toUpper(); CLaunchString::IsLanguageTag(region))
+        m_strLanguageCode = region;
     const ErpLoginProperties& properties = m_pLogin->Properties();
     m_strUserCode = properties.userCode;
     m_strOperatorName = properties.operatorName;
