@@ -70,6 +70,16 @@ bool CFrameCommands::RunBatchFile(const QString& path)
     return CBatchFileRunner(Ui(), run).Run(path);
 }
 
+bool CFrameCommands::RunCommonBatchFile(IAppDialogs& dialogs)
+{
+    constexpr int kMaxRunnablePath = 469;
+    const std::optional<QString> path = dialogs.AskCommonBatchFile();
+    if (!path || path->isEmpty() || path->size() > kMaxRunnablePath)
+        return false;
+    QDir::setCurrent(QFileInfo(*path).absolutePath());
+    return RunBatchFile(*path);
+}
+
 void CFrameCommands::HandOverFile(const QString& path, int kind)
 {
     const QString what = KindOf(path);

@@ -67,6 +67,8 @@ public:
     void Execute();
     // Runs `path` as a batch file in batch mode (CBatchFileRunner). False when it did not run or failed.
     bool RunBatchFile(const QString& path);
+    // The frequently used batch files: the chosen file runs from its own folder; false when none ran.
+    bool RunCommonBatchFile(IAppDialogs& dialogs);
     // A file handed to the main window by the file manager, by the last three characters of its path: "pop"
     // asks for the context menu of `kind`, "rep" opens the report, "shl" runs the batch file, "mnu" loads the
     // menu file. Any other path names a report of the consolidated-statements client once its last three

@@ -1,14 +1,18 @@
 #include "app/ServerFilesCommand.h"
 #include "app/WindowedSession.h"
 
+#include "app/PivotBrowserInstall.h"
+
 #include "app/BarStateStore.h"
 #include "app/ExportSettingsDlg.h"
 #include "app/FrameUiHost.h"
+#include "app/PivotBrowserInstall.h"
 #include "app/QtDialogsInstall.h"
 #include "app/ReportWindow.h"
 #include "calc/RunContext.h"
 #include "charts/ChartPainter.h"
 #include "command/BatchFileCommandSet.h"
+#include "command/BatchFileRunner.h"
 #include "command/CalcStatementEngine.h"
 #include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
@@ -48,12 +52,17 @@ CWindowedSession::CWindowedSession()
     if (!GlobalServices().GetInterpreter()) {
         auto interpreter = MakeShlInterpreter(context);
         CShlInterpreter& shl = *interpreter;
-        InstallBatchCommandSet(shl);
+        const BatchCommandSet commands = InstallBatchCommandSet(shl);
+        commands.runner->SetPromptReader([](const QString& title, bool number) -> std::optional<QString> {
+            IAppDialogs* dialogs = GlobalServices().GetAppDialogs();
+            return dialogs ? dialogs->AskPromptEntry({title, number}) : std::nullopt;
+        });
         GlobalServices().SetInterpreter(std::move(interpreter));
         ConnectInterpreter(shl, context);
     }
     m_pFrame = std::make_unique<CMainFrame>();
     InstallQtDialogs(m_pFrame.get());
+    InstallPivotBrowser(m_pFrame.get());
     CChartPainter::Install();
     GlobalServices().SetUiHost(std::make_unique<CFrameUiHost>(*m_pFrame));
     CMainFrame* frame = m_pFrame.get();

@@ -181,6 +181,25 @@ TEST_F(FrameCommandsTest, PathsThatWouldBreakTheCommandAreRefused)
     EXPECT_EQ(frame.lastModeBit, CBatchFileRunner::kBatchModeBit);
 }
 
+TEST_F(FrameCommandsTest, TheChosenFrequentBatchFileRunsFromItsFolder)
+{
+    const QString dir = QDir(folder.path()).canonicalPath();
+    CFakeAppDialogs dialogs;
+    dialogs.Script("AskCommonBatchFile", dir + u"/月报.shl"_qs);
+    QDir::setCurrent(QDir::rootPath());
+    EXPECT_TRUE(commands.RunCommonBatchFile(dialogs));
+    EXPECT_EQ(frame.calls, QStringList{u"run do \""_qs + dir + u"/月报.shl\""_qs});
+    EXPECT_EQ(QDir::currentPath(), dir);
+
+    frame.calls.clear();
+    dialogs.Script("AskCommonBatchFile", u"/"_qs + QString(469, u'a'));
+    EXPECT_FALSE(commands.RunCommonBatchFile(dialogs));
+    EXPECT_TRUE(frame.calls.isEmpty()) << "only paths of at most 469 characters run";
+    dialogs.ScriptCancel("AskCommonBatchFile");
+    EXPECT_FALSE(commands.RunCommonBatchFile(dialogs));
+    EXPECT_TRUE(frame.calls.isEmpty());
+}
+
 TEST_F(FrameCommandsTest, HandedOverFilesGoByTheirExtension)
 {
     struct Case
