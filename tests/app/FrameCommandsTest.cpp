@@ -184,6 +184,7 @@ TEST_F(FrameCommandsTest, PathsThatWouldBreakTheCommandAreRefused)
 TEST_F(FrameCommandsTest, TheChosenFrequentBatchFileRunsFromItsFolder)
 {
     const QString dir = QDir(folder.path()).canonicalPath();
+    Write(u"月报.shl"_qs, "display 1\n");
     CFakeAppDialogs dialogs;
     dialogs.Script("AskCommonBatchFile", dir + u"/月报.shl"_qs);
     QDir::setCurrent(QDir::rootPath());
