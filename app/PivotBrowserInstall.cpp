@@ -2,7 +2,7 @@
 
 #include "app/QtFileChoices.h"
 #include "dialogs/base/QtMessageBoxes.h"
-#include "dialogs/formula/PivotDlg.h"
+#include "dialogs/formula/PivotBrowser.h"
 
 #include <memory>
 

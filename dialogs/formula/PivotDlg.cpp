@@ -4,7 +4,6 @@
 #include "dialogs/forms/FileChoiceSeam.h"
 #include "dialogs/forms/MessageSeam.h"
 #include "dialogs/forms/PivotGridSaver.h"
-#include "dialogs/forms/TablePivotSource.h"
 #include "model/StringTable.h"
 
 #include <QLabel>
@@ -39,9 +38,10 @@ protected:
     }
 };
 
+// Rounded to the nearest pixel: 250 twips are 17 pixels at 96 dpi.
 int PixelsOfTwips(const QWidget& widget, int twips)
 {
-    return twips * widget.logicalDpiY() / kTwipsPerInch;
+    return (twips * widget.logicalDpiY() + kTwipsPerInch / 2) / kTwipsPerInch;
 }
 
 } // namespace
@@ -77,6 +77,7 @@ void CPivotDlg::Show(const IPivotSource& source, const std::vector<std::optional
                      const QStringList& titles)
 {
     m_model.Build(source, areas, titles);
+    m_grid->verticalHeader()->setMinimumSectionSize(1);
     m_grid->verticalHeader()->setDefaultSectionSize(PixelsOfTwips(*this, kRowTwips));
     m_grid->horizontalHeader()->setDefaultSectionSize(PixelsOfTwips(*this, kColumnTwips));
     m_grid->setFont(QFont(QStringLiteral("Tahoma")));
@@ -96,17 +97,4 @@ void CPivotDlg::Save()
         return;
     if (!PivotGridSaver::Save(m_model, choice->paths.front()))
         m_messages.Tell(LoadResString(kWriteFailedId));
-}
-
-void CPivotBrowser::ShowAreas(CTable& table, const std::vector<std::optional<CellRect>>& areas,
-                              const QStringList& titles)
-{
-    std::vector<std::optional<PivotArea>> pivotAreas;
-    for (const std::optional<CellRect>& area : areas)
-        pivotAreas.push_back(area ? std::optional(PivotArea{area->firstRow, area->firstColumn, area->lastRow,
-                                                            area->lastColumn})
-                                  : std::nullopt);
-    CPivotDlg dialog(m_files, m_messages, m_parent);
-    dialog.Show(CTablePivotSource(table), pivotAreas, titles);
-    dialog.exec();
 }

@@ -1,11 +1,9 @@
 #pragma once
 // The pivot view (397 "透视"): chosen cells of a report on the following pages in a grid, row 0 the titles and
-// column 0 the page labels; "保存" (1104) saves the grid as a new report. It is the browser of `browse`.
-#include "command/BrowseCommand.h"
+// column 0 the page labels; "保存" (1104) saves the grid as a new report. CPivotBrowser shows it for `browse`.
 #include "dialogs/forms/PivotModel.h"
 
 #include <QDialog>
-#include <QPointer>
 
 class IFileChoiceSeam;
 class IMessageSeam;
@@ -32,21 +30,4 @@ private:
     IMessageSeam& m_messages;
     CPivotModel m_model;
     QTableView* m_grid;
-};
-
-// The browser of `browse` over the pivot view.
-class CPivotBrowser : public IAreaBrowser
-{
-public:
-    CPivotBrowser(IFileChoiceSeam& files, IMessageSeam& messages, QWidget* parent)
-        : m_files(files), m_messages(messages), m_parent(parent)
-    {
-    }
-    void ShowAreas(CTable& table, const std::vector<std::optional<CellRect>>& areas,
-                   const QStringList& titles) override;
-
-private:
-    IFileChoiceSeam& m_files;
-    IMessageSeam& m_messages;
-    QPointer<QWidget> m_parent;
 };
