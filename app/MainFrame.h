@@ -159,6 +159,8 @@ public:
     void SetRedraw(bool on) override;
     void EnableActiveChildSystemCommands(bool enable) override;
     void LockDocumentFrame(CDocumentBase& document, bool lock) override;
+    bool CommandEditHasFocus() const override;
+    void ForwardEditCommand(int id) override;
     void RefreshFileManagerBar() override;
     void SetChildPageTabs(CDocumentBase& document, int pageCount, int currentPage, bool dataState) override;
     void SetEditBarText(const QString& text) override;

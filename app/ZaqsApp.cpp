@@ -16,9 +16,11 @@
 #include "document/ReportOpenCheck.h"
 #include "document/ZaqsDoc.h"
 #include "model/GlobalServices.h"
+#include "model/LogWriter.h"
 #include "model/StringTable.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -183,6 +185,7 @@ int CZaqsApp::ExitInstance()
     SetTaskHandOverWriter({});
     m_pInstance.reset();
     m_pSession.reset();
+    m_pAppCommands.reset();
     // The login service logs out while the login objects it drives still exist.
     if (m_pLogin) {
         GlobalServices().SetLoginService(std::make_unique<CBasicLoginService>());
@@ -261,7 +264,30 @@ bool CZaqsApp::CreateMainWindow()
         CAboutDlg about(CAboutDlg::VersionText(kSuiteGeneration), owner);
         about.exec();
     });
+    AddApplicationCommands(frame);
     return true;
+}
+
+void CZaqsApp::AddApplicationCommands(CMainFrame& frame)
+{
+    const CLogWriter* log = GlobalServices().GetLogWriter();
+    CAppCommands::Environment environment{CProgramStarter::ForEnvironment(m_launcher),
+                                          *GlobalServices().GetAppDialogs(),
+                                          GlobalServices().GetSystemProfile(),
+                                          m_strProgramDir,
+                                          GlobalServices().GetWorkDir(),
+                                          m_strLanguageCode,
+                                          log ? log->ErrorLogPath() : QString(),
+                                          [this](const QString& text) { ShowBox(text); },
+                                          [](const QUrl& address) { QDesktopServices::openUrl(address); }};
+    m_pAppCommands = std::make_unique<CAppCommands>(std::move(environment));
+    CAppCommands* commands = m_pAppCommands.get();
+    for (int command : CAppCommands::ToolCommands())
+        frame.AddAppCommand(command, [commands, command] { commands->StartTool(command); });
+    frame.AddAppCommand(CAppCommands::kEditor, [commands] { commands->StartEditor(); });
+    frame.AddAppCommand(CAppCommands::kHomePage, [commands] { commands->OpenHomePage(); });
+    frame.AddAppCommand(CAppCommands::kDailyTip, [commands] { commands->ShowDailyTip(); });
+    frame.AddAppCommand(CAppCommands::kLog, [commands] { commands->ShowLog(); });
 }
 
 ErpLoginEnvironment CZaqsApp::LoginEnvironment()
@@ -329,7 +355,9 @@ bool CZaqsApp::PortalLogin()
     SetTaskHandOverWriter([this](const QString& path, QString* error) {
         return CTaskLogin::WriteHandOver(GlobalServices().GetConfigDir(), path, m_strLaunchString, error);
     });
-    m_strLanguageCode = m_pLogin->LanguageCode().toUpper();
+    // The suite's language region names folders later on: only a language tag is taken.
+    if (const QString region = m_pLogin->LanguageCode().toUpper(); CLaunchString::IsLanguageTag(region))
+        m_strLanguageCode = region;
     const ErpLoginProperties& properties = m_pLogin->Properties();
     m_strUserCode = properties.userCode;
     m_strOperatorName = properties.operatorName;
@@ -396,11 +424,8 @@ void CZaqsApp::ShowTipAtStartup()
         return;
     DailyTipFields fields;
     CDailyTipForm::LoadSettings(*profile, fields);
-    if (fields.startUp != 0)
-        return;
-    fields.tipsPath = CDailyTipForm::TipsPath(GlobalServices().GetWorkDir(), m_strLanguageCode);
-    if (const std::optional<DailyTipFields> kept = GlobalServices().GetAppDialogs()->ShowDailyTip(fields))
-        CDailyTipForm::StoreSettings(*profile, *kept);
+    if (fields.startUp == 0 && m_pAppCommands)
+        m_pAppCommands->ShowDailyTip();
 }
 
 void CZaqsApp::LoadLanguagePack()

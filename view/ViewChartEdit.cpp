@@ -315,6 +315,23 @@ void CViewChartEdit::EnterChartEdit(int index)
     CPicFrame::Open(m_document, index, *area, m_view.MainFrameHost());
 }
 
+void CViewChartEdit::ChartResized(int index)
+{
+    CGraphItem* chart = Chart(index);
+    if (!chart)
+        return;
+    const QSize now = chart->GetRect().size();
+    const QSize from = chart->layoutSize;
+    if (from.width() <= 0 || from.height() <= 0 || now == from) {
+        chart->layoutSize = now;
+        return;
+    }
+    ChartLayout::ScaleChartLayout(chart->settings, double(now.width()) / from.width(),
+                                  double(now.height()) / from.height());
+    chart->layoutSize = now;
+    chart->needsRedraw = true;
+}
+
 void CViewChartEdit::OpenChartItem(int index)
 {
     if (!Chart(index))

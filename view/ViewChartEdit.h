@@ -40,6 +40,8 @@ public:
     void InsertChartFromArea();
     // Edits chart item `index`: in place when it fits in the visible sheet, else in the chart frame.
     void EnterChartEdit(int index);
+    // Chart item `index` has a new size: its layout is scaled from the size it was made for to the new one.
+    void ChartResized(int index);
     // A double-click on item `index`: a chart is edited unless a view of the report edits one already.
     void OpenChartItem(int index);
     // Ends editing in place: the item takes the window's place and size, its picture is drawn again.

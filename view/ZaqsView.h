@@ -67,6 +67,8 @@ public:
     const ICommandTarget* ChartWindowTarget() const;
     // A double-click on the selected item: a chart is edited.
     void OpenSelectedItem();
+    // The tracker gave item `index` a new size: a chart's layout follows it.
+    void ChartItemResized(int index);
 
     // Reads the view state (a damaged one is replaced by the defaults and written back), the table size and
     // the scroll ranges, refreshes the boxes and stores the table's extent in the document.
@@ -318,6 +320,7 @@ private:
     // A press selects the item under it for every view of the report; on an item that may change it starts
     // tracking. False when no item lies under the point.
     bool PressOnItem(int flags, QPoint point);
+    bool AnotherViewEditsChart() const;
     void TrackItemTo(QPoint point);
     void FinishItemTrack(QPoint point);
     void DrawItemTracker(QPainter& painter);

@@ -29,6 +29,12 @@ const ICommandTarget* CZaqsView::ChartWindowTarget() const
     return IsEditingChart() ? &m_pChartEdit->ChartWindow() : nullptr;
 }
 
+void CZaqsView::ChartItemResized(int index)
+{
+    if (m_pChartEdit)
+        m_pChartEdit->ChartResized(index);
+}
+
 void CZaqsView::OpenSelectedItem()
 {
     if (m_pChartEdit)

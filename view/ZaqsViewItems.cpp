@@ -3,9 +3,12 @@
 // it is while the table shows a data page.
 #include "view/ZaqsView.h"
 
+#include "document/DocumentBase.h"
 #include "view/ViewUnits.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 namespace {
 
@@ -58,10 +61,22 @@ int CZaqsView::ItemAtPoint(QPoint point) const
     return -1;
 }
 
+bool CZaqsView::AnotherViewEditsChart() const
+{
+    const auto* document = dynamic_cast<const CDocumentBase*>(&m_model);
+    if (!document)
+        return false;
+    return std::any_of(document->Views().begin(), document->Views().end(),
+                       [this](const IReportView* view) { return view != this && view->IsEditingChart(); });
+}
+
 bool CZaqsView::PressOnItem(int flags, QPoint point)
 {
     const int index = ItemAtPoint(point);
     const int selectedBefore = m_model.GetSelectedItem();
+    // Selecting another item ends this view's chart editing.
+    if (index != selectedBefore && IsEditingChart())
+        LeaveChartEdit();
     m_model.SetSelectedItem(index);
     if (index != selectedBefore)
         m_model.UpdateAllViews(nullptr);
@@ -69,7 +84,7 @@ bool CZaqsView::PressOnItem(int flags, QPoint point)
         return false;
     const QList<EmbeddedItemPlacement> items = m_model.GetEmbeddedItems();
     const auto item = std::find_if(items.begin(), items.end(), [index](const auto& placed) { return placed.index == index; });
-    if (item == items.end() || flags == RightButtonFlag)
+    if (item == items.end() || flags == RightButtonFlag || AnotherViewEditsChart())
         return true;
     if (item->page == 0 && m_model.GetCurrentPage() > 0)
         return true;
@@ -92,8 +107,10 @@ void CZaqsView::FinishItemTrack(QPoint point)
 {
     const int index = m_nTrackedItem;
     m_nTrackedItem = -1;
-    if (m_itemTracker.EndTrack(point))
+    if (m_itemTracker.EndTrack(point)) {
         m_model.SetEmbeddedItemRect(index, ViewRectToItem(FromGdi(m_itemTracker.DragRect())));
+        ChartItemResized(index);
+    }
     m_model.UpdateAllViews(nullptr);
 }
 

@@ -6,6 +6,7 @@
 #include "dialogs/formula/DbReadDlg.h"
 #include "dialogs/formula/DbSqlDlg.h"
 #include "dialogs/formula/FuncArgDlg.h"
+#include "dialogs/formula/OtherPageSelectDlg.h"
 #include "dialogs/formula/RoundArgDlg.h"
 #include "dialogs/formula/SqlWizardDlg.h"
 #include "dialogs/formula/StatAreaDlg.h"
@@ -28,6 +29,7 @@ constexpr int kAccountDialogId = 441;
 constexpr int kDbReadDialogId = 330;
 constexpr int kDbSqlDialogId = 523;
 constexpr int kSqlWizardDialogId = 530;
+constexpr int kOtherPageDialogId = 219;
 
 // The argument of a one-argument dialog among the wizard's fields.
 QString& ArgumentOf(FunctionCallFields& fields, const FuncArgDialogConfig& config)
@@ -86,6 +88,7 @@ void CFuncWizardDlg::BuildArgumentDialogs(FunctionCallFields& fields, IMessageSe
 {
     for (int form : {StatisticsForm::kVariableArea, StatisticsForm::kFixedArea, StatisticsForm::kSolid})
         m_argumentDialogs[CStatAreaForm::DialogIdOf(form)] = new CStatAreaDlg(form, fields.statistics[form], messages, this);
+    m_argumentDialogs[kOtherPageDialogId] = new COtherPageSelectDlg(fields.otherPage, messages, this);
     m_argumentDialogs[kCondValueDialogId] = new CCondValueDlg(fields.condValue, messages, this);
     for (const FuncArgDialogConfig& config : CFuncArgForm::Configs())
         m_argumentDialogs[config.dialogId] = new CFuncArgDlg(config, ArgumentOf(fields, config), messages, this);

@@ -135,6 +135,23 @@ TEST_F(ChartEditInViewTest, TheObjectCommandsChangeTheSelectedChart)
     EXPECT_EQ(second->GetExtent(), grown) << "a scale of 0 changes nothing";
 }
 
+TEST_F(ChartEditInViewTest, APressOnAnotherItemEndsTheChartEditingAndSelectsIt)
+{
+    CGraphItem* first = InsertChart();
+    ASSERT_NE(first, nullptr);
+    View().LeaveChartEdit();
+    ASSERT_TRUE(m_pDocument->SetEmbeddedItemRect(0, QRect(QPoint(400, 300), first->GetExtent())));
+    ASSERT_NE(InsertChart(), nullptr);
+    ASSERT_TRUE(View().IsEditingChart());
+    ASSERT_EQ(m_pDocument->GetSelectedItem(), 1);
+
+    const QPoint onFirst = View().ItemRectToView(first->GetRect()).center();
+    View().OnLButtonDown(CZaqsView::LeftButtonFlag, onFirst);
+    View().OnLButtonUp(0, onFirst);
+    EXPECT_FALSE(View().IsEditingChart());
+    EXPECT_EQ(m_pDocument->GetSelectedItem(), 0);
+}
+
 TEST_F(ChartEditInViewTest, AChartGoesToTheClipboardAndComesBackAsANewChart)
 {
     CGraphItem* chart = InsertChart();
@@ -170,4 +187,19 @@ TEST_F(ChartEditInViewTest, AChartGoesToTheClipboardAndComesBackAsANewChart)
     EXPECT_EQ(m_pDocument->Items().size(), 1u);
     EXPECT_EQ(m_pDocument->GetSelectedItem(), -1);
     EXPECT_TRUE(m_pDocument->IsModified());
+}
+
+TEST_F(ChartEditInViewTest, ResizingAChartWithTheItemTrackerScalesItsLayout)
+{
+    CGraphItem* chart = InsertChart();
+    ASSERT_NE(chart, nullptr);
+    View().LeaveChartEdit();
+    const QSize made = chart->layoutSize;
+    const QRect legend = chart->settings.ElementRect(ChartElement::Legend);
+    chart->SetRect(QRect(chart->position, QSize(made.width() * 2, made.height())));
+    View().ChartItemResized(0);
+    EXPECT_EQ(chart->layoutSize, chart->GetRect().size());
+    const QRect scaled = chart->settings.ElementRect(ChartElement::Legend);
+    EXPECT_EQ(scaled.left(), legend.left() * 2);
+    EXPECT_EQ(scaled.top(), legend.top());
 }

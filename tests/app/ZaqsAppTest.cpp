@@ -78,11 +78,12 @@ TEST_F(ZaqsAppTest, LoginFillsThePanesAndTheNamedReportOpens)
 
 TEST_F(ZaqsAppTest, APathThatWouldAddCommandsIsRefused)
 {
-    // The plain form: the named file goes by its extension.
-    const QString launch = QStringLiteral("|GL|001|2024|张三|%1|2024-05-31|srv|ZH-CN|x.shl\"\nquit").arg(kPassword);
+    // The plain form: the named file goes by its extension. A language that is no tag names no folder.
+    const QString launch = QStringLiteral("|GL|001|2024|张三|%1|2024-05-31|srv|../..|x.shl\"\nquit").arg(kPassword);
     CZaqsApp app(Application(), launch, QString(), true);
     ASSERT_TRUE(app.InitInstance());
     EXPECT_TRUE(app.m_strStartupBatch.isEmpty());
+    EXPECT_FALSE(app.m_strLanguageCode.contains(u'.'));
     app.ExitInstance();
 }
 

@@ -122,6 +122,17 @@ TEST_F(FormulaDialogsTest, AThrowingProviderShowsTheServiceMessage)
     EXPECT_EQ(m_messages.Last(), u"成本函数 不能初始化应用服务"_qs);
 }
 
+TEST_F(FormulaDialogsTest, TheWizardHoldsEveryArgumentDialog)
+{
+    Open(u"A1"_qs);
+    std::vector<int> ids = {212, 213, 214, 219, 221, 441, 347, 330, 523, 530, 543, 401, 400};
+    for (int id = 331; id <= 345; ++id)
+        ids.push_back(id);
+    for (int id : ids)
+        EXPECT_NE(m_dialog->Wizard().ArgumentDialog(id), nullptr) << id;
+    EXPECT_EQ(m_dialog->Wizard().ArgumentDialog(346), nullptr);
+}
+
 TEST_F(FormulaDialogsTest, TheFilterButtonReplacesTheClause)
 {
     Open(u"A1+B1 For X>0 Relation 年 with \"f\"->年"_qs);

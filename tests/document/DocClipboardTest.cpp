@@ -124,3 +124,30 @@ TEST_F(DocClipboardTest, DataStatePastesFollowTheCellTypesAndTheTableEdge)
     EXPECT_EQ(NumberAt(*document, 0, 1), -1); // an empty text clears
     EXPECT_EQ(NumberAt(*document, 1, 0), 7);
 }
+
+namespace {
+
+// A main frame whose command window's edit box has the focus.
+class CCommandEditFrame : public IMainFrameHost
+{
+public:
+    bool CommandEditHasFocus() const override { return focused; }
+    void ForwardEditCommand(int id) override { forwarded.push_back(id); }
+    bool focused = true;
+    std::vector<int> forwarded;
+};
+
+} // namespace
+
+TEST_F(DocClipboardTest, WithTheFocusInTheCommandEditTheEditCommandsGoThere)
+{
+    CZaqsDoc* document = NewReport(2, 2);
+    ASSERT_NE(document, nullptr);
+    CCommandEditFrame frame;
+    CDocumentEnvironment::Instance().SetMainFrame(&frame);
+    EXPECT_TRUE(document->ForwardToCommandEdit(57634));
+    frame.focused = false;
+    EXPECT_FALSE(document->ForwardToCommandEdit(57637));
+    CDocumentEnvironment::Instance().SetMainFrame(nullptr);
+    EXPECT_EQ(frame.forwarded, std::vector<int>{57634});
+}

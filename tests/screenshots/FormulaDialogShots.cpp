@@ -216,6 +216,13 @@ ZAQ_SCREENSHOT("dialog-stat-solid-area.png",
     });
 }
 
+ZAQ_SCREENSHOT("dialog-other-page.png",
+               "本表他页取数函数 (held by the wizard, never shown by it): 函数格式：SELECT(<区域>,<页面筛选条件>), "
+               "empty 区域 and 页面筛选条件; 确认 上一步 取消")
+{
+    return ArgumentDialog(219);
+}
+
 ZAQ_SCREENSHOT("dialog-cond-value.png",
                "条件取值函数: 函数格式：IFF(<逻辑表达式>,<条件真值>,<条件假值>), A1>0, 1 and 0 in the three edits")
 {
