@@ -10,8 +10,10 @@
 #include "dialogs/formula/TemplateDlgs.h"
 #include "dialogs/formula/VHuiZongWizardSheet.h"
 #include "dialogs/forms/TemplateCatalogue.h"
+#include "document/ZaqsDoc.h"
 #include "model/ConfigProfile.h"
 #include "model/GlobalServices.h"
+#include "model/IShlInterpreter.h"
 
 namespace {
 
@@ -69,6 +71,11 @@ void CQtDialogs::ShowCustomTemplateWizard()
         TemplateEntryFields edited = fields;
         CTemplateEntryDlg dialog(edited, files, m_messages, m_parent);
         return Run(dialog) == DialogResult::kOk ? std::optional(edited) : std::nullopt;
+    };
+    // With a current document of the interpreter, a file must pass the document's test of template files.
+    state.checkTemplate = [](const QString& path) {
+        IShlInterpreter* interpreter = GlobalServices().GetInterpreter();
+        return !interpreter || !interpreter->GetInterpreterDocument() || CZaqsDoc::CheckTemplateFile(path) == 1;
     };
     CModelSheet sheet(state, files, m_messages, m_parent);
     Run(sheet);

@@ -7,6 +7,7 @@
 #include "app/ExportSettingsDlg.h"
 #include "app/FrameUiHost.h"
 #include "app/PivotBrowserInstall.h"
+#include "app/ProgramWiring.h"
 #include "app/QtDialogsInstall.h"
 #include "app/ReportWindow.h"
 #include "calc/RunContext.h"
@@ -48,17 +49,13 @@ void WriteFrameSettings(CMainFrame& frame)
 
 CWindowedSession::CWindowedSession()
 {
-    CRunContext& context = InstallCoreServices();
     if (!GlobalServices().GetInterpreter()) {
-        auto interpreter = MakeShlInterpreter(context);
-        CShlInterpreter& shl = *interpreter;
-        const BatchCommandSet commands = InstallBatchCommandSet(shl);
-        commands.runner->SetPromptReader([](const QString& title, bool number) -> std::optional<QString> {
+        WireInterpreter([](const QString& title, bool number) -> std::optional<QString> {
             IAppDialogs* dialogs = GlobalServices().GetAppDialogs();
             return dialogs ? dialogs->AskPromptEntry({title, number}) : std::nullopt;
         });
-        GlobalServices().SetInterpreter(std::move(interpreter));
-        ConnectInterpreter(shl, context);
+    } else {
+        InstallCoreServices(); // an interpreter that exists already (a test's) is kept
     }
     m_pFrame = std::make_unique<CMainFrame>();
     InstallQtDialogs(m_pFrame.get());
