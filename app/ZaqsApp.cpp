@@ -218,7 +218,10 @@ CDocumentBase* CZaqsApp::OpenDocumentFile(const QString& path)
     DocumentApplicationSettings& settings = CDocumentEnvironment::Instance().settings;
     settings.readOnlyOpenRequest = settings.readOnlyOpenRequest || decision.readOnly;
     settings.readOnlyOpenRequest2 = decision.folderNotWritable;
-    if (QFileInfo(path).suffix().compare(u"rep", Qt::CaseInsensitive) == 0 && !ReportFilePasswordGiven(path)) {
+    const bool report = QFileInfo(path).suffix().compare(u"rep", Qt::CaseInsensitive) == 0;
+    if (report && (!CReportOpenGuard::PassOldVersion(path, m_bGdpLaunchMode, *GlobalServices().GetAppDialogs(),
+                                                     settings.readOnlyOpenRequest) ||
+                   !ReportFilePasswordGiven(path))) {
         settings.readOnlyOpenRequest = settings.readOnlyOpenRequest2 = false;
         return nullptr;
     }
