@@ -53,7 +53,7 @@ void CCommandEdit::RunCaretLine()
         m_history.Add(line);
         m_bRunning = true;
         // Page recalculations asked for while the line runs are done once at its end.
-        GlobalServices().m_bDeferRecalc = 1;
+        GlobalServices().RecalcSwitches().Set(RecalcSwitch::Deferred, true);
         if (m_run)
             m_run(line);
         m_bRunning = false;

@@ -1,6 +1,7 @@
 #include "app/FrameCommands.h"
 
-#include "app/FileNameCheck.h"
+#include "app/BatchFileRunner.h"
+#include "document/ComposedCommand.h"
 #include "model/ConfigProfile.h"
 #include "model/GlobalServices.h"
 #include "model/IAppDialogs.h"
@@ -19,7 +20,6 @@ const QString kXmlFilter = QStringLiteral("(*.xml)|*.xml||");
 const QString kXmlExtension = QStringLiteral("*.XML");
 
 const QString kNotMenuFile = QStringLiteral("此文件不是用户菜单文件");
-const QString kBadPath = QStringLiteral("无效的路径或文件名!");
 const QString kPdfWritten = QStringLiteral("PDF转换完成！");
 const QString kPdfFailed = QStringLiteral("PDF转换失败!");
 const QString kNoConsolidationClient = QStringLiteral("登陆合并报表客户端失败!");
@@ -31,6 +31,11 @@ QString KindOf(const QString& path)
 }
 
 } // namespace
+
+int IFrameCommandHost::RunComposedCommand(const QString& command, quint8 modeBit)
+{
+    return CComposedCommand::Run(command, modeBit);
+}
 
 IUiHost& CFrameCommands::Ui() const
 {
@@ -59,11 +64,20 @@ void CFrameCommands::Execute()
 
 bool CFrameCommands::RunBatchFile(const QString& path)
 {
-    if (!CFileNameCheck::IsCommandSafePath(path)) {
-        Ui().ShowMessage(kBadPath);
+    const auto run = [this](const QString& command, quint8 modeBit) {
+        return m_host.RunComposedCommand(command, modeBit);
+    };
+    return CBatchFileRunner(Ui(), run).Run(path);
+}
+
+bool CFrameCommands::RunCommonBatchFile(IAppDialogs& dialogs)
+{
+    constexpr int kMaxRunnablePath = 469;
+    const std::optional<QString> path = dialogs.AskCommonBatchFile();
+    if (!path || path->isEmpty() || path->size() > kMaxRunnablePath)
         return false;
-    }
-    return m_host.RunCommandText(QStringLiteral("do \"%1\"").arg(path)) != -1;
+    QDir::setCurrent(QFileInfo(*path).absolutePath());
+    return RunBatchFile(*path);
 }
 
 void CFrameCommands::HandOverFile(const QString& path, int kind)

@@ -37,6 +37,9 @@ public:
     virtual bool WriteActiveReportPdf(const QString& target) = 0;
     // Runs a composed command of the command language; -1 when it failed.
     virtual int RunCommandText(const QString& command) = 0;
+    // Runs a composed command with the interpreter's mode bit `modeBit` set for the run and the mode put back
+    // afterwards; -1 when it failed. By default the program's interpreter.
+    virtual int RunComposedCommand(const QString& command, quint8 modeBit);
     // Reads a menu file and makes it the menu bar; false after the message.
     virtual bool LoadMenuFile(const QString& path) = 0;
     virtual void OpenReport(const QString& path) = 0;
@@ -62,9 +65,10 @@ public:
 
     // 33078: a batch file runs, a menu file becomes the menu bar; the chosen file's folder becomes current.
     void Execute();
-    // Runs `path` as a batch file (`do "<path>"`); a path that would break the command is refused with the
-    // message "无效的路径或文件名!". False when it did not run or failed.
+    // Runs `path` as a batch file in batch mode (CBatchFileRunner). False when it did not run or failed.
     bool RunBatchFile(const QString& path);
+    // The frequently used batch files: the chosen file runs from its own folder; false when none ran.
+    bool RunCommonBatchFile(IAppDialogs& dialogs);
     // A file handed to the main window by the file manager, by the last three characters of its path: "pop"
     // asks for the context menu of `kind`, "rep" opens the report, "shl" runs the batch file, "mnu" loads the
     // menu file. Any other path names a report of the consolidated-statements client once its last three

@@ -67,6 +67,7 @@ constexpr int kChartWindowCommand = 33024;
 constexpr int kOptionsCommand = 33352;
 constexpr int kStandardMenuCommand = 33326;
 constexpr int kExecuteCommand = 33078;
+constexpr int kCommonBatchFilesCommand = 33269;
 constexpr int kCustomMenuCommand = 33268;
 constexpr int kCurrencySymbolCommand = 33228;
 constexpr int kStartupBatchCommand = 33233;
@@ -581,6 +582,10 @@ void CMainFrame::AddFrameCommands()
         if (IAppDialogs* dialogs = GlobalServices().GetAppDialogs())
             CFrameCommands::ChooseCustomMenu(*dialogs, m_strMenuFile,
                                              [this](const QString& path) { return LoadCustomMenu(path) == 1; });
+    });
+    m_commands.Add(kCommonBatchFilesCommand, [this] {
+        if (IAppDialogs* dialogs = GlobalServices().GetAppDialogs())
+            m_pFrameCommands->RunCommonBatchFile(*dialogs);
     });
     m_commands.Add(kCurrencySymbolCommand, [] {
         CConfigProfile* profile = GlobalServices().GetSystemProfile();

@@ -160,6 +160,11 @@ constexpr MenuRow kRows[] = {
     {kBoth, u"工具(&T)/合并报表(&H)/上报(&U)", 33335},
     {kBoth, u"工具(&T)/定时任务(&K)...", Id::ScheduledTasks},
     {kBoth, u"工具(&T)/-", 0},
+    {kBoth, u"工具(&T)/计算器\tF9", 33077},
+    {kBoth, u"工具(&T)/字处理", 33091},
+    {kBoth, u"工具(&T)/DOS文件转换", 33261},
+    {kBoth, u"工具(&T)/二次开发", 33209},
+    {kBoth, u"工具(&T)/-", 0},
     {kBoth, u"工具(&T)/选项(&O)...", 33352},
 
     {kReport, u"窗口(&W)/层叠(&C)", 57650},
@@ -169,6 +174,8 @@ constexpr MenuRow kRows[] = {
 
     {kBoth, u"帮助(&H)/帮助主题(&H)\tF1", Id::Help},
     {kBoth, u"帮助(&H)/业务函数帮助(&F)", 33353},
+    {kBoth, u"帮助(&H)/日积月累...", 33231},
+    {kBoth, u"帮助(&H)/网上Tarvik", 33272},
     {kBoth, u"帮助(&H)/-", 0},
     {kBoth, u"帮助(&H)/关于ZAQ报表(&A)...", 57664},
 

@@ -91,6 +91,16 @@ public:
     std::optional<DataGroupFields> AskDataGroups(const DataGroupFields& fields) override;
     std::optional<OpenChartFields> AskOpenChart(const OpenChartFields& fields) override;
 
+    // --- the formula tools, templates and consolidation wizards (QtFormulaToolDialogs.cpp)
+    std::optional<ConsolidationWizardFields> AskTableConsolidation(const ConsolidationWizardFields& fields) override;
+    std::optional<ConsolidationWizardFields> AskVarAreaConsolidation(const ConsolidationWizardFields& fields) override;
+    void ShowFormulaList(const FormulaListRequest& request) override;
+    std::optional<QString> AskReportTemplate() override;
+    void ShowCustomTemplateWizard() override;
+    std::optional<MultiAreaPivotFields> AskMultiAreaPivot(const MultiAreaPivotFields& fields) override;
+    std::optional<QString> AskPromptEntry(const PromptRequest& request) override;
+    std::optional<QString> AskCommonBatchFile() override;
+
 private:
     // Runs the dialog that `make` builds over `value` and gives `value` back when it ended with OK.
     template <class Value, class Make>

@@ -1,14 +1,19 @@
 #include "app/ServerFilesCommand.h"
 #include "app/WindowedSession.h"
 
+#include "app/PivotBrowserInstall.h"
+
 #include "app/BarStateStore.h"
 #include "app/ExportSettingsDlg.h"
 #include "app/FrameUiHost.h"
+#include "app/PivotBrowserInstall.h"
+#include "app/ProgramWiring.h"
 #include "app/QtDialogsInstall.h"
 #include "app/ReportWindow.h"
 #include "calc/RunContext.h"
 #include "charts/ChartPainter.h"
 #include "command/BatchFileCommandSet.h"
+#include "command/BatchFileRunner.h"
 #include "command/CalcStatementEngine.h"
 #include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
@@ -44,16 +49,17 @@ void WriteFrameSettings(CMainFrame& frame)
 
 CWindowedSession::CWindowedSession()
 {
-    CRunContext& context = InstallCoreServices();
     if (!GlobalServices().GetInterpreter()) {
-        auto interpreter = MakeShlInterpreter(context);
-        CShlInterpreter& shl = *interpreter;
-        InstallBatchCommandSet(shl);
-        GlobalServices().SetInterpreter(std::move(interpreter));
-        ConnectInterpreter(shl, context);
+        WireInterpreter([](const QString& title, bool number) -> std::optional<QString> {
+            IAppDialogs* dialogs = GlobalServices().GetAppDialogs();
+            return dialogs ? dialogs->AskPromptEntry({title, number}) : std::nullopt;
+        });
+    } else {
+        InstallCoreServices(); // an interpreter that exists already (a test's) is kept
     }
     m_pFrame = std::make_unique<CMainFrame>();
     InstallQtDialogs(m_pFrame.get());
+    InstallPivotBrowser(m_pFrame.get());
     CChartPainter::Install();
     GlobalServices().SetUiHost(std::make_unique<CFrameUiHost>(*m_pFrame));
     CMainFrame* frame = m_pFrame.get();

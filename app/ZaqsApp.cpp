@@ -16,9 +16,11 @@
 #include "document/ReportOpenCheck.h"
 #include "document/ZaqsDoc.h"
 #include "model/GlobalServices.h"
+#include "model/LogWriter.h"
 #include "model/StringTable.h"
 
 #include <QApplication>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -183,6 +185,7 @@ int CZaqsApp::ExitInstance()
     SetTaskHandOverWriter({});
     m_pInstance.reset();
     m_pSession.reset();
+    m_pAppCommands.reset();
     // The login service logs out while the login objects it drives still exist.
     if (m_pLogin) {
         GlobalServices().SetLoginService(std::make_unique<CBasicLoginService>());
@@ -215,7 +218,10 @@ CDocumentBase* CZaqsApp::OpenDocumentFile(const QString& path)
     DocumentApplicationSettings& settings = CDocumentEnvironment::Instance().settings;
     settings.readOnlyOpenRequest = settings.readOnlyOpenRequest || decision.readOnly;
     settings.readOnlyOpenRequest2 = decision.folderNotWritable;
-    if (QFileInfo(path).suffix().compare(u"rep", Qt::CaseInsensitive) == 0 && !ReportFilePasswordGiven(path)) {
+    const bool report = QFileInfo(path).suffix().compare(u"rep", Qt::CaseInsensitive) == 0;
+    if (report && (!CReportOpenGuard::PassOldVersion(path, m_bGdpLaunchMode, *GlobalServices().GetAppDialogs(),
+                                                     settings.readOnlyOpenRequest) ||
+                   !ReportFilePasswordGiven(path))) {
         settings.readOnlyOpenRequest = settings.readOnlyOpenRequest2 = false;
         return nullptr;
     }
@@ -261,7 +267,30 @@ bool CZaqsApp::CreateMainWindow()
         CAboutDlg about(CAboutDlg::VersionText(kSuiteGeneration), owner);
         about.exec();
     });
+    AddApplicationCommands(frame);
     return true;
+}
+
+void CZaqsApp::AddApplicationCommands(CMainFrame& frame)
+{
+    const CLogWriter* log = GlobalServices().GetLogWriter();
+    CAppCommands::Environment environment{CProgramStarter::ForEnvironment(m_launcher),
+                                          *GlobalServices().GetAppDialogs(),
+                                          GlobalServices().GetSystemProfile(),
+                                          m_strProgramDir,
+                                          GlobalServices().GetWorkDir(),
+                                          m_strLanguageCode,
+                                          log ? log->ErrorLogPath() : QString(),
+                                          [this](const QString& text) { ShowBox(text); },
+                                          [](const QUrl& address) { QDesktopServices::openUrl(address); }};
+    m_pAppCommands = std::make_unique<CAppCommands>(std::move(environment));
+    CAppCommands* commands = m_pAppCommands.get();
+    for (int command : CAppCommands::ToolCommands())
+        frame.AddAppCommand(command, [commands, command] { commands->StartTool(command); });
+    frame.AddAppCommand(CAppCommands::kEditor, [commands] { commands->StartEditor(); });
+    frame.AddAppCommand(CAppCommands::kHomePage, [commands] { commands->OpenHomePage(); });
+    frame.AddAppCommand(CAppCommands::kDailyTip, [commands] { commands->ShowDailyTip(); });
+    frame.AddAppCommand(CAppCommands::kLog, [commands] { commands->ShowLog(); });
 }
 
 ErpLoginEnvironment CZaqsApp::LoginEnvironment()
@@ -398,11 +427,8 @@ void CZaqsApp::ShowTipAtStartup()
         return;
     DailyTipFields fields;
     CDailyTipForm::LoadSettings(*profile, fields);
-    if (fields.startUp != 0)
-        return;
-    fields.tipsPath = CDailyTipForm::TipsPath(GlobalServices().GetWorkDir(), m_strLanguageCode);
-    if (const std::optional<DailyTipFields> kept = GlobalServices().GetAppDialogs()->ShowDailyTip(fields))
-        CDailyTipForm::StoreSettings(*profile, *kept);
+    if (fields.startUp == 0 && m_pAppCommands)
+        m_pAppCommands->ShowDailyTip();
 }
 
 void CZaqsApp::LoadLanguagePack()

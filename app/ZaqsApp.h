@@ -5,6 +5,8 @@
 //
 // Exit status: 0 done, 2 no launch string or bad arguments (a cancelled login too), 3 login refused,
 // 4 start-up failure, 5 PDF batch failed.
+#include "app/AppCommands.h"
+#include "app/ProgramStarter.h"
 #include "app/startup/ErpLoginService.h"
 #include "app/startup/LaunchCommandLine.h"
 #include "app/startup/LaunchString.h"
@@ -16,6 +18,7 @@
 #include <memory>
 
 class CDocumentBase;
+class CMainFrame;
 class CMessageBoxFilter;
 class CSingleInstance;
 class CWindowedSession;
@@ -77,6 +80,8 @@ private:
     void InitScreenMetricsAndFonts();
     void ShowBox(const QString& text, const QString& caption = QString()) const;
     bool CreateMainWindow();
+    // The tool, editor, home-page, tip and log commands on the frame.
+    void AddApplicationCommands(CMainFrame& frame);
     void FillStatusPanes();
     void OpenNamedFile(const QString& name);
     bool RunPdfBatch();
@@ -96,4 +101,6 @@ private:
     CErpLoginService* m_pLogin = nullptr; // held by the services once installed
     std::unique_ptr<CSingleInstance> m_pInstance;
     std::unique_ptr<CWindowedSession> m_pSession;
+    CProcessLauncher m_launcher;
+    std::unique_ptr<CAppCommands> m_pAppCommands;
 };

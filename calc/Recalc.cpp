@@ -12,6 +12,7 @@
 #include "model/GlobalServices.h"
 #include "model/IRunContext.h"
 #include "model/IShlInterpreter.h"
+#include "model/RecalcSwitches.h"
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
 #include "model/TableRegistry.h"
@@ -238,10 +239,11 @@ bool PageRecalcWanted(quint32 page)
     CGlobalServices& services = GlobalServices();
     if (services.GetInterpreter()->SwitchOff != 0)
         return true;
-    if (services.m_bAutoCalc == 0 && services.m_bExplicitRecalc == 0)
+    CRecalcSwitches& switches = services.RecalcSwitches();
+    if (!switches.IsOn(RecalcSwitch::AutoCalc) && !switches.IsOn(RecalcSwitch::ExplicitRecalc))
         return false;
-    if (services.m_bDeferRecalc != 0) {
-        services.m_nDeferredRecalcPage = qint32(page);
+    if (switches.IsOn(RecalcSwitch::Deferred)) {
+        switches.SetDeferredPage(qint32(page));
         return false;
     }
     if (!HookSays(Hooks().pdfBatchPending) &&

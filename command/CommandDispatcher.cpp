@@ -16,6 +16,7 @@
 #include "command/SortCommand.h"
 #include "command/TotalCommand.h"
 #include "model/GlobalServices.h"
+#include "model/RecalcSwitches.h"
 #include "model/Table.h"
 #include "model/TableRegistry.h"
 
@@ -181,7 +182,7 @@ int CCommandDispatcher::NotAvailable(const CommandEntry& entry)
 int CCommandDispatcher::SetAutoCalc(int on)
 {
     // The commands read no operand: whatever follows the word is passed over.
-    GlobalServices().m_bAutoCalc = on;
+    GlobalServices().RecalcSwitches().Set(RecalcSwitch::AutoCalc, on != 0);
     return 1;
 }
 

@@ -8,6 +8,7 @@
 #include "command/SuppressRecalcGuard.h"
 #include "command/TotalCommand.h"
 #include "model/GlobalServices.h"
+#include "model/RecalcSwitches.h"
 #include "model/Table.h"
 #include "model/UiHost.h"
 
@@ -44,13 +45,11 @@ void CGTotalCommand::RecalcShownReport(CTable& table)
         return;
     // Without a window the table recalculates itself, as recal does headless; a recalculation caused as a side
     // effect runs only while automatic calculation is on, which the document's recalculation checks itself.
-    if (!m_interpreter.FindDocumentOfTable(&table) && GlobalServices().m_bAutoCalc == 0)
+    if (!m_interpreter.FindDocumentOfTable(&table) && !GlobalServices().RecalcSwitches().IsOn(RecalcSwitch::AutoCalc))
         return;
-    qint32& explicitRecalc = GlobalServices().m_bExplicitRecalc;
-    const qint32 kept = explicitRecalc;
-    explicitRecalc = 0; // a recalculation that the consolidation causes, not one the user asked for
+    // A recalculation that the consolidation causes, not one the user asked for.
+    const RecalcSwitchGuard caused(RecalcSwitch::ExplicitRecalc, false);
     recalcTable(table);
-    explicitRecalc = kept;
 }
 
 bool CGTotalCommand::SumRecordsOfPage(CTable& table, int page, const CompiledExpr& recordCondition)

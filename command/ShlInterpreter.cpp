@@ -11,6 +11,7 @@
 #include "command/TableSheet.h"
 #include "model/GlobalServices.h"
 #include "model/MessageIds.h"
+#include "model/RecalcSwitches.h"
 #include "model/Table.h"
 #include "model/TableWriteCheck.h"
 
@@ -266,11 +267,11 @@ int CShlInterpreter::RunStatementText()
 
     const int lineResult = m_pDispatcher->ExecuteCommandLine(0);
 
-    CGlobalServices& services = GlobalServices();
-    if (services.m_bDeferRecalc && services.m_nDeferredRecalcPage > 0) {
-        services.m_bDeferRecalc = 0;
-        const int page = services.m_nDeferredRecalcPage;
-        services.m_nDeferredRecalcPage = -1;
+    CRecalcSwitches& switches = GlobalServices().RecalcSwitches();
+    if (switches.IsOn(RecalcSwitch::Deferred) && switches.DeferredPage() > 0) {
+        switches.Set(RecalcSwitch::Deferred, false);
+        const int page = switches.DeferredPage();
+        switches.SetDeferredPage(-1);
         if (m_pCurrentTable)
             m_pEngine->RecalcPage(m_pCurrentTable, page);
     }

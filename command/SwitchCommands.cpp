@@ -9,6 +9,7 @@
 #include "model/EditDialogFields.h"
 #include "model/GlobalServices.h"
 #include "model/IAppDialogs.h"
+#include "model/RecalcSwitches.h"
 #include "model/ServiceHelpers.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
@@ -232,21 +233,19 @@ IDocumentCommands* CSwitchCommands::DocumentOf(CTable& table) const
 int CSwitchCommands::RecalculateDocument(const std::function<void()>& recalculate)
 {
     // The document asks its own question (not while the dialog switch is off) and refreshes itself.
-    CGlobalServices& services = GlobalServices();
-    const qint32 keptAutoCalc = services.m_bAutoCalc;
-    services.m_bAutoCalc = 1;
+    const RecalcSwitchGuard automatic(RecalcSwitch::AutoCalc, true);
     recalculate();
-    services.m_bAutoCalc = keptAutoCalc;
     return 1;
 }
 
 int CSwitchCommands::Recalculate(CTable& table, const std::function<int(CTable&)>& recalculate)
 {
     CGlobalServices& services = GlobalServices();
-    const qint32 keptAutoCalc = services.m_bAutoCalc;
-    services.m_bAutoCalc = 1;
-    const int status = recalculate(table);
-    services.m_bAutoCalc = keptAutoCalc;
+    int status = 0;
+    {
+        const RecalcSwitchGuard automatic(RecalcSwitch::AutoCalc, true);
+        status = recalculate(table);
+    }
     // A recalculation that did not finish is a failure, never a success.
     if (status != 0)
         return -1;

@@ -14,6 +14,7 @@
 #include "model/DialogSeam.h"
 #include "model/EditDialogFields.h"
 #include "model/FormatDialogFields.h"
+#include "model/FormulaToolFields.h"
 
 #include <QString>
 
@@ -189,6 +190,25 @@ public:
     }
 
     // --- charts and embedded objects
+
+    // --- formula tools, templates and consolidation wizards
+    // The report template (371): the path of the chosen template.
+    virtual std::optional<QString> AskReportTemplate() { return Ask<QString>("AskReportTemplate", 0); }
+    // The areas and column titles of the multi-area pivot (442).
+    virtual std::optional<MultiAreaPivotFields> AskMultiAreaPivot(const MultiAreaPivotFields& fields)
+    {
+        return Ask<MultiAreaPivotFields>("AskMultiAreaPivot", fields);
+    }
+    // The table-page consolidation wizard (496-498) and the variable-area one (501, 506): the fields after
+    // "完成".
+    virtual std::optional<ConsolidationWizardFields> AskTableConsolidation(const ConsolidationWizardFields& fields)
+    {
+        return Ask<ConsolidationWizardFields>("AskTableConsolidation", fields);
+    }
+    virtual std::optional<ConsolidationWizardFields> AskVarAreaConsolidation(const ConsolidationWizardFields& fields)
+    {
+        return Ask<ConsolidationWizardFields>("AskVarAreaConsolidation", fields);
+    }
 };
 
 // The dialogs of a document that has no windows: every call answers Cancel.

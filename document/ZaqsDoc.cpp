@@ -119,6 +119,7 @@ void CZaqsDoc::InstallCommands()
     InstallCellStyleCommands();
     InstallApplyFormatCommands();
     InstallConsolidationCommands();
+    InstallTemplateCommands();
     CCommandStateRules::AddTo(m_commands, *this);
     // The object verbs keep the state their item gives them.
     m_commands.AddUpdate({CommandId::OleVerbFirst}, [](CCmdUI&) {});

@@ -272,6 +272,10 @@ public:
     void OnResetVarArea();
     void OnUpdateResetVarArea(CCmdUI& ui);
     void OnUpdateVarAreaConsolidation(CCmdUI& ui);
+    void OnTableConsolidation();
+    void OnVarAreaConsolidation();
+    void OnPivot();
+    void OnReportTemplate();
 
     // --- OLE server side, kept as data: the archive and the server items' notice
     void LoadFromStorage();
@@ -490,6 +494,7 @@ private:
     int TakeTemplateFormat();
     void InstallApplyFormatCommands();
     void InstallConsolidationCommands();
+    void InstallTemplateCommands();
     bool HasVarArea() const;
     // The message id that refuses `style` on `area` (1-based), or none.
     std::optional<int> CheckStyleArea(int style, const CellRange& area) const;

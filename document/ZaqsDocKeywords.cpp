@@ -8,6 +8,7 @@
 #include "document/IReportView.h"
 #include "model/GlobalServices.h"
 #include "model/IShlInterpreter.h"
+#include "model/RecalcSwitches.h"
 #include "model/ReportFileLayout.h"
 #include "model/EditDialogFields.h"
 #include "model/StringTable.h"
@@ -41,16 +42,13 @@ IShlInterpreter* Interpreter() { return GlobalServices().GetInterpreter(); }
 // interpreter's calculation flag set for the call.
 void RecalcPageAsSideEffect(CTable& table)
 {
-    CGlobalServices& services = GlobalServices();
-    const qint32 keptExplicit = services.m_bExplicitRecalc;
-    services.m_bExplicitRecalc = 0;
+    const RecalcSwitchGuard caused(RecalcSwitch::ExplicitRecalc, false);
     IShlInterpreter* interpreter = Interpreter();
     if (interpreter)
         interpreter->m_bCalcStatement = 1;
     CRecalculation::RecalcPage(table, table.GetCurrentPage());
     if (interpreter)
         interpreter->m_bCalcStatement = 0;
-    services.m_bExplicitRecalc = keptExplicit;
 }
 
 } // namespace

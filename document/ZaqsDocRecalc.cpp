@@ -12,6 +12,7 @@
 #include "document/DocumentTexts.h"
 #include "document/IReportView.h"
 #include "model/GlobalServices.h"
+#include "model/RecalcSwitches.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
 
@@ -25,8 +26,8 @@ constexpr int kAllPagesInDataState = 10000;
 // Whether a recalculation started as a side effect may run: not while automatic calculation is off.
 bool SideEffectRecalcAllowed()
 {
-    const CGlobalServices& services = GlobalServices();
-    return !(services.m_bExplicitRecalc == 0 && services.m_bAutoCalc == 0);
+    const CRecalcSwitches& switches = GlobalServices().RecalcSwitches();
+    return switches.IsOn(RecalcSwitch::ExplicitRecalc) || switches.IsOn(RecalcSwitch::AutoCalc);
 }
 
 bool DialogSwitchOn()

@@ -5,7 +5,9 @@
 #include "command/ShlInterpreter.h"
 #include "document/ComposedCommand.h"
 #include "document/DocumentEnvironment.h"
+#include "document/CommandIds.h"
 #include "document/IReportView.h"
+#include "document/ReportOpenCheck.h"
 #include "document/SafeFileCopy.h"
 #include "model/GlobalServices.h"
 #include "model/StringTable.h"
@@ -23,6 +25,7 @@ namespace {
 constexpr int kWrongTemplatePassword = 62715; // 口令错误！不能套用模板！
 constexpr int kTemplateFailed = 62716;        // 设置模板格式出错！
 constexpr int kTemplateVersion = 63158;       // 模板文件版本错误:请使用8.0以上版本文件
+constexpr int kAskTemplateOverwrite = 63157;  // 模板格式将覆盖本表格式！是否继续？
 const QString kTemplateMissing = QStringLiteral("模板文件不存在！");
 
 // A file beside `target` that goes away with the object unless it was handed on.
@@ -73,6 +76,23 @@ bool TemplatePasswordGiven(const QString& path)
 }
 
 } // namespace
+
+void CZaqsDoc::InstallTemplateCommands()
+{
+    m_commands.Add(CommandId::ReportTemplate, [this] { OnReportTemplate(); });
+}
+
+void CZaqsDoc::OnReportTemplate()
+{
+    if (!m_pTable)
+        return;
+    const std::optional<QString> path = DocumentDialogs().AskReportTemplate();
+    if (!path || !ReportFilePasswordGiven(*path))
+        return;
+    if (AskYesNo(LoadResString(kAskTemplateOverwrite), IUiHost::Answer::No) != IUiHost::Answer::Yes)
+        return;
+    ApplyTemplateAndRefresh(*path);
+}
 
 int CZaqsDoc::CheckTemplateFile(const QString& path)
 {

@@ -116,10 +116,18 @@ void CConfigProfile::KeepDamagedCopy()
     ShowStatusText(copied ? kDamagedCopiedNotice.arg(m_strPath, copyPath) : kDamagedNotice.arg(m_strPath));
 }
 
+bool CConfigProfile::IsWriteProtected(const QFileInfo& file)
+{
+    // A file without any write permission is protected even from a user whose rights ignore permissions (the
+    // user's own bit is no help there: it says what this user may do).
+    constexpr QFileDevice::Permissions kWriteBits =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    return file.exists() && (!file.isWritable() || (file.permissions() & kWriteBits) == 0);
+}
+
 bool CConfigProfile::Save()
 {
-    const QFileInfo target(m_strPath);
-    if (target.exists() && !target.isWritable())
+    if (IsWriteProtected(QFileInfo(m_strPath)))
         return false;
     CXmlDoc document;
     document.CreateNewUtf8(m_strPath);

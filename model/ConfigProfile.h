@@ -5,6 +5,7 @@
 // File layout: root "ReportData" > "ProFile" > "Section" (Name) > "Entry" (Name, Value, Note) > "Parameter"
 // (Value = 0-based index, Note = text); UTF-8, one element a line, one tab per level.
 #include <QString>
+#include <QFileInfo>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -36,6 +37,8 @@ public:
     // Writes the whole profile through a temporary file and a rename, then empties the profile. A file that is
     // not writable (protected by its owner) is left alone and the profile stays as it is. True when written.
     bool Save();
+    // Whether `file` exists and may not be written: not writable for this user, or without any write permission.
+    static bool IsWriteProtected(const QFileInfo& file);
 
     QString GetProfileString(const QString& section, const QString& entry, const QString& defaultText = QString()) const;
     int GetProfileInt(const QString& section, const QString& entry, int defaultValue) const;

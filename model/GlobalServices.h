@@ -17,6 +17,7 @@
 #include "model/IShlInterpreter.h"
 #include "model/LazyService.h"
 #include "model/LogWriter.h"
+#include "model/RecalcSwitches.h"
 #include "model/ReportFileService.h"
 #include "model/TableFile.h"
 #include "model/UiFontHelper.h"
@@ -53,6 +54,9 @@ public:
     IRunContext* GetRunContext();
     IShlInterpreter* GetInterpreter() { return m_interpreter.get(); }
     CCommandBuffer* GetCommandBuffer() { return m_pCommandBuffer.Get(); }
+    // When changes recalculate; set for a while through RecalcSwitchGuard.
+    CRecalcSwitches& RecalcSwitches() { return m_recalcSwitches; }
+    const CRecalcSwitches& RecalcSwitches() const { return m_recalcSwitches; }
     ILoginService* GetLoginService() { return m_pLoginService.Get(); }
     IDataImportService* GetImportService() { return m_pImportService.Get(); }
     IDataExchange* GetDataExchange() { return m_pDataExchange.Get(); }
@@ -119,10 +123,6 @@ public:
     qint32 m_cxScrollBar = 0;
     qint32 m_cyScrollBar = 0;
     QString m_strLastDialogFolder;
-    qint32 m_bAutoCalc = 0; // automatic calculation is off until `opencal`
-    qint32 m_bExplicitRecalc = 1;
-    qint32 m_nDeferredRecalcPage = -1;
-    qint32 m_bDeferRecalc = 0;
     qint32 m_bScriptDocCommand = 0;
     qint32 m_nDpiUnitY = 0;
     qint32 m_nDpiUnitX = 0;
@@ -138,6 +138,7 @@ public:
     QString m_strInterfaceLogPath;
 
 private:
+    CRecalcSwitches m_recalcSwitches;
     static CRegistrySettings Registry();
 
     std::unique_ptr<CConfigProfile> m_pSystemProfile;

@@ -12,6 +12,7 @@
 #include "model/DialogSeam.h"
 #include "model/EditDialogFields.h"
 #include "model/FormatDialogFields.h"
+#include "model/FormulaToolFields.h"
 #include "model/PageSetupFields.h"
 
 #include <QString>
@@ -133,6 +134,13 @@ public:
     }
 
     // --- formula dialogs and tools
+    // The entry of a prompt of `getint` (30725) or `getstr` (30726), checked as the command needs it.
+    virtual std::optional<QString> AskPromptEntry(const PromptRequest& request)
+    {
+        return Ask<QString>("AskPromptEntry", request);
+    }
+    // The frequently used batch files (481): the path of the file to run.
+    virtual std::optional<QString> AskCommonBatchFile() { return Ask<QString>("AskCommonBatchFile", 0); }
 
     // --- scheduled tasks and the command window
 

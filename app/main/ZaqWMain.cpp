@@ -6,6 +6,7 @@
 // the same exit codes. Without arguments, or with the path of a report, the login dialog asks who logs in and the
 // program opens its main window (and the report in it); a launch string, given or read, logs in without asking
 // (docs/design-notes/startup.md).
+#include "app/ProgramWiring.h"
 #include "app/TerminalUiHost.h"
 #include "app/LoginDlg.h"
 #include "app/MessageBoxFilter.h"
@@ -17,24 +18,19 @@
 #include "app/startup/LocalLoginStore.h"
 #include "app/startup/LoginStoreCommand.h"
 #include "app/startup/ProgramStart.h"
-#include "calc/AccountSetLogin.h"
 #include "calc/RunContext.h"
 #include "command/BatchFileCommandSet.h"
 #include "command/BatchFileRunner.h"
-#include "command/CalcStatementEngine.h"
-#include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
 #include "command/TaskFolder.h"
 #include "command/TaskRun.h"
 #include "document/DocumentEnvironment.h"
 #include "document/DocumentShell.h"
 #include "document/HeadlessDialogs.h"
-#include "exchange/ExchangeInstall.h"
 #include "model/GlobalServices.h"
 #include "model/ReportPath.h"
 #include "model/StringTable.h"
 #include "model/TableStatus.h"
-#include "services/FormulaServerPluginInstall.h"
 
 #include <QApplication>
 #include <QCoreApplication>
@@ -82,16 +78,12 @@ void WriteError(const QString& text)
 // Runs the batch file in batch mode, its reports documents without windows: 0 / 1 as the exit code says.
 int RunHeadless(const QString& path, CTerminalUiHost& ui)
 {
-    CRunContext* context = &InstallCoreServices();
+    const ProgramWiring wiring = WireInterpreter([&ui](const QString& prompt, bool) { return ui.AskText(prompt); });
+    CRunContext* context = &wiring.context;
+    CShlInterpreter& shl = wiring.interpreter;
+    const BatchCommandSet& commands = wiring.commands;
     // There is no window to show a report in: handing a report back to its window has nothing to do.
     context->openInWindow = [](const QString&) { return true; };
-
-    auto interpreter = MakeShlInterpreter(*context);
-    CShlInterpreter& shl = *interpreter;
-    const BatchCommandSet commands = InstallBatchCommandSet(shl);
-    commands.runner->SetPromptReader([&ui](const QString& prompt, bool) { return ui.AskText(prompt); });
-    GlobalServices().SetInterpreter(std::move(interpreter));
-    ConnectInterpreter(shl, *context);
 
     // The reports are documents without windows: working copies, saves that keep the old file as ".rbk".
     CDocumentShell documents;
@@ -124,8 +116,7 @@ CTerminalUiHost& InstallHeadlessServices()
     std::unique_ptr<CTerminalUiHost> ui = CTerminalUiHost::OnStandardStreams();
     CTerminalUiHost& terminal = *ui;
     GlobalServices().SetUiHost(std::move(ui));
-    InstallFormulaServerPlugins(ProgramAccountSetLogin());
-    InstallDataExchange();
+    WireOutsideServices();
     return terminal;
 }
 
@@ -218,8 +209,7 @@ int RunLaunch(int argc, char* argv[], const ProgramStart& start)
     CGlobalServices& services = GlobalServices();
     QApplication application(argc, argv);
     NameApplication();
-    InstallFormulaServerPlugins(ProgramAccountSetLogin());
-    InstallDataExchange();
+    WireOutsideServices();
     const bool unattended = IsUnattended(start);
     int exitCode = 0;
     {
@@ -287,8 +277,7 @@ int RunDesktop(int argc, char* argv[], const ProgramStart& start)
         }
         application.removeEventFilter(&boxes);
         if (!launch.isEmpty()) {
-            InstallFormulaServerPlugins(ProgramAccountSetLogin());
-            InstallDataExchange();
+            WireOutsideServices();
             CZaqsApp app(application, launch, QString(), unattended);
             exitCode = app.Run();
         }

@@ -1,6 +1,8 @@
 #include "app/startup/ReportOpenGuard.h"
 
+#include "model/IAppDialogs.h"
 #include "model/StringTable.h"
+#include "platform/CompoundStorage.h"
 #include "model/UiHost.h"
 
 #include <QFileInfo>
@@ -106,4 +108,20 @@ bool CReportOpenGuard::FolderWritable(const QString& path)
         if (!m_ui.AskRetry(ProbeFailureText(path, failure)))
             return false;
     }
+}
+
+bool CReportOpenGuard::PassOldVersion(const QString& path, bool gdpLaunchMode, IAppDialogs& dialogs, bool& readOnly)
+{
+    constexpr int kReadOnlyChoice = 1;
+    if (readOnly || CCompoundStorage::IsCompoundFile(path))
+        return true;
+    if (gdpLaunchMode) {
+        readOnly = true;
+        return true;
+    }
+    const std::optional<OldVersionFields> chosen = dialogs.AskOldVersion(OldVersionFields{});
+    if (!chosen)
+        return false;
+    readOnly = chosen->choice == kReadOnlyChoice;
+    return true;
 }

@@ -5,6 +5,7 @@
 // ever created, truncated or deleted by it; its failure asks Retry or Cancel as often as the user retries.
 #include <QString>
 
+class IAppDialogs;
 class IUiHost;
 
 class IFileProbe
@@ -43,6 +44,12 @@ public:
 
     // `path` as the caller gave it; `openDocuments` the number open now.
     ReportOpenDecision Check(const QString& path, int openDocuments);
+
+    // A report at `path` of the older, flat format, when it is not opening read-only already: in the GDP
+    // launch mode it opens read-only without asking; otherwise the old-version question decides: convert (the
+    // report opens and is saved in the current format), open read-only, or Cancel. False when refused;
+    // `readOnly` is set when it is to open read-only.
+    static bool PassOldVersion(const QString& path, bool gdpLaunchMode, IAppDialogs& dialogs, bool& readOnly);
 
 private:
     bool FolderWritable(const QString& path);

@@ -30,14 +30,14 @@ TEST(CommandEditTest, EnterRunsTheCaretLineAndEmptyLinesRunNothing)
 TEST(CommandEditTest, ALineRunsWithPageRecalculationsDeferredToItsEnd)
 {
     EnsureApplication();
-    GlobalServices().m_bDeferRecalc = 0;
+    GlobalServices().RecalcSwitches().Set(RecalcSwitch::Deferred, false);
     int deferred = -1;
-    CCommandEdit edit([&](const QString&) { deferred = GlobalServices().m_bDeferRecalc; }, {});
+    CCommandEdit edit([&](const QString&) { deferred = GlobalServices().RecalcSwitches().IsOn(RecalcSwitch::Deferred) ? 1 : 0; }, {});
     edit.setPlainText(QStringLiteral("pagerecal 2"));
     edit.moveCursor(QTextCursor::End);
     QTest::keyClick(&edit, Qt::Key_Return);
     EXPECT_EQ(deferred, 1);
-    GlobalServices().m_bDeferRecalc = 0;
+    GlobalServices().RecalcSwitches().Set(RecalcSwitch::Deferred, false);
 }
 
 TEST(CommandEditTest, F1AsksTheHelpForTheWordAtTheCaret)

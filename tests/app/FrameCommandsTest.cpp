@@ -2,6 +2,7 @@
 // handed over by the file manager is dispatched by its extension, the start-up batch file that runs once, the
 // imports into new reports, the HTML and PDF conversions, the consolidated-statements client, the currency
 // symbol kept in the profile and the account functions' help.
+#include "app/BatchFileRunner.h"
 #include "app/FrameCommands.h"
 #include "document/ZaqsDoc.h"
 #include "model/ConfigProfile.h"
@@ -37,6 +38,12 @@ public:
     int RunCommandText(const QString& command) override
     {
         calls.push_back(QStringLiteral("run ") + command);
+        return 0;
+    }
+    int RunComposedCommand(const QString& command, quint8 modeBit) override
+    {
+        calls.push_back(QStringLiteral("run ") + command);
+        lastModeBit = modeBit;
         return 0;
     }
     bool LoadMenuFile(const QString& path) override
@@ -84,6 +91,7 @@ public:
     bool pdfWritten = true;
     QStringList chosenFiles;
     QStringList calls;
+    quint8 lastModeBit = 0;
 };
 
 // The recording message seam is the program's for each test: the exchange commands speak through it too.
@@ -122,14 +130,17 @@ TEST_F(FrameCommandsTest, ExecuteRunsBatchFilesAndLoadsMenuFiles)
 {
     const QString dir = QDir(folder.path()).canonicalPath();
     const QString longName = QString(260, u'x') + u".shl"_qs;
+    Write(u"month.shl"_qs, "display 1\n");
+    Write(u"Month.SHL"_qs, "display 2\n");
+    const QString done = u"批命令执行完毕"_qs;
     const struct
     {
         QString chosen;
         QString frameCall; // after the dialog; empty: nothing
         QString status;
     } cases[] = {
-        {dir + u"/month.shl"_qs, u"run do \""_qs + dir + u"/month.shl\""_qs, QString()},
-        {dir + u"/Month.SHL"_qs, u"run do \""_qs + dir + u"/Month.SHL\""_qs, QString()},
+        {dir + u"/month.shl"_qs, u"run do \""_qs + dir + u"/month.shl\""_qs, done},
+        {dir + u"/Month.SHL"_qs, u"run do \""_qs + dir + u"/Month.SHL\""_qs, done},
         {dir + u"/my.mnu"_qs, u"menu "_qs + dir + u"/my.mnu"_qs, QString()},
         {dir + u"/notes.txt"_qs, QString(), QString()},
         {dir + u"/menu.menu"_qs, QString(), u"此文件不是用户菜单文件"_qs},
@@ -156,29 +167,54 @@ TEST_F(FrameCommandsTest, ExecuteRunsBatchFilesAndLoadsMenuFiles)
 
 TEST_F(FrameCommandsTest, PathsThatWouldBreakTheCommandAreRefused)
 {
-    for (const QString& path : {u"/d/a\".shl"_qs, u"/d/a\r.shl"_qs, u"/d/a\n.shl"_qs}) {
+    for (const QString& name : {u"a\".shl"_qs, u"a\r.shl"_qs, u"a\n.shl"_qs}) {
+        const QString path = Write(name, "display 1\n");
         frame.calls.clear();
         m_pUi->messages.clear();
         EXPECT_FALSE(commands.RunBatchFile(path));
         EXPECT_TRUE(frame.calls.isEmpty());
         EXPECT_EQ(m_pUi->messages, QStringList{u"无效的路径或文件名!"_qs});
     }
-    EXPECT_TRUE(commands.RunBatchFile(u"/d/a b.shl"_qs));
-    EXPECT_EQ(frame.calls, QStringList{u"run do \"/d/a b.shl\""_qs});
+    const QString spaced = Write(u"a b.shl"_qs, "display 1\n");
+    EXPECT_TRUE(commands.RunBatchFile(spaced));
+    EXPECT_EQ(frame.calls, QStringList{u"run do \""_qs + spaced + u"\""_qs});
+    EXPECT_EQ(frame.lastModeBit, CBatchFileRunner::kBatchModeBit);
+}
+
+TEST_F(FrameCommandsTest, TheChosenFrequentBatchFileRunsFromItsFolder)
+{
+    const QString dir = QDir(folder.path()).canonicalPath();
+    Write(u"月报.shl"_qs, "display 1\n");
+    CFakeAppDialogs dialogs;
+    dialogs.Script("AskCommonBatchFile", dir + u"/月报.shl"_qs);
+    QDir::setCurrent(QDir::rootPath());
+    EXPECT_TRUE(commands.RunCommonBatchFile(dialogs));
+    EXPECT_EQ(frame.calls, QStringList{u"run do \""_qs + dir + u"/月报.shl\""_qs});
+    EXPECT_EQ(QDir::currentPath(), dir);
+
+    frame.calls.clear();
+    dialogs.Script("AskCommonBatchFile", u"/"_qs + QString(469, u'a'));
+    EXPECT_FALSE(commands.RunCommonBatchFile(dialogs));
+    EXPECT_TRUE(frame.calls.isEmpty()) << "only paths of at most 469 characters run";
+    dialogs.ScriptCancel("AskCommonBatchFile");
+    EXPECT_FALSE(commands.RunCommonBatchFile(dialogs));
+    EXPECT_TRUE(frame.calls.isEmpty());
 }
 
 TEST_F(FrameCommandsTest, HandedOverFilesGoByTheirExtension)
 {
-    const struct
+    struct Case
     {
         QString path;
         int kind;
         QString frameCall;
-    } cases[] = {
+    };
+    const QString batch = Write(u"run.shl"_qs, "display 1\n");
+    const Case cases[] = {
         {u"context.pop"_qs, 3, u"context menu 3"_qs},
         {u"/w/a.rep"_qs, 0, u"open /w/a.rep"_qs},
         {u"/w/B.REP"_qs, 0, u"open /w/B.REP"_qs},
-        {u"/w/run.shl"_qs, 0, u"run do \"/w/run.shl\""_qs},
+        {batch, 0, u"run do \""_qs + batch + u"\""_qs},
         {u"/w/my.mnu"_qs, 0, u"menu /w/my.mnu"_qs},
         {u"/w/hbbb/北厂(0301)/2024/资产负债表.xls"_qs, 0, u"client report /w/hbbb/北厂(0301)/2024/资产负债表.rep"_qs},
         {u"/w/readme"_qs, 0, u"client report /w/rearep"_qs},
@@ -197,9 +233,10 @@ TEST_F(FrameCommandsTest, StartupBatchFileRunsOnce)
     commands.RunStartupBatch();
     EXPECT_EQ(frame.calls, QStringList{u"focus command window"_qs});
     frame.calls.clear();
-    commands.SetStartupBatchFile(u"/w/task.shl"_qs);
+    const QString task = Write(u"task.shl"_qs, "display 1\n");
+    commands.SetStartupBatchFile(task);
     commands.RunStartupBatch();
-    EXPECT_EQ(frame.calls, (QStringList{u"focus command window"_qs, u"run do \"/w/task.shl\""_qs}));
+    EXPECT_EQ(frame.calls, (QStringList{u"focus command window"_qs, u"run do \""_qs + task + u"\""_qs}));
     EXPECT_TRUE(commands.StartupBatchFile().isEmpty());
     frame.calls.clear();
     commands.RunStartupBatch();

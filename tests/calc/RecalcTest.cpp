@@ -111,8 +111,8 @@ TEST_F(RecalcTest, SwitchesOfThePageRecalculation)
     IShlInterpreter* shl = GlobalServices().GetInterpreter();
     CGlobalServices& services = GlobalServices();
 
-    services.m_bAutoCalc = 0;
-    services.m_bExplicitRecalc = 0;
+    services.RecalcSwitches().Set(RecalcSwitch::AutoCalc, false);
+    services.RecalcSwitches().Set(RecalcSwitch::ExplicitRecalc, false);
     EXPECT_EQ(CRecalculation::RecalcPage(*table, 1), 0);
     EXPECT_TRUE(interpreter->runs.empty());
     // SET SWITCH OFF: no question and no look at the switches.
@@ -121,14 +121,14 @@ TEST_F(RecalcTest, SwitchesOfThePageRecalculation)
     EXPECT_EQ(interpreter->runs.size(), size_t(3));
     EXPECT_TRUE(ui->questions.isEmpty());
     shl->SwitchOff = 0;
-    services.m_bAutoCalc = 1;
+    services.RecalcSwitches().Set(RecalcSwitch::AutoCalc, true);
 
     // While a command of the command window runs, the page only waits.
-    services.m_bDeferRecalc = 1;
+    services.RecalcSwitches().Set(RecalcSwitch::Deferred, true);
     EXPECT_EQ(CRecalculation::RecalcPage(*table, 2), 0);
-    EXPECT_EQ(services.m_nDeferredRecalcPage, 2);
+    EXPECT_EQ(services.RecalcSwitches().DeferredPage(), 2);
     EXPECT_EQ(interpreter->runs.size(), size_t(3));
-    services.m_bDeferRecalc = 0;
+    services.RecalcSwitches().Set(RecalcSwitch::Deferred, false);
 
     // A PDF batch asks nothing.
     CRecalculation::SetHooks({[] { return true; }, nullptr, nullptr});

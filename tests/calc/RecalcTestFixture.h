@@ -77,10 +77,10 @@ protected:
         buffer->m_bSuppressRecalc = 0;
         buffer->m_nCalcKind = CCommandBuffer::kCalcNone;
         GlobalServices().GetRunContext()->SetLastErrorCode(0);
-        GlobalServices().m_bAutoCalc = 1;
-        GlobalServices().m_bExplicitRecalc = 1;
-        GlobalServices().m_bDeferRecalc = 0;
-        GlobalServices().m_nDeferredRecalcPage = -1;
+        GlobalServices().RecalcSwitches().Set(RecalcSwitch::AutoCalc, true);
+        GlobalServices().RecalcSwitches().Set(RecalcSwitch::ExplicitRecalc, true);
+        GlobalServices().RecalcSwitches().Set(RecalcSwitch::Deferred, false);
+        GlobalServices().RecalcSwitches().SetDeferredPage(-1);
     }
     void TearDown() override
     {

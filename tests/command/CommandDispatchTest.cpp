@@ -82,12 +82,12 @@ TEST_F(InterpreterTest, OpencalAndClosecalSetAutomaticCalculationAndYieldOne)
 {
     OpenReport(1);
     EXPECT_EQ(Run(QStringLiteral("closecal"), CShlInterpreter::kModeBatch), 1);
-    EXPECT_EQ(GlobalServices().m_bAutoCalc, 0);
+    EXPECT_FALSE(GlobalServices().RecalcSwitches().IsOn(RecalcSwitch::AutoCalc));
     EXPECT_EQ(Run(QStringLiteral("opencal"), CShlInterpreter::kModeBatch), 1);
-    EXPECT_EQ(GlobalServices().m_bAutoCalc, 1);
+    EXPECT_TRUE(GlobalServices().RecalcSwitches().IsOn(RecalcSwitch::AutoCalc));
     // They read no operand: what follows is passed over.
     EXPECT_EQ(Run(QStringLiteral("closecal now"), CShlInterpreter::kModeBatch), 1);
-    EXPECT_EQ(GlobalServices().m_bAutoCalc, 0);
+    EXPECT_FALSE(GlobalServices().RecalcSwitches().IsOn(RecalcSwitch::AutoCalc));
 }
 
 TEST_F(InterpreterTest, CommandOfAnotherPartIsRefusedNotFaked)
@@ -104,8 +104,8 @@ TEST_F(InterpreterTest, AbbreviatedCommandWordDispatches)
 {
     OpenReport(1);
     EXPECT_EQ(Run(QStringLiteral("closec"), CShlInterpreter::kModeBatch), 1); // closecal
-    EXPECT_EQ(GlobalServices().m_bAutoCalc, 0);
-    GlobalServices().m_bAutoCalc = 1;
+    EXPECT_FALSE(GlobalServices().RecalcSwitches().IsOn(RecalcSwitch::AutoCalc));
+    GlobalServices().RecalcSwitches().Set(RecalcSwitch::AutoCalc, true);
 }
 
 TEST_F(InterpreterTest, ThrownCodeComesBackAsItsTextAndMinusOne)
@@ -161,13 +161,13 @@ TEST_F(InterpreterTest, StatementOnPageNotCalculatedIsSkipped)
 TEST_F(InterpreterTest, DeferredPageRecalculationRunsAfterStatement)
 {
     CTable* table = OpenReport(3);
-    GlobalServices().m_bDeferRecalc = 1;
-    GlobalServices().m_nDeferredRecalcPage = 3;
+    GlobalServices().RecalcSwitches().Set(RecalcSwitch::Deferred, true);
+    GlobalServices().RecalcSwitches().SetDeferredPage(3);
     EXPECT_EQ(Run(QStringLiteral("let &v = 1"), CShlInterpreter::kModeInteractive), 0);
     ASSERT_EQ(m_pEngine->recalculatedPages.size(), 1u);
     EXPECT_EQ(m_pEngine->recalculatedPages.front(), std::make_pair(table, 3));
-    EXPECT_EQ(GlobalServices().m_bDeferRecalc, 0);
-    EXPECT_EQ(GlobalServices().m_nDeferredRecalcPage, -1);
+    EXPECT_FALSE(GlobalServices().RecalcSwitches().IsOn(RecalcSwitch::Deferred));
+    EXPECT_EQ(GlobalServices().RecalcSwitches().DeferredPage(), -1);
 }
 
 TEST_F(InterpreterTest, CommandTableTakesDocumentTableBackAfterStatement)

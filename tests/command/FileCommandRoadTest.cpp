@@ -73,8 +73,8 @@ TEST_F(FileCommandRoadTest, OpencalAndClosecalReadNoOperand)
     EXPECT_EQ(RunBatch(QStringLiteral("open \"%1\"\nopencal xyz\nclosecal 1 2\n").arg(report)), 0)
         << Shown().toStdString();
     EXPECT_FALSE(StoppedOnError());
-    EXPECT_EQ(GlobalServices().m_bAutoCalc, 0);
+    EXPECT_FALSE(GlobalServices().RecalcSwitches().IsOn(RecalcSwitch::AutoCalc));
     EXPECT_EQ(RunBatch(QStringLiteral("open \"%1\"\nopencal xyz\n").arg(report)), 0);
-    EXPECT_EQ(GlobalServices().m_bAutoCalc, 1);
-    GlobalServices().m_bAutoCalc = 0;
+    EXPECT_TRUE(GlobalServices().RecalcSwitches().IsOn(RecalcSwitch::AutoCalc));
+    GlobalServices().RecalcSwitches().Set(RecalcSwitch::AutoCalc, false);
 }

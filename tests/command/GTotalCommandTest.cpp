@@ -114,7 +114,7 @@ TEST_F(GTotalCommandTest, TheShownReportIsRecalculatedAfterwardsAsASideEffect)
     std::vector<int> suppressFlags;
     TableServices services;
     services.recalcTable = [&](CTable&) {
-        markers.push_back(GlobalServices().m_bExplicitRecalc);
+        markers.push_back(GlobalServices().RecalcSwitches().IsOn(RecalcSwitch::ExplicitRecalc) ? 1 : 0);
         suppressFlags.push_back(GlobalServices().GetCommandBuffer()->m_bSuppressRecalc);
     };
     CTable::SetServices(services);
@@ -124,16 +124,16 @@ TEST_F(GTotalCommandTest, TheShownReportIsRecalculatedAfterwardsAsASideEffect)
     EXPECT_EQ(RunBatch(QStringLiteral("gtotal")), 0);
     EXPECT_EQ(markers, std::vector<int>{0});
     EXPECT_EQ(suppressFlags, std::vector<int>{0}); // the consolidation is over by then
-    EXPECT_EQ(GlobalServices().m_bExplicitRecalc, 1);
+    EXPECT_TRUE(GlobalServices().RecalcSwitches().IsOn(RecalcSwitch::ExplicitRecalc));
 
     // No window shows the report: the table recalculates itself, while automatic calculation is on.
     m_shell.windowOpen = false;
-    GlobalServices().m_bAutoCalc = 0;
+    GlobalServices().RecalcSwitches().Set(RecalcSwitch::AutoCalc, false);
     EXPECT_EQ(RunBatch(QStringLiteral("gtotal")), 0);
     EXPECT_EQ(markers.size(), 1u);
-    GlobalServices().m_bAutoCalc = 1;
+    GlobalServices().RecalcSwitches().Set(RecalcSwitch::AutoCalc, true);
     EXPECT_EQ(RunBatch(QStringLiteral("gtotal")), 0);
-    GlobalServices().m_bAutoCalc = 0;
+    GlobalServices().RecalcSwitches().Set(RecalcSwitch::AutoCalc, false);
     EXPECT_EQ(markers, (std::vector<int>{0, 0}));
 }
 

@@ -73,8 +73,8 @@ void InterpreterTest::SetUp()
     m_pHost = host.get();
     GlobalServices().SetUiHost(std::move(host));
     GlobalServices().GetCommandBuffer()->SetCommandText(QString());
-    GlobalServices().m_bDeferRecalc = 0;
-    GlobalServices().m_nDeferredRecalcPage = -1;
+    GlobalServices().RecalcSwitches().Set(RecalcSwitch::Deferred, false);
+    GlobalServices().RecalcSwitches().SetDeferredPage(-1);
     auto engine = std::make_unique<FakeStatementEngine>();
     m_pEngine = engine.get();
     m_pInterpreter = std::make_unique<CShlInterpreter>(std::move(engine), &m_shell);

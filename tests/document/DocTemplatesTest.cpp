@@ -116,3 +116,24 @@ TEST_F(DocTemplatesTest, AStyleRefusesASmallAreaBeforeAsking)
     ASSERT_TRUE(Run(*document, CommandId::ApplyFormat));
     EXPECT_TRUE(WasShown(QStringLiteral("不是可变表，不能套用可变式！")));
 }
+
+TEST_F(DocTemplatesTest, TheTemplateCommandAsksBeforeTheFormatIsReplaced)
+{
+    const QString templatePath = MakeReport(QStringLiteral("plan.rep"), 6, 2, 1, {}, {}, {});
+    CZaqsDoc* document = Open(MakeMonth());
+    ASSERT_NE(document, nullptr);
+    m_dialogs.Script("AskReportTemplate", templatePath);
+    m_pAnswers->answers = {Answer::No};
+    ASSERT_TRUE(Run(*document, CommandId::ReportTemplate));
+    EXPECT_TRUE(WasShown(QStringLiteral("模板格式将覆盖本表格式！是否继续？")));
+    int rows = 0, cols = 0;
+    document->GetTableSize(rows, cols);
+    EXPECT_EQ(rows, 3);
+
+    m_dialogs.Script("AskReportTemplate", templatePath);
+    m_pAnswers->answers = {Answer::Yes};
+    ASSERT_TRUE(Run(*document, CommandId::ReportTemplate));
+    document->GetTableSize(rows, cols);
+    EXPECT_EQ(rows, 6);
+    EXPECT_EQ(cols, 2);
+}

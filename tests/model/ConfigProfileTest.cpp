@@ -132,13 +132,21 @@ TEST_F(ConfigProfileTest, WriteProtectedFileIsLeftAlone)
 {
     WriteFile(Path(), "<ReportData><ProFile/></ReportData>");
     QFile::setPermissions(Path(), QFileDevice::ReadOwner);
-    if (QFileInfo(Path()).isWritable())
-        GTEST_SKIP() << "running with rights that ignore file permissions";
+    ASSERT_TRUE(CConfigProfile::IsWriteProtected(QFileInfo(Path()))); // also for a user whose rights ignore it
     CConfigProfile profile(Path());
     profile.SetProfileString(QStringLiteral("S"), QStringLiteral("E"), QStringLiteral("v"));
     EXPECT_FALSE(profile.Save());
     EXPECT_EQ(profile.GetProfileString(QStringLiteral("S"), QStringLiteral("E")), QStringLiteral("v"));
     EXPECT_EQ(ReadFile(Path()), QByteArray("<ReportData><ProFile/></ReportData>"));
+}
+
+TEST_F(ConfigProfileTest, OnlyAnExistingFileWithoutWritePermissionIsProtected)
+{
+    EXPECT_FALSE(CConfigProfile::IsWriteProtected(QFileInfo(Path()))); // none yet: Save creates it
+    WriteFile(Path(), "<ReportData><ProFile/></ReportData>");
+    EXPECT_FALSE(CConfigProfile::IsWriteProtected(QFileInfo(Path())));
+    QFile::setPermissions(Path(), QFileDevice::ReadOwner | QFileDevice::ReadUser);
+    EXPECT_TRUE(CConfigProfile::IsWriteProtected(QFileInfo(Path())));
 }
 
 TEST_F(ConfigProfileTest, FailedWriteKeepsTheProfileInMemory)

@@ -1,6 +1,8 @@
 #include "app/startup/ReportOpenGuard.h"
 
+#include "model/IAppDialogs.h"
 #include "model/UiHost.h"
+#include "platform/CompoundStorage.h"
 
 #include <QDir>
 #include <QFile>
@@ -110,3 +112,62 @@ TEST_F(ReportOpenGuardTest, RetryProbesAgainUntilCancelOpensReadOnly)
 }
 
 } // namespace
+
+namespace {
+
+// Answers the old-version question as scripted (none: Cancel) and counts the questions.
+class COldVersionAnswers : public IAppDialogs
+{
+public:
+    std::optional<OldVersionFields> AskOldVersion(const OldVersionFields& fields) override
+    {
+        ++asked;
+        EXPECT_EQ(fields.choice, 0) << "the question starts at converting";
+        return answer;
+    }
+    std::optional<OldVersionFields> answer;
+    int asked = 0;
+};
+
+} // namespace
+
+TEST_F(ReportOpenGuardTest, AFlatReportAsksWhetherToConvertOrOpenReadOnly)
+{
+    constexpr int kConvert = 0;
+    constexpr int kReadOnly = 1;
+    const struct
+    {
+        const char* what;
+        bool gdpMode;
+        bool readOnlyBefore;
+        std::optional<int> choice; // none: Cancel
+        bool passes;
+        bool readOnly;
+        int asked;
+    } cases[] = {
+        {"convert", false, false, kConvert, true, false, 1},
+        {"read-only", false, false, kReadOnly, true, true, 1},
+        {"cancel", false, false, std::nullopt, false, false, 1},
+        {"already read-only", false, true, std::nullopt, true, true, 0},
+        {"GDP launch mode", true, false, std::nullopt, true, true, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        COldVersionAnswers dialogs;
+        if (c.choice)
+            dialogs.answer = OldVersionFields{*c.choice};
+        bool readOnly = c.readOnlyBefore;
+        EXPECT_EQ(CReportOpenGuard::PassOldVersion(Report(), c.gdpMode, dialogs, readOnly), c.passes);
+        EXPECT_EQ(readOnly, c.readOnly);
+        EXPECT_EQ(dialogs.asked, c.asked);
+    }
+
+    // A report of the current, compound format is not asked about.
+    const QString current = QDir(m_dir.path()).filePath(QStringLiteral("b.rep"));
+    ASSERT_TRUE(CCompoundStorage::CreateFile(current)->Release());
+    COldVersionAnswers dialogs;
+    bool readOnly = false;
+    EXPECT_TRUE(CReportOpenGuard::PassOldVersion(current, false, dialogs, readOnly));
+    EXPECT_FALSE(readOnly);
+    EXPECT_EQ(dialogs.asked, 0);
+}
