@@ -1,8 +1,12 @@
 // While a calculation polls, queued user input is held back and only Esc is read from it.
 #include "app/CalcInputFilter.h"
+#include "app/CommandEdit.h"
+#include "app/FrameUiHost.h"
+#include "app/MainFrame.h"
 #include "tests/dialogs/WidgetTestSupport.h"
 
 #include <QApplication>
+#include <QDockWidget>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QTest>
@@ -81,6 +85,31 @@ TEST_F(CalcInputFilterTest, OtherEventsPassAndInputReachesTheWindowsAfterThePoll
     PostMousePress();
     QApplication::processEvents();
     EXPECT_EQ(Widget().m_nInputEvents, 2);
+}
+
+TEST_F(CalcInputFilterTest, TheFrameHostsPollKeepsTypingOutOfTheCommandWindow)
+{
+    CMainFrame frame;
+    CFrameUiHost host(frame);
+    frame.show();
+    frame.DockBar(CMainFrame::kCommandWindowId)->show();
+    auto* edit = dynamic_cast<CCommandEdit*>(frame.DockBar(CMainFrame::kCommandWindowId)->widget());
+    ASSERT_NE(edit, nullptr);
+    QApplication::processEvents();
+    const auto postKey = [edit](Qt::Key key, const QString& text) {
+        QCoreApplication::postEvent(edit, new QKeyEvent(QEvent::KeyPress, key, Qt::NoModifier, text));
+    };
+
+    postKey(Qt::Key_X, u"x"_qs);
+    EXPECT_FALSE(host.PollEscape());
+    postKey(Qt::Key_Y, u"y"_qs);
+    postKey(Qt::Key_Escape, QString());
+    EXPECT_TRUE(host.PollEscape());
+    EXPECT_TRUE(edit->toPlainText().isEmpty()) << edit->toPlainText().toStdString();
+
+    postKey(Qt::Key_Z, u"z"_qs);
+    QApplication::processEvents();
+    EXPECT_EQ(edit->toPlainText(), u"z"_qs);
 }
 
 } // namespace
