@@ -1,5 +1,6 @@
 #include "app/FrameUiHost.h"
 
+#include "app/CalcInputFilter.h"
 #include "app/MainFrame.h"
 #include "model/GlobalServices.h"
 #include "model/IAppDialogs.h"
@@ -60,9 +61,7 @@ std::optional<IUiHost::Answer> CFrameUiHost::AskYesNoCancel(const QString& text,
 
 bool CFrameUiHost::PollEscape()
 {
-    // Esc reaches the views as a key press; the core's poll only lets queued input through.
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-    return false;
+    return CCalcInputFilter::PollEscape();
 }
 
 bool CFrameUiHost::AskFilePassword(const QString& fileName, QString& password, WindowHandle owner)

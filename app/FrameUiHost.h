@@ -1,6 +1,7 @@
 #pragma once
 // The message and status seam of the windows program: notices go to pane 0 of the main frame's status bar,
-// messages and questions are message boxes over the main frame, Esc is polled from the keyboard.
+// messages and questions are message boxes over the main frame, a poll lets the queued events through but
+// holds back the user's input, of which it only reads Esc.
 #include "model/UiHost.h"
 
 class CMainFrame;

@@ -4,7 +4,8 @@
 //   1. WireOutsideServices: the formula-server plug-ins and the data exchange (before any report opens);
 //   2. WireInterpreter: the run context and the tables' calculation hooks, the interpreter with its batch-file,
 //      file, page, switch and text commands, installed into the services, then what needs the interpreter
-//      (the tables' hold on it, the formula servers' account functions).
+//      (the tables' hold on it, the formula servers' account functions) and the recalculation's hooks into the
+//      document settings (the account-set option, the ERP login renewal).
 // What differs between the two programs (the user interface, the shell of the documents, the prompt reader)
 // is added by each after these calls.
 #include "command/BatchFileCommandSet.h"

@@ -99,7 +99,6 @@ KeywordChoices KeywordChoices::OfTable(CTable& table, int maxPages)
         }
         choices.AddPage(values);
     }
-    choices.Finish();
 
     int kind = 0, start = 0, count = 0;
     table.AccessVarArea(0, kind, start, count);
@@ -109,6 +108,14 @@ KeywordChoices KeywordChoices::OfTable(CTable& table, int maxPages)
 }
 
 FindFields KeywordChoices::ToFindFields() const
+{
+    // The find dialog reads its numeric lists up to their end entry "0".
+    KeywordChoices ended = *this;
+    ended.Finish();
+    return ended.FindFieldsOfLists();
+}
+
+FindFields KeywordChoices::FindFieldsOfLists() const
 {
     FindFields fields;
     for (int kind = Kind::kUnitName; kind <= Kind::kDay; ++kind)

@@ -1,8 +1,9 @@
 #pragma once
 // The keyword values that the find dialog and the consolidation wizards offer in their choice lists: the
 // distinct values the report's pages hold for each keyword placed in the table. Unit names and numbers are
-// compared without regard to case; numbers are listed when not 0, each list up to its own length. A numeric
-// list that has room left ends with the entry "0", as the dialogs read them.
+// compared without regard to case; numbers are listed when not 0, each list up to its own length. The wizards
+// take the lists as they are; for the find dialog a numeric list that has room left ends with the entry "0",
+// as that dialog reads them.
 #include "model/CellValue.h"
 #include "model/EditDialogFields.h"
 #include "model/ReportFileLayout.h"
@@ -44,8 +45,11 @@ struct KeywordChoices
     void Finish();
 
     // The lists of the first `maxPages` pages of `table` (all pages for a negative count), with its custom
-    // keyword and variable area.
+    // keyword and variable area; the lists hold only the values found.
     static KeywordChoices OfTable(CTable& table, int maxPages);
-    // The fields of the find dialog.
+    // The fields of the find dialog, its numeric lists ended as it reads them.
     FindFields ToFindFields() const;
+
+private:
+    FindFields FindFieldsOfLists() const;
 };

@@ -150,18 +150,21 @@ TEST(KeywordChoicesTest, ListsHoldDistinctValuesOfPlacedKeywordsUpToTheirLength)
         values[Kind::kDate] = CellValue::OfText(QStringLiteral("2026-01-%1").arg(page));
         choices.AddPage(values);
     }
-    choices.Finish();
+    // The wizards take plain lists of the values found.
     EXPECT_EQ(choices.unitNames, QStringList{QStringLiteral("Abc")});
     EXPECT_TRUE(choices.years.isEmpty());
-    EXPECT_EQ(choices.months, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")}));
-    EXPECT_EQ(choices.days.size(), KeywordChoices::kMaxDays); // full: no "0" after it
+    EXPECT_EQ(choices.months, (QStringList{QStringLiteral("1"), QStringLiteral("2")}));
+    EXPECT_EQ(choices.days.size(), KeywordChoices::kMaxDays);
     EXPECT_EQ(choices.days.last(), QStringLiteral("31"));
     EXPECT_EQ(choices.dates.size(), KeywordChoices::kMaxDates);
 
+    // The find dialog reads a numeric list with room up to its end entry "0"; a full list has none.
     const FindFields fields = choices.ToFindFields();
     EXPECT_TRUE(fields.keywords.keywords[Kind::kUnitName]);
     EXPECT_FALSE(fields.keywords.keywords[Kind::kYear]);
-    EXPECT_EQ(fields.keywords.months, choices.months);
+    EXPECT_EQ(fields.keywords.months, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("0")}));
+    EXPECT_EQ(fields.keywords.days, choices.days);
+    EXPECT_EQ(choices.months.size(), 2); // the lists themselves stay plain
 }
 
 TEST(ComposedCommandTextTest, ConsolidationAndPivotTextsKeepTheirBlanks)
