@@ -18,6 +18,7 @@
 #include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
 #include "document/DocumentEnvironment.h"
+#include "document/DocumentShell.h"
 #include "document/ReportOpenCheck.h"
 #include "document/ZaqsDoc.h"
 #include "model/ConfigProfile.h"
@@ -49,7 +50,8 @@ void WriteFrameSettings(CMainFrame& frame)
 
 CWindowedSession::CWindowedSession()
 {
-    if (!GlobalServices().GetInterpreter()) {
+    // The services start with a stand-in interpreter that runs nothing: the program's own takes its place.
+    if (!GetShlInterpreter()) {
         WireInterpreter([](const QString& title, bool number) -> std::optional<QString> {
             IAppDialogs* dialogs = GlobalServices().GetAppDialogs();
             return dialogs ? dialogs->AskPromptEntry({title, number}) : std::nullopt;
@@ -69,6 +71,8 @@ CWindowedSession::CWindowedSession()
             return frame->MakeReportWindow(document, docTemplate);
         });
     m_pFrame->SetDocTemplate(m_pDocuments.get());
+    m_pShell = std::make_unique<CDocumentShell>(*m_pDocuments);
+    GetShlInterpreter()->SetShellHost(m_pShell.get());
     if (CConfigProfile* profile = GlobalServices().GetSystemProfile()) {
         m_pFrame->RecentFiles().Read(*profile);
         m_pFrame->LoadBarLayout(*profile);
@@ -97,8 +101,11 @@ CWindowedSession::CWindowedSession()
 CWindowedSession::~CWindowedSession()
 {
     XmlExchange::SetSettingsAsker({});
-    // The documents go while their windows and the frame still exist.
+    // The documents go while their windows and the frame still exist; the interpreter keeps no way to them.
+    if (CShlInterpreter* interpreter = GetShlInterpreter(); interpreter && interpreter->Shell() == m_pShell.get())
+        interpreter->SetShellHost(nullptr);
     m_pDocuments.reset();
+    m_pShell.reset();
     m_pFrame->SetDocTemplate(nullptr);
     CDocumentEnvironment::Instance().SetMainFrame(nullptr);
     CDocumentEnvironment::Instance().settings.makeConsClientCompanion = {};

@@ -1,6 +1,6 @@
 #pragma once
 // The windowed start of the program, until the start-up with its login takes its place: the core services and
-// the interpreter, the main frame with the Qt dialogs behind the dialog seams and the frame's message seam, and
+// the interpreter (the program's own, over the frame's documents), the main frame with the Qt dialogs behind the dialog seams and the frame's message seam, and
 // the report documents' template whose windows live in the frame. A session lives as long as the program's
 // window; it leaves the seams as it found them when it goes.
 #include "app/MainFrame.h"
@@ -8,6 +8,7 @@
 
 #include <memory>
 
+class CDocumentShell;
 class CShlInterpreter;
 
 class CWindowedSession
@@ -26,4 +27,6 @@ public:
 private:
     std::unique_ptr<CMainFrame> m_pFrame;
     std::unique_ptr<CDocTemplate> m_pDocuments;
+    // How the interpreter reaches the documents of the frame's windows.
+    std::unique_ptr<CDocumentShell> m_pShell;
 };

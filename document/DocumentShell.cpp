@@ -17,9 +17,12 @@ CZaqsDoc* AsReport(CDocumentBase* document)
 } // namespace
 
 CDocumentShell::CDocumentShell()
-    : m_template(QStringLiteral("Zaqs"), [] { return std::make_unique<CZaqsDoc>(); })
+    : m_pOwnTemplate(std::make_unique<CDocTemplate>(QStringLiteral("Zaqs"), [] { return std::make_unique<CZaqsDoc>(); }))
+    , m_template(*m_pOwnTemplate)
 {
 }
+
+CDocumentShell::CDocumentShell(CDocTemplate& documents) : m_template(documents) {}
 
 CDocumentShell::~CDocumentShell() = default;
 

@@ -2,9 +2,12 @@
 // The shell of a program without windows: the report documents live in a document template that makes no
 // frames and no views, and the interpreter reaches them as it would reach their windows. The headless program
 // installs it, so that `new`, `open`, `close`, `save`, `exit`, the format commands and `recal` take the
-// document roads: working copies, saves that keep the old file as ".rbk", the in-use lock.
+// document roads: working copies, saves that keep the old file as ".rbk", the in-use lock. The windowed program
+// hands it the template whose documents live in the frame's windows, so that the interpreter reaches those.
 #include "command/IShellHost.h"
 #include "document/DocTemplate.h"
+
+#include <memory>
 
 class CZaqsDoc;
 
@@ -12,6 +15,8 @@ class CDocumentShell : public IShellHost
 {
 public:
     CDocumentShell();
+    // Over the documents of `documents`, which outlives the shell.
+    explicit CDocumentShell(CDocTemplate& documents);
     ~CDocumentShell() override;
     CDocumentShell(const CDocumentShell&) = delete;
     CDocumentShell& operator=(const CDocumentShell&) = delete;
@@ -47,6 +52,7 @@ private:
     // `closeAnyway` is set (the failure is kept). False when it stays open.
     bool Close(CZaqsDoc* document, IUiHost::Answer unattended, bool closeAnyway);
 
-    CDocTemplate m_template;
+    std::unique_ptr<CDocTemplate> m_pOwnTemplate;
+    CDocTemplate& m_template;
     bool m_bSaveFailedOnClose = false;
 };
