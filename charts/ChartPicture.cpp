@@ -64,7 +64,8 @@ QByteArray ChartPicture::Record(QSize size, const std::function<void(ChartCanvas
         painter.setPen(QPen(Qt::transparent, 0));
         painter.drawPoint(0, 0);
         painter.drawPoint(size.width() - 1, size.height() - 1);
-        painter.setClipRect(QRect(QPoint(0, 0), size));
+        // Intersecting, so that the picture played back keeps within the clip of the painter playing it.
+        painter.setClipRect(QRect(QPoint(0, 0), size), Qt::IntersectClip);
         PainterChartCanvas canvas(painter);
         draw(canvas);
     }

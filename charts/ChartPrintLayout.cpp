@@ -11,12 +11,17 @@ int TilesFor(int length, int page)
 
 std::optional<ChartPrintLayout> ChartPrintLayout::Make(const QSize& page, const QRect& chart, double printScale)
 {
+    return MakeInTwips(page, QSize(int(chart.width() * printScale * kTwipsPerPixel),
+                                   int(chart.height() * printScale * kTwipsPerPixel)));
+}
+
+std::optional<ChartPrintLayout> ChartPrintLayout::MakeInTwips(const QSize& page, const QSize& chartTwips)
+{
     if (page.width() < kMinPageWidth || page.height() < kMinPageHeight)
         return std::nullopt;
     ChartPrintLayout layout;
     layout.m_page = page;
-    layout.m_chart = QSize(int(chart.width() * printScale * kTwipsPerPixel),
-                           int(chart.height() * printScale * kTwipsPerPixel));
+    layout.m_chart = chartTwips;
     layout.m_nColumns = TilesFor(layout.m_chart.width(), page.width());
     layout.m_nRows = TilesFor(layout.m_chart.height(), page.height());
     return layout;

@@ -18,6 +18,8 @@ public:
     // The layout of a chart whose item rectangle is `chart` (sheet pixels) on pages of `page` twips; none for a
     // page under 1200 x 600 twips.
     static std::optional<ChartPrintLayout> Make(const QSize& page, const QRect& chart, double printScale);
+    // The same for a chart already measured in twips.
+    static std::optional<ChartPrintLayout> MakeInTwips(const QSize& page, const QSize& chartTwips);
 
     int Columns() const { return m_nColumns; }
     int Rows() const { return m_nRows; }

@@ -3,6 +3,7 @@
 #include <QFontMetrics>
 #include <QPaintEngine>
 #include <QPainter>
+#include <QPainterPath>
 
 #include <cmath>
 #include <cstdlib>
@@ -217,14 +218,30 @@ void PainterChartCanvas::Text(QPoint at, const QString& text, const GdiRect* cli
 {
     if (text.isEmpty() || !Begin())
         return;
-    if (clip)
-        m_painter.setClipRect(QRect(clip->left, clip->top, clip->Width(), clip->Height()), Qt::IntersectClip);
-    m_painter.setFont(Font());
-    const QFontMetrics metrics(Font());
     const QSize size = TextSize(text);
-    m_painter.translate(at);
+    const QFontMetrics metrics(Font());
+    QTransform place = QTransform::fromTranslate(at.x(), at.y());
     if (VerticalText())
-        m_painter.rotate(-90.0);
+        place.rotate(-90.0);
+    const QRect clipRect = clip ? QRect(clip->left, clip->top, clip->Width(), clip->Height()) : QRect();
+    const QRect box = place.mapRect(QRect(QPoint(0, 0), size));
+    if (clip && !clipRect.contains(box)) {
+        // Cut as outlines, not with a clip of the painter's: a recorded picture played back would lose its
+        // player's clip when the painter restores its own.
+        QPainterPath within;
+        within.addRect(clipRect);
+        QPainterPath background;
+        background.addRect(QRectF(QPoint(0, 0), size));
+        QPainterPath glyphs;
+        glyphs.addText(QPointF(0, metrics.ascent()), Font(), text);
+        if (!Transparent())
+            m_painter.fillPath(place.map(background).intersected(within), Background());
+        m_painter.fillPath(place.map(glyphs).intersected(within), Qt::black);
+        End();
+        return;
+    }
+    m_painter.setFont(Font());
+    m_painter.setTransform(place, true);
     if (!Transparent())
         m_painter.fillRect(QRect(QPoint(0, 0), size), Background());
     m_painter.setPen(Qt::black);

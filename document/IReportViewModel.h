@@ -31,6 +31,7 @@ struct EmbeddedItemPlacement
     int page = 0;
     QRect rect;
     bool opaque = true;
+    bool border = true;
     bool selected = false;
     // A chart's recorded picture, played into the rectangle; empty for other items.
     QByteArray picture;

@@ -143,6 +143,7 @@ QList<EmbeddedItemPlacement> CZaqsDoc::GetEmbeddedItems() const
         placement.page = item->page;
         placement.rect = item->GetRect();
         placement.opaque = !item->transparent;
+        placement.border = item->border;
         if (auto* chart = dynamic_cast<CGraphItem*>(item.get())) {
             // The picture is a cache of what the report holds: drawing it again changes no content.
             if (painter && (chart->needsRedraw || chart->picture.isEmpty()))

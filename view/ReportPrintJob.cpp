@@ -1,5 +1,6 @@
 #include "view/ReportPrintJob.h"
 
+#include "charts/ChartPicture.h"
 #include "document/IReportViewModel.h"
 #include "model/StringTable.h"
 #include "view/CellContent.h"
@@ -47,7 +48,32 @@ bool CReportPrintJob::Prepare(const QRectF& printablePoints)
         return false;
     }
     m_model.SetAutomaticPageBreaks(m_pagination->AutomaticBreaks());
+    if (m_options.item >= 0)
+        PrepareItemTiles();
     return true;
+}
+
+void CReportPrintJob::PrepareItemTiles()
+{
+    m_item.reset();
+    m_itemTiles.reset();
+    for (const EmbeddedItemPlacement& item : m_model.GetEmbeddedItems())
+        if (item.index == m_options.item)
+            m_item = item;
+    if (!m_item)
+        return;
+    const double twipsPerPixel = m_pagination->Settings().printScale * kTwipsPerPoint;
+    const QSizeF page = m_pagination->PageArea().size() * kTwipsPerPoint;
+    m_itemTiles = ChartPrintLayout::MakeInTwips(
+        QSize(int(page.width()), int(page.height())),
+        QSize(int(m_item->rect.width() * twipsPerPixel), int(m_item->rect.height() * twipsPerPixel)));
+}
+
+int CReportPrintJob::JobPageCount() const
+{
+    if (m_options.item >= 0)
+        return m_itemTiles ? m_itemTiles->PageCount() : 0;
+    return m_pagination ? m_pagination->PageCount() : 0;
 }
 
 QStringList CReportPrintJob::Warnings() const
@@ -57,7 +83,7 @@ QStringList CReportPrintJob::Warnings() const
 
 int CReportPrintJob::FirstPrintedPage() const
 {
-    const int count = m_pagination ? m_pagination->PageCount() : 0;
+    const int count = JobPageCount();
     if (m_options.fromPage <= 0 && m_options.toPage <= 0)
         return 1;
     const int to = qBound(1, m_options.toPage, count);
@@ -66,7 +92,7 @@ int CReportPrintJob::FirstPrintedPage() const
 
 int CReportPrintJob::PrintedPageCount() const
 {
-    const int count = m_pagination ? m_pagination->PageCount() : 0;
+    const int count = JobPageCount();
     if (count == 0 || (m_options.fromPage <= 0 && m_options.toPage <= 0))
         return count;
     return qBound(1, m_options.toPage, count) - FirstPrintedPage() + 1;
@@ -113,7 +139,7 @@ bool CReportPrintJob::Run(QPrinter& printer)
 
 void CReportPrintJob::PrintPage(QPainter& painter, int dotsPerInch, int page)
 {
-    if (!m_pagination || m_pagination->PageCount() == 0)
+    if (JobPageCount() == 0)
         return;
     const PrintSettings& settings = m_pagination->Settings();
     const auto twips = [](const QPointF& points) { return points * kTwipsPerPoint; };
@@ -126,6 +152,11 @@ void CReportPrintJob::PrintPage(QPainter& painter, int dotsPerInch, int page)
     interfaceFont.setPixelSize(qMax(1, int(kInterfaceFontPoints * settings.printScale * kTwipsPerPoint)));
     painter.setFont(interfaceFont);
     painter.setBackgroundMode(Qt::TransparentMode);
+    if (m_options.item >= 0) {
+        PrintItemTile(painter, page);
+        painter.restore();
+        return;
+    }
 
     const CellRect range = m_pagination->PageRange(page);
     const QRectF body = m_pagination->BodyArea();
@@ -153,6 +184,25 @@ void CReportPrintJob::PrintPage(QPainter& painter, int dotsPerInch, int page)
                  rows ? QPointF(body.left() * kTwipsPerPoint, bodyEnd.y())
                       : QPointF(bodyEnd.x(), body.top() * kTwipsPerPoint));
     painter.restore();
+}
+
+void CReportPrintJob::PrintItemTile(QPainter& painter, int page)
+{
+    const std::optional<QRect> tile = m_itemTiles->ChartOnPage(page);
+    if (!tile)
+        return;
+    const QRectF area(m_pagination->PageArea().topLeft() * kTwipsPerPoint,
+                      m_pagination->PageArea().size() * kTwipsPerPoint);
+    const QRect rect = tile->translated(area.topLeft().toPoint());
+    painter.setClipRect(area);
+    if (m_item->opaque)
+        painter.fillRect(rect, Qt::white);
+    ChartPicture::Play(painter, m_item->picture, rect);
+    if (m_item->border) {
+        painter.setPen(QPen(Qt::black, 0));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(rect);
+    }
 }
 
 QPointF CReportPrintJob::PrintBlock(QPainter& painter, const Block& block)

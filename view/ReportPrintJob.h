@@ -3,12 +3,15 @@
 // sheet of the job (the program prints the copies itself, collated or not) through a QPainter working in
 // twips (1/20 point, y down, origin at the printable area's top-left). Print, preview and PDF output all run
 // it; the printed pages repeat the head and foot lines of the page setup.
+#include "charts/ChartPrintLayout.h"
+#include "document/IReportViewModel.h"
 #include "view/CellFont.h"
 #include "view/PrintPagination.h"
 
 #include <QString>
 
 #include <memory>
+#include <optional>
 
 class IReportViewModel;
 class QPainter;
@@ -21,6 +24,7 @@ struct PrintJobOptions
     bool dataOnly = false;      // no fills, borders or table-style texts
     int fromPage = 0;           // a range of printed pages, 1-based (0: all)
     int toPage = 0;
+    int item = -1;              // an embedded item printed alone, tiled over pages (its index; -1: the table)
 };
 
 class CReportPrintJob
@@ -65,11 +69,18 @@ private:
     bool SkipsColumn(const Block& block, int col) const;
     int PrintedPageCount() const;
     int FirstPrintedPage() const;
+    // The pages of the job before range and copies: the table's printed pages, or the item's tiles.
+    int JobPageCount() const;
+    // The tiles of the item printed alone, on the page area.
+    void PrepareItemTiles();
+    void PrintItemTile(QPainter& painter, int page);
 
     IReportViewModel& m_model;
     PrintJobOptions m_options;
     QRectF m_printable;
     std::unique_ptr<CPrintPagination> m_pagination;
+    std::optional<EmbeddedItemPlacement> m_item;
+    std::optional<ChartPrintLayout> m_itemTiles;
     QString m_error;
     CCellFontCache m_fonts;
 };

@@ -87,6 +87,7 @@ bool CViewChartEdit::SelectedItemEditable() const
 void CViewChartEdit::InstallCommands(CCommandTable& commands)
 {
     const auto whileEditable = [this](CCmdUI& ui) { ui.Enable(SelectedItemEditable()); };
+    const auto whileSelected = [this](CCmdUI& ui) { ui.Enable(SelectedItem() >= 0); };
     commands.Add(kInsertChart, [this] { InsertChartFromArea(); })
         .Add(kProperties, [this] { EditProperties(); },
              [this](CCmdUI& ui) { ui.Enable(SelectedItemEditable() && Chart(SelectedItem())); })
@@ -96,11 +97,19 @@ void CViewChartEdit::InstallCommands(CCommandTable& commands)
                  ui.Enable(SelectedItemEditable() && SelectedItem() < int(m_document.Items().size()) - 1);
              })
         .Add(kSendToBack, [this] { Reorder(false); },
-             [this](CCmdUI& ui) { ui.Enable(SelectedItemEditable() && SelectedItem() > 0); });
+             [this](CCmdUI& ui) { ui.Enable(SelectedItemEditable() && SelectedItem() > 0); })
+        .Add(kObjectPreview, [this] { PrintSelectedItem(true); }, whileSelected)
+        .Add(kObjectPrint, [this] { PrintSelectedItem(false); }, whileSelected);
     AddEditCommand(commands, kClear, &CViewChartEdit::ClearSelectedChart, &CViewChartEdit::CanClearSelectedChart);
     AddEditCommand(commands, kCopy, &CViewChartEdit::CopySelectedChart, &CViewChartEdit::HasSelectedChart);
     AddEditCommand(commands, kCut, &CViewChartEdit::CutSelectedChart, &CViewChartEdit::CanClearSelectedChart);
     AddEditCommand(commands, kPaste, &CViewChartEdit::PasteChart, &CViewChartEdit::ClipboardHoldsChart);
+}
+
+void CViewChartEdit::PrintSelectedItem(bool preview)
+{
+    if (SelectedItem() >= 0)
+        m_view.PrintItem(SelectedItem(), preview);
 }
 
 void CViewChartEdit::AddEditCommand(CCommandTable& commands, int id, void (CViewChartEdit::*onChart)(),

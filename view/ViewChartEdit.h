@@ -2,7 +2,8 @@
 // A report view's charts: a new chart from the selected cells (Ctrl+F2), a chart edited in place by the view's
 // own chart window laid exactly over it (the chart menu and toolbar in place of the report's), or in the chart
 // frame when it does not fit in the view, and the object commands on the selected item: its properties, its
-// look and its place in the drawing order.
+// look, its place in the drawing order and its print
+// alone.
 #include "charts/PicWnd.h"
 #include "document/CommandIds.h"
 #include "document/CommandTable.h"
@@ -22,6 +23,8 @@ public:
     static constexpr int kAppearance = 33259;
     static constexpr int kBringToFront = 33241;
     static constexpr int kSendToBack = 33243;
+    static constexpr int kObjectPreview = CommandId::ObjectPrintPreview;
+    static constexpr int kObjectPrint = CommandId::ObjectPrint;
     static constexpr int kClear = CommandId::EditClear;
     static constexpr int kCopy = CommandId::EditCopy;
     static constexpr int kCut = CommandId::EditCut;
@@ -66,6 +69,7 @@ private:
     void EditProperties();
     void EditAppearance();
     void Reorder(bool toFront);
+    void PrintSelectedItem(bool preview);
     // The edit commands: on the selected chart here, otherwise the report's own (the cells').
     void AddEditCommand(CCommandTable& commands, int id, void (CViewChartEdit::*onChart)(),
                         bool (CViewChartEdit::*chartEnabled)() const);

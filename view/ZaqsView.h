@@ -235,6 +235,9 @@ public:
     void OnFilePrintDirect();
     void OnFilePrintPreview();
     void OnFilePrintSetup();
+    // Object print and object preview: the print job prints item `item` alone, then the view prints the report
+    // again.
+    void PrintItem(int item, bool preview);
     // The printer the view prints and paginates with (the default one until print setup changes it).
     QPrinter& Printer();
     // Runs one print job on `printer`; a PDF printer with a file writes it whole or not at all.
@@ -348,6 +351,7 @@ private:
     IMainFrameHost* m_pMainFrame = nullptr;
     CCommandTable m_commands;
     std::unique_ptr<QPrinter> m_pPrinter;
+    int m_nPrintedItem = -1; // the item printed alone while object print or preview runs
     IPaneHost* m_pPaneHost = nullptr;
     int m_nPaneRow = 0;
     int m_nPaneColumn = 0;

@@ -14,6 +14,7 @@
 #include <QPrintDialog>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QScopeGuard>
 
 namespace {
 // The grid colour the display style dialog chose last, for a grid colour outside the palette.
@@ -190,6 +191,7 @@ PrintJobOptions CZaqsView::OptionsOf(const QPrinter& printer, bool dataOnly) con
     options.copies = qMax(1, printer.copyCount());
     options.collate = printer.collateCopies();
     options.dataOnly = dataOnly;
+    options.item = m_nPrintedItem;
     if (printer.printRange() == QPrinter::PageRange) {
         options.fromPage = qMax(1, printer.fromPage());
         options.toPage = qMax(options.fromPage, printer.toPage());
@@ -243,6 +245,16 @@ void CZaqsView::OnFilePrintPreview()
     if (!m_bPaginationFailed)
         Paginate();
     m_model.UpdateAllViews(nullptr);
+}
+
+void CZaqsView::PrintItem(int item, bool preview)
+{
+    m_nPrintedItem = item;
+    const auto printReportAgain = qScopeGuard([this] { m_nPrintedItem = -1; });
+    if (preview)
+        OnFilePrintPreview();
+    else
+        OnFilePrint(false);
 }
 
 void CZaqsView::OnFilePrintSetup()

@@ -19,6 +19,9 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QMdiArea>
+#include <QPrintPreviewDialog>
+#include <QPrintPreviewWidget>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -202,4 +205,40 @@ TEST_F(ChartEditInViewTest, ResizingAChartWithTheItemTrackerScalesItsLayout)
     const QRect scaled = chart->settings.ElementRect(ChartElement::Legend);
     EXPECT_EQ(scaled.left(), legend.left() * 2);
     EXPECT_EQ(scaled.top(), legend.top());
+}
+
+TEST_F(ChartEditInViewTest, ObjectPreviewShowsTheSelectedItemAloneOverThePagesItNeeds)
+{
+    CGraphItem* chart = InsertChart();
+    ASSERT_NE(chart, nullptr);
+    View().LeaveChartEdit();
+    chart->SetRect(QRect(chart->position, QSize(900, 200))); // wider than an A4 page area
+    Frame().UpdateCommands();
+
+    int previewPages = -1;
+    const auto countAndClose = [&previewPages] {
+        QTimer::singleShot(0, [&previewPages] {
+            auto* dialog = qobject_cast<QPrintPreviewDialog*>(QApplication::activeModalWidget());
+            if (!dialog)
+                return;
+            if (auto* preview = dialog->findChild<QPrintPreviewWidget*>())
+                previewPages = preview->pageCount();
+            dialog->reject();
+        });
+    };
+    countAndClose();
+    ASSERT_TRUE(Frame().ExecuteCommand(CViewChartEdit::kObjectPreview));
+    EXPECT_EQ(previewPages, 2) << "the chart, two pages wide and one high";
+
+    previewPages = -1;
+    countAndClose();
+    ASSERT_TRUE(Frame().ExecuteCommand(CommandId::FilePrintPreview));
+    EXPECT_EQ(previewPages, 1) << "the report's own preview again";
+
+    m_pDocument->SetSelectedItem(-1);
+    previewPages = -1;
+    countAndClose();
+    Frame().ExecuteCommand(CViewChartEdit::kObjectPreview);
+    QApplication::processEvents();
+    EXPECT_EQ(previewPages, -1) << "no selected item, no preview";
 }

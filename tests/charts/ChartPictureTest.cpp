@@ -54,4 +54,27 @@ TEST(ChartPictureTest, ThePictureIsPlayedStretchedIntoTheRectangle)
         EXPECT_EQ(image.pixelColor(point), black ? QColor(Qt::black) : QColor(Qt::white)) << point.x() << "," << point.y();
 }
 
+TEST(ChartPictureTest, APlayedPictureStaysInsideThePlayersClip)
+{
+    // A clipped text, then a red block over the whole picture; played with only its right half let through.
+    for (const bool textFits : {true, false}) {
+        const QByteArray picture = ChartPicture::Record(QSize(100, 50), [textFits](ChartCanvas& canvas) {
+            const GdiRect clip{0, 0, textFits ? 100 : 5, 50};
+            canvas.Text(QPoint(2, 2), QStringLiteral("1"), &clip);
+            canvas.SetPen(ChartPen{ChartPen::None, Qt::black});
+            canvas.SetBrush(ChartBrush::Filled(Qt::red));
+            canvas.Rectangle(GdiRect{0, 20, 101, 51});
+        });
+        QImage image(100, 50, QImage::Format_RGB32);
+        image.fill(Qt::white);
+        {
+            QPainter painter(&image);
+            painter.setClipRect(QRect(50, 0, 50, 50));
+            ChartPicture::Play(painter, picture, QRect(0, 0, 100, 50));
+        }
+        EXPECT_EQ(image.pixelColor(75, 40), QColor(Qt::red)) << textFits;
+        EXPECT_EQ(image.pixelColor(25, 40), QColor(Qt::white)) << textFits;
+    }
+}
+
 } // namespace

@@ -12,6 +12,7 @@
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
+#include "view/ReportPrintJob.h"
 #include "view/ViewChartEdit.h"
 #include "view/ZaqsView.h"
 
@@ -144,5 +145,37 @@ ZAQ_SCREENSHOT("chart-printed.png",
         return image;
     QPainter painter(&image);
     CPictrueView::PrintChartPage(painter, *document, *chart, *layout, 1, kDotsPerInch);
+    return image;
+}
+
+ZAQ_SCREENSHOT("object-printed.png",
+               "Object print of an 800 x 300 chart on two A4 pages side by side at 72 dots an inch: the grouped bar "
+               "chart 季度收支 framed in black from the page area's top-left corner (margins 25/30 points), cut at "
+               "the page area's right edge on the left page and going on at the same corner of the right page; no "
+               "cells printed")
+{
+    CWindowedSession session;
+    auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+    if (!document)
+        return QImage();
+    TypeMonths(session.Frame(), *document);
+    if (!AddMonthChart(*document, QSize(800, 300)))
+        return QImage();
+    PrintJobOptions options;
+    options.item = int(document->Items().size()) - 1;
+    CReportPrintJob job(*document, options);
+    const QRectF a4(0, 0, 595, 842);
+    QImage image(1190 + 10, 842, QImage::Format_RGB32);
+    image.fill(Qt::darkGray);
+    if (!job.Prepare(a4) || job.SheetCount() != 2)
+        return image;
+    QPainter painter(&image);
+    for (int page = 1; page <= 2; ++page) {
+        painter.save();
+        painter.translate((page - 1) * 605, 0);
+        painter.fillRect(a4, Qt::white);
+        job.PrintPage(painter, 72, page);
+        painter.restore();
+    }
     return image;
 }
