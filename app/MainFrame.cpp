@@ -16,7 +16,9 @@
 #include "app/ServerFilesCommand.h"
 #include "app/ReportWindow.h"
 #include "app/BarStateStore.h"
+#include "calc/ErrorCodes.h"
 #include "charts/PicFrame.h"
+#include "command/ShlInterpreter.h"
 #include "document/CommandIds.h"
 #include "document/CommandRoute.h"
 #include "document/DocTemplate.h"
@@ -1297,11 +1299,15 @@ int CMainFrame::RunCommandText(const QString& command)
         return m_runCommand(command);
     IShlInterpreter* interpreter = GlobalServices().GetInterpreter();
     CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
-    if (!interpreter || !buffer || !buffer->SetCommandText(command))
+    if (!interpreter || !buffer)
         return -1;
     const quint8 saved = interpreter->TestInterpreterMode(0xFF);
     interpreter->SetInterpreterMode(0, kCommandWindowModeBit);
-    const int result = interpreter->ExecuteCommandText();
+    int result = -1;
+    if (buffer->SetCommandText(command))
+        result = interpreter->ExecuteCommandText();
+    else if (CShlInterpreter* shl = GetShlInterpreter())
+        shl->Engine().ShowRunError(ERR_LINE_TOO_LONG); // the line is not run, and the user is told why
     interpreter->SetInterpreterMode(0xFF, saved);
     return result;
 }

@@ -101,6 +101,16 @@ TEST_F(CommandWindowRunTest, StatementThatFailsSaysWhy)
     EXPECT_EQ(TypeAndRun(QStringLiteral("nosuchcommand 1")), QStringList{});
     EXPECT_EQ(Frame().PromptText(), QStringLiteral("错误命令！"));
     EXPECT_EQ(ValueOf(1, 1).type, CellValue::Empty);
+
+    // A line longer than the command text holds is not run.
+    QString longLine = QStringLiteral("let A1 = 1");
+    while (longLine.size() < 12000)
+        longLine += QStringLiteral(" + 1");
+    m_pEdit->moveCursor(QTextCursor::End);
+    m_pEdit->insertPlainText(longLine);
+    EXPECT_EQ(TypeAndRun(QString()), QStringList{});
+    EXPECT_TRUE(Frame().PromptText().contains(QStringLiteral("命令/批命令串太长！"))) << Frame().PromptText().toStdString();
+    EXPECT_EQ(ValueOf(1, 1).type, CellValue::Empty);
 }
 
 TEST_F(CommandWindowRunTest, DoLineRunsTheBatchFileOnTheActiveReport)
