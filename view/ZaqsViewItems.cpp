@@ -99,6 +99,10 @@ bool CZaqsView::PressOnItem(int flags, QPoint point)
 
 void CZaqsView::TrackItemTo(QPoint point)
 {
+    if (m_itemTracker.IsMoving() && !viewport()->rect().contains(point)) {
+        DragItemOut();
+        return;
+    }
     if (m_itemTracker.TrackTo(point))
         viewport()->update();
 }
@@ -116,6 +120,11 @@ void CZaqsView::FinishItemTrack(QPoint point)
 
 void CZaqsView::DrawItemTracker(QPainter& painter)
 {
+    if (m_dropTarget && m_dropTarget->LastOutline()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(*m_dropTarget->LastOutline());
+    }
     if (m_nTrackedItem >= 0) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);
