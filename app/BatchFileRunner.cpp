@@ -1,6 +1,7 @@
 #include "app/BatchFileRunner.h"
 
 #include "app/FileNameCheck.h"
+#include "model/StringTable.h"
 #include "model/UiHost.h"
 
 #include <QFile>
@@ -9,9 +10,9 @@
 
 namespace {
 
-const QString kCannotOpen = QStringLiteral("不能打开指定的文件! 批命令执行将终止。");
-const QString kBatchDone = QStringLiteral("批命令执行完毕");
-const QString kBadPath = QStringLiteral("无效的路径或文件名!");
+constexpr int kBadPathId = 63086;    // "无效的路径或文件名!"
+constexpr int kCannotOpenId = 63088; // "不能打开指定的文件! 批命令执行将终止。"
+constexpr int kBatchDoneId = 63089;  // "批命令执行完毕"
 
 } // namespace
 
@@ -26,7 +27,7 @@ bool CBatchFileRunner::Run(const QString& path) const
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
-        m_ui.ShowMessage(kCannotOpen);
+        m_ui.ShowMessage(LoadResString(kCannotOpenId));
         return false;
     }
     const bool empty = file.size() == 0;
@@ -35,16 +36,16 @@ bool CBatchFileRunner::Run(const QString& path) const
         return false;
     const std::optional<QString> command = DoCommand(path);
     if (!command) {
-        m_ui.ShowMessage(kBadPath);
+        m_ui.ShowMessage(LoadResString(kBadPathId));
         return false;
     }
     try {
         if (m_run(*command, kBatchModeBit) == -1)
             return false; // the interpreter's error text stays in the status bar
     } catch (const std::exception&) {
-        m_ui.ShowMessage(kCannotOpen);
+        m_ui.ShowMessage(LoadResString(kCannotOpenId));
         return false;
     }
-    m_ui.SetStatusText(kBatchDone);
+    m_ui.SetStatusText(LoadResString(kBatchDoneId));
     return true;
 }

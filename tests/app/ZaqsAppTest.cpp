@@ -8,10 +8,13 @@
 #include "app/startup/LocalLoginStore.h"
 #include "document/DocumentBase.h"
 #include "document/DocumentEnvironment.h"
+#include "model/ConfigProfile.h"
 #include "model/GlobalServices.h"
 #include "tests/dialogs/WidgetTestSupport.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QThread>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -85,6 +88,37 @@ TEST_F(ZaqsAppTest, APathThatWouldAddCommandsIsRefused)
     EXPECT_TRUE(app.m_strStartupBatch.isEmpty());
     EXPECT_FALSE(app.m_strLanguageCode.contains(u'.'));
     app.ExitInstance();
+}
+
+// The tools menu's programs come from the profile's tool table: the clock entry pointed at a program of the
+// test starts it, detached.
+TEST_F(ZaqsAppTest, AToolCommandStartsTheProgramOfItsProfileEntry)
+{
+    const QString marker = QDir(m_dir.path()).filePath(QStringLiteral("started"));
+    const QString program = QDir(m_dir.path()).filePath(QStringLiteral("clock tool"));
+    QFile script(program);
+    ASSERT_TRUE(script.open(QIODevice::WriteOnly));
+    script.write("#!/bin/sh\necho \"$1\" > \"$2\"\n");
+    script.close();
+    script.setPermissions(script.permissions() | QFileDevice::ExeOwner);
+    GlobalServices().GetSystemProfile()->SetProfileString(
+        QStringLiteral("Tools"), QStringLiteral("Clock"), QStringLiteral("\"%1\" \"a;b\" \"%2\"").arg(program, marker));
+
+    const QString launch = QStringLiteral("-L{001\t2024\t张三\t%1\t2024-05-31\tsrv\tZH-CN\t}").arg(kPassword);
+    CZaqsApp app(Application(), launch, QString(), true);
+    ASSERT_TRUE(app.InitInstance());
+    CMainFrame& frame = app.Session()->Frame();
+    const QAction* calculator = frame.findChild<QAction*>(QStringLiteral("cmd33077"));
+    ASSERT_NE(calculator, nullptr);
+    EXPECT_EQ(calculator->shortcut(), QKeySequence(Qt::Key_F9));
+    EXPECT_TRUE(frame.ExecuteCommand(33090));
+    for (int tries = 0; tries < 100 && !QFileInfo::exists(marker); ++tries)
+        QThread::msleep(50);
+    QFile written(marker);
+    ASSERT_TRUE(written.open(QIODevice::ReadOnly));
+    EXPECT_EQ(written.readAll(), QByteArray("a;b\n"));
+    app.ExitInstance();
+    GlobalServices().GetSystemProfile()->SetProfileString(QStringLiteral("Tools"), QStringLiteral("Clock"), QString());
 }
 
 TEST_F(ZaqsAppTest, TheLoginDialogGivesTheFormAndRefusesWhatWouldBreakTheLaunchString)
