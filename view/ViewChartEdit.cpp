@@ -218,16 +218,7 @@ QMimeData* CViewChartEdit::SelectedChartData(QPoint offset) const
 
 bool CViewChartEdit::DropChart(const QMimeData& data, QPoint position)
 {
-    if (!data.hasFormat(QString::fromLatin1(ClipboardFormat::kGraph)))
-        return false;
-    CGraphItem* chart = CChartClipboard::PasteChart(m_document, data.data(QString::fromLatin1(ClipboardFormat::kGraph)), position);
-    if (!chart)
-        return false;
-    const auto& items = m_document.Items();
-    const auto found = std::find_if(items.begin(), items.end(), [chart](const auto& item) { return item.get() == chart; });
-    m_document.SetSelectedItem(int(found - items.begin()));
-    m_document.UpdateAllViews(nullptr);
-    return true;
+    return data.hasFormat(QString::fromLatin1(ClipboardFormat::kGraph)) && PasteChartAt(data, position);
 }
 
 void CViewChartEdit::DragSelectedChart(QPoint offset, const std::function<bool()>& droppedHere)
@@ -269,14 +260,20 @@ void CViewChartEdit::PasteChart()
                                                             geometry.Rows().Offset(0, cells.firstRow));
         at = m_view.ViewRectToItem(QRect(corner, QSize(1, 1))).topLeft();
     }
+    PasteChartAt(*data, at);
+}
+
+bool CViewChartEdit::PasteChartAt(const QMimeData& data, std::optional<QPoint> at)
+{
     CGraphItem* chart =
-        CChartClipboard::PasteChart(m_document, data->data(QString::fromLatin1(ClipboardFormat::kGraph)), at);
+        CChartClipboard::PasteChart(m_document, data.data(QString::fromLatin1(ClipboardFormat::kGraph)), at);
     if (!chart)
-        return;
+        return false;
     const auto& items = m_document.Items();
     const auto found = std::find_if(items.begin(), items.end(), [chart](const auto& item) { return item.get() == chart; });
     m_document.SetSelectedItem(int(found - items.begin()));
     m_document.UpdateAllViews(nullptr);
+    return true;
 }
 
 // --- a new chart ---------------------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 #include <QRect>
 
 #include <functional>
+#include <optional>
 
 class CGraphItem;
 class QMimeData;
@@ -92,6 +93,8 @@ private:
     void CopySelectedChart();
     void CutSelectedChart();
     void PasteChart();
+    // A new chart from the block of `data` at `at` (sheet pixels; else where the paste rules put it), selected.
+    bool PasteChartAt(const QMimeData& data, std::optional<QPoint> at);
 
     CZaqsView& m_view;
     CZaqsDoc& m_document;

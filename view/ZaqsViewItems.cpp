@@ -92,6 +92,7 @@ bool CZaqsView::PressOnItem(int flags, QPoint point)
     m_itemTracker.rect = ToGdi(ItemRectToView(item->rect));
     if (m_itemTracker.BeginTrack(point, false)) {
         m_nTrackedItem = index;
+        m_pressPoint = point; // a move that leaves the view drags the item with the mouse where it took it
         setFocus(Qt::MouseFocusReason);
     }
     return true;
