@@ -14,6 +14,7 @@
 #include "app/OptionsDlg.h"
 #include "app/ScheduledTasksCommand.h"
 #include "app/ServerFilesCommand.h"
+#include "app/MailTransferCommand.h"
 #include "app/ReportWindow.h"
 #include "app/BarStateStore.h"
 #include "charts/PicFrame.h"
@@ -64,6 +65,8 @@ constexpr int kWindowCascade = 57650;
 constexpr int kWindowTile = 57651;
 constexpr int kFileManagerCommand = 33340;
 constexpr int kChartWindowCommand = 33024;
+constexpr int kMailSendCommand = 33265;
+constexpr int kMailReceiveCommand = 33266;
 constexpr int kOptionsCommand = 33352;
 constexpr int kStandardMenuCommand = 33326;
 constexpr int kExecuteCommand = 33078;
@@ -567,6 +570,8 @@ void CMainFrame::AddFrameCommands()
     m_commands.Add(kStandardMenuCommand, [this] { LoadCustomMenu(QString()); });
     m_commands.Add(kOptionsCommand, [this] { ShowOptions(); });
     m_commands.Add(Id::ScheduledTasks, [this] { ShowScheduledTasks(this); });
+    m_commands.Add(kMailSendCommand, [this] { StartMailTransfer(CMailCommand::Action::Send, this); });
+    m_commands.Add(kMailReceiveCommand, [this] { StartMailTransfer(CMailCommand::Action::Receive, this); });
     m_commands.Add(Id::ServerFiles, [this] { ShowServerFiles(this, [this](const QString& path) { OpenReport(path); }); });
     m_commands.Add(kExecuteCommand, [this] { m_pFrameCommands->Execute(); });
     m_commands.Add(kStartupBatchCommand, [this] { m_pFrameCommands->RunStartupBatch(); });

@@ -1,4 +1,5 @@
 #include "app/ServerFilesCommand.h"
+#include "app/MailTransferCommand.h"
 #include "app/WindowedSession.h"
 
 #include "app/PivotBrowserInstall.h"
@@ -73,6 +74,7 @@ CWindowedSession::CWindowedSession()
     m_pFrame->SetDocTemplate(m_pDocuments.get());
     m_pShell = std::make_unique<CDocumentShell>(*m_pDocuments);
     GetShlInterpreter()->SetShellHost(m_pShell.get());
+    InstallMailCommand(*GetShlInterpreter(), m_pFrame.get());
     if (CConfigProfile* profile = GlobalServices().GetSystemProfile()) {
         m_pFrame->RecentFiles().Read(*profile);
         m_pFrame->LoadBarLayout(*profile);

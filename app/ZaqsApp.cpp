@@ -1,5 +1,7 @@
 #include "app/ZaqsApp.h"
 
+#include "app/MailTransferCommand.h"
+
 #include "app/AboutDlg.h"
 #include "app/MainFrame.h"
 #include "app/ScheduledTasksCommand.h"
@@ -181,6 +183,7 @@ bool CZaqsApp::InitInstance()
 
 int CZaqsApp::ExitInstance()
 {
+    WaitForMailTransfers();
     CDocumentEnvironment::Instance().settings.renewErpLogin = {};
     SetTaskHandOverWriter({});
     m_pInstance.reset();

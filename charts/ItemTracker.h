@@ -70,6 +70,7 @@ public:
     // Esc or the right button: the rectangle goes back to the one the drag began with.
     void CancelTrack();
     bool IsTracking() const { return m_nTrackHit != kHitNothing; }
+    bool IsMoving() const { return m_nTrackHit == kHitMove; }
     // The outline the view draws while tracking.
     GdiRect DragRect() const { return rect.Normalized(); }
 

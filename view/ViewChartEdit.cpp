@@ -20,6 +20,7 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QClipboard>
+#include <QDrag>
 #include <QDataStream>
 #include <QImage>
 #include <QMdiArea>
@@ -183,9 +184,15 @@ void CViewChartEdit::ClearSelectedChart()
 
 void CViewChartEdit::CopySelectedChart()
 {
+    if (QMimeData* data = SelectedChartData(QPoint(0, 0)))
+        QApplication::clipboard()->setMimeData(data);
+}
+
+QMimeData* CViewChartEdit::SelectedChartData(QPoint offset) const
+{
     CGraphItem* chart = Chart(SelectedItem());
     if (!chart)
-        return;
+        return nullptr;
     const bool wasModified = m_document.IsModified();
     auto* data = new QMimeData;
     data->setData(QString::fromLatin1(ClipboardFormat::kGraph), CChartClipboard::CopyChart(*chart));
@@ -202,11 +209,33 @@ void CViewChartEdit::CopySelectedChart()
         QByteArray descriptor;
         QDataStream stream(&descriptor, QIODevice::WriteOnly);
         stream.setByteOrder(QDataStream::LittleEndian);
-        stream << qint32(size.width()) << qint32(size.height()) << qint32(0) << qint32(0);
+        stream << qint32(size.width()) << qint32(size.height()) << qint32(offset.x()) << qint32(offset.y());
         data->setData(QString::fromLatin1(ClipboardFormat::kObjectDescriptor), descriptor);
     }
-    QApplication::clipboard()->setMimeData(data);
     m_document.SetModifiedFlag(wasModified);
+    return data;
+}
+
+bool CViewChartEdit::DropChart(const QMimeData& data, QPoint position)
+{
+    return data.hasFormat(QString::fromLatin1(ClipboardFormat::kGraph)) && PasteChartAt(data, position);
+}
+
+void CViewChartEdit::DragSelectedChart(QPoint offset, const std::function<bool()>& droppedHere)
+{
+    QMimeData* data = SelectedChartData(offset);
+    if (!data)
+        return;
+    auto* drag = new QDrag(&m_view);
+    drag->setMimeData(data);
+    const Qt::DropAction action = drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::MoveAction);
+    if (droppedHere()) {
+        m_document.UpdateAllViews(nullptr);
+        return;
+    }
+    // Moved to another view or report: it leaves this one, as a cut would take it.
+    if (action == Qt::MoveAction)
+        ClearSelectedChart();
 }
 
 void CViewChartEdit::CutSelectedChart()
@@ -231,14 +260,20 @@ void CViewChartEdit::PasteChart()
                                                             geometry.Rows().Offset(0, cells.firstRow));
         at = m_view.ViewRectToItem(QRect(corner, QSize(1, 1))).topLeft();
     }
+    PasteChartAt(*data, at);
+}
+
+bool CViewChartEdit::PasteChartAt(const QMimeData& data, std::optional<QPoint> at)
+{
     CGraphItem* chart =
-        CChartClipboard::PasteChart(m_document, data->data(QString::fromLatin1(ClipboardFormat::kGraph)), at);
+        CChartClipboard::PasteChart(m_document, data.data(QString::fromLatin1(ClipboardFormat::kGraph)), at);
     if (!chart)
-        return;
+        return false;
     const auto& items = m_document.Items();
     const auto found = std::find_if(items.begin(), items.end(), [chart](const auto& item) { return item.get() == chart; });
     m_document.SetSelectedItem(int(found - items.begin()));
     m_document.UpdateAllViews(nullptr);
+    return true;
 }
 
 // --- a new chart ---------------------------------------------------------------------------------------------

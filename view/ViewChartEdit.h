@@ -10,7 +10,11 @@
 
 #include <QRect>
 
+#include <functional>
+#include <optional>
+
 class CGraphItem;
+class QMimeData;
 class CZaqsDoc;
 class CZaqsView;
 class IMainFrameHost;
@@ -49,6 +53,14 @@ public:
     void OpenChartItem(int index);
     // Ends editing in place: the item takes the window's place and size, its picture is drawn again.
     void LeaveChartEdit();
+    // The selected chart as our block, a picture for other programs and its descriptor (size and the mouse's
+    // offset in it, sheet pixels); none without a selected chart.
+    QMimeData* SelectedChartData(QPoint offset) const;
+    // A chart dropped at `position` (sheet pixels): a new chart there, selected; false when it is refused.
+    bool DropChart(const QMimeData& data, QPoint position);
+    // Drags the selected chart out with the mouse `offset` in it; a chart moved elsewhere leaves this report.
+    // `dropped` says whether the drop came back to this view.
+    void DragSelectedChart(QPoint offset, const std::function<bool()>& droppedHere);
     // The visible part of the sheet: the client area less the headers, cut to the report table (client
     // pixels).
     QRect VisibleSheetArea() const;
@@ -81,6 +93,8 @@ private:
     void CopySelectedChart();
     void CutSelectedChart();
     void PasteChart();
+    // A new chart from the block of `data` at `at` (sheet pixels; else where the paste rules put it), selected.
+    bool PasteChartAt(const QMimeData& data, std::optional<QPoint> at);
 
     CZaqsView& m_view;
     CZaqsDoc& m_document;

@@ -9,9 +9,11 @@
 #include "document/IReportViewModel.h"
 #include "view/CellFont.h"
 #include "view/GridGeometry.h"
+#include "view/ItemDropTarget.h"
 #include "view/GridPainter.h"
 #include "view/LineScroller.h"
 
+#include <QElapsedTimer>
 #include <QAbstractScrollArea>
 #include <QImage>
 #include <memory>
@@ -299,6 +301,11 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    // Charts dragged in from another view or window, or moved within this one.
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dragLeaveEvent(QDragLeaveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
     QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
 
 private:
@@ -325,6 +332,9 @@ private:
     bool PressOnItem(int flags, QPoint point);
     bool AnotherViewEditsChart() const;
     void TrackItemTo(QPoint point);
+    // A move of the selected item that leaves the client area carries on as drag and drop.
+    void DragItemOut();
+    CItemDropTarget::View DropView() const;
     void FinishItemTrack(QPoint point);
     void DrawItemTracker(QPainter& painter);
     void SelectWholeLine(int index, bool rows);
@@ -352,6 +362,9 @@ private:
     CCommandTable m_commands;
     std::unique_ptr<QPrinter> m_pPrinter;
     int m_nPrintedItem = -1; // the item printed alone while object print or preview runs
+    std::optional<CItemDropTarget> m_dropTarget;
+    bool m_bDragSource = false; // this view drags its selected item out; its own drop clears it
+    QElapsedTimer m_dragClock;
     IPaneHost* m_pPaneHost = nullptr;
     int m_nPaneRow = 0;
     int m_nPaneColumn = 0;

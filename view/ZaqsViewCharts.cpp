@@ -11,6 +11,8 @@ void CZaqsView::InstallChartEdit()
         return;
     m_pChartEdit = std::make_unique<CViewChartEdit>(*this, *document);
     m_pChartEdit->InstallCommands(m_commands);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
 }
 
 bool CZaqsView::IsEditingChart() const

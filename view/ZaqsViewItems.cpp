@@ -92,6 +92,7 @@ bool CZaqsView::PressOnItem(int flags, QPoint point)
     m_itemTracker.rect = ToGdi(ItemRectToView(item->rect));
     if (m_itemTracker.BeginTrack(point, false)) {
         m_nTrackedItem = index;
+        m_pressPoint = point; // a move that leaves the view drags the item with the mouse where it took it
         setFocus(Qt::MouseFocusReason);
     }
     return true;
@@ -99,6 +100,10 @@ bool CZaqsView::PressOnItem(int flags, QPoint point)
 
 void CZaqsView::TrackItemTo(QPoint point)
 {
+    if (m_itemTracker.IsMoving() && !viewport()->rect().contains(point)) {
+        DragItemOut();
+        return;
+    }
     if (m_itemTracker.TrackTo(point))
         viewport()->update();
 }
@@ -116,6 +121,11 @@ void CZaqsView::FinishItemTrack(QPoint point)
 
 void CZaqsView::DrawItemTracker(QPainter& painter)
 {
+    if (m_dropTarget && m_dropTarget->LastOutline()) {
+        painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
+        painter.setBrush(Qt::NoBrush);
+        painter.drawRect(*m_dropTarget->LastOutline());
+    }
     if (m_nTrackedItem >= 0) {
         painter.setPen(QPen(Qt::black, 1, Qt::DotLine));
         painter.setBrush(Qt::NoBrush);

@@ -18,6 +18,8 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QMdiArea>
 #include <QPrintPreviewDialog>
 #include <QPrintPreviewWidget>
@@ -241,4 +243,37 @@ TEST_F(ChartEditInViewTest, ObjectPreviewShowsTheSelectedItemAloneOverThePagesIt
     Frame().ExecuteCommand(CViewChartEdit::kObjectPreview);
     QApplication::processEvents();
     EXPECT_EQ(previewPages, -1) << "no selected item, no preview";
+}
+
+TEST_F(ChartEditInViewTest, AChartDroppedOnTheViewLandsUnderTheMouseLessItsOffset)
+{
+    CGraphItem* chart = InsertChart();
+    ASSERT_NE(chart, nullptr);
+    View().LeaveChartEdit();
+    std::unique_ptr<QMimeData> data(View().ChartEdit()->SelectedChartData(QPoint(20, 10)));
+    ASSERT_NE(data, nullptr);
+    const size_t before = m_pDocument->Items().size();
+
+    QWidget* viewport = View().viewport();
+    const QPoint target = View().ItemRectToView(QRect(QPoint(200, 150), QSize(1, 1))).topLeft();
+    QDragEnterEvent enter(target, Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::ControlModifier);
+    QApplication::sendEvent(viewport, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    EXPECT_EQ(enter.dropAction(), Qt::CopyAction) << "Ctrl copies";
+    QDropEvent drop(QPointF(target), Qt::CopyAction | Qt::MoveAction, data.get(), Qt::LeftButton, Qt::ControlModifier);
+    drop.setDropAction(Qt::CopyAction);
+    QApplication::sendEvent(viewport, &drop);
+    EXPECT_TRUE(drop.isAccepted());
+    ASSERT_EQ(m_pDocument->Items().size(), before + 1);
+    const CComItem& dropped = *m_pDocument->Items().back();
+    EXPECT_EQ(dropped.position, QPoint(180, 140));
+    EXPECT_EQ(dropped.GetExtent(), chart->GetExtent());
+    EXPECT_EQ(m_pDocument->GetSelectedItem(), int(before));
+
+    // Something that is not a chart is not taken.
+    QMimeData text;
+    text.setText(QStringLiteral("1"));
+    QDragEnterEvent other(target, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(viewport, &other);
+    EXPECT_FALSE(other.isAccepted());
 }

@@ -198,9 +198,9 @@ TEST_F(MainFrameTest, CommandsNobodyHandlesAreDisabled)
     EXPECT_TRUE(frame.Action(CommandId::FileOpen)->isEnabled());
     EXPECT_TRUE(frame.Action(33352)->isEnabled()) << "options";
     EXPECT_TRUE(frame.Action(33354)->isEnabled()) << "scheduled tasks";
-    for (int waiting : {33265, 33266, 33302})
+    for (int waiting : {33302})
         EXPECT_FALSE(frame.Action(waiting)->isEnabled()) << waiting;
-    for (int frameCommand : {33324, 33332, 33257, 33325, 33078, 33334})
+    for (int frameCommand : {33324, 33332, 33257, 33325, 33078, 33334, 33265, 33266})
         EXPECT_TRUE(frame.Action(frameCommand)->isEnabled()) << frameCommand;
     EXPECT_FALSE(frame.Action(33357)->isEnabled()) << "PDF conversion needs a report";
 

@@ -1,6 +1,7 @@
 // The file transfer dialogs over a transfer into a disk folder.
 #include "dialogs/services/AcceptFileDlg.h"
 #include "dialogs/services/SendFileDlg.h"
+#include "dialogs/services/MailSettingsDlg.h"
 #include "model/ReportFileService.h"
 #include "services/MailTransfer.h"
 #include "tests/screenshots/DialogPicture.h"
@@ -39,5 +40,21 @@ ZAQ_SCREENSHOT("dialog-accept-file.png",
     dialog.findChild<QWidget*>(QStringLiteral("ctl1009"))->setProperty("checked", true);
     dialog.findChild<QWidget*>(QStringLiteral("ctl1189"))->setProperty("text", dir.filePath(QStringLiteral("received")));
     dialog.OnAccept();
+    return DialogPicture(dialog);
+}
+
+ZAQ_SCREENSHOT("dialog-mail-settings.png",
+               "邮件设置: the SMTP and IMAP servers, sender, login user, password file (empty: asked each run), "
+               "certificate file, the allowed senders and the disk-file folder, with 确定 and 取消")
+{
+    MailAccountSettings settings;
+    settings.smtpUrl = QStringLiteral("smtp://mail.example.com:587");
+    settings.imapUrl = QStringLiteral("imap://mail.example.com:143");
+    settings.sender = QStringLiteral("zhang@example.com");
+    settings.user = QStringLiteral("zhang");
+    settings.passwordFile = QStringLiteral("/home/zhang/.zaq-mail-password");
+    settings.allowedSenders = QStringLiteral("li@example.com; wang@example.com");
+    settings.diskFolder = QStringLiteral("/srv/reports/transfer");
+    CMailSettingsDlg dialog(settings);
     return DialogPicture(dialog);
 }

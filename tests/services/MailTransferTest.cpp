@@ -2,6 +2,8 @@
 // counts running transfers.
 #include "services/MailTransfer.h"
 #include "services/TransferGate.h"
+#include "services/MailSettingsStore.h"
+#include "model/ConfigProfile.h"
 
 #include <gtest/gtest.h>
 
@@ -121,6 +123,55 @@ TEST(TransferGateTest, ShutDownWaitsForEveryRunningTransfer)
     shutDown.join();
     EXPECT_TRUE(waited);
     EXPECT_TRUE(gate.IsIdle());
+}
+
+} // namespace
+
+namespace {
+
+TEST(MailSettingsStoreTest, SettingsRoundTripWithoutThePassword)
+{
+    QTemporaryDir dir;
+    CConfigProfile profile(dir.filePath(u"zaq.ini"_qs));
+    MailAccountSettings account;
+    account.smtpUrl = u"smtp://mail.example.com:587"_qs;
+    account.imapUrl = u"imap://mail.example.com:143"_qs;
+    account.sender = u"zhang@example.com"_qs;
+    account.user = u"zhang"_qs;
+    account.passwordFile = dir.filePath(u"mail-password"_qs);
+    account.allowedSenders = u"li@example.com; wang@example.com"_qs;
+    account.diskFolder = u"/srv/reports"_qs;
+    MailSettingsStore::Write(profile, account);
+    const MailAccountSettings read = MailSettingsStore::Read(profile);
+    EXPECT_EQ(read.smtpUrl, account.smtpUrl);
+    EXPECT_EQ(read.passwordFile, account.passwordFile);
+    EXPECT_EQ(read.allowedSenders, account.allowedSenders);
+
+    const MailTransferSettings settings = MailSettingsStore::TransferSettings(read, u"secret"_qs);
+    EXPECT_EQ(settings.imap.allowedSenders, (QStringList{u"li@example.com"_qs, u"wang@example.com"_qs}));
+    EXPECT_EQ(settings.smtp.password, u"secret"_qs);
+    EXPECT_EQ(settings.diskFolder, u"/srv/reports"_qs);
+}
+
+TEST(MailSettingsStoreTest, ThePasswordFileMustBeTheOwnersAlone)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(u"mail-password"_qs);
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("secret\n");
+    }
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    EXPECT_EQ(MailSettingsStore::ReadPasswordFile(path), u"secret"_qs);
+
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadGroup);
+    EXPECT_FALSE(MailSettingsStore::ReadPasswordFile(path));
+    QFile::setPermissions(path, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    const QString link = dir.filePath(u"link"_qs);
+    ASSERT_TRUE(QFile::link(path, link));
+    EXPECT_FALSE(MailSettingsStore::ReadPasswordFile(link));
+    EXPECT_FALSE(MailSettingsStore::ReadPasswordFile(QString()));
 }
 
 } // namespace
