@@ -9,6 +9,16 @@ namespace {
 
 class GDeleteCommandTest : public ConsolidationTest
 {
+protected:
+    // Two pages of records, page 2 current and changed, and the report's streams closed: leaving page 2 fails.
+    CTable* ReportWhosePagesCannotBeWritten()
+    {
+        CTable* table = MakeReport(2, 6);
+        PutRecords(table, 1, {{QStringLiteral("a"), 1}});
+        PutRecords(table, 2, {{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}});
+        table->CloseStreams();
+        return table;
+    }
 };
 
 TEST_F(GDeleteCommandTest, RecordConditionDeletesFromTheLastRecordBackwards)
@@ -106,10 +116,7 @@ TEST_F(GDeleteCommandTest, RefusalsOfTheVariableArea)
 TEST_F(GDeleteCommandTest, AReportThatCannotBeWrittenFailsTheStatementAndTheRun)
 {
     InstallRunContext();
-    CTable* table = MakeReport(2, 6);
-    PutRecords(table, 1, {{QStringLiteral("a"), 1}});
-    PutRecords(table, 2, {{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}}); // page 2 is current and changed
-    table->CloseStreams();
+    CTable* table = ReportWhosePagesCannotBeWritten();
 
     EXPECT_EQ(RunBatch(QStringLiteral("gdelete for ; V_B > 0")), -1);
 
@@ -122,10 +129,7 @@ TEST_F(GDeleteCommandTest, AReportThatCannotBeWrittenFailsTheStatementAndTheRun)
 
 TEST_F(GDeleteCommandTest, APageLeftThatCannotBeWrittenStopsTheDeletion)
 {
-    CTable* table = MakeReport(2, 6);
-    PutRecords(table, 1, {{QStringLiteral("a"), 1}});
-    PutRecords(table, 2, {{QStringLiteral("a"), 1}, {QStringLiteral("b"), 2}}); // page 2 is current and changed
-    table->CloseStreams();
+    CTable* table = ReportWhosePagesCannotBeWritten();
 
     try {
         (void)CGDeleteCommand(*m_pInterpreter).DeleteRecordsOfPage(*table, 1, CompiledExpr{});

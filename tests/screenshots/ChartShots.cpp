@@ -2,12 +2,18 @@
 #include "charts/ChartPicture.h"
 #include "charts/ChartTypes.h"
 #include "charts/PainterChartCanvas.h"
+#include "document/ClipboardFormats.h"
 #include "tests/charts/ChartFixture.h"
 #include "tests/fakes/FakeReportViewModel.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
 #include "view/ViewUnits.h"
 #include "view/ZaqsView.h"
 
+#include <QCoreApplication>
+#include <QDataStream>
+#include <QDragEnterEvent>
+#include <QIODevice>
+#include <QMimeData>
 #include <QPainter>
 
 namespace {
@@ -69,14 +75,9 @@ QByteArray ChartItemPicture(int type, QSize size)
     });
 }
 
-} // namespace
-
-ZAQ_SCREENSHOT("view-chart-in-sheet.png",
-               "a data-state report of four items over twenty rows with a grouped-bar chart (收支情况, series S1-S3) "
-               "standing opaque over the cells from about column B to F, framed dark grey; a second, transparent "
-               "pie chart further right lets the cells show through")
+// A data-state report of four items over twenty rows with an opaque bar chart and a transparent pie chart.
+void ReportWithCharts(CFakeReportViewModel& model)
 {
-    CFakeReportViewModel model;
     model.viewState.columnHeaderHeight = quint16(ViewUnits::ColumnHeaderHeight(ViewUnits::kDefaultZoom));
     model.viewState.rowHeaderWidth = quint16(ViewUnits::RowHeaderWidth(ViewUnits::kDefaultZoom));
     model.selection = DocSelection::AtCell(0, 0);
@@ -105,6 +106,17 @@ ZAQ_SCREENSHOT("view-chart-in-sheet.png",
     pie.opaque = false;
     pie.picture = ChartItemPicture(7, pie.rect.size());
     model.items = {bars, pie};
+}
+
+} // namespace
+
+ZAQ_SCREENSHOT("view-chart-in-sheet.png",
+               "a data-state report of four items over twenty rows with a grouped-bar chart (收支情况, series S1-S3) "
+               "standing opaque over the cells from about column B to F, framed dark grey; a second, transparent "
+               "pie chart further right lets the cells show through")
+{
+    CFakeReportViewModel model;
+    ReportWithCharts(model);
     CZaqsView view(model);
     view.resize(QSize(900, 420));
     view.OnInitialUpdate();
@@ -127,4 +139,31 @@ ZAQ_SCREENSHOT("chart-types-pages.png",
                "labels 1 月, 2 月, 3 月 below them; the pie's later pages are hatched and listed in its legend")
 {
     return Sheet(true);
+}
+
+ZAQ_SCREENSHOT("view-chart-drop-outline.png",
+               "the same report while a 200 x 150 chart is dragged over it with the mouse 50 and 40 sheet pixels "
+               "inside it: a dotted black outline of 280 x 210 pixels (zoom 1.4) from (360, 204) to the bottom "
+               "edge, over the right half of the bar chart, its top-left 70 and 56 pixels up and left of the "
+               "mouse at (430, 260)")
+{
+    CFakeReportViewModel model;
+    ReportWithCharts(model);
+    CZaqsView view(model);
+    view.resize(QSize(900, 420));
+    view.OnInitialUpdate();
+    // A view over a report document takes drops with its charts; this one over a bare model is told to.
+    view.viewport()->setAcceptDrops(true);
+    QByteArray descriptor;
+    QDataStream stream(&descriptor, QIODevice::WriteOnly);
+    stream.setByteOrder(QDataStream::LittleEndian);
+    stream << qint32(200) << qint32(150) << qint32(50) << qint32(40);
+    QMimeData data;
+    data.setData(QString::fromLatin1(ClipboardFormat::kGraph), QByteArray(1, '\0'));
+    data.setData(QString::fromLatin1(ClipboardFormat::kObjectDescriptor), descriptor);
+    QDragEnterEvent enter(QPoint(430, 260), Qt::CopyAction | Qt::MoveAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QCoreApplication::sendEvent(view.viewport(), &enter);
+    QImage image;
+    view.RenderToImage(image, QRect(0, 0, 900, 420));
+    return image;
 }
