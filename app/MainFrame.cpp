@@ -13,6 +13,7 @@
 #include "app/CommandEdit.h"
 #include "app/OptionsDlg.h"
 #include "app/ScheduledTasksCommand.h"
+#include "app/TypedCommand.h"
 #include "app/ServerFilesCommand.h"
 #include "app/MailTransferCommand.h"
 #include "app/ReportWindow.h"
@@ -81,7 +82,6 @@ constexpr int kAccountHelpCommand = 33353;
 constexpr int kPdfConversionCommand = 33357;
 constexpr int kConsolidationDownload = 33334;
 constexpr int kConsolidationUpload = 33335;
-constexpr int kCommandWindowModeBit = 0x01;
 constexpr int kStatusMinHeight = 20;
 // The edit bar's pending entry modes (-1: nothing pending) and the longest input it stores.
 constexpr int kNumericEntry = 0;
@@ -1300,21 +1300,7 @@ void CMainFrame::closeEvent(QCloseEvent* event)
 
 int CMainFrame::RunCommandText(const QString& command)
 {
-    if (m_runCommand)
-        return m_runCommand(command);
-    IShlInterpreter* interpreter = GlobalServices().GetInterpreter();
-    CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
-    if (!interpreter || !buffer)
-        return -1;
-    const quint8 saved = interpreter->TestInterpreterMode(0xFF);
-    interpreter->SetInterpreterMode(0, kCommandWindowModeBit);
-    int result = -1;
-    if (buffer->SetCommandText(command))
-        result = interpreter->ExecuteCommandText();
-    else if (CShlInterpreter* shl = GetShlInterpreter())
-        shl->Engine().ShowRunError(ERR_LINE_TOO_LONG); // the line is not run, and the user is told why
-    interpreter->SetInterpreterMode(0xFF, saved);
-    return result;
+    return m_runCommand ? m_runCommand(command) : TypedCommand::Run(command);
 }
 
 QAction* CMainFrame::CustomAction(QMenu* menu, int id, const CUserMenuTable::Entry& entry)

@@ -1,8 +1,8 @@
 #include "app/MyFileDlg.h"
 
-#include "model/CommandBuffer.h"
+#include "app/TypedCommand.h"
+
 #include "model/GlobalServices.h"
-#include "model/IShlInterpreter.h"
 
 #include <QDialogButtonBox>
 #include <QFileInfo>
@@ -26,19 +26,6 @@ const QString kFileTypeCombo = QStringLiteral("fileTypeCombo");
 const QString kLookInLabel = QStringLiteral("lookInLabel");
 const QString kButtonBox = QStringLiteral("buttonBox");
 
-// Runs mode 8's command as the command window runs a typed line: mode bit 1 set for the run, then restored.
-int RunCollectCommand(const QString& command)
-{
-    IShlInterpreter* interpreter = GlobalServices().GetInterpreter();
-    CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
-    if (!interpreter || !buffer || !buffer->SetCommandText(command))
-        return -1;
-    const quint8 saved = interpreter->TestInterpreterMode(0xFF);
-    interpreter->SetInterpreterMode(0, 0x01);
-    const int result = interpreter->ExecuteCommandText();
-    interpreter->SetInterpreterMode(0xFF, saved);
-    return result;
-}
 
 } // namespace
 
@@ -66,7 +53,7 @@ CMyFileDlg::CMyFileDlg(bool open, const QString& defaultExtension, const QString
     if (!fileName.isEmpty())
         selectFile(fileName);
     m_pFiles = std::make_unique<CProgramFileSystem>();
-    m_pCheck = std::make_unique<CFileNameCheck>(*m_pFiles, *GlobalServices().GetUiHost(), RunCollectCommand);
+    m_pCheck = std::make_unique<CFileNameCheck>(*m_pFiles, *GlobalServices().GetUiHost(), TypedCommand::Run);
     connect(this, &QFileDialog::filterSelected, this, &CMyFileDlg::OnTypeChanged);
     ApplyMode();
 }

@@ -7,7 +7,6 @@
 #include "app/BarStateStore.h"
 #include "app/ExportSettingsDlg.h"
 #include "app/FrameUiHost.h"
-#include "app/PivotBrowserInstall.h"
 #include "app/ProgramWiring.h"
 #include "app/QtDialogsInstall.h"
 #include "app/ReportWindow.h"
