@@ -83,6 +83,7 @@ void CWidgetControls::Bind(EventHandler events, SpinHandler spins, EndHandler en
                 connect(combo, &QComboBox::editTextChanged, this, [this, id] { Notify(id, ControlEvent::Changed); });
         } else if (auto* list = qobject_cast<QListWidget*>(widget)) {
             connect(list, &QListWidget::currentRowChanged, this, [this, id] { Notify(id, ControlEvent::Changed); });
+            connect(list, &QListWidget::itemDoubleClicked, this, [this, id] { Notify(id, ControlEvent::DoubleClicked); });
         } else if (auto* text = qobject_cast<QPlainTextEdit*>(widget)) {
             connect(text, &QPlainTextEdit::textChanged, this, [this, id] { Notify(id, ControlEvent::Changed); });
         }

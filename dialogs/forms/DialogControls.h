@@ -19,6 +19,7 @@ enum class ControlEvent
 {
     Clicked,  // a button, check box or radio button was clicked
     Changed,  // an edit's text changed (each keystroke), a combo box's or list's selection changed
+    DoubleClicked, // an entry of a list was double-clicked (it is the current one)
 };
 
 class IDialogControls

@@ -50,6 +50,11 @@ void CModel2DlgForm::OnControl(IDialogControls& controls, int id, ControlEvent e
         Select(controls, selected);
         return;
     }
+    if (id == kListId && event == ControlEvent::DoubleClicked) {
+        if (selected >= 0)
+            Modify(controls, selected);
+        return;
+    }
     if (event != ControlEvent::Clicked)
         return;
     if (id == kAddId)

@@ -49,6 +49,10 @@ void CModelDlgForm::OnControl(IDialogControls& controls, int id, ControlEvent ev
         EnableEntryButtons(controls, controls.Value(kListId) >= 0);
         return;
     }
+    if (id == kListId && event == ControlEvent::DoubleClicked) {
+        Modify(controls);
+        return;
+    }
     if (event != ControlEvent::Clicked)
         return;
     if (id == kAddId)

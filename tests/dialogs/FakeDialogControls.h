@@ -113,6 +113,10 @@ public:
     {
         form.OnControl(*this, id, ControlEvent::Clicked);
     }
+    void DoubleClick(CDialogForm& form, int id)
+    {
+        form.OnControl(*this, id, ControlEvent::DoubleClicked);
+    }
     void Choose(CDialogForm& form, int id, int item)
     {
         m_controls[id].value = item;

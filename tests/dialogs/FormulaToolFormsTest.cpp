@@ -314,6 +314,13 @@ TEST(ModelWizardPages, IndustriesAndTemplatesAreEdited)
     first.Click(industries, 1131);
     EXPECT_EQ(first.m_controls[1143].value, 0);
     EXPECT_FALSE(first.IsEnabled(1132));
+    // A double-click on the entry modifies it as 修改 does.
+    industryAnswer = IndustryNameFields{QStringLiteral("工业企业"), {}, {}};
+    first.DoubleClick(industries, 1143);
+    EXPECT_EQ(first.m_controls[1143].items, QStringList{QStringLiteral("工业企业")});
+    industryAnswer = IndustryNameFields{QStringLiteral("工业"), {}, {}};
+    first.Click(industries, 1133);
+    EXPECT_EQ(first.m_controls[1143].items, QStringList{QStringLiteral("工业")});
     ASSERT_TRUE(flow.Next());
     EXPECT_TRUE(second.m_controls[1144].items.isEmpty());
     EXPECT_FALSE(second.IsEnabled(1139));
@@ -342,6 +349,9 @@ TEST(ModelWizardPages, IndustriesAndTemplatesAreEdited)
     EXPECT_EQ(second.m_controls[1150].text, QDir(work.path()).filePath(QStringLiteral("abc.rep")));
     templateAnswer = TemplateEntryFields{QStringLiteral("c"), c};
     second.Click(templates, 1134);
+    EXPECT_EQ(second.m_messages.Last(), QStringLiteral("c模板已存在，不能添加。"));
+    second.m_messages.Clear();
+    second.DoubleClick(templates, 1144); // the same question as 修改
     EXPECT_EQ(second.m_messages.Last(), QStringLiteral("c模板已存在，不能添加。"));
 
     ASSERT_TRUE(flow.Finish());
