@@ -46,6 +46,7 @@
 #include <QMdiSubWindow>
 #include <QCursor>
 #include <QMenu>
+#include <memory>
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QScreen>
@@ -997,6 +998,25 @@ void CMainFrame::ShowChartEditMenu(bool show)
     if (m_bCustomMenu)
         return;
     ShowMenu(show ? CMenuTable::kChartEditMenu : ActiveDocument() ? CMenuTable::kReportMenu : CMenuTable::kNoReportMenu);
+}
+
+QMenu* CMainFrame::BuildContextMenu(int menu, bool dataState)
+{
+    auto* popup = new QMenu(this);
+    for (const CMenuTable::Node& node : CMenuTable::BuildContextMenu(menu, dataState)) {
+        if (node.IsSeparator())
+            popup->addSeparator();
+        else
+            popup->addAction(ActionFor(node.id, node.text));
+    }
+    UpdateCommands();
+    return popup;
+}
+
+void CMainFrame::ShowContextMenu(int menu, bool dataState, QPoint globalPos)
+{
+    std::unique_ptr<QMenu> popup(BuildContextMenu(menu, dataState));
+    popup->exec(globalPos);
 }
 
 void CMainFrame::OpenChartWindow()

@@ -173,6 +173,9 @@ public:
     void ShowReportToolBars() override;
     void ShowChartToolBars() override;
     void ShowChartEditMenu(bool show) override;
+    void ShowContextMenu(int menu, bool dataState, QPoint globalPos) override;
+    // Context menu 102 or 115 as a popup of the main menus' actions; the caller owns it.
+    QMenu* BuildContextMenu(int menu, bool dataState);
     void HideBarForAWhile(int bar) override;
     void ShowBarHiddenForAWhile(int bar) override;
     void SetClosingFlag(bool closing) override { m_bClosing = closing; }

@@ -4,6 +4,9 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <span>
+
 namespace {
 
 constexpr int kNoReport = 1;
@@ -214,6 +217,33 @@ struct CommandStringRow
     const char16_t* text;
 };
 
+// Commands of the context menus that no main menu holds, with their texts.
+constexpr CommandStringRow kContextOnlyTexts[] = {
+    {Id::InsertChartFromArea, u"插入图表"},
+    {Id::DrillToLedger, u"联查明细账(&L)"},
+    {Id::ObjectPrintPreview, u"对象打印预览(&V)"},
+    {Id::ObjectPrint, u"对象打印(&P)..."},
+    {33241, u"置于顶层(&F)"},
+    {33243, u"置于底层(&B)"},
+    {57860, u"属性(&R)..."},
+    {33259, u"外观(&O)..."},
+};
+
+// The context menus' entries in order; 0 is a separator.
+constexpr int kObjectContextEntries[] = {
+    Id::EditCut, Id::EditCopy, Id::EditPaste, Id::EditClear, 0, Id::ObjectPrintPreview, Id::ObjectPrint, 0,
+    33241, 33243, 0, 57860, 33259,
+};
+constexpr int kReportContextEntries[] = {
+    Id::EditCut, Id::EditCopy, Id::EditPaste, Id::EditClear, 0, Id::RowHeight, Id::ColumnWidth,
+    Id::CellAttributes, Id::CombineCells, Id::ApplyFormat, 0, Id::Find, Id::Locate, 0, Id::DrillToLedger,
+    Id::InsertChartFromArea,
+};
+// The entries each state leaves out.
+constexpr int kLeftOutInDataState[] = {Id::RowHeight, Id::ColumnWidth, Id::CellAttributes, Id::CombineCells,
+                                       Id::ApplyFormat};
+constexpr int kLeftOutInFormatState[] = {Id::DrillToLedger, Id::Locate, Id::Find, Id::InsertChartFromArea};
+
 // The commands' strings: the prompt of pane 0, "\n", the tooltip.
 constexpr CommandStringRow kCommandStrings[] = {
     {Id::FileNew, u"建立新报表\n新建"},
@@ -266,6 +296,13 @@ QString Text(const char16_t* text)
     return QString::fromUtf16(text);
 }
 
+// The text of `id` in `rows`, empty when it has none.
+QString TextIn(std::span<const CommandStringRow> rows, int id)
+{
+    const auto row = std::ranges::find(rows, id, &CommandStringRow::id);
+    return row == rows.end() ? QString() : Text(row->text);
+}
+
 // The parts of a menu path: "/" separates, "\/" stays inside a part.
 QStringList PathParts(const QString& path)
 {
@@ -316,7 +353,37 @@ CMenuTable::Node& PopupOf(std::vector<CMenuTable::Node>& parent, const QString& 
     return parent.back();
 }
 
+// The text of command `id` in a menu: its main-menu item's text, else its context-menu text.
+QString EntryText(int id)
+{
+    for (const MenuRow& row : kRows) {
+        if (row.id == id)
+            return PathParts(Text(row.path)).last();
+    }
+    return TextIn(kContextOnlyTexts, id);
+}
+
 } // namespace
+
+std::vector<CMenuTable::Node> CMenuTable::BuildContextMenu(int menu, bool dataState)
+{
+    const std::span<const int> entries = menu == kObjectContextMenu ? std::span<const int>(kObjectContextEntries)
+                                                                    : std::span<const int>(kReportContextEntries);
+    const std::span<const int> leftOut = dataState ? std::span<const int>(kLeftOutInDataState)
+                                                   : std::span<const int>(kLeftOutInFormatState);
+    std::vector<Node> nodes;
+    for (int id : entries) {
+        if (id == 0) {
+            if (!nodes.empty() && !nodes.back().IsSeparator())
+                nodes.push_back(Node{});
+        } else if (std::ranges::find(leftOut, id) == leftOut.end()) {
+            nodes.push_back(Node{EntryText(id), id, {}});
+        }
+    }
+    if (!nodes.empty() && nodes.back().IsSeparator())
+        nodes.pop_back();
+    return nodes;
+}
 
 std::vector<CMenuTable::Node> CMenuTable::Build(int menu)
 {
@@ -347,11 +414,7 @@ QString CMenuTable::PathOf(int menu, int id)
 
 QString CMenuTable::CommandString(int id)
 {
-    for (const CommandStringRow& row : kCommandStrings) {
-        if (row.id == id)
-            return Text(row.text);
-    }
-    return QString();
+    return TextIn(kCommandStrings, id);
 }
 
 QString CMenuTable::PromptOf(int id)

@@ -16,6 +16,9 @@ public:
     // The chart frame's menu and the chart menu of a chart edited over the sheet.
     static constexpr int kChartFrameMenu = 222;
     static constexpr int kChartEditMenu = 419;
+    // The report view's context menus: the object menu while an item is selected, else the report menu.
+    static constexpr int kObjectContextMenu = 102;
+    static constexpr int kReportContextMenu = 115;
     static constexpr int kMaxTooltipLength = 80;
 
     // One node of a built menu: a drop-down (children, id 0), an item (id) or a separator (id 0, no text).
@@ -31,6 +34,11 @@ public:
 
     // The top-level drop-downs of menu 128, 129, 222 or 419, in order.
     static std::vector<Node> Build(int menu);
+
+    // The entries of context menu 102 or 115 as the view's state shows it: data state leaves out the format
+    // commands (row height, column width, cell attributes, combine, apply format), format state the data ones.
+    // An entry has the text its command has in the main menus.
+    static std::vector<Node> BuildContextMenu(int menu, bool dataState);
 
     // The path of an item in menu `menu` ("文件(&F)/打开(&O)..."), empty when the menu has no such item.
     static QString PathOf(int menu, int id);

@@ -6,6 +6,7 @@
 //
 // Every call has a body that does nothing, so adding one breaks no implementation. Calls are grouped by the
 // work that adds them; add yours under your group's heading (or a new heading of your own at the end).
+#include <QPoint>
 #include <QString>
 
 class CDocumentBase;
@@ -130,6 +131,16 @@ public:
     // copy (57634), cut (57635) or paste (57637) in that box.
     virtual bool CommandEditHasFocus() const { return false; }
     virtual void ForwardEditCommand(int id) { (void)id; }
+
+    // --- report view context menus
+    // Tracks context menu `menu` (102 the object menu, 115 the report menu) as the report state shows it at
+    // `globalPos`; the chosen entry runs as the main menu's command of the same id does.
+    virtual void ShowContextMenu(int menu, bool dataState, QPoint globalPos)
+    {
+        (void)menu;
+        (void)dataState;
+        (void)globalPos;
+    }
 };
 
 // The main frame of a program without windows: every call is ignored.

@@ -191,6 +191,9 @@ public:
     void OnLButtonDown(int flags, QPoint point);
     void OnMouseMove(int flags, QPoint point);
     void OnLButtonUp(int flags, QPoint point);
+    // Right button up: the object menu (102) over a selected item, else the report menu (115), through the
+    // main frame; nothing while another view of the report edits a chart.
+    void OnContextMenu(QPoint point);
     void OnLButtonDblClk(int flags, QPoint point);
     int MouseMode() const { return m_nMouseMode; }
     CursorKind Cursor() const { return m_cursor; }

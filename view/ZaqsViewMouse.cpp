@@ -322,6 +322,15 @@ void CZaqsView::OnLButtonUp(int flags, QPoint point)
         FinishFillDrag();
 }
 
+void CZaqsView::OnContextMenu(QPoint point)
+{
+    if (AnotherViewEditsChart() || !m_pMainFrame)
+        return;
+    const int menu = m_model.GetSelectedItem() >= 0 ? 102 : 115;
+    m_pMainFrame->ShowContextMenu(menu, m_model.IsDataState(), viewport()->mapToGlobal(point));
+    setFocus(Qt::OtherFocusReason);
+}
+
 void CZaqsView::FinishBorderResize(QPoint point)
 {
     const bool row = m_nMouseMode >= kRowBorder;
@@ -467,6 +476,8 @@ void CZaqsView::mouseReleaseEvent(QMouseEvent* event)
 {
     if (event->button() == Qt::LeftButton || event->button() == Qt::RightButton)
         OnLButtonUp(MouseFlags(event->buttons(), event->modifiers()), event->position().toPoint());
+    if (event->button() == Qt::RightButton)
+        OnContextMenu(event->position().toPoint());
     event->accept();
 }
 

@@ -16,6 +16,7 @@
 #include "view/ZaqsView.h"
 
 #include <QApplication>
+#include <QMenu>
 #include <QClipboard>
 #include <QMimeData>
 #include <QDragEnterEvent>
@@ -276,4 +277,59 @@ TEST_F(ChartEditInViewTest, AChartDroppedOnTheViewLandsUnderTheMouseLessItsOffse
     QDragEnterEvent other(target, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(viewport, &other);
     EXPECT_FALSE(other.isAccepted());
+}
+
+namespace {
+
+// The ids of the entries of the context menu a right click at `point` brings up, 0 for a separator; the
+// entry `choose` (when not 0) is chosen, else the menu is closed.
+std::vector<int> RightClickMenu(CZaqsView& view, QPoint point, int choose = 0)
+{
+    std::vector<int> ids;
+    QTimer::singleShot(0, [&ids, choose] {
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        QAction* chosen = nullptr;
+        for (QAction* action : menu->actions()) {
+            ids.push_back(action->isSeparator() ? 0 : action->data().toInt());
+            if (!action->isSeparator() && action->data().toInt() == choose)
+                chosen = action;
+        }
+        if (chosen)
+            chosen->activate(QAction::Trigger);
+        menu->close();
+    });
+    QMouseEvent press(QEvent::MouseButtonPress, point, view.viewport()->mapToGlobal(point), Qt::RightButton,
+                      Qt::RightButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &press);
+    QMouseEvent release(QEvent::MouseButtonRelease, point, view.viewport()->mapToGlobal(point), Qt::RightButton,
+                        Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(view.viewport(), &release);
+    return ids;
+}
+
+} // namespace
+
+TEST_F(ChartEditInViewTest, ARightClickOnAnItemBringsTheObjectMenuAndOnTheCellsTheReportMenu)
+{
+    CGraphItem* chart = InsertChart();
+    ASSERT_NE(chart, nullptr);
+    View().LeaveChartEdit();
+    m_pDocument->SetSelectedItem(-1);
+    const QPoint onChart = View().ItemRectToView(chart->GetRect()).center();
+    const std::vector<int> objectMenu = RightClickMenu(View(), onChart);
+    ASSERT_FALSE(objectMenu.empty());
+    EXPECT_EQ(objectMenu.back(), 33259) << "the object menu ends with the look";
+    EXPECT_EQ(m_pDocument->GetSelectedItem(), 0) << "the item under the mouse is selected";
+
+    const QPoint onCells(View().RowHeaderWidth() + 5, View().ColumnHeaderHeight() + 5);
+    const std::vector<int> reportMenu = RightClickMenu(View(), onCells);
+    EXPECT_EQ(m_pDocument->GetSelectedItem(), -1);
+    EXPECT_EQ(std::count(reportMenu.begin(), reportMenu.end(), CommandId::RowHeight), 0)
+        << "data state leaves out the format entries";
+    EXPECT_EQ(std::count(reportMenu.begin(), reportMenu.end(), CommandId::Find), 1);
+
+    RightClickMenu(View(), onChart, CommandId::EditClear);
+    EXPECT_TRUE(m_pDocument->Items().empty()) << "the chosen entry ran as the edit menu's clear does";
 }

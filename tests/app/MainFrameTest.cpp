@@ -80,6 +80,51 @@ TEST(MenuTableTest, BothMenusComeFromOneTable)
     EXPECT_EQ(toggle->text, u"格式/数据状态\tCtrl+D"_qs);
 }
 
+// The ids of a built context menu, 0 for a separator.
+static std::vector<int> EntryIds(const std::vector<CMenuTable::Node>& nodes)
+{
+    std::vector<int> ids;
+    for (const CMenuTable::Node& node : nodes)
+        ids.push_back(node.id);
+    return ids;
+}
+
+TEST(MenuTableTest, ContextMenusLeaveOutTheOtherStatesEntriesAndTakeTheMainMenusTexts)
+{
+    namespace Id = CommandId;
+    const std::vector<int> object = EntryIds(CMenuTable::BuildContextMenu(CMenuTable::kObjectContextMenu, true));
+    EXPECT_EQ(object, (std::vector<int>{Id::EditCut, Id::EditCopy, Id::EditPaste, Id::EditClear, 0,
+                                        Id::ObjectPrintPreview, Id::ObjectPrint, 0, 33241, 33243, 0, 57860, 33259}));
+    EXPECT_EQ(EntryIds(CMenuTable::BuildContextMenu(CMenuTable::kObjectContextMenu, false)), object)
+        << "no entry of the object menu depends on the state";
+
+    const std::vector<int> dataState = EntryIds(CMenuTable::BuildContextMenu(CMenuTable::kReportContextMenu, true));
+    EXPECT_EQ(dataState, (std::vector<int>{Id::EditCut, Id::EditCopy, Id::EditPaste, Id::EditClear, 0, Id::Find,
+                                           Id::Locate, 0, Id::DrillToLedger, Id::InsertChartFromArea}));
+    const std::vector<int> formatState =
+        EntryIds(CMenuTable::BuildContextMenu(CMenuTable::kReportContextMenu, false));
+    EXPECT_EQ(formatState, (std::vector<int>{Id::EditCut, Id::EditCopy, Id::EditPaste, Id::EditClear, 0,
+                                             Id::RowHeight, Id::ColumnWidth, Id::CellAttributes, Id::CombineCells,
+                                             Id::ApplyFormat}))
+        << "a separator is never left at the end";
+
+    for (int menu : {CMenuTable::kObjectContextMenu, CMenuTable::kReportContextMenu}) {
+        for (bool data : {false, true}) {
+            for (const CMenuTable::Node& node : CMenuTable::BuildContextMenu(menu, data)) {
+                if (node.IsSeparator())
+                    continue;
+                EXPECT_FALSE(node.text.isEmpty()) << node.id;
+                const QString mainPath = CMenuTable::PathOf(CMenuTable::kReportMenu, node.id);
+                if (!mainPath.isEmpty()) {
+                    EXPECT_EQ(node.text.section(u'\t', 0, 0), mainPath.section(u'/', -1)) << node.id;
+                }
+            }
+        }
+    }
+    EXPECT_EQ(CMenuTable::BuildContextMenu(CMenuTable::kReportContextMenu, false)[0].text,
+              QStringLiteral("剪切(&T)\tCtrl+X"));
+}
+
 TEST(MenuTableTest, PromptsTooltipsAndChangingTexts)
 {
     EXPECT_EQ(CMenuTable::PromptOf(CommandId::FileNew), u"建立新报表"_qs);

@@ -11,6 +11,7 @@
 #include "app/MyFileDlg.h"
 #include "app/WindowedSession.h"
 #include "document/CommandIds.h"
+#include "document/GraphItem.h"
 #include "document/ZaqsDoc.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
 
@@ -271,6 +272,38 @@ ZAQ_SCREENSHOT("frame-custom-menu.png", "The main window with a custom menu bar 
         QApplication::processEvents();
     QPainter painter(&image);
     painter.drawImage(QPoint(4, frame.menuBar()->height()), menu->grab().toImage());
+    menu->hide();
+    return image;
+}
+
+ZAQ_SCREENSHOT("view-object-menu.png",
+               "A report window in data state with a selected chart (its frame and handles, no picture drawn yet) and "
+               "its context menu 102 beside it: "
+               "剪切 复制 粘贴 清除, 对象打印预览 对象打印, 置于顶层 置于底层, 属性 外观, with the main menu's "
+               "shortcuts; 置于顶层 and 置于底层 greyed (the chart is the only item)")
+{
+    CWindowedSession session;
+    CMainFrame& frame = session.Frame();
+    frame.resize(800, 520);
+    auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString()));
+    if (!document)
+        return QImage();
+    TypeBalanceSheet(*document);
+    document->SwitchToDataState(false);
+    auto chart = std::make_unique<CGraphItem>();
+    chart->page = document->GetCurrentPage();
+    chart->settings.SetArea(3, 1, 5, 2);
+    chart->SetRect(QRect(QPoint(120, 170), QSize(160, 110)));
+    document->Items().push_back(std::move(chart));
+    document->SetSelectedItem(int(document->Items().size()) - 1);
+    document->UpdateAllViews(nullptr);
+    QImage image = GrabWidget(frame);
+    std::unique_ptr<QMenu> menu(frame.BuildContextMenu(102, document->IsDataState()));
+    menu->popup(QPoint(0, 0));
+    for (int pass = 0; pass < 3; ++pass)
+        QApplication::processEvents();
+    QPainter painter(&image);
+    painter.drawImage(QPoint(560, 230), menu->grab().toImage());
     menu->hide();
     return image;
 }
