@@ -10,6 +10,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QPointer>
 
 namespace {
@@ -29,7 +30,11 @@ protected:
     void TearDown() override
     {
         GlobalServices().SetAppDialogs(nullptr);
+        // The chart frames go before their document, as the program closes them: a closed frame is only
+        // deleted later, and a hidden one is not closed at all.
         m_area.closeAllSubWindows();
+        qDeleteAll(m_area.subWindowList());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         DocumentRoadTest::TearDown();
     }
     CGraphItem* AddChart(const QString& name, QSize size)
