@@ -63,3 +63,25 @@ TEST_F(DocWizardCommandsTest, ThePivotOffersTheSelectedArea)
     EXPECT_EQ(m_dialogs.RequestOf<MultiAreaPivotFields>(0).areas, QStringLiteral("A1:B2"));
     EXPECT_EQ(CommandText(), QStringLiteral("BROWSE A1:B2/北京"));
 }
+
+TEST_F(DocWizardCommandsTest, TheWizardsGetThePagesKeywordValuesAndOnlyTheFindDialogItsEndEntry)
+{
+    const int years[] = {2008, 2007, 2008};
+    const QString path = MakeReport(
+        QStringLiteral("years.rep"), 4, 3, 3, {},
+        [](CTable& table) {
+            int row = 1, col = 1;
+            EXPECT_EQ(table.AccessKeywordCell(1, 2, row, col), 0); // 年 in A1
+        },
+        [&years](CTable& table, quint32 page) {
+            EXPECT_EQ(table.SetPageKeyword(2, CellValue::OfNumber(years[page - 1]), page, false), 0);
+        });
+    CZaqsDoc* document = Open(path);
+    ASSERT_NE(document, nullptr);
+    Run(*document, CommandId::TableConsolidation); // cancelled
+    Run(*document, CommandId::Find);
+    const QStringList found{QStringLiteral("2008"), QStringLiteral("2007")};
+    ASSERT_EQ(m_dialogs.CallNames(), (QStringList{QStringLiteral("AskTableConsolidation"), QStringLiteral("ShowFind")}));
+    EXPECT_EQ(m_dialogs.RequestOf<ConsolidationWizardFields>(0).years, found);
+    EXPECT_EQ(m_dialogs.RequestOf<FindFields>(1).keywords.years, found + QStringList{QStringLiteral("0")});
+}
