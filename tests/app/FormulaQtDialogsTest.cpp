@@ -1,6 +1,7 @@
 // The formula dialogs behind the document's dialog seam, run off screen by a scripted runner: OK hands back
 // the formula, the audit text and the rounding-balance fields; a wrong area keeps the dialog open.
 #include "app/QtDialogs.h"
+#include "tests/app/ScriptedQtDialogsTest.h"
 #include "tests/dialogs/FakeDialogControls.h"
 #include "tests/dialogs/WidgetTestSupport.h"
 
@@ -11,27 +12,10 @@
 #include <gtest/gtest.h>
 
 namespace {
-class FormulaQtDialogsTest : public ::testing::Test
+class FormulaQtDialogsTest : public ScriptedQtDialogsTest
 {
 protected:
-    void SetUp() override
-    {
-        EnsureApplication();
-        m_dialogs.SetRunner([this](QDialog& dialog) {
-            dialog.show();
-            if (m_script)
-                m_script(dialog);
-            return dialog.isVisible() ? int(DialogResult::kCancel) : dialog.result();
-        });
-    }
-    static void Click(QDialog& dialog, int id)
-    {
-        dialog.findChild<QAbstractButton*>(u"ctl%1"_qs.arg(id))->click();
-    }
-
-    CScriptedMessages m_messages;
-    CQtDialogs m_dialogs{m_messages};
-    std::function<void(QDialog&)> m_script;
+    static void Click(QDialog& dialog, int id) { Button(dialog, id)->click(); }
 };
 
 TEST_F(FormulaQtDialogsTest, TheFormulaAuditAndRoundingDialogsHandBackTheirTexts)

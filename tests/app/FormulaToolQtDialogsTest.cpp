@@ -2,6 +2,7 @@
 // the prompts hand back their checked entry, the pivot view draws its grid in twips.
 #include "app/QtDialogs.h"
 #include "dialogs/formula/PivotDlg.h"
+#include "tests/app/ScriptedQtDialogsTest.h"
 #include "tests/dialogs/FakeDialogControls.h"
 #include "tests/dialogs/WidgetTestSupport.h"
 
@@ -15,28 +16,8 @@
 
 namespace {
 
-QAbstractButton* Button(QDialog& dialog, int id)
+class FormulaToolQtDialogsTest : public ScriptedQtDialogsTest
 {
-    return dialog.findChild<QAbstractButton*>(QStringLiteral("ctl%1").arg(id));
-}
-
-class FormulaToolQtDialogsTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        EnsureApplication();
-        m_dialogs.SetRunner([this](QDialog& dialog) {
-            dialog.show();
-            if (m_script)
-                m_script(dialog);
-            return dialog.isVisible() ? int(DialogResult::kCancel) : dialog.result();
-        });
-    }
-
-    CScriptedMessages m_messages;
-    CQtDialogs m_dialogs{m_messages};
-    std::function<void(QDialog&)> m_script;
 };
 
 class CTwoPages : public IPivotSource

@@ -4,6 +4,7 @@
 #include "app/QtDialogsInstall.h"
 #include "document/DocumentEnvironment.h"
 #include "model/GlobalServices.h"
+#include "tests/app/ScriptedQtDialogsTest.h"
 #include "dialogs/base/SpinEdit.h"
 #include "tests/dialogs/FakeDialogControls.h"
 #include "tests/dialogs/WidgetTestSupport.h"
@@ -16,29 +17,8 @@
 
 namespace {
 
-QAbstractButton* Button(QDialog& dialog, int id)
+class QtDialogsTest : public ScriptedQtDialogsTest
 {
-    return dialog.findChild<QAbstractButton*>(QStringLiteral("ctl%1").arg(id));
-}
-
-class QtDialogsTest : public ::testing::Test
-{
-protected:
-    void SetUp() override
-    {
-        EnsureApplication();
-        // The runner clicks what the test scripted, then reports how the dialog ended.
-        m_dialogs.SetRunner([this](QDialog& dialog) {
-            dialog.show();
-            if (m_script)
-                m_script(dialog);
-            return dialog.isVisible() ? int(DialogResult::kCancel) : dialog.result();
-        });
-    }
-
-    CScriptedMessages m_messages;
-    CQtDialogs m_dialogs{m_messages};
-    std::function<void(QDialog&)> m_script;
 };
 
 TEST_F(QtDialogsTest, OkHandsBackTheMembersAndCancelNothing)
