@@ -55,6 +55,7 @@
 #include <QScreen>
 #include "services/ConsClientDocument.h"
 #include "services/ConsClientFile.h"
+#include "services/ReceivedFileSplit.h"
 
 #include <QStyle>
 #include <QTemporaryFile>
@@ -173,6 +174,10 @@ CMainFrame::CMainFrame(QWidget* parent)
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
 
     AddFrameCommands();
+    SetReceivedFileHandler([frame = QPointer<CMainFrame>(this)](const QString& path) {
+        if (frame)
+            frame->ReceiveFile(path);
+    });
     CreateMenus();
     CreateToolBars();
     CreateStatusBar();
@@ -867,6 +872,11 @@ ExchangeMenuCommands::NewReport CMainFrame::NewReport()
         }
     };
     return report;
+}
+
+void CMainFrame::ReceiveFile(const QString& path)
+{
+    CReceivedFileSplit(*GlobalServices().GetUiHost()).Split(path);
 }
 
 void CMainFrame::OpenCommonReports()
