@@ -324,13 +324,16 @@ bool CPlainFormula::ComputeValues(const PageReader& reader, std::vector<double>&
 
 bool CPlainFormula::RunOnPageData(const CTable& table, CTablePage& record, std::vector<double>& values) const
 {
-    // The recalculation empties the target before the formula runs; the formula may read its own target.
+    // The recalculation empties the target before the formula runs; the formula may read its own target. The
+    // slots lie in the page data they were placed for, so a refused write means another layout: the formula fails.
     for (const std::optional<CTable::NumberSlot>& slot : m_Target.slots)
-        record.SetFixedNumberAt(slot->offset, std::bit_cast<double>(CTable::UnsetMarker));
+        if (!record.SetFixedNumberAt(slot->offset, std::bit_cast<double>(CTable::UnsetMarker)))
+            return false;
     if (!ComputeValues({nullptr, table, &record, record.GetPageNo()}, values))
         return false;
     for (size_t n = 0; n < values.size(); ++n)
-        record.SetFixedNumberAt(m_Target.slots[n]->offset, CTable::StoredCalcNumber(values[n]));
+        if (!record.SetFixedNumberAt(m_Target.slots[n]->offset, CTable::StoredCalcNumber(values[n])))
+            return false;
     return true;
 }
 

@@ -73,8 +73,9 @@ protected:
                 for (const StoredFormulaText& formula : reportCase.extraFormulas)
                     EXPECT_EQ(table.SetAreaFormula(Area(formula.area), formula.text), 0) << formula.area.toStdString();
                 table.File().SetDecimals(5, 1, 2);
-                if (reportCase.textInTotal)
-                    table.File().SetCellType(11, 1, CellValue::Text);
+                if (reportCase.textInTotal) {
+                    EXPECT_EQ(table.File().SetCellType(11, 1, CellValue::Text), TableStatus::kOk);
+                }
                 EXPECT_EQ(table.CombineCells(Area(QStringLiteral("F1:F2"))), 0);
             },
             [&](CTable& table, quint32 page) {
