@@ -243,8 +243,20 @@ TEST_F(MainFrameTest, CommandsNobodyHandlesAreDisabled)
     EXPECT_TRUE(frame.Action(CommandId::FileOpen)->isEnabled());
     EXPECT_TRUE(frame.Action(33352)->isEnabled()) << "options";
     EXPECT_TRUE(frame.Action(33354)->isEnabled()) << "scheduled tasks";
-    for (int waiting : {33302})
-        EXPECT_FALSE(frame.Action(waiting)->isEnabled()) << waiting;
+    {
+        // Common reports follow the Chinese-only rule: the system's language and the program's.
+        const QByteArray keptLocale = qgetenv("LC_ALL");
+        for (const char* locale : {"C", "zh_CN.UTF-8"}) {
+            qputenv("LC_ALL", locale);
+            frame.UpdateCommands();
+            EXPECT_EQ(frame.Action(CommandId::CommonReports)->isEnabled(), locale[0] == 'z') << locale;
+        }
+        if (keptLocale.isEmpty())
+            qunsetenv("LC_ALL");
+        else
+            qputenv("LC_ALL", keptLocale);
+        frame.UpdateCommands();
+    }
     for (int frameCommand : {33324, 33332, 33257, 33325, 33078, 33334, 33265, 33266})
         EXPECT_TRUE(frame.Action(frameCommand)->isEnabled()) << frameCommand;
     EXPECT_FALSE(frame.Action(33357)->isEnabled()) << "PDF conversion needs a report";
