@@ -67,6 +67,13 @@ bool SkipErrorFormulas()
 
 CFormulaCheck::CFormulaCheck(CTable& table) : m_Table(table), m_Environment(&table), m_Compiler(m_Environment) {}
 
+bool CFormulaCheck::OnlyBeforeCalc()
+{
+    if (!m_bOnlyBeforeCalc)
+        m_bOnlyBeforeCalc = OnlyCheckBeforeCalculate();
+    return *m_bOnlyBeforeCalc;
+}
+
 int CFormulaCheck::CompileAndStore(CTable& table, const CellRange& area, const QString& text)
 {
     return CFormulaCheck(table).CompileAndStoreFormula(area, text);
@@ -130,7 +137,7 @@ int CFormulaCheck::CompileAndStoreFormula(const CellRange& area, const QString& 
     std::optional<FormulaReferenceList> formula = Compile(area, text);
     if (!formula)
         return 0;
-    const bool onlyBeforeCalc = OnlyCheckBeforeCalculate();
+    const bool onlyBeforeCalc = OnlyBeforeCalc();
     if (onlyBeforeCalc && !m_Table.IsCalculating())
         m_Table.DropFormulaSet();
     if (!onlyBeforeCalc) {
@@ -169,7 +176,7 @@ int CFormulaCheck::CompileAndStoreFormula(const CellRange& area, const QString& 
 qint16 CFormulaCheck::CheckFormulas(int goOnAfterErrors)
 {
     m_Table.SetFormulaSet(CTable::FormulaSetPtr(new CCalcAreaList(&m_Table), &CCalcAreaList::Delete));
-    const bool onlyBeforeCalc = OnlyCheckBeforeCalculate();
+    const bool onlyBeforeCalc = OnlyBeforeCalc();
     const bool skipErrors = SkipErrorFormulas();
     IRunContext* context = GlobalServices().GetRunContext();
     const std::vector<StoredFormula> formulas = StoredFormulasInCellOrder(m_Table.File());

@@ -73,7 +73,12 @@ struct NotPlain
 class PlainReader
 {
 public:
-    PlainReader(const QString& statement, IServerFunctionHook* servers) : m_Text(statement), m_pServers(servers) {}
+    PlainReader(const QString& statement, IServerFunctionHook* servers) : m_Text(statement), m_pServers(servers)
+    {
+        m_Items.reserve(8);
+        m_Areas.reserve(4);
+        m_Phrases.reserve(4);
+    }
 
     std::shared_ptr<CPlainStatement> Read(const QString& statement)
     {
@@ -85,6 +90,7 @@ public:
         RequireName();
         OfferToServers();
         std::vector<CodeItem> targetItems;
+        targetItems.reserve(1);
         const int targetMark = ReadReference(targetItems);
         if (m_Token.kind != Kind::Equal)
             throw NotPlain();

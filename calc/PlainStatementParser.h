@@ -28,7 +28,7 @@ struct PlainStatementTerms
 class CPlainStatementParser
 {
 public:
-    static constexpr int kMaxReferences = 100; // the formula check refuses more
+    static constexpr int kMaxReferences = 99; // the formula check refuses a formula that reads more
 
     // The compilation of `statement` when it is plain under `terms`, the words the lexer offers to `servers`
     // (may be null) naming none of their functions; null otherwise.

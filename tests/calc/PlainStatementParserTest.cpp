@@ -175,8 +175,9 @@ TEST(PlainStatementParserTest, TooManyItemsReferencesOrParenthesesAreLeftToTheCo
     QString items = u"let A1=1"_qs;
     for (int i = 0; i < 130; ++i)
         items += u"+1"_qs;
+    // The check refuses a formula of a hundred areas or more.
     QString references = u"let A1=B1"_qs;
-    for (int i = 2; i <= 101; ++i)
+    for (int i = 2; i <= 100; ++i)
         references += u"+B"_qs + QString::number(i);
     const QString nested = u"let A1="_qs + QString(70, u'(') + u"1"_qs + QString(70, u')');
     for (const QString& statement : {items, references, nested}) {
@@ -189,6 +190,7 @@ TEST(PlainStatementParserTest, TooManyItemsReferencesOrParenthesesAreLeftToTheCo
         fewer += u"+1"_qs;
     ExpectSameAsCompiler(fixture, fewer, true);
     ExpectSameAsCompiler(fixture, u"let A1="_qs + QString(60, u'(') + u"1"_qs + QString(60, u')'), true);
+    ExpectSameAsCompiler(fixture, references.left(references.lastIndexOf(u'+')), true);
 }
 
 // A server that lists one function name.
