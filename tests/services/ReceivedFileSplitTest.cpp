@@ -34,6 +34,13 @@ protected:
         return QDir(PathOf(QStringLiteral("recv"))).entryList(QDir::Files, QDir::Name);
     }
     QString Recv(const QString& name) const { return QDir(PathOf(QStringLiteral("recv"))).filePath(name); }
+    QString WriteRecv(const QString& name, const QByteArray& bytes) const
+    {
+        QFile file(Recv(name));
+        EXPECT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+        return file.fileName();
+    }
     // The split's own files in the private folder: none once it ended.
     static QStringList ScratchLeft()
     {
@@ -113,23 +120,17 @@ TEST_F(ReceivedFileSplitTest, ANameCarryingAPathStillWritesIntoTheReceiveFolder)
 
 TEST_F(ReceivedFileSplitTest, AFileThatIsNoReportWritesNothingAndSaysSo)
 {
-    const QString received = Recv(QStringLiteral("book#1.xls"));
-    QFile file(received);
-    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("a workbook, not a report");
-    file.close();
-    // An older copy of the workbook's name stays untouched.
-    QFile older(Recv(QStringLiteral("book.xlsx")));
-    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
-    older.write("older");
-    older.close();
+    const QString received = WriteRecv(QStringLiteral("book#1.xls"), "a workbook, not a report");
+    // An older file of the workbook's name stays untouched.
+    const QString older = WriteRecv(QStringLiteral("book.xlsx"), "older");
 
     EXPECT_TRUE(CReceivedFileSplit(m_ui).Split(received).isEmpty());
     EXPECT_EQ(m_ui.m_messages, QStringList{QStringLiteral("文件转换错误!")});
     EXPECT_TRUE(ScratchLeft().isEmpty());
     EXPECT_EQ(Received(), (QStringList{QStringLiteral("book#1.xls"), QStringLiteral("book.xlsx")}));
-    ASSERT_TRUE(older.open(QIODevice::ReadOnly));
-    EXPECT_EQ(older.readAll(), QByteArray("older"));
+    QFile kept(older);
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), QByteArray("older"));
 }
 
 TEST_F(ReceivedFileSplitTest, OtherReceivedFilesAreLeftAlone)
