@@ -18,6 +18,12 @@
 
 namespace {
 
+std::function<void(const QString&)>& ReceivedFileHandler()
+{
+    static std::function<void(const QString&)> handler;
+    return handler;
+}
+
 // The password asked for in this run, when the settings name no file that holds it.
 QString& AskedPassword()
 {
@@ -83,6 +89,11 @@ CTransferGate& ProgramTransferGate()
     return gate;
 }
 
+void SetReceivedFileHandler(std::function<void(const QString& target)> handler)
+{
+    ReceivedFileHandler() = std::move(handler);
+}
+
 void StartMailTransfer(CMailCommand::Action action, QWidget* parent)
 {
     if (action == CMailCommand::Action::Settings) {
@@ -96,7 +107,9 @@ void StartMailTransfer(CMailCommand::Action action, QWidget* parent)
     if (action == CMailCommand::Action::Send) {
         dialog = new CSendFileDlg(std::move(transfer), GlobalServices().m_fileService, *messages);
     } else {
-        dialog = new CAcceptFileDlg(std::move(transfer), *messages);
+        auto* accept = new CAcceptFileDlg(std::move(transfer), *messages);
+        accept->SetReceivedHandler(ReceivedFileHandler());
+        dialog = accept;
     }
     ShowTransferDialog(dialog, std::move(messages), std::move(pass));
 }

@@ -3,11 +3,18 @@
 // dialog, `mail` the same or the mail settings. Each open transfer dialog holds a pass of the program's gate.
 #include "command/MailCommand.h"
 
+#include <QString>
+
+#include <functional>
+
 class CShlInterpreter;
 class CTransferGate;
 class QWidget;
 
 CTransferGate& ProgramTransferGate();
+
+// What becomes of each file a reception saved; the main frame installs its handling, none leaves them as saved.
+void SetReceivedFileHandler(std::function<void(const QString& target)> handler);
 
 // Opens what `action` asks for; a transfer dialog is modeless and gives its pass back when it closes.
 void StartMailTransfer(CMailCommand::Action action, QWidget* parent);

@@ -18,6 +18,7 @@
 #include "app/MailTransferCommand.h"
 #include "app/ReportWindow.h"
 #include "app/BarStateStore.h"
+#include "app/CommonReports.h"
 #include "calc/ErrorCodes.h"
 #include "charts/PicFrame.h"
 #include "command/ShlInterpreter.h"
@@ -34,7 +35,9 @@
 #include "model/CommandBuffer.h"
 #include "model/ConfigProfile.h"
 #include "model/GlobalServices.h"
+#include "model/ILoginService.h"
 #include "model/IShlInterpreter.h"
+#include "model/SystemLanguage.h"
 #include "model/UiHost.h"
 
 #include <QAction>
@@ -52,6 +55,7 @@
 #include <QScreen>
 #include "services/ConsClientDocument.h"
 #include "services/ConsClientFile.h"
+#include "services/ReceivedFileSplit.h"
 
 #include <QStyle>
 #include <QTemporaryFile>
@@ -170,6 +174,10 @@ CMainFrame::CMainFrame(QWidget* parent)
     connect(m_pMdiArea, &QMdiArea::subWindowActivated, this, &CMainFrame::OnSubWindowActivated);
 
     AddFrameCommands();
+    SetReceivedFileHandler([frame = QPointer<CMainFrame>(this)](const QString& path) {
+        if (frame)
+            frame->ReceiveFile(path);
+    });
     CreateMenus();
     CreateToolBars();
     CreateStatusBar();
@@ -584,6 +592,8 @@ void CMainFrame::AddFrameCommands()
     m_commands.Add(ExchangeMenuCommands::kImportSet, [this] { m_pFrameCommands->ImportFinanceSet(); });
     m_commands.Add(kPdfConversionCommand, [this] { m_pFrameCommands->ConvertToPdf(); },
                    [this](CCmdUI& ui) { ui.Enable(HasActiveReport()); });
+    m_commands.Add(Id::CommonReports, [this] { OpenCommonReports(); },
+                   [](CCmdUI& ui) { ui.Enable(SystemLanguage::IsChineseService()); });
     for (int id : {kConsolidationDownload, kConsolidationUpload})
         m_commands.Add(id, [this] { m_pFrameCommands->RunConsolidationClient(); });
     m_commands.Add(kCustomMenuCommand, [this] {
@@ -862,6 +872,23 @@ ExchangeMenuCommands::NewReport CMainFrame::NewReport()
         }
     };
     return report;
+}
+
+void CMainFrame::ReceiveFile(const QString& path)
+{
+    CReceivedFileSplit(*GlobalServices().GetUiHost()).Split(path);
+}
+
+void CMainFrame::OpenCommonReports()
+{
+    CGlobalServices& services = GlobalServices();
+    ILoginService* login = services.GetLoginService();
+    const QString accountSet = login ? login->GetLoginProperty(QStringLiteral("CaccName")) : QString();
+    const QString catalogue = CCommonReports::CataloguePath(services.GetWorkDir());
+    const auto newReport = [this]() -> CZaqsDoc* {
+        return m_pTemplate ? dynamic_cast<CZaqsDoc*>(m_pTemplate->NewDocument()) : nullptr;
+    };
+    CCommonReports::Open(CCommonReports::TemplatePaths(catalogue, accountSet), newReport, *services.GetUiHost());
 }
 
 bool CMainFrame::HasActiveReport() const

@@ -87,6 +87,10 @@ public:
 
     // "图表窗口" (33024): the chart frame of the active report, showing its first chart.
     void OpenChartWindow();
+    // A file the mail transfer received and saved: a report sent for a workbook is split beside it.
+    void ReceiveFile(const QString& path);
+    // Common reports: a new report from each template of the account set's industry.
+    void OpenCommonReports();
 
     // Runs a menu or toolbar command along the route; false when nobody handles it.
     bool ExecuteCommand(int id);

@@ -9,6 +9,7 @@
 #include "dialogs/format/DataGroupDlg.h"
 #include "dialogs/format/EditTitleDlg.h"
 #include "dialogs/format/OpenChartDlg.h"
+#include "dialogs/format/PasteSpecialDlg.h"
 #include "dialogs/format/AreaLineDlg.h"
 #include "dialogs/format/CellAttrDlg.h"
 #include "dialogs/format/CancelKeywordDlg.h"
@@ -386,6 +387,11 @@ std::optional<DataGroupFields> CQtDialogs::AskDataGroups(const DataGroupFields& 
 std::optional<OpenChartFields> CQtDialogs::AskOpenChart(const OpenChartFields& fields)
 {
     return RunOver(fields, [&](OpenChartFields& value) { return COpenChartDlg(value, m_messages, m_parent); });
+}
+
+std::optional<PasteSpecialFields> CQtDialogs::AskPasteSpecial(const PasteSpecialFields& fields)
+{
+    return RunOver(fields, [&](PasteSpecialFields& value) { return CPasteSpecialDlg(value, m_messages, m_parent); });
 }
 
 void CQtDialogs::ShowFind(const FindFields& fields)

@@ -90,6 +90,7 @@ public:
     std::optional<EditTitleFields> AskChartTitle(const EditTitleFields& fields) override;
     std::optional<DataGroupFields> AskDataGroups(const DataGroupFields& fields) override;
     std::optional<OpenChartFields> AskOpenChart(const OpenChartFields& fields) override;
+    std::optional<PasteSpecialFields> AskPasteSpecial(const PasteSpecialFields& fields) override;
 
     // --- the formula tools, templates and consolidation wizards (QtFormulaToolDialogs.cpp)
     std::optional<ConsolidationWizardFields> AskTableConsolidation(const ConsolidationWizardFields& fields) override;

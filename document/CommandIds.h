@@ -20,6 +20,7 @@ inline constexpr int EditClear = 57632;
 inline constexpr int EditCopy = 57634;
 inline constexpr int EditCut = 57635;
 inline constexpr int EditPaste = 57637;
+inline constexpr int EditPasteSpecial = 57639;
 inline constexpr int EditReplace = 57641;
 inline constexpr int EditUndo = 57643;
 inline constexpr int EditRedo = 57644;

@@ -14,6 +14,7 @@
 #include "model/FormatDialogFields.h"
 #include "model/FormulaToolFields.h"
 #include "model/PageSetupFields.h"
+#include "model/PasteSpecialFields.h"
 
 #include <QString>
 #include <QStringList>
@@ -225,6 +226,13 @@ public:
     virtual std::optional<PageSetupValues> AskPageSetup(const PageSetupRequest& request)
     {
         return Ask<PageSetupValues>("AskPageSetup", request);
+    }
+
+    // --- report view: clipboard
+    // Paste special: the entry chosen.
+    virtual std::optional<PasteSpecialFields> AskPasteSpecial(const PasteSpecialFields& fields)
+    {
+        return Ask<PasteSpecialFields>("AskPasteSpecial", fields);
     }
 };
 

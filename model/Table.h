@@ -276,7 +276,8 @@ public:
     int CombineCells(const CellRange& range);
     // Removes every combined cell that touches the range. 0, 1 outside format state, 1075.
     int UncombineCells(const CellRange& range);
-    // 1 with the combined cell's area when the range lies inside one combined cell, else 0.
+    // 1 with the combined cell's area when the range lies inside one combined cell, else 0. A combined cell on
+    // the variable area's line is answered on the range's record.
     int GetCombinedArea(const CellRange& range, CellRange& area) const;
 
     // --- cell formulas (expanded coordinates)

@@ -93,5 +93,24 @@ int CTable::GetCombinedArea(const CellRange& range, CellRange& area) const
     if (!CTableFile::RangeContainsCell(stored.last.row, stored.last.col, block))
         return 0;
     m_File.MapToDisplayRange(block, area);
+    // A combined cell on the variable area's line is repeated with every record: the range's record holds it,
+    // and a range over two records lies in two combined cells.
+    const int kind = m_File.GetVarAreaKind();
+    const int start = m_File.GetVarAreaStart();
+    const bool alongRows = kind == ReportLayout::VarArea::kRows;
+    if (!alongRows && kind != ReportLayout::VarArea::kColumns)
+        return 1;
+    const int blockFirst = alongRows ? block.first.row : block.first.col;
+    const int blockLast = alongRows ? block.last.row : block.last.col;
+    if (blockFirst != start || blockLast != start)
+        return 1;
+    const int firstRecord = (alongRows ? range.first.row : range.first.col) - start;
+    const int lastRecord = (alongRows ? range.last.row : range.last.col) - start;
+    if (firstRecord != lastRecord)
+        return 0;
+    qint16& areaFirst = alongRows ? area.first.row : area.first.col;
+    qint16& areaLast = alongRows ? area.last.row : area.last.col;
+    areaFirst = qint16(areaFirst + firstRecord);
+    areaLast = qint16(areaLast + firstRecord);
     return 1;
 }

@@ -51,6 +51,10 @@ QStringList CFileAcceptSession::Receive(const Answers& answers)
         }
     }
     m_transfer.CloseAccept();
+    if (m_received) {
+        for (const QString& target : written)
+            m_received(target);
+    }
     return written;
 }
 

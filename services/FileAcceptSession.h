@@ -37,6 +37,9 @@ public:
     // 0 "更新Zaq电子表对象!", 1 "决策支持".
     void SetFileSource(int source) { m_fileSource = source; }
     QString UserCode() const;
+    // Told each file a reception saved, in order, once the reception has closed: the main frame's handling
+    // of received files.
+    void SetReceivedHandler(std::function<void(const QString& target)> handler) { m_received = std::move(handler); }
 
     // The targets written; messages and questions go through `answers`.
     QStringList Receive(const Answers& answers);
@@ -50,4 +53,5 @@ private:
     QString m_saveFolder;
     IMailTransfer::Mode m_mode = IMailTransfer::Email;
     int m_fileSource = 0;
+    std::function<void(const QString& target)> m_received;
 };

@@ -102,9 +102,7 @@ void CViewChartEdit::InstallCommands(CCommandTable& commands)
         .Add(kObjectPreview, [this] { PrintSelectedItem(true); }, whileSelected)
         .Add(kObjectPrint, [this] { PrintSelectedItem(false); }, whileSelected);
     AddEditCommand(commands, kClear, &CViewChartEdit::ClearSelectedChart, &CViewChartEdit::CanClearSelectedChart);
-    AddEditCommand(commands, kCopy, &CViewChartEdit::CopySelectedChart, &CViewChartEdit::HasSelectedChart);
     AddEditCommand(commands, kCut, &CViewChartEdit::CutSelectedChart, &CViewChartEdit::CanClearSelectedChart);
-    AddEditCommand(commands, kPaste, &CViewChartEdit::PasteChart, &CViewChartEdit::ClipboardHoldsChart);
 }
 
 void CViewChartEdit::PrintSelectedItem(bool preview)
@@ -119,7 +117,7 @@ void CViewChartEdit::AddEditCommand(CCommandTable& commands, int id, void (CView
     commands.Add(
         id,
         [this, id, onChart, chartEnabled] {
-            if ((this->*chartEnabled)() || (id != kPaste && HasSelectedChart()))
+            if ((this->*chartEnabled)() || HasSelectedChart())
                 (this->*onChart)();
             else
                 RunReportCommand(id);
@@ -129,7 +127,7 @@ void CViewChartEdit::AddEditCommand(CCommandTable& commands, int id, void (CView
                 ui.Enable(true);
                 return;
             }
-            if (id != kPaste && HasSelectedChart()) {
+            if (HasSelectedChart()) {
                 ui.Enable(false);
                 return;
             }
@@ -155,12 +153,6 @@ bool CViewChartEdit::RunReportCommand(int id) const
 bool CViewChartEdit::HasSelectedChart() const
 {
     return Chart(SelectedItem()) != nullptr;
-}
-
-bool CViewChartEdit::ClipboardHoldsChart() const
-{
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    return data && data->hasFormat(QString::fromLatin1(ClipboardFormat::kGraph));
 }
 
 bool CViewChartEdit::CanClearSelectedChart() const
@@ -246,11 +238,10 @@ void CViewChartEdit::CutSelectedChart()
     ClearSelectedChart();
 }
 
-void CViewChartEdit::PasteChart()
+bool CViewChartEdit::PasteChart(const QMimeData& data)
 {
-    const QMimeData* data = QApplication::clipboard()->mimeData();
-    if (!data || !data->hasFormat(QString::fromLatin1(ClipboardFormat::kGraph)))
-        return;
+    if (!data.hasFormat(QString::fromLatin1(ClipboardFormat::kGraph)))
+        return false;
     std::optional<QPoint> at;
     if (SelectedItem() < 0) {
         // At the selected cells' top-left corner.
@@ -260,7 +251,7 @@ void CViewChartEdit::PasteChart()
                                                             geometry.Rows().Offset(0, cells.firstRow));
         at = m_view.ViewRectToItem(QRect(corner, QSize(1, 1))).topLeft();
     }
-    PasteChartAt(*data, at);
+    return PasteChartAt(data, at);
 }
 
 bool CViewChartEdit::PasteChartAt(const QMimeData& data, std::optional<QPoint> at)

@@ -53,6 +53,12 @@ public:
     void OpenChartItem(int index);
     // Ends editing in place: the item takes the window's place and size, its picture is drawn again.
     void LeaveChartEdit();
+    bool HasSelectedChart() const;
+    // The selected chart onto the clipboard.
+    void CopySelectedChart();
+    // A new chart from the block of `data`, selected: at the selected cells' top-left corner without a selected
+    // item, else where the chart paste puts it. False when the data hold no chart or it is refused.
+    bool PasteChart(const QMimeData& data);
     // The selected chart as our block, a picture for other programs and its descriptor (size and the mouse's
     // offset in it, sheet pixels); none without a selected chart.
     QMimeData* SelectedChartData(QPoint offset) const;
@@ -82,17 +88,13 @@ private:
     void EditAppearance();
     void Reorder(bool toFront);
     void PrintSelectedItem(bool preview);
-    // The edit commands: on the selected chart here, otherwise the report's own (the cells').
+    // Clear and cut: on the selected chart here, otherwise the report's own (the cells').
     void AddEditCommand(CCommandTable& commands, int id, void (CViewChartEdit::*onChart)(),
                         bool (CViewChartEdit::*chartEnabled)() const);
     bool RunReportCommand(int id) const;
-    bool HasSelectedChart() const;
-    bool ClipboardHoldsChart() const;
     bool CanClearSelectedChart() const;
     void ClearSelectedChart();
-    void CopySelectedChart();
     void CutSelectedChart();
-    void PasteChart();
     // A new chart from the block of `data` at `at` (sheet pixels; else where the paste rules put it), selected.
     bool PasteChartAt(const QMimeData& data, std::optional<QPoint> at);
 

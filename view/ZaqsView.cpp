@@ -6,6 +6,7 @@
 #include "view/CellEdit.h"
 #include "view/ReportPrintJob.h"
 #include "view/ViewChartEdit.h"
+#include "view/ViewClipboard.h"
 #include "view/ViewUnits.h"
 
 #include <QPageLayout>

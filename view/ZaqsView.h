@@ -21,6 +21,7 @@
 
 class CCellEdit;
 class CViewChartEdit;
+class CViewClipboard;
 class IMainFrameHost;
 class CZaqsView;
 class QPainter;
@@ -65,6 +66,7 @@ public:
     // --- charts: made from the selected cells, edited over the sheet or in the chart frame (none for a model
     // that is no report document)
     CViewChartEdit* ChartEdit() const { return m_pChartEdit.get(); }
+    CViewClipboard* Clipboard() const { return m_pClipboard.get(); }
     // The chart window while it edits a chart here: commands go to it first.
     const ICommandTarget* ChartWindowTarget() const;
     // A double-click on the selected item: a chart is edited.
@@ -376,6 +378,7 @@ private:
     QImage m_buffer;
     CCellEdit* m_pCellEdit = nullptr;
     std::unique_ptr<CViewChartEdit> m_pChartEdit;
+    std::unique_ptr<CViewClipboard> m_pClipboard; // copy and paste of a report's cells and charts
 
     // Mouse state.
     int m_nMouseMode = kNoMouseMode;

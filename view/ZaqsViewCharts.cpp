@@ -3,6 +3,7 @@
 
 #include "document/ZaqsDoc.h"
 #include "view/ViewChartEdit.h"
+#include "view/ViewClipboard.h"
 
 void CZaqsView::InstallChartEdit()
 {
@@ -11,6 +12,8 @@ void CZaqsView::InstallChartEdit()
         return;
     m_pChartEdit = std::make_unique<CViewChartEdit>(*this, *document);
     m_pChartEdit->InstallCommands(m_commands);
+    m_pClipboard = std::make_unique<CViewClipboard>(*document, *m_pChartEdit);
+    m_pClipboard->InstallCommands(m_commands);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);
 }

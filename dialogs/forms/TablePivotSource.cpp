@@ -21,6 +21,8 @@ std::vector<int> CTablePivotSource::KeywordKinds() const
 {
     std::vector<int> kinds;
     for (int kind = 0; kind < Kind::kCount; ++kind) {
+        if (kind == Kind::kCustomText)
+            continue; // one keyword with kCustom, placed in its cell
         int row = 0, column = 0;
         if (m_table.AccessKeywordCell(0, kind, row, column) == 0 && row != 0 && column != 0)
             kinds.push_back(kind);
@@ -47,6 +49,8 @@ IPivotSource::Cell CTablePivotSource::ReadCell(int row, int column, quint32 page
 
 IPivotSource::Cell CTablePivotSource::ReadKeyword(int kind, quint32 page) const
 {
+    if (kind == Kind::kCustom || kind == Kind::kCustomText)
+        kind = m_table.File().IsCustomKeywordNumeric() ? Kind::kCustom : Kind::kCustomText;
     CellValue value;
     if (m_table.GetPageKeyword(kind, value, page) != 0)
         return {};

@@ -5,6 +5,7 @@
 
 #include <QDialog>
 
+#include <functional>
 #include <memory>
 
 class IMessageSeam;
@@ -29,6 +30,11 @@ public:
     ~CAcceptFileDlg() override;
 
     void OnAccept();
+    // Where each saved file goes next (the main frame's handling of received files).
+    void SetReceivedHandler(std::function<void(const QString& target)> handler)
+    {
+        m_session.SetReceivedHandler(std::move(handler));
+    }
     // The list as a reception leaves it.
     void ShowReceived(const QStringList& targets);
 

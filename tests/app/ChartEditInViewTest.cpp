@@ -8,6 +8,8 @@
 #include "charts/PicWnd.h"
 #include "document/GraphItem.h"
 #include "document/MulDiv.h"
+#include "document/CommandIds.h"
+#include "model/AreaPropertyOp.h"
 #include "document/ZaqsDoc.h"
 #include "model/GlobalServices.h"
 #include "tests/dialogs/WidgetTestSupport.h"
@@ -332,4 +334,100 @@ TEST_F(ChartEditInViewTest, ARightClickOnAnItemBringsTheObjectMenuAndOnTheCellsT
 
     RightClickMenu(View(), onChart, CommandId::EditClear);
     EXPECT_TRUE(m_pDocument->Items().empty()) << "the chosen entry ran as the edit menu's clear does";
+}
+
+namespace {
+
+void SetCellProperty(CZaqsDoc& document, int row, int col, quint32 property, int value)
+{
+    const CellRange cell{{0, qint16(row), qint16(col)}, {0, qint16(row), qint16(col)}};
+    ASSERT_EQ(AreaPropertyOp(*document.GetTable(), 1, property, value, cell), 0);
+}
+
+int CellProperty(CZaqsDoc& document, int row, int col, quint32 property)
+{
+    const CellRange cell{{0, qint16(row), qint16(col)}, {0, qint16(row), qint16(col)}};
+    int value = -1;
+    AreaPropertyOp(*document.GetTable(), 0, property, value, cell);
+    return value;
+}
+
+} // namespace
+
+TEST_F(ChartEditInViewTest, PasteSpecialOffersOurCellsFirstAndPastesOnlyTheKindChosen)
+{
+    ASSERT_NE(m_pDocument->SwitchToFormatState(), 0);
+    // A1 a title cell "标题", B1 a number cell with five decimals; D5 and D7 title cells to paste onto.
+    SetCellProperty(*m_pDocument, 1, 1, AreaProperty::kDataType, 3);
+    m_pDocument->SetSelection(DocSelection::AtCell(0, 0));
+    m_pDocument->SetCurrentCellValue(QStringLiteral("标题"), 3);
+    QString pastedText;
+    ASSERT_TRUE(m_pDocument->GetStyleCellText(0, 0, pastedText));
+    ASSERT_EQ(pastedText, QStringLiteral("标题"));
+    SetCellProperty(*m_pDocument, 1, 2, AreaProperty::kDataType, 1);
+    SetCellProperty(*m_pDocument, 1, 2, AreaProperty::kDecimals, 5);
+    for (int row : {5, 7})
+        SetCellProperty(*m_pDocument, row, 4, AreaProperty::kDataType, 3);
+
+    QApplication::clipboard()->clear();
+    Frame().UpdateCommands();
+    EXPECT_FALSE(Frame().Action(CommandId::EditPasteSpecial)->isEnabled()) << "an empty clipboard";
+    DocSelection copied = DocSelection::AtCell(0, 0);
+    copied.end = CellPos{0, 1};
+    m_pDocument->SetSelection(copied);
+    m_pDocument->SetModifiedFlag(false);
+    ASSERT_TRUE(Frame().ExecuteCommand(CommandId::EditCopy));
+    EXPECT_FALSE(m_pDocument->IsModified()) << "copying changes nothing";
+    Frame().UpdateCommands();
+    EXPECT_TRUE(Frame().Action(CommandId::EditPasteSpecial)->isEnabled());
+
+    // The text alone: the title text arrives, the number cell's attributes do not.
+    m_pDocument->SetSelection(DocSelection::AtCell(4, 3));
+    PasteSpecialFields text;
+    text.chosen = 1;
+    m_pDialogs->Script("AskPasteSpecial", text);
+    ASSERT_TRUE(Frame().ExecuteCommand(CommandId::EditPasteSpecial));
+    const auto offered = m_pDialogs->RequestOf<PasteSpecialFields>(m_pDialogs->Calls().size() - 1);
+    EXPECT_EQ(offered.names, (QStringList{QStringLiteral("本地表格数据"), QStringLiteral("无格式文本")}));
+    EXPECT_EQ(offered.results.value(0), QStringLiteral("本格式数据只能拷贝到本地！"));
+    pastedText.clear();
+    ASSERT_TRUE(m_pDocument->GetStyleCellText(4, 3, pastedText));
+    EXPECT_EQ(pastedText, QStringLiteral("标题"));
+    EXPECT_EQ(CellProperty(*m_pDocument, 5, 5, AreaProperty::kDataType), 0);
+    EXPECT_TRUE(m_pDocument->IsModified());
+
+    // Our cells: the attributes come with the texts, as a plain paste brings them.
+    m_pDocument->SetSelection(DocSelection::AtCell(6, 3));
+    m_pDialogs->Script("AskPasteSpecial", PasteSpecialFields{});
+    ASSERT_TRUE(Frame().ExecuteCommand(CommandId::EditPasteSpecial));
+    ASSERT_TRUE(m_pDocument->GetStyleCellText(6, 3, pastedText));
+    EXPECT_EQ(pastedText, QStringLiteral("标题"));
+    EXPECT_EQ(CellProperty(*m_pDocument, 7, 5, AreaProperty::kDataType), 1);
+    EXPECT_EQ(CellProperty(*m_pDocument, 7, 5, AreaProperty::kDecimals), 5);
+
+    // A plain paste takes our cells too; Cancel in the dialog pastes nothing.
+    m_pDocument->SetSelection(DocSelection::AtCell(8, 3));
+    ASSERT_TRUE(Frame().ExecuteCommand(CommandId::EditPaste));
+    EXPECT_EQ(CellProperty(*m_pDocument, 9, 5, AreaProperty::kDecimals), 5);
+    m_pDocument->SetSelection(DocSelection::AtCell(10, 3));
+    m_pDialogs->ScriptCancel("AskPasteSpecial");
+    ASSERT_TRUE(Frame().ExecuteCommand(CommandId::EditPasteSpecial));
+    EXPECT_EQ(CellProperty(*m_pDocument, 11, 5, AreaProperty::kDataType), 0);
+    m_pDocument->SetModifiedFlag(false);
+}
+
+TEST_F(ChartEditInViewTest, PasteSpecialPastesACopiedChartAsANewChart)
+{
+    CGraphItem* chart = InsertChart();
+    ASSERT_NE(chart, nullptr);
+    View().LeaveChartEdit();
+    ASSERT_TRUE(Frame().ExecuteCommand(CommandId::EditCopy));
+    m_pDocument->SetSelectedItem(-1);
+    m_pDialogs->Script("AskPasteSpecial", PasteSpecialFields{});
+    ASSERT_TRUE(Frame().ExecuteCommand(CommandId::EditPasteSpecial));
+    const auto offered = m_pDialogs->RequestOf<PasteSpecialFields>(m_pDialogs->Calls().size() - 1);
+    EXPECT_EQ(offered.names, QStringList{QStringLiteral("图表")}) << "a picture for other programs is not offered";
+    ASSERT_EQ(m_pDocument->Items().size(), 2u);
+    EXPECT_EQ(m_pDocument->GetSelectedItem(), 1);
+    m_pDocument->SetModifiedFlag(false);
 }

@@ -13,8 +13,12 @@
 #include "app/MenuTable.h"
 #include "app/ReportWindow.h"
 #include "app/WindowedSession.h"
+#include "dialogs/forms/TemplateCatalogue.h"
 #include "document/CommandIds.h"
 #include "document/ZaqsDoc.h"
+#include "model/GlobalServices.h"
+#include "model/ILoginService.h"
+#include "model/Table.h"
 #include "tests/dialogs/WidgetTestSupport.h"
 
 #include <QAbstractButton>
@@ -243,8 +247,20 @@ TEST_F(MainFrameTest, CommandsNobodyHandlesAreDisabled)
     EXPECT_TRUE(frame.Action(CommandId::FileOpen)->isEnabled());
     EXPECT_TRUE(frame.Action(33352)->isEnabled()) << "options";
     EXPECT_TRUE(frame.Action(33354)->isEnabled()) << "scheduled tasks";
-    for (int waiting : {33302})
-        EXPECT_FALSE(frame.Action(waiting)->isEnabled()) << waiting;
+    {
+        // Common reports follow the Chinese-only rule: the system's language and the program's.
+        const QByteArray keptLocale = qgetenv("LC_ALL");
+        for (const char* locale : {"C", "zh_CN.UTF-8"}) {
+            qputenv("LC_ALL", locale);
+            frame.UpdateCommands();
+            EXPECT_EQ(frame.Action(CommandId::CommonReports)->isEnabled(), locale[0] == 'z') << locale;
+        }
+        if (keptLocale.isEmpty())
+            qunsetenv("LC_ALL");
+        else
+            qputenv("LC_ALL", keptLocale);
+        frame.UpdateCommands();
+    }
     for (int frameCommand : {33324, 33332, 33257, 33325, 33078, 33334, 33265, 33266})
         EXPECT_TRUE(frame.Action(frameCommand)->isEnabled()) << frameCommand;
     EXPECT_FALSE(frame.Action(33357)->isEnabled()) << "PDF conversion needs a report";
@@ -565,4 +581,54 @@ TEST_F(MainFrameTest, DockedBarsCaptionButtonsHaveTheirTips)
         // Fails when Qt names its caption buttons otherwise.
         EXPECT_TRUE(DockButtonTips::Apply(*dock)) << id;
     }
+}
+
+// The account login as common reports read it: the account set's name.
+class CNamedAccountSetLogin : public CBasicLoginService
+{
+public:
+    QString GetLoginProperty(const QString& name) override
+    {
+        return name == u"CaccName"_qs ? u"测试账套"_qs : QString();
+    }
+};
+
+TEST_F(MainFrameTest, CommonReportsOpenTheTemplatesOfTheSectionNamedLikeTheAccountSet)
+{
+    const QDir catalogueFolder(QDir(GlobalServices().GetWorkDir()).filePath(u"zh-cn"_qs));
+    ASSERT_TRUE(catalogueFolder.mkpath(u"."_qs));
+    const QString templatePath = catalogueFolder.filePath(u"balance.rep"_qs);
+    {
+        CTable table(templatePath);
+        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        quint16 rows = 4, columns = 3;
+        ASSERT_EQ(table.EnterFormatState(), 0);
+        ASSERT_EQ(table.AccessTableSize(1, rows, columns), 0);
+        ASSERT_EQ(table.LeaveFormatState(0), 0);
+        ASSERT_EQ(table.Flush(), 0);
+    }
+    GlobalServices().m_fileService.UnlockReportFile(templatePath);
+    const QString catalogue = catalogueFolder.filePath(u"zaqmodel.cfg"_qs);
+    ASSERT_TRUE(SaveCatalogueFile(catalogue, {{u"其他账套"_qs, {u"利润表"_qs}, {u"none.rep"_qs}},
+                                              {u"测试账套"_qs, {u"资产负债表"_qs}, {u"balance.rep"_qs}}}));
+    std::unique_ptr<ILoginService> keptLogin = GlobalServices().SetLoginService(std::make_unique<CNamedAccountSetLogin>());
+
+    {
+        CWindowedSession session;
+        CMainFrame& frame = session.Frame();
+        frame.show();
+        EXPECT_TRUE(frame.ExecuteCommand(CommandId::CommonReports));
+        QApplication::processEvents();
+        ASSERT_EQ(session.Documents().Documents().size(), 1u);
+        auto* report = dynamic_cast<CZaqsDoc*>(session.Documents().Documents().front());
+        ASSERT_NE(report, nullptr);
+        int rows = 0, cols = 0;
+        report->GetTableSize(rows, cols);
+        EXPECT_EQ(rows, 4);
+        EXPECT_EQ(cols, 3);
+        EXPECT_NE(frame.ActiveReportWindow(), nullptr);
+        report->SetModifiedFlag(false);
+    }
+    GlobalServices().SetLoginService(std::move(keptLogin));
+    QDir(catalogueFolder).removeRecursively();
 }

@@ -4,6 +4,7 @@
 #include "dialogs/forms/DataGroupForm.h"
 #include "dialogs/forms/EditTitleForm.h"
 #include "dialogs/forms/OpenChartForm.h"
+#include "dialogs/forms/PasteSpecialForm.h"
 
 #include <gtest/gtest.h>
 
@@ -73,4 +74,31 @@ TEST(OpenChartForm, TheCurrentChartIsPreselectedByItsFirstTenCharactersAndOkGive
     EXPECT_EQ(fresh.Value(COpenChartForm::kListId), -1);
     ASSERT_TRUE(other.Ok(fresh));
     EXPECT_EQ(none.chosen, -1);
+}
+
+TEST(PasteSpecialForm, TheFirstEntryIsChosenAndTheResultFollowsTheChoice)
+{
+    PasteSpecialFields fields;
+    fields.names = {QStringLiteral("本地表格数据"), QStringLiteral("无格式文本")};
+    fields.results = {QStringLiteral("本格式数据只能拷贝到本地！"), QStringLiteral("文本")};
+    CPasteSpecialForm form(fields);
+    CFakeDialogControls controls;
+    form.Start(controls);
+    EXPECT_EQ(controls.Items(CPasteSpecialForm::kListId), fields.names);
+    EXPECT_EQ(controls.Value(CPasteSpecialForm::kListId), 0);
+    EXPECT_EQ(controls.Text(CPasteSpecialForm::kResultId), fields.results[0]);
+    controls.Choose(form, CPasteSpecialForm::kListId, 1);
+    EXPECT_EQ(controls.Text(CPasteSpecialForm::kResultId), fields.results[1]);
+    ASSERT_EQ(form.Ok(controls), DialogResult::kOk);
+    EXPECT_EQ(fields.chosen, 1);
+
+    // A double-click confirms the entry under the mouse.
+    PasteSpecialFields other = fields;
+    CPasteSpecialForm clicked(other);
+    CFakeDialogControls fresh;
+    clicked.Start(fresh);
+    fresh.Choose(clicked, CPasteSpecialForm::kListId, 1);
+    fresh.DoubleClick(clicked, CPasteSpecialForm::kListId);
+    EXPECT_EQ(other.chosen, 1);
+    EXPECT_EQ(fresh.m_ended, DialogResult::kOk);
 }

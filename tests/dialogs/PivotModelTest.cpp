@@ -3,6 +3,9 @@
 
 #include "dialogs/forms/PivotGridSaver.h"
 #include "dialogs/forms/PivotModel.h"
+#include "dialogs/forms/TablePivotSource.h"
+#include "model/AreaPropertyOp.h"
+#include "model/ReportFileLayout.h"
 #include "model/Table.h"
 
 #include <QFile>
@@ -107,4 +110,81 @@ TEST(PivotGridSaver, TheSavedReportKeepsItsTypesAndFailuresKeepTheOldFile)
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_EQ(file.readAll(), before);
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
+}
+
+namespace {
+
+// A report of three pages that holds what the in-memory source answers: A1 0, B1 "名称<page>", every other cell
+// 10 x row + column + page (0-based), the keywords unit name and custom "北京" (a custom keyword of text type)
+// and the year 2000 + page.
+void WriteFakesAnswers(const QString& path)
+{
+    CTable table(path);
+    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(table.EnterFormatState(), 0);
+    quint16 rows = 5, columns = 4;
+    ASSERT_EQ(table.AccessTableSize(1, rows, columns), 0);
+    for (int row = 1; row <= rows; ++row)
+        for (int column = 1; column <= columns; ++column)
+            ASSERT_EQ(table.File().SetCellType(row, column, row == 1 && column == 2 ? CellValue::Text : CellValue::Number),
+                      0);
+    int noDecimals = 0;
+    ASSERT_EQ(AreaPropertyOp(table, 1, AreaProperty::kDecimals, noDecimals, CellRange{{0, 1, 1}, {0, 4, 4}}), 0);
+    const int kinds[] = {ReportLayout::KeywordKind::kUnitName, ReportLayout::KeywordKind::kYear,
+                         ReportLayout::KeywordKind::kCustom};
+    for (int column = 1; column <= 3; ++column) {
+        int row = 5, at = column;
+        ASSERT_EQ(table.File().SetCellType(row, column, CellValue::Text), 0);
+        ASSERT_EQ(table.AccessKeywordCell(1, kinds[column - 1], row, at), 0);
+    }
+    table.File().SetCustomKeywordName(QStringLiteral("部门"));
+    table.File().SetCustomKeywordNumeric(false);
+    ASSERT_EQ(table.LeaveFormatState(0), 0);
+    ASSERT_EQ(table.File().SetPageCount(3), 0);
+    for (quint32 page = 1; page <= 3; ++page) {
+        ASSERT_EQ(table.SetCurrentPage(page), 0);
+        for (int row = 0; row < 4; ++row)
+            for (int column = 0; column < 4; ++column) {
+                const CellValue value = row == 0 && column == 1 ? CellValue::OfText(QStringLiteral("名称%1").arg(page))
+                                        : row == 0 && column == 0 ? CellValue::OfNumber(0)
+                                                                  : CellValue::OfNumber(row * 10 + column + page);
+                ASSERT_EQ(table.SetCellValue(value, row + 1, column + 1, page, false), 0);
+            }
+        ASSERT_EQ(table.SetPageKeyword(ReportLayout::KeywordKind::kYear, CellValue::OfNumber(2000 + page), page, false),
+                  0);
+        for (int kind : {ReportLayout::KeywordKind::kUnitName, ReportLayout::KeywordKind::kCustom})
+            ASSERT_EQ(table.SetPageKeyword(kind, CellValue::OfText(QStringLiteral("北京")), page, false), 0);
+    }
+    ASSERT_EQ(table.SetCurrentPage(1), 0);
+    ASSERT_EQ(table.Flush(), 0);
+}
+
+} // namespace
+
+TEST(TablePivotSource, ARealReportGivesTheGridTheInMemorySourceGives)
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("pivot.rep"));
+    WriteFakesAnswers(path);
+    CTable table(path);
+    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    const CTablePivotSource real(table);
+    CFakePivotSource fake;
+    fake.m_kinds = {0, 2, 6};
+    EXPECT_EQ(real.PageCount(), fake.PageCount());
+    EXPECT_EQ(real.KeywordKinds(), fake.KeywordKinds());
+    EXPECT_EQ(real.CustomKeywordName(), fake.CustomKeywordName());
+
+    const std::vector<std::optional<PivotArea>> areas{PivotArea{0, 0, 1, 1}, std::nullopt, PivotArea{3, 3, 3, 3}};
+    CPivotModel overTable;
+    overTable.Build(real, areas, {QStringLiteral("甲")});
+    CPivotModel overFake;
+    overFake.Build(fake, areas, {QStringLiteral("甲")});
+    ASSERT_EQ(overTable.rowCount(), overFake.rowCount());
+    ASSERT_EQ(overTable.columnCount(), overFake.columnCount());
+    for (int row = 0; row < overFake.rowCount(); ++row)
+        for (int column = 0; column < overFake.columnCount(); ++column) {
+            EXPECT_EQ(overTable.Text(row, column), overFake.Text(row, column)) << row << "," << column;
+            EXPECT_EQ(overTable.IsNumber(row, column), overFake.IsNumber(row, column)) << row << "," << column;
+        }
 }

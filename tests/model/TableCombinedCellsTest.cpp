@@ -81,6 +81,45 @@ TEST_F(TableCombinedCellsTest, RefusedRanges)
     EXPECT_EQ(m_Table->CombineCells(Area(1, 1, 2, 2)), TableStatus::kRefused);
 }
 
+TEST_F(TableCombinedCellsTest, ACombinedCellOnTheVariableLineIsAnsweredOnEachRecord)
+{
+    // Rows 5 to 7 are the records of the row area; columns 3 to 5 those of the column area.
+    const struct
+    {
+        int kind;
+        CellRange combined;
+        CellRange asked;
+        int expected;
+        CellRange area;
+    } cases[] = {
+        {ReportLayout::VarArea::kRows, Area(5, 1, 5, 2), At(5, 2), 1, Area(5, 1, 5, 2)},
+        {ReportLayout::VarArea::kRows, Area(5, 1, 5, 2), At(7, 1), 1, Area(7, 1, 7, 2)},
+        {ReportLayout::VarArea::kRows, Area(5, 1, 5, 2), Area(6, 1, 6, 2), 1, Area(6, 1, 6, 2)},
+        {ReportLayout::VarArea::kRows, Area(5, 1, 5, 2), Area(6, 1, 7, 1), 0, {}},
+        {ReportLayout::VarArea::kRows, Area(2, 1, 3, 2), At(3, 2), 1, Area(2, 1, 3, 2)},
+        {ReportLayout::VarArea::kRows, Area(8, 1, 9, 2), At(9, 1), 1, Area(8, 1, 9, 2)},
+        {ReportLayout::VarArea::kColumns, Area(2, 3, 3, 3), At(3, 5), 1, Area(2, 5, 3, 5)},
+        {ReportLayout::VarArea::kColumns, Area(2, 3, 3, 3), Area(2, 4, 2, 5), 0, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << "kind " << c.kind << " asked " << c.asked.first.row << ","
+                                        << c.asked.first.col << " to " << c.asked.last.row << "," << c.asked.last.col);
+        m_Table = NewReport(0, QStringLiteral("record%1%2.rep").arg(c.kind).arg(c.asked.last.row));
+        ASSERT_EQ(m_Table->EnterFormatState(), TableStatus::kOk);
+        int kind = c.kind;
+        int start = c.kind == ReportLayout::VarArea::kRows ? 5 : 3;
+        int count = 3;
+        ASSERT_EQ(m_Table->AccessVarArea(1, kind, start, count), TableStatus::kOk);
+        ASSERT_EQ(m_Table->CombineCells(c.combined), TableStatus::kOk);
+        CellRange area;
+        ASSERT_EQ(m_Table->GetCombinedArea(c.asked, area), c.expected);
+        if (c.expected == 1) {
+            EXPECT_TRUE(area.SameArea(c.area)) << area.first.row << "," << area.first.col << " to " << area.last.row
+                                               << "," << area.last.col;
+        }
+    }
+}
+
 TEST_F(TableCombinedCellsTest, CodesSurviveReopening)
 {
     ASSERT_EQ(m_Table->CombineCells(Area(2, 2, 3, 4)), TableStatus::kOk);

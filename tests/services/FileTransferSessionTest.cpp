@@ -216,4 +216,23 @@ TEST_F(FileAcceptSessionTest, MessagesOfAReceptionAndItsClose)
     EXPECT_EQ(m_transfer.calls.last(), u"CloseAccept"_qs);
 }
 
+TEST_F(FileAcceptSessionTest, EachSavedFileIsHandedOnAfterTheReceptionClosed)
+{
+    QDir().mkpath(m_dir.filePath(u"in"_qs));
+    QDir().mkpath(m_dir.filePath(u"save"_qs));
+    const QString first = WriteFile(m_dir.filePath(u"in/月报#001.xls"_qs), "one");
+    const QString second = WriteFile(m_dir.filePath(u"in/利润表.rep"_qs), "two");
+    WriteFile(m_dir.filePath(u"save/利润表.rep"_qs), "kept"); // the overwrite question says No, then Cancel
+    m_transfer.waiting = {first, m_dir.filePath(u"in/gone.rep"_qs), second};
+    QStringList handed;
+    m_session.SetReceivedHandler([&](const QString& target) {
+        handed << target;
+        EXPECT_EQ(m_transfer.calls.last(), u"CloseAccept"_qs) << "handed on after the close";
+    });
+
+    const QStringList saved = m_session.Receive(m_answers);
+    EXPECT_EQ(saved, QStringList{m_dir.filePath(u"save/月报#001.xls"_qs)});
+    EXPECT_EQ(handed, saved) << "a skipped or missing file is not handed on";
+}
+
 } // namespace

@@ -32,7 +32,7 @@ public:
 };
 
 // Runs the store's schema script in the login's database.
-inline void MakeServerFileStore(FakeServerFileLogin& login)
+inline void MakeServerFileStore(IServerFileLogin& login)
 {
     CServerFileTable table(login);
     ASSERT_TRUE(table.IsOpen());

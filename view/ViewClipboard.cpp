@@ -1,0 +1,96 @@
+#include "view/ViewClipboard.h"
+
+#include "document/ZaqsDoc.h"
+#include "model/GlobalServices.h"
+#include "model/IAppDialogs.h"
+#include "view/ViewChartEdit.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+
+CViewClipboard::CViewClipboard(CZaqsDoc& document, CViewChartEdit& chartEdit)
+    : m_document(document), m_chartEdit(chartEdit)
+{
+}
+
+void CViewClipboard::InstallCommands(CCommandTable& commands)
+{
+    const auto whilePasteable = [this](CCmdUI& ui) { ui.Enable(CanPaste()); };
+    commands.Add(kCopy, [this] { Copy(); }, [this](CCmdUI& ui) { ui.Enable(CanCopy()); })
+        .Add(kPaste, [this] { PasteClipboard(); }, whilePasteable)
+        .Add(kPasteSpecial, [this] { PasteSpecial(); }, whilePasteable);
+}
+
+// --- copy ---------------------------------------------------------------------------------------------------
+
+bool CViewClipboard::CanCopy() const
+{
+    // Other programs' objects cannot be copied; with one selected there is nothing to copy.
+    if (m_document.GetSelectedItem() >= 0)
+        return m_chartEdit.HasSelectedChart();
+    return m_document.HasTable();
+}
+
+void CViewClipboard::Copy()
+{
+    if (m_document.ForwardToCommandEdit(kCopy) || !CanCopy())
+        return;
+    if (m_chartEdit.HasSelectedChart()) {
+        m_chartEdit.CopySelectedChart();
+        return;
+    }
+    const bool wasModified = m_document.IsModified();
+    if (std::unique_ptr<QMimeData> cells = m_document.CopySelection())
+        QApplication::clipboard()->setMimeData(cells.release());
+    m_document.SetModifiedFlag(wasModified);
+}
+
+// --- paste --------------------------------------------------------------------------------------------------
+
+bool CViewClipboard::CanPaste() const
+{
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    return data && m_document.HasTable() && CPasteChoices(*data).PlainPaste().has_value();
+}
+
+void CViewClipboard::PasteClipboard()
+{
+    if (m_document.ForwardToCommandEdit(kPaste))
+        return;
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    if (!data)
+        return;
+    if (const std::optional<CPasteChoices::Kind> kind = CPasteChoices(*data).PlainPaste())
+        Paste(*data, *kind);
+}
+
+void CViewClipboard::PasteSpecial()
+{
+    IAppDialogs* dialogs = GlobalServices().GetAppDialogs();
+    const QMimeData* offered = QApplication::clipboard()->mimeData();
+    if (!dialogs || !offered)
+        return;
+    // The clipboard may change while the dialog is open: the choice is made over what it held when it opened.
+    const std::unique_ptr<QMimeData> data = std::make_unique<QMimeData>();
+    for (const QString& format : offered->formats())
+        data->setData(format, offered->data(format));
+    const CPasteChoices choices(*data);
+    if (choices.Entries().empty())
+        return;
+    const std::optional<PasteSpecialFields> chosen = dialogs->AskPasteSpecial(choices.DialogFields());
+    if (!chosen || chosen->chosen < 0 || chosen->chosen >= int(choices.Entries().size()))
+        return;
+    Paste(*data, choices.Entries()[size_t(chosen->chosen)].kind);
+}
+
+bool CViewClipboard::Paste(const QMimeData& data, CPasteChoices::Kind kind)
+{
+    const std::unique_ptr<QMimeData> taken = CPasteChoices(data).DataOf(kind);
+    if (kind == CPasteChoices::Kind::Chart)
+        return m_chartEdit.PasteChart(*taken);
+    if (!taken->hasText())
+        return false;
+    m_document.PasteFromData(*taken);
+    return true;
+}
