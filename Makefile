@@ -20,8 +20,12 @@ build: configure
 run: build
 	@bash scripts/run-sample.sh $(BUILD)
 
+# A sanitizer build checks for leaks; the suppressions cover system libraries only.
+LSAN_SUPPRESSIONS := suppressions=$(CURDIR)/scripts/lsan-suppressions.txt
+
 test: build
-	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen LSAN_OPTIONS="$(LSAN_SUPPRESSIONS)$${LSAN_OPTIONS:+:$$LSAN_OPTIONS}" \
+		ctest --output-on-failure -j $(JOBS)
 
 screenshots: build
 	cmake --build $(BUILD) --target screenshots

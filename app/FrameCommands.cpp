@@ -1,6 +1,6 @@
 #include "app/FrameCommands.h"
 
-#include "app/BatchFileRunner.h"
+#include "app/AppBatchRunner.h"
 #include "document/ComposedCommand.h"
 #include "model/ConfigProfile.h"
 #include "model/GlobalServices.h"
@@ -67,7 +67,7 @@ bool CFrameCommands::RunBatchFile(const QString& path)
     const auto run = [this](const QString& command, quint8 modeBit) {
         return m_host.RunComposedCommand(command, modeBit);
     };
-    return CBatchFileRunner(Ui(), run).Run(path);
+    return CAppBatchRunner(Ui(), run).Run(path);
 }
 
 bool CFrameCommands::RunCommonBatchFile(IAppDialogs& dialogs)

@@ -65,7 +65,7 @@ public:
 
     // 33078: a batch file runs, a menu file becomes the menu bar; the chosen file's folder becomes current.
     void Execute();
-    // Runs `path` as a batch file in batch mode (CBatchFileRunner). False when it did not run or failed.
+    // Runs `path` as a batch file in batch mode (CAppBatchRunner). False when it did not run or failed.
     bool RunBatchFile(const QString& path);
     // The frequently used batch files: the chosen file runs from its own folder; false when none ran.
     bool RunCommonBatchFile(IAppDialogs& dialogs);

@@ -112,9 +112,9 @@ FormulaServerLogin CAccountSetLogin::ReadLogin() const
 {
     FormulaServerLogin login;
     login.accountId = LoginProperty(kAccountIdProperty);
-    // The account identifier ends with "@" and the account-set number.
+    // The account identifier ends with "@" and the account-set number; the local login gives the number alone.
     const qsizetype at = login.accountId.lastIndexOf(u'@');
-    login.accountSetNumber = at < 0 ? QString() : login.accountId.mid(at + 1);
+    login.accountSetNumber = login.accountId.mid(at + 1);
     login.accountYear = LoginYear();
     login.userId = LoginProperty(kUserIdProperty);
     login.serverText = LoginProperty(kServerProperty);

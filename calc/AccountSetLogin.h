@@ -51,7 +51,7 @@ public:
     // Read from the login service on every use and never kept: the data-source text may hold credentials.
     QString LoginDataSource() const;
     QString LoginYear() const;
-    // The number of the logged-in account set (the account identifier after its last "@").
+    // The number of the logged-in account set (the account identifier after its last "@", or all of it).
     QString LoginAccountSetNumber() const { return ReadLogin().accountSetNumber; }
 
     IFormulaServerHost& Host() { return m_host; }

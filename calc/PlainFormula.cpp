@@ -1,6 +1,8 @@
 #include "calc/PlainFormula.h"
 
+#include "calc/ArgumentBlocks.h"
 #include "calc/AreaDescriptor.h"
+#include "calc/KeywordTables.h"
 #include "calc/Evaluator.h"
 #include "model/CommandBuffer.h"
 #include "model/GlobalServices.h"
@@ -8,6 +10,7 @@
 #include "model/Table.h"
 
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdlib>
 
@@ -15,6 +18,9 @@ namespace {
 
 // The evaluator's guard: a divisor this close to zero is a division overflow.
 constexpr double kDivisorGuard = 1e-8;
+
+// ptotal's number among the functions.
+constexpr int kPageTotalFunction = 54;
 
 constexpr quint8 kNotPlainFlags =
     AreaDescriptor::kOtherReport | AreaDescriptor::kVariableArea | AreaDescriptor::kRecordNumbers;
@@ -37,15 +43,31 @@ private:
 
 } // namespace
 
-bool CPlainFormula::IsPlainReference(const CodeItem& item)
+bool CPlainFormula::IsPlainArea(const AreaDescriptor& area)
 {
-    if (item.kind != CodeKind::Reference || item.payload.area == nullptr)
-        return false;
-    const AreaDescriptor& area = *item.payload.area;
     // No page of its own, no keyword, no last row or column left to resolve (a single cell has no last one).
     const bool placed = area.firstRow >= 0 && area.firstColumn >= 0
                         && (area.IsSingleValue() || (area.lastRow >= 0 && area.lastColumn >= 0));
     return (area.flags & kNotPlainFlags) == 0 && !area.HasPage() && area.Kind() == 0 && placed;
+}
+
+bool CPlainFormula::IsPlainReference(const CodeItem& item)
+{
+    return item.kind == CodeKind::Reference && item.payload.area != nullptr && IsPlainArea(*item.payload.area);
+}
+
+bool CPlainFormula::IsPlainPageTotal(const CodeItem& item)
+{
+    if (item.kind != CodeKind::FunctionCall || item.payload.call.function == nullptr
+        || item.payload.call.function->functionClass != FC_PAGE
+        || item.payload.call.function->number != kPageTotalFunction)
+        return false;
+    const auto* arguments = dynamic_cast<const PageAggregateArgs*>(item.payload.call.arguments);
+    if (arguments == nullptr || !arguments->condition.value.IsEmpty())
+        return false;
+    const AreaDescriptor& area = arguments->area;
+    return IsPlainArea(area) && !area.IsSingleValue() && area.firstRow <= area.lastRow
+           && area.firstColumn <= area.lastColumn;
 }
 
 std::optional<CPlainFormula> CPlainFormula::From(const AssignmentStatement& statement)
@@ -62,7 +84,7 @@ std::optional<CPlainFormula> CPlainFormula::From(const AssignmentStatement& stat
     const AreaDescriptor& target = *entry.target.items[0].payload.area;
     formula.m_bSingleTarget = entry.target.resultKind == CompiledExpr::kPlainValues || target.IsSingleValue();
     formula.m_Target = {target.firstRow, target.firstColumn, target.lastRow, target.lastColumn,
-                        formula.m_bSingleTarget, {}};
+                        formula.m_bSingleTarget, false, {}};
     int depth = 0;
     int deepest = 0;
     for (const CodeItem& item : entry.source.Items())
@@ -70,6 +92,7 @@ std::optional<CPlainFormula> CPlainFormula::From(const AssignmentStatement& stat
             return std::nullopt;
     if (depth != 1 || deepest > CEvaluator::kStackSize)
         return std::nullopt;
+    formula.m_bElementwise = formula.HasAreaOperands();
     return formula;
 }
 
@@ -85,7 +108,17 @@ bool CPlainFormula::AddSourceItem(const CodeItem& item, int& depth, int& deepest
         const AreaDescriptor& area = *item.payload.area;
         step.op = Op::Operand;
         step.operand = int(m_Operands.size());
-        m_Operands.push_back({area.firstRow, area.firstColumn, area.lastRow, area.lastColumn, area.IsSingleValue(), {}});
+        m_Operands.push_back({area.firstRow, area.firstColumn, area.lastRow, area.lastColumn, area.IsSingleValue(),
+                              false, {}});
+        break;
+    }
+    case CodeKind::FunctionCall: {
+        if (!IsPlainPageTotal(item))
+            return false;
+        const AreaDescriptor& area = static_cast<const PageAggregateArgs*>(item.payload.call.arguments)->area;
+        step.op = Op::PageTotal;
+        step.operand = int(m_Operands.size());
+        m_Operands.push_back({area.firstRow, area.firstColumn, area.lastRow, area.lastColumn, false, true, {}});
         break;
     }
     case CodeKind::Operator:
@@ -116,28 +149,84 @@ bool CPlainFormula::AddSourceItem(const CodeItem& item, int& depth, int& deepest
 bool CPlainFormula::HasAreaOperands() const
 {
     for (const Operand& operand : m_Operands)
-        if (!operand.single)
+        if (!operand.single && !operand.total)
             return true;
     return false;
 }
 
-void CPlainFormula::PlaceOperands(CTable& table, quint32 page)
+bool CPlainFormula::Operand::AllPlaced() const
 {
-    for (Operand& operand : m_Operands) {
-        const int rows = operand.single ? 1 : operand.lastRow - operand.firstRow + 1;
-        const int width = operand.single ? 1 : std::max(operand.lastColumn - operand.firstColumn + 1, 1);
-        operand.slots.assign(size_t(std::max(rows, 0)) * size_t(width), std::nullopt);
-        for (int row = 0; row < rows; ++row)
-            for (int column = 0; column < width; ++column)
-                operand.slots[size_t(row) * size_t(width) + size_t(column)] =
-                    table.PlaceNumberCell(operand.firstRow + row, operand.firstColumn + column, page);
+    return std::all_of(slots.begin(), slots.end(), [](const auto& slot) { return slot.has_value(); });
+}
+
+void CPlainFormula::PlaceCells(CTable& table, quint32 page, Operand& operand) const
+{
+    const int rows = operand.single ? 1 : operand.lastRow - operand.firstRow + 1;
+    const int width = operand.Width();
+    operand.slots.assign(size_t(std::max(rows, 0)) * size_t(width), std::nullopt);
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < width; ++column)
+            operand.slots[size_t(row) * size_t(width) + size_t(column)] =
+                table.PlaceNumberCell(operand.firstRow + row, operand.firstColumn + column, page);
+}
+
+int CPlainFormula::TargetFirstRow() const
+{
+    return m_bSingleTarget ? m_Target.firstRow : std::min(m_Target.firstRow, m_Target.lastRow);
+}
+
+int CPlainFormula::TargetFirstColumn() const
+{
+    return m_bSingleTarget ? m_Target.firstColumn : std::min(m_Target.firstColumn, m_Target.lastColumn);
+}
+
+int CPlainFormula::TargetRows() const
+{
+    return m_bSingleTarget ? 1 : std::abs(m_Target.lastRow - m_Target.firstRow) + 1;
+}
+
+int CPlainFormula::TargetColumns() const
+{
+    return m_bSingleTarget ? 1 : std::abs(m_Target.lastColumn - m_Target.firstColumn) + 1;
+}
+
+void CPlainFormula::PlaceIn(CTable& table, quint32 page)
+{
+    for (Operand& operand : m_Operands)
+        PlaceCells(table, page, operand);
+    // A page total adds up every cell of its area, once per combined cell: read straight from the page
+    // data only when each of its cells was placed and none is combined.
+    m_bTotalsPlaced = true;
+    for (const Operand& operand : m_Operands) {
+        if (!operand.total)
+            continue;
+        bool readable = operand.AllPlaced();
+        for (int row = operand.firstRow; readable && row <= operand.lastRow; ++row)
+            for (int column = operand.firstColumn; readable && column <= operand.lastColumn; ++column) {
+                const CellRange cell{{0, qint16(row + 1), qint16(column + 1)}, {0, qint16(row + 1), qint16(column + 1)}};
+                CellRange combined;
+                readable = table.GetCombinedArea(cell, combined) != 1;
+            }
+        m_bTotalsPlaced = m_bTotalsPlaced && readable;
     }
+    // The target's cells from its top left one, row by row, as the values are stored.
+    Operand& target = m_Target;
+    const int firstRow = TargetFirstRow();
+    const int firstColumn = TargetFirstColumn();
+    target.slots.assign(size_t(TargetRows()) * size_t(TargetColumns()), std::nullopt);
+    for (size_t n = 0; n < target.slots.size(); ++n)
+        target.slots[n] = table.PlaceNumberCell(firstRow + int(n) / TargetColumns(),
+                                                firstColumn + int(n) % TargetColumns(), page);
+    m_Values.reserve(target.slots.size());
+    m_bReadsOnlyPageData = m_bTotalsPlaced && target.AllPlaced()
+                           && std::all_of(m_Operands.begin(), m_Operands.end(),
+                                          [](const Operand& operand) { return operand.AllPlaced(); });
     m_pPlacedFor = &table;
 }
 
-bool CPlainFormula::ReadOperand(CTable& table, quint32 page, const Operand& operand, int n, double& value) const
+bool CPlainFormula::ReadOperand(const PageReader& reader, const Operand& operand, int n, double& value) const
 {
-    const int width = operand.single ? 1 : std::max(operand.lastColumn - operand.firstColumn + 1, 1);
+    const int width = operand.Width();
     int row = operand.firstRow;
     int column = operand.firstColumn;
     if (!operand.single) {
@@ -152,21 +241,34 @@ bool CPlainFormula::ReadOperand(CTable& table, quint32 page, const Operand& oper
     }
     const qsizetype slot = qsizetype(row - operand.firstRow) * width + (column - operand.firstColumn);
     if (slot >= 0 && slot < qsizetype(operand.slots.size()) && operand.slots[size_t(slot)]) {
-        std::optional<double> number;
-        if (!table.ReadNumberSlot(*operand.slots[size_t(slot)], page, number))
-            return false;
-        value = number.value_or(0.0);
+        value = reader.placedIn.NumberInSlot(*reader.record, *operand.slots[size_t(slot)]).value_or(0.0);
         return true;
     }
+    if (reader.table == nullptr)
+        return false;
     CellValue cell;
-    table.ReadCellForCalc(row, column, page, cell);
+    reader.table->ReadCellForCalc(row, column, reader.page, cell);
     if (cell.type == CellValue::Text)
         return false;
     value = cell.type == CellValue::Number ? cell.number : 0.0;
     return true;
 }
 
-bool CPlainFormula::Evaluate(CTable& table, quint32 page, int n, double& result) const
+bool CPlainFormula::SumOperand(const PageReader& reader, const Operand& operand, double& sum) const
+{
+    // The cells on the page's tick lines take no part in a page total: the assignment adds those up.
+    CellRange tickLines;
+    if (!m_bTotalsPlaced || (reader.record->GetTickLineArea(tickLines) && tickLines.first.row != 0))
+        return false;
+    // Row by row, as the page total adds them up.
+    sum = 0.0;
+    for (const std::optional<CTable::NumberSlot>& slot : operand.slots)
+        if (const std::optional<double> number = reader.placedIn.NumberInSlot(*reader.record, *slot))
+            sum += *number;
+    return true;
+}
+
+bool CPlainFormula::Evaluate(const PageReader& reader, int n, double& result) const
 {
     std::array<double, CEvaluator::kStackSize> stack;
     int depth = 0;
@@ -175,7 +277,11 @@ bool CPlainFormula::Evaluate(CTable& table, quint32 page, int n, double& result)
         switch (step.op) {
         case Op::Constant: pushed = step.constant; break;
         case Op::Operand:
-            if (!ReadOperand(table, page, m_Operands[size_t(step.operand)], n, pushed))
+            if (!ReadOperand(reader, m_Operands[size_t(step.operand)], n, pushed))
+                return false;
+            break;
+        case Op::PageTotal:
+            if (!SumOperand(reader, m_Operands[size_t(step.operand)], pushed))
                 return false;
             break;
         case Op::Negate: pushed = -stack[size_t(--depth)]; break;
@@ -204,6 +310,30 @@ bool CPlainFormula::Evaluate(CTable& table, quint32 page, int n, double& result)
     return true;
 }
 
+bool CPlainFormula::ComputeValues(const PageReader& reader, std::vector<double>& values) const
+{
+    values.resize(size_t(TargetRows()) * size_t(TargetColumns()));
+    for (size_t n = 0; n < values.size(); ++n) {
+        if (n > 0 && !m_bElementwise)
+            values[n] = values[0];
+        else if (!Evaluate(reader, int(n), values[n]))
+            return false;
+    }
+    return true;
+}
+
+bool CPlainFormula::RunOnPageData(const CTable& table, CTablePage& record, std::vector<double>& values) const
+{
+    // The recalculation empties the target before the formula runs; the formula may read its own target.
+    for (const std::optional<CTable::NumberSlot>& slot : m_Target.slots)
+        record.SetFixedNumberAt(slot->offset, std::bit_cast<double>(CTable::UnsetMarker));
+    if (!ComputeValues({nullptr, table, &record, record.GetPageNo()}, values))
+        return false;
+    for (size_t n = 0; n < values.size(); ++n)
+        record.SetFixedNumberAt(m_Target.slots[n]->offset, CTable::StoredCalcNumber(values[n]));
+    return true;
+}
+
 bool CPlainFormula::Run(IShlInterpreter& interpreter)
 {
     CTable* table = interpreter.GetCurrentTable();
@@ -218,31 +348,27 @@ bool CPlainFormula::Run(IShlInterpreter& interpreter)
         return false;
     const quint32 page = quint32(calcPage);
     if (m_pPlacedFor != table)
-        PlaceOperands(*table, page);
+        PlaceIn(*table, page);
+    CTablePage* record = table->CalcPageRecord(page);
+    if (record == nullptr || !ComputeValues({table, *table, record, page}, m_Values))
+        return false;
 
-    if (m_bSingleTarget) {
-        double value = 0.0;
-        if (!Evaluate(*table, page, 0, value))
-            return false;
-        table->StoreCalcResult(m_Target.firstRow, m_Target.firstColumn, page, CellValue::OfNumber(value));
-    } else {
-        const int firstRow = std::min(m_Target.firstRow, m_Target.lastRow);
-        const int firstColumn = std::min(m_Target.firstColumn, m_Target.lastColumn);
-        const int rows = std::abs(m_Target.lastRow - m_Target.firstRow) + 1;
-        const int columns = std::abs(m_Target.lastColumn - m_Target.firstColumn) + 1;
-        m_Values.resize(size_t(rows) * size_t(columns));
-        const bool elementwise = HasAreaOperands();
-        for (size_t n = 0; n < m_Values.size(); ++n) {
-            if (n > 0 && !elementwise)
-                m_Values[n] = m_Values[0];
-            else if (!Evaluate(*table, page, int(n), m_Values[n]))
-                return false;
-        }
-        // As the assignment writes an area: no recalculation starts from its cells.
-        SuppressRecalc suppress(*GlobalServices().GetCommandBuffer());
-        for (int n = 0; n < int(m_Values.size()); ++n)
-            table->StoreCalcResult(firstRow + n / columns, firstColumn + n % columns, page,
-                                   CellValue::OfNumber(m_Values[size_t(n)]));
+    const int firstRow = TargetFirstRow();
+    const int firstColumn = TargetFirstColumn();
+    const int columns = TargetColumns();
+    // As the assignment writes an area: no recalculation starts from its cells.
+    std::optional<SuppressRecalc> suppress;
+    if (!m_bSingleTarget)
+        suppress.emplace(*GlobalServices().GetCommandBuffer());
+    const bool straight = table->IsWritingResults();
+    for (size_t n = 0; n < m_Values.size(); ++n) {
+        // The record stays the page's until another page is read: a cell stored the table's way may read one.
+        const std::optional<CTable::NumberSlot>& slot = m_Target.slots[n];
+        if (straight && slot && (record = table->CalcPageRecord(page)) != nullptr)
+            table->StoreCalcNumber(*record, *slot, m_Values[n]);
+        else
+            table->StoreCalcResult(firstRow + int(n) / columns, firstColumn + int(n) % columns, page,
+                                   CellValue::OfNumber(m_Values[n]));
     }
     if (interpreter.GetInterpreterDocument() != nullptr)
         interpreter.UpdateTableWindow(table, true);

@@ -6,10 +6,14 @@
 #include "calc/Assignment.h"
 #include "model/Table.h"
 
+#include <algorithm>
+
 #include <optional>
 #include <vector>
 
+class CTablePage;
 class IShlInterpreter;
+struct AreaDescriptor;
 
 class CPlainFormula
 {
@@ -23,6 +27,20 @@ public:
     // the assignment has to run it (nothing was written then).
     bool Run(IShlInterpreter& interpreter);
 
+    // Places the cells the formula reads and writes in the page data of `table`, as the page `page` holds
+    // them: done once, on the first page of a recalculation, and again for another table.
+    void PlaceIn(CTable& table, quint32 page);
+    // Whether every cell the formula reads and writes was placed in the page data of `table`, so that
+    // RunOnPageData can run it.
+    bool ReadsOnlyPageData(const CTable& table) const { return IsPlacedIn(table) && m_bReadsOnlyPageData; }
+    bool IsPlacedIn(const CTable& table) const { return m_pPlacedFor == &table; }
+    // Runs the formula on one page straight in the page data of `record`, the page record of a whole-report
+    // recalculation: empties the target's values as the recalculation does before each formula, computes
+    // and writes the values as Run stores them. False when the assignment has to run it (the target is
+    // empty then). The table's run checks (page run, no protection, results being written) are the caller's.
+    // `values` is working space; nothing is read or written outside `record`.
+    bool RunOnPageData(const CTable& table, CTablePage& record, std::vector<double>& values) const;
+
 private:
     enum class Op : quint8
     {
@@ -34,6 +52,7 @@ private:
         Divide,
         Negate,
         Power,
+        PageTotal, // ptotal of an area operand on the page being calculated
     };
 
     struct Step
@@ -51,23 +70,51 @@ private:
         int lastRow = 0;
         int lastColumn = 0;
         bool single = true;
+        bool total = false; // summed by a page total, not read element by element
         // Where each cell's number lies, row by row; none for a cell read the table's way. Placed on the
         // first page the formula runs on: the format does not change while a recalculation runs.
         std::vector<std::optional<CTable::NumberSlot>> slots;
+
+        int Width() const { return single ? 1 : std::max(lastColumn - firstColumn + 1, 1); }
+        bool AllPlaced() const;
     };
 
+    // Where the formula reads its cells: the table's page record when every cell it reads was placed, or
+    // the table's own reads.
+    struct PageReader
+    {
+        CTable* table = nullptr; // for the cells read the table's way; null on RunOnPageData's road
+        const CTable& placedIn;
+        const CTablePage* record = nullptr;
+        quint32 page = 0;
+    };
+
+    static bool IsPlainArea(const AreaDescriptor& area);
     static bool IsPlainReference(const CodeItem& item);
+    static bool IsPlainPageTotal(const CodeItem& item);
     bool AddSourceItem(const CodeItem& item, int& depth, int& deepest);
-    // Value of element `n` of the source on `page`: false when the assignment must compute it.
-    bool Evaluate(CTable& table, quint32 page, int n, double& result) const;
-    bool ReadOperand(CTable& table, quint32 page, const Operand& operand, int n, double& value) const;
+    // Value of element `n` of the source: false when the assignment must compute it.
+    bool Evaluate(const PageReader& reader, int n, double& result) const;
+    bool ReadOperand(const PageReader& reader, const Operand& operand, int n, double& value) const;
+    bool SumOperand(const PageReader& reader, const Operand& operand, double& sum) const;
+    // Every value of the target into `values`, in the order they are stored: false when the assignment must
+    // compute them.
+    bool ComputeValues(const PageReader& reader, std::vector<double>& values) const;
     bool HasAreaOperands() const;
-    void PlaceOperands(CTable& table, quint32 page);
+    void PlaceCells(CTable& table, quint32 page, Operand& operand) const;
+    // The target's first cell and its size, as the values are stored: row by row from its top left cell.
+    int TargetFirstRow() const;
+    int TargetFirstColumn() const;
+    int TargetRows() const;
+    int TargetColumns() const;
 
     std::vector<Step> m_Steps;
     std::vector<Operand> m_Operands;
     Operand m_Target;
     bool m_bSingleTarget = true;
-    const CTable* m_pPlacedFor = nullptr; // the table the operands' slots were placed in
-    mutable std::vector<double> m_Values; // the values of an area target, all computed before the first is stored
+    bool m_bElementwise = false;             // an area operand gives each element of an area target its own value
+    bool m_bTotalsPlaced = false;            // every page total's cells were placed, none combined
+    bool m_bReadsOnlyPageData = false;       // every cell read and written was placed
+    const CTable* m_pPlacedFor = nullptr;    // the table the operands' slots were placed in
+    mutable std::vector<double> m_Values;    // the values of the target, all computed before the first is stored
 };

@@ -15,6 +15,7 @@
 #include "model/RecalcSwitches.h"
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
+#include "model/TablePage.h"
 #include "model/TableRegistry.h"
 #include "model/TableWriteCheck.h"
 
@@ -152,6 +153,8 @@ public:
     // false when the user stopped.
     bool RunPage(const std::vector<CellRange>& areas, quint32 page, CRecalcProgress& progress, bool clearAreas)
     {
+        if (clearAreas && RunsOnPageData(areas.size(), page))
+            return RunPageOnData(areas, page, progress);
         for (size_t i = 0; i < areas.size(); ++i) {
             const bool shown = progress.Step(int(page), int(i));
             if (clearAreas)
@@ -166,6 +169,50 @@ public:
     IShlInterpreter& Interpreter() { return m_Interpreter; }
 
 private:
+    // Whether the formulas of a page after the first run straight on the page data of the current page:
+    // each compiled once as plain arithmetic over its own page's cells, on a report without protection.
+    // Such formulas cannot change the formulas, the format or the interpreter's state, so their statements
+    // need not be read again nor handed to the interpreter on each page.
+    bool RunsOnPageData(size_t formulas, quint32 page) const
+    {
+        return m_pCompiled && m_Buffer.m_nCalcKind == CCommandBuffer::kCalcTable
+               && m_Interpreter.GetCurrentTable() == &m_Table && quint32(m_Interpreter.GetCalcPage()) == page
+               && m_Table.GetCurrentPage() == page && m_Table.IsWritingResults()
+               && !m_Table.File().GetPasswordSlot(0).has_value() && !m_Table.HasReadOnlyOperations()
+               && formulas <= m_Statements.size() && m_pCompiled->AllPlainArithmetic(formulas, m_Table);
+    }
+
+    // RunPage for a page whose formulas all run on the page data. A formula that reads a cell the page
+    // data does not hold straight, or meets what its quick road does not do (a text, a failing
+    // operation), runs as its statement, its target emptied first.
+    bool RunPageOnData(const std::vector<CellRange>& areas, quint32 page, CRecalcProgress& progress)
+    {
+        for (size_t i = 0; i < areas.size(); ++i) {
+            const bool shown = progress.Step(int(page), int(i));
+            CTablePage* record = m_Table.CalcPageRecord(page);
+            if (record == nullptr || !m_pCompiled->ReadsOnlyPageData(i, m_Table)) {
+                ClearArea(areas[i], page);
+                RunFormula(areas[i], i, true, true);
+            } else if (!m_pCompiled->RunOnPageData(i, m_Table, *record)) {
+                RunFormula(areas[i], i, true, true);
+            }
+            if (UserStops(shown)) {
+                NoteStatement(i);
+                return false;
+            }
+        }
+        if (!areas.empty())
+            NoteStatement(areas.size() - 1);
+        return true;
+    }
+
+    // The command buffer and the run context hold the statement of formula `index`, as after running it.
+    void NoteStatement(size_t index)
+    {
+        if (m_Buffer.SetCommandText(m_Statements[index].statement))
+            m_Context.SetCurrentFormula(m_Buffer.CommandText());
+    }
+
     // A formula's statement as LetStatementText makes it; made once for every page of the run that
     // finds the same formula at the same place.
     struct KnownStatement

@@ -9,6 +9,7 @@
 #include "calc/ServerFunctionHook.h"
 #include "model/IShlInterpreter.h"
 #include "model/Table.h"
+#include "model/TablePage.h"
 
 // The run context as the compiler's environment, noting whether the compilation read anything whose
 // value is fixed at compile time and may change from page to page.
@@ -134,6 +135,35 @@ bool CRecalcCompiledFormulas::Compile(CCmdCompiler& compiler, const QString& sta
     }
 }
 
+bool CRecalcCompiledFormulas::AllPlainArithmetic(size_t count, const CTable& table) const
+{
+    if (count > m_Formulas.size())
+        return false;
+    for (size_t index = 0; index < count; ++index) {
+        const Formula& formula = m_Formulas[index];
+        if (!formula.compiled || !formula.plain || !formula.plain->IsPlacedIn(table))
+            return false;
+    }
+    return true;
+}
+
+bool CRecalcCompiledFormulas::ReadsOnlyPageData(size_t index, const CTable& table) const
+{
+    return index < m_Formulas.size() && m_Formulas[index].plain && m_Formulas[index].plain->ReadsOnlyPageData(table);
+}
+
+bool CRecalcCompiledFormulas::RunOnPageData(size_t index, CTable& table, CTablePage& record)
+{
+    bool done = false;
+    auto run = [&] { done = m_Formulas[index].plain->RunOnPageData(table, record, m_Values); };
+    // By reference: a std::function holding the lambda itself would allocate on every formula.
+    if (!m_Context.AllocOrReport(std::ref(run)) || !done)
+        return false;
+    if (m_Interpreter.GetInterpreterDocument() != nullptr)
+        m_Interpreter.UpdateTableWindow(&table, true);
+    return true;
+}
+
 int CRecalcCompiledFormulas::Execute(const AssignmentStatement& assignment)
 {
     try {
@@ -186,6 +216,8 @@ int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
     if (compiled && &compiler == &m_KeptCompiler && !formula.pageDependent) {
         formula.assignment = std::move(fresh);
         formula.plain = CPlainFormula::From(formula.assignment);
+        if (formula.plain)
+            formula.plain->PlaceIn(*table, quint32(m_Interpreter.GetCalcPage()));
         formula.compiled = true;
     }
     m_PageCompiler.FreeAllTracked();

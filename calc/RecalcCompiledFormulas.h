@@ -20,6 +20,8 @@
 #include <vector>
 
 class CRunContext;
+class CTable;
+class CTablePage;
 class CPageDependenceProbe;
 class IShlInterpreter;
 
@@ -40,6 +42,15 @@ public:
     bool IsPageDependent(size_t index) const;
     // Whether formula `index` runs as plain arithmetic on the pages after the first.
     bool TakesQuickRoad(size_t index) const;
+    // Whether formulas 0 to count - 1 all run as plain arithmetic over the cells of their own page of
+    // `table`: none reads another page or another report, or changes anything but its own cells.
+    bool AllPlainArithmetic(size_t count, const CTable& table) const;
+    // Whether formula `index`, one of those, reads and writes only cells placed in the page data.
+    bool ReadsOnlyPageData(size_t index, const CTable& table) const;
+    // Runs formula `index`, one that reads only page data, on the page of `record` (the current page of
+    // `table`, whose recalculation runs): its target emptied, its values computed and written. False when
+    // the statement has to run it (after its target was emptied, as the recalculation empties it).
+    bool RunOnPageData(size_t index, CTable& table, CTablePage& record);
 
 private:
     struct Formula
@@ -67,4 +78,5 @@ private:
     CConditions m_Conditions;
     CAssignment m_Assignment;
     std::vector<Formula> m_Formulas;
+    std::vector<double> m_Values; // the values of the formula running on the page data
 };

@@ -585,13 +585,38 @@ bool CTable::ReadNumberSlot(const NumberSlot& slot, quint32 page, std::optional<
     const CTablePage* record = PageRecord(page, status);
     if (!record)
         return false;
+    number = NumberInSlot(*record, slot);
+    return true;
+}
+
+CTablePage* CTable::CalcPageRecord(quint32 page)
+{
+    int status = TableStatus::kOk;
+    return PageRecord(page, status);
+}
+
+std::optional<double> CTable::NumberInSlot(const CTablePage& record, const NumberSlot& slot) const
+{
     // As GetCellValue reads a numeric cell: unset, not finite or too large is empty.
     double stored = 0.0;
-    if (!record->FixedNumberAt(slot.offset, stored) || !std::isfinite(stored) || stored > kLargestValue)
-        number.reset();
-    else
-        number = RoundedToDecimals(stored, slot.decimals);
-    return true;
+    if (!record.FixedNumberAt(slot.offset, stored) || !std::isfinite(stored) || stored > kLargestValue)
+        return std::nullopt;
+    return RoundedToDecimals(stored, slot.decimals);
+}
+
+double CTable::StoredCalcNumber(double value)
+{
+    // The option is read from the profile, so it is asked for zero results only.
+    if (std::fabs(value) <= kZeroResult && !(Services().showZeroResult && Services().showZeroResult()))
+        return UnsetNumber();
+    return value;
+}
+
+int CTable::StoreCalcNumber(CTablePage& record, const NumberSlot& slot, double value)
+{
+    if (!record.SetFixedNumberAt(slot.offset, StoredCalcNumber(value)))
+        return TableStatus::kRefused;
+    return SaveIfWorkPage(&record);
 }
 
 int CTable::StoreCalcResult(int row0, int col0, quint32 page, const CellValue& value)

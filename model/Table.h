@@ -183,6 +183,17 @@ public:
     // Writes a calculated value (0-based row and column): a zero result blanks the cell unless
     // zero results are shown.
     int StoreCalcResult(int row0, int col0, quint32 page, const CellValue& value);
+    // The page record a recalculation reads and writes through number slots; null when the page cannot be
+    // read. It stays valid until another page is read or made current.
+    CTablePage* CalcPageRecord(quint32 page);
+    // ReadNumberSlot on a record CalcPageRecord gave.
+    std::optional<double> NumberInSlot(const CTablePage& record, const NumberSlot& slot) const;
+    // StoreCalcResult of the number `value` into the cell of `slot`, on a record CalcPageRecord gave, while
+    // results are written: the same bytes, the same zero rule, the same write of a page that is not current.
+    int StoreCalcNumber(CTablePage& record, const NumberSlot& slot, double value);
+    // The value StoreCalcNumber writes for `value`: itself, or the unset number for a zero result that is
+    // not shown. Reads the zero-result option only for a zero result.
+    static double StoredCalcNumber(double value);
 
     // --- long strings and indexed strings
     void InsertVersionMarker(const QString& text, QString& cellText);

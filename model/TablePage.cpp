@@ -678,6 +678,15 @@ bool CTablePage::FixedNumberAt(qint64 offset, double& number) const
     return true;
 }
 
+bool CTablePage::SetFixedNumberAt(qint64 offset, double number)
+{
+    if (offset < 0 || offset + kNumberSize > m_PageData.size())
+        return false;
+    LittleEndian::Put<double>(m_PageData.data() + offset, 0, number);
+    m_bChanged = true;
+    return true;
+}
+
 bool CTablePage::LocateCell(int row, int col, bool& inVarPart, qint64& offset) const
 {
     CellPlace place;

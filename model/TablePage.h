@@ -74,6 +74,9 @@ public:
     // The stored number at `offset` of the fixed page data; false when it lies outside the data or was
     // never written.
     bool FixedNumberAt(qint64 offset, double& number) const;
+    // Writes `number` at `offset` of the fixed page data, as SetCellValue writes a numeric cell, and marks
+    // the page; false (nothing written) outside the data.
+    bool SetFixedNumberAt(qint64 offset, double number);
     bool IsCellPresent(int row, int col) const;
     bool NormalizeRange(CellRange& range) const;
     // Offset of the cell's bytes in the variable part (inVarPart) or in the page data;

@@ -102,7 +102,6 @@ void CViewChartEdit::InstallCommands(CCommandTable& commands)
         .Add(kObjectPreview, [this] { PrintSelectedItem(true); }, whileSelected)
         .Add(kObjectPrint, [this] { PrintSelectedItem(false); }, whileSelected);
     AddEditCommand(commands, kClear, &CViewChartEdit::ClearSelectedChart, &CViewChartEdit::CanClearSelectedChart);
-    AddEditCommand(commands, kCut, &CViewChartEdit::CutSelectedChart, &CViewChartEdit::CanClearSelectedChart);
 }
 
 void CViewChartEdit::PrintSelectedItem(bool preview)

@@ -54,8 +54,12 @@ public:
     // Ends editing in place: the item takes the window's place and size, its picture is drawn again.
     void LeaveChartEdit();
     bool HasSelectedChart() const;
+    // Whether the selected chart may be deleted: not while it is edited here or in the chart frame.
+    bool CanClearSelectedChart() const;
     // The selected chart onto the clipboard.
     void CopySelectedChart();
+    // Copies the selected chart and deletes it.
+    void CutSelectedChart();
     // A new chart from the block of `data`, selected: at the selected cells' top-left corner without a selected
     // item, else where the chart paste puts it. False when the data hold no chart or it is refused.
     bool PasteChart(const QMimeData& data);
@@ -88,13 +92,11 @@ private:
     void EditAppearance();
     void Reorder(bool toFront);
     void PrintSelectedItem(bool preview);
-    // Clear and cut: on the selected chart here, otherwise the report's own (the cells').
+    // Clear: on the selected chart here, otherwise the report's own (the cells').
     void AddEditCommand(CCommandTable& commands, int id, void (CViewChartEdit::*onChart)(),
                         bool (CViewChartEdit::*chartEnabled)() const);
     bool RunReportCommand(int id) const;
-    bool CanClearSelectedChart() const;
     void ClearSelectedChart();
-    void CutSelectedChart();
     // A new chart from the block of `data` at `at` (sheet pixels; else where the paste rules put it), selected.
     bool PasteChartAt(const QMimeData& data, std::optional<QPoint> at);
 

@@ -3,14 +3,23 @@
 #include "document/ZaqsDoc.h"
 #include "model/GlobalServices.h"
 #include "model/IAppDialogs.h"
+#include "model/StringTable.h"
 #include "view/ViewChartEdit.h"
+#include "view/ZaqsView.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 
-CViewClipboard::CViewClipboard(CZaqsDoc& document, CViewChartEdit& chartEdit)
-    : m_document(document), m_chartEdit(chartEdit)
+namespace {
+
+constexpr int kEditCellKey = 0;  // the read-only protection's key of editing cells
+constexpr int kCutFailed = 62002; // "剪切操作失败！"
+
+} // namespace
+
+CViewClipboard::CViewClipboard(CZaqsView& view, CZaqsDoc& document, CViewChartEdit& chartEdit)
+    : m_view(view), m_document(document), m_chartEdit(chartEdit)
 {
 }
 
@@ -18,11 +27,12 @@ void CViewClipboard::InstallCommands(CCommandTable& commands)
 {
     const auto whilePasteable = [this](CCmdUI& ui) { ui.Enable(CanPaste()); };
     commands.Add(kCopy, [this] { Copy(); }, [this](CCmdUI& ui) { ui.Enable(CanCopy()); })
+        .Add(kCut, [this] { Cut(); }, [this](CCmdUI& ui) { ui.Enable(CanCut()); })
         .Add(kPaste, [this] { PasteClipboard(); }, whilePasteable)
         .Add(kPasteSpecial, [this] { PasteSpecial(); }, whilePasteable);
 }
 
-// --- copy ---------------------------------------------------------------------------------------------------
+// --- copy and cut -------------------------------------------------------------------------------------------
 
 bool CViewClipboard::CanCopy() const
 {
@@ -36,14 +46,42 @@ void CViewClipboard::Copy()
 {
     if (m_document.ForwardToCommandEdit(kCopy) || !CanCopy())
         return;
-    if (m_chartEdit.HasSelectedChart()) {
+    if (m_chartEdit.HasSelectedChart())
         m_chartEdit.CopySelectedChart();
-        return;
-    }
+    else
+        CopyCells();
+}
+
+void CViewClipboard::CopyCells()
+{
     const bool wasModified = m_document.IsModified();
     if (std::unique_ptr<QMimeData> cells = m_document.CopySelection())
         QApplication::clipboard()->setMimeData(cells.release());
     m_document.SetModifiedFlag(wasModified);
+}
+
+bool CViewClipboard::CanCut() const
+{
+    if (m_chartEdit.HasSelectedChart())
+        return m_chartEdit.CanClearSelectedChart();
+    return CanCopy();
+}
+
+void CViewClipboard::Cut()
+{
+    if (m_document.ForwardToCommandEdit(kCut) || !CanCut() || m_view.AnotherViewEditsChart())
+        return;
+    if (m_chartEdit.HasSelectedChart()) {
+        m_chartEdit.CutSelectedChart();
+        return;
+    }
+    if (m_document.IsOperationLocked(kEditCellKey)) {
+        m_document.ShowOperationRefused(kEditCellKey);
+        return;
+    }
+    CopyCells();
+    if (m_document.ClearSelectedArea() == 0)
+        ShowMessageBox(LoadResString(kCutFailed));
 }
 
 // --- paste --------------------------------------------------------------------------------------------------

@@ -67,6 +67,8 @@ public:
     // that is no report document)
     CViewChartEdit* ChartEdit() const { return m_pChartEdit.get(); }
     CViewClipboard* Clipboard() const { return m_pClipboard.get(); }
+    // Whether another view of the same report edits a chart now.
+    bool AnotherViewEditsChart() const;
     // The chart window while it edits a chart here: commands go to it first.
     const ICommandTarget* ChartWindowTarget() const;
     // A double-click on the selected item: a chart is edited.
@@ -335,7 +337,6 @@ private:
     // A press selects the item under it for every view of the report; on an item that may change it starts
     // tracking. False when no item lies under the point.
     bool PressOnItem(int flags, QPoint point);
-    bool AnotherViewEditsChart() const;
     void TrackItemTo(QPoint point);
     // A move of the selected item that leaves the client area carries on as drag and drop.
     void DragItemOut();

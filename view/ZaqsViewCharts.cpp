@@ -12,7 +12,7 @@ void CZaqsView::InstallChartEdit()
         return;
     m_pChartEdit = std::make_unique<CViewChartEdit>(*this, *document);
     m_pChartEdit->InstallCommands(m_commands);
-    m_pClipboard = std::make_unique<CViewClipboard>(*document, *m_pChartEdit);
+    m_pClipboard = std::make_unique<CViewClipboard>(*this, *document, *m_pChartEdit);
     m_pClipboard->InstallCommands(m_commands);
     setAcceptDrops(true);
     viewport()->setAcceptDrops(true);

@@ -20,7 +20,8 @@ FunctionServerRecord CFormulaServerFunctionProvider::Server(int index)
 QStringList CFormulaServerFunctionProvider::ListFunctionsOfServer(int serverId, bool names)
 {
     CFormulaServerManager& manager = m_manager();
-    return manager.ListFunctionsOfServer(manager.ServerAt(serverId), !names, false);
+    // A function named in two languages has a record under each name; the wizard lists it once.
+    return manager.ListFunctionsOfServer(manager.ServerAt(serverId), !names, true);
 }
 
 QString CFormulaServerFunctionProvider::ServerDescription(int serverId)

@@ -431,3 +431,27 @@ TEST_F(ChartEditInViewTest, PasteSpecialPastesACopiedChartAsANewChart)
     EXPECT_EQ(m_pDocument->GetSelectedItem(), 1);
     m_pDocument->SetModifiedFlag(false);
 }
+
+TEST_F(ChartEditInViewTest, CutTakesTheSelectedCellsToTheClipboardAndClearsThem)
+{
+    ASSERT_NE(m_pDocument->SwitchToFormatState(), 0);
+    SetCellProperty(*m_pDocument, 1, 1, AreaProperty::kDataType, 3);
+    m_pDocument->SetSelection(DocSelection::AtCell(0, 0));
+    m_pDocument->SetCurrentCellValue(QStringLiteral("标题"), 3);
+    Frame().UpdateCommands();
+    EXPECT_TRUE(Frame().Action(CommandId::EditCut)->isEnabled());
+    ASSERT_TRUE(Frame().ExecuteCommand(CommandId::EditCut));
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_EQ(data->text(), QStringLiteral("标题"));
+    EXPECT_TRUE(data->hasFormat(QStringLiteral("application/x-zaq-native")));
+    EXPECT_EQ(CellProperty(*m_pDocument, 1, 1, AreaProperty::kDataType), 0) << "the cell was cleared";
+
+    m_pDocument->SetSelection(DocSelection::AtCell(2, 2));
+    ASSERT_TRUE(Frame().ExecuteCommand(CommandId::EditPaste));
+    QString text;
+    ASSERT_TRUE(m_pDocument->GetStyleCellText(2, 2, text));
+    EXPECT_EQ(text, QStringLiteral("标题"));
+    EXPECT_EQ(CellProperty(*m_pDocument, 3, 3, AreaProperty::kDataType), 3);
+    m_pDocument->SetModifiedFlag(false);
+}

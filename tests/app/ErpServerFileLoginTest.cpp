@@ -1,6 +1,9 @@
-// The server file store over the program's ERP login keeps the copies as it keeps them over the in-memory login
-// of the store's tests: the login's account database, its operator and its rights.
+// The program's ERP login as its users see it, over the local login store: the server file store keeps the
+// copies as it keeps them over the in-memory login of the store's tests (the login's account database, its
+// operator and its rights), and the account functions read the login as they read the in-memory login service.
 #include "app/ErpServerFileLogin.h"
+#include "calc/AccountSetLogin.h"
+#include "tests/calc/AccountTestServer.h"
 #include "app/startup/ErpLoginService.h"
 #include "app/startup/LocalLogin.h"
 #include "app/startup/LocalLoginStore.h"
@@ -33,12 +36,12 @@ protected:
             GlobalServices().SetLoginService(std::move(m_keptLogin));
     }
 
-    // Logs `user` in with `rights` (beside the login right) and makes it the program's login.
-    void LogIn(const QString& user, QStringList rights)
+    // Logs `user` in (a supervisor or not) with `rights` (beside the login right) and makes it the program's login.
+    void LogIn(const QString& user, bool supervisor, QStringList rights)
     {
         QString error;
         rights << CErpLoginService::kLoginRight;
-        ASSERT_TRUE(m_store.AddUser(user, kPassword, false, rights, &error)) << error.toStdString();
+        ASSERT_TRUE(m_store.AddUser(user, kPassword, supervisor, rights, &error)) << error.toStdString();
         auto service = std::make_unique<CErpLoginService>(m_login, ErpLoginEnvironment{});
         service->ParseLaunchString(
             QStringLiteral("-L{001\t2024\t%1\t%2\t2024-05-31\tsrv\tZH-CN}").arg(user, kPassword));
@@ -57,7 +60,7 @@ protected:
 
 TEST_F(ErpServerFileLoginTest, TheOperatorsCopiesAreRecordedWithItsRights)
 {
-    LogIn(QStringLiteral("张三"), {QString::fromLatin1(IServerFileLogin::kReadRight),
+    LogIn(QStringLiteral("张三"), false, {QString::fromLatin1(IServerFileLogin::kReadRight),
                                    QString::fromLatin1(IServerFileLogin::kUploadRight)});
     CErpServerFileLogin login;
     EXPECT_EQ(login.ConnectionText(), m_store.ConnectionText());
@@ -79,6 +82,21 @@ TEST_F(ErpServerFileLoginTest, TheOperatorsCopiesAreRecordedWithItsRights)
     EXPECT_FALSE(table.DeleteRecord(QStringLiteral("s-1.rep"), QStringLiteral("fs01"))) << "no right to delete";
     ASSERT_TRUE(table.ListFiles(QStringLiteral("fs01")));
     EXPECT_EQ(table.Rows().size(), 1u);
+}
+
+TEST_F(ErpServerFileLoginTest, TheAccountFunctionsReadTheLoginsAccountSetYearOperatorAndDate)
+{
+    LogIn(QStringLiteral("李四"), true, {});
+    CRecordingHost host;
+    CAccountSetLogin accountSet(GlobalServices(), host);
+    EXPECT_EQ(accountSet.LoginAccountSetNumber(), QStringLiteral("001"));
+    EXPECT_EQ(accountSet.LoginYear(), QStringLiteral("2024"));
+    const FormulaServerLogin& login = accountSet.GetAccountSetLogin().Login();
+    EXPECT_EQ(login.accountSetNumber, QStringLiteral("001"));
+    EXPECT_EQ(login.accountYear, QStringLiteral("2024"));
+    EXPECT_EQ(login.userId, QStringLiteral("李四"));
+    EXPECT_EQ(login.loginDate, QDate(2024, 5, 31));
+    EXPECT_TRUE(login.isSupervisor);
 }
 
 TEST_F(ErpServerFileLoginTest, WithoutAnErpLoginThereIsNoStoreAndNoRight)

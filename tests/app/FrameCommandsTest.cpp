@@ -2,7 +2,7 @@
 // handed over by the file manager is dispatched by its extension, the start-up batch file that runs once, the
 // imports into new reports, the HTML and PDF conversions, the consolidated-statements client, the currency
 // symbol kept in the profile and the account functions' help.
-#include "app/BatchFileRunner.h"
+#include "app/AppBatchRunner.h"
 #include "app/FrameCommands.h"
 #include "document/ZaqsDoc.h"
 #include "model/ConfigProfile.h"
@@ -178,7 +178,7 @@ TEST_F(FrameCommandsTest, PathsThatWouldBreakTheCommandAreRefused)
     const QString spaced = Write(u"a b.shl"_qs, "display 1\n");
     EXPECT_TRUE(commands.RunBatchFile(spaced));
     EXPECT_EQ(frame.calls, QStringList{u"run do \""_qs + spaced + u"\""_qs});
-    EXPECT_EQ(frame.lastModeBit, CBatchFileRunner::kBatchModeBit);
+    EXPECT_EQ(frame.lastModeBit, CAppBatchRunner::kBatchModeBit);
 }
 
 TEST_F(FrameCommandsTest, TheChosenFrequentBatchFileRunsFromItsFolder)

@@ -1,21 +1,11 @@
 #include "calc/AreaDescriptor.h"
 #include "command/AreaResolver.h"
+#include "tests/command/AreaOperand.h"
 #include "tests/command/FakeReportSheet.h"
 
 #include <gtest/gtest.h>
 
 namespace {
-
-AreaDescriptor Area(int firstRow, int firstColumn, int lastRow, int lastColumn, quint8 flags = AreaDescriptor::kNoPage)
-{
-    AreaDescriptor area;
-    area.flags = flags;
-    area.firstRow = firstRow;
-    area.firstColumn = firstColumn;
-    area.lastRow = lastRow;
-    area.lastColumn = lastColumn;
-    return area;
-}
 
 struct ResolveCase
 {
@@ -67,16 +57,16 @@ TEST_P(AreaResolverTest, Resolves)
 INSTANTIATE_TEST_SUITE_P(
     Cases, AreaResolverTest,
     ::testing::Values(
-        ResolveCase{"plain cells", Area(0, 0, 1, 3), 0, 0, 0, 1, 3},
-        ResolveCase{"last row and column", Area(7, 0, -2, -2), 0, 7, 0, 9, 3},
-        ResolveCase{"current cell", Area(-1, -1, -1, -1), 0, 8, 1, 8, 1},
-        ResolveCase{"row after used records becomes last used", Area(5, 0, 6, 0), 0, 4, 0, 4, 0},
-        ResolveCase{"reversed corners are ordered", Area(9, 3, 0, 0), 0, 0, 0, 9, 3},
-        ResolveCase{"beyond the table", Area(0, 0, 10, 0), -1, 0, 0, 0, 0},
-        ResolveCase{"records 0 to 1", Area(0, 1, 1, 1, kRecords), 0, 2, 1, 3, 1},
-        ResolveCase{"first record beyond used is last used", Area(4, 1, 4, 1, kRecords), 0, 4, 1, 4, 1},
-        ResolveCase{"whole records", Area(0, 1, -2, 1, kRecords), 0, 2, 1, 4, 1},
-        ResolveCase{"single cell keeps one cell", Area(0, 2, -2, -2, AreaDescriptor::kNoPage | AreaDescriptor::kSingleValue),
+        ResolveCase{"plain cells", AreaOperand(0, 0, 1, 3), 0, 0, 0, 1, 3},
+        ResolveCase{"last row and column", AreaOperand(7, 0, -2, -2), 0, 7, 0, 9, 3},
+        ResolveCase{"current cell", AreaOperand(-1, -1, -1, -1), 0, 8, 1, 8, 1},
+        ResolveCase{"row after used records becomes last used", AreaOperand(5, 0, 6, 0), 0, 4, 0, 4, 0},
+        ResolveCase{"reversed corners are ordered", AreaOperand(9, 3, 0, 0), 0, 0, 0, 9, 3},
+        ResolveCase{"beyond the table", AreaOperand(0, 0, 10, 0), -1, 0, 0, 0, 0},
+        ResolveCase{"records 0 to 1", AreaOperand(0, 1, 1, 1, kRecords), 0, 2, 1, 3, 1},
+        ResolveCase{"first record beyond used is last used", AreaOperand(4, 1, 4, 1, kRecords), 0, 4, 1, 4, 1},
+        ResolveCase{"whole records", AreaOperand(0, 1, -2, 1, kRecords), 0, 2, 1, 4, 1},
+        ResolveCase{"single cell keeps one cell", AreaOperand(0, 2, -2, -2, AreaDescriptor::kNoPage | AreaDescriptor::kSingleValue),
                     0, 0, 2, 0, 2}));
 
 TEST(AreaResolverRules, RecordsNeedAVariableAreaAndAPageInsideTheReport)
@@ -84,14 +74,14 @@ TEST(AreaResolverRules, RecordsNeedAVariableAreaAndAPageInsideTheReport)
     FakeReportSheet sheet;
     sheet.rows = 4;
     sheet.columns = 4;
-    AreaDescriptor area = Area(0, 0, 1, 1, kRecords);
+    AreaDescriptor area = AreaOperand(0, 0, 1, 1, kRecords);
     EXPECT_EQ(CAreaResolver(sheet, {}).Resolve(area), -1);
 
     sheet.varKind = IReportSheet::kColumnVarArea;
     sheet.varStart = 1;
     sheet.varLength = 4;
     sheet.usedRecords[1] = 2;
-    area = Area(0, 0, 0, 9, kRecords);
+    area = AreaOperand(0, 0, 0, 9, kRecords);
     area.flags &= quint8(~AreaDescriptor::kNoPage);
     area.page = 3; // the report has one page
     EXPECT_EQ(CAreaResolver(sheet, {}).Resolve(area), -1);
@@ -114,11 +104,11 @@ TEST(AreaResolverRules, AnalysisCountsEveryRecordAndFormatStateOne)
     sheet.usedRecords[1] = 1;
     ResolveContext analysis;
     analysis.analysisMode = true;
-    AreaDescriptor area = Area(0, 0, -2, 0, kRecords);
+    AreaDescriptor area = AreaOperand(0, 0, -2, 0, kRecords);
     ASSERT_EQ(CAreaResolver(sheet, analysis).Resolve(area), 0);
     EXPECT_EQ(area.lastRow, 4);
     sheet.formatState = true;
-    area = Area(0, 0, -2, 0, kRecords);
+    area = AreaOperand(0, 0, -2, 0, kRecords);
     ASSERT_EQ(CAreaResolver(sheet, {}).Resolve(area), 0);
     EXPECT_EQ(area.lastRow, 1);
     // In recalculation the page being calculated counts.
@@ -128,7 +118,7 @@ TEST(AreaResolverRules, AnalysisCountsEveryRecordAndFormatStateOne)
     ResolveContext recalculation;
     recalculation.recalculationMode = true;
     recalculation.calcPage = 2;
-    area = Area(0, 0, -2, 0, kRecords);
+    area = AreaOperand(0, 0, -2, 0, kRecords);
     ASSERT_EQ(CAreaResolver(sheet, recalculation).Resolve(area), 0);
     EXPECT_EQ(area.lastRow, 3);
 }

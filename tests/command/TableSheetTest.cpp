@@ -5,6 +5,7 @@
 #include "command/AreaAggregates.h"
 #include "command/AreaResolver.h"
 #include "command/TableSheet.h"
+#include "tests/command/AreaOperand.h"
 #include "model/ReportFileLayout.h"
 #include "tests/command/FakeReportSheet.h"
 #include "tests/model/TableOpsFixture.h"
@@ -281,17 +282,6 @@ TEST_F(TableSheetTest, AggregatesGiveTheFakesValues)
             EXPECT_DOUBLE_EQ(Aggregate(c, *over), c.expected) << c.what << " over the " << name;
 }
 
-AreaDescriptor Operand(int firstRow, int firstColumn, int lastRow, int lastColumn, quint8 flags)
-{
-    AreaDescriptor area;
-    area.flags = flags;
-    area.firstRow = firstRow;
-    area.firstColumn = firstColumn;
-    area.lastRow = lastRow;
-    area.lastColumn = lastColumn;
-    return area;
-}
-
 struct ResolveCase
 {
     const char* what;
@@ -306,12 +296,12 @@ constexpr quint8 kRecords = AreaDescriptor::kNoPage | AreaDescriptor::kVariableA
 TEST_F(TableSheetTest, AreasResolveAsOverTheFake)
 {
     const ResolveCase cases[] = {
-        {"plain cells", Operand(0, 0, 1, 3, kCurrentPage), 0, {0, 0, 1, 3}},
-        {"last row and column", Operand(7, 0, -2, -2, kCurrentPage), 0, {7, 0, 9, 3}},
-        {"a row after page 1's used records is its last used", Operand(5, 0, 5, 0, kCurrentPage), 0, {4, 0, 4, 0}},
-        {"beyond the table", Operand(0, 0, 10, 0, kCurrentPage), -1, {}},
-        {"whole records of page 1", Operand(0, 1, -2, 1, kRecords), 0, {3, 1, 4, 1}},
-        {"the first record beyond used is the last used", Operand(2, 1, 2, 1, kRecords), 0, {4, 1, 4, 1}},
+        {"plain cells", AreaOperand(0, 0, 1, 3, kCurrentPage), 0, {0, 0, 1, 3}},
+        {"last row and column", AreaOperand(7, 0, -2, -2, kCurrentPage), 0, {7, 0, 9, 3}},
+        {"a row after page 1's used records is its last used", AreaOperand(5, 0, 5, 0, kCurrentPage), 0, {4, 0, 4, 0}},
+        {"beyond the table", AreaOperand(0, 0, 10, 0, kCurrentPage), -1, {}},
+        {"whole records of page 1", AreaOperand(0, 1, -2, 1, kRecords), 0, {3, 1, 4, 1}},
+        {"the first record beyond used is the last used", AreaOperand(2, 1, 2, 1, kRecords), 0, {4, 1, 4, 1}},
     };
     for (const ResolveCase& c : cases)
         for (const auto& [name, over] : Sheets()) {

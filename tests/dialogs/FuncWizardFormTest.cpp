@@ -1,7 +1,10 @@
 #include "FakeDialogControls.h"
 
 #include "dialogs/forms/DefineFormulaForm.h"
+#include "dialogs/forms/FormulaServerFunctionProvider.h"
 #include "dialogs/forms/FuncWizardForm.h"
+#include "calc/FormulaServerManager.h"
+#include "tests/calc/AccountTestServer.h"
 #include "tests/fakes/FakeFunctionProvider.h"
 
 #include <gtest/gtest.h>
@@ -187,6 +190,33 @@ TEST_F(FuncWizardFormTest, ServersComeFirstAndTheLedgerServersReferenceEndsADoub
     EXPECT_EQ(m_dialogs.m_run, std::vector<int>{441});
     EXPECT_EQ(m_fields.account.kind, 1);
     EXPECT_EQ(m_fields.account.caption, u"其他函数"_qs);
+}
+
+TEST_F(FuncWizardFormTest, TheFormulaServersListTheLedgerFunctionsAsTheScriptedProviderDoes)
+{
+    CRecordingHost host;
+    CFormulaServerManager manager(host, TestServerTexts());
+    CScriptedFactory factory;
+    CScriptedServer* ledger = factory.Add(u"Gl.Service"_qs);
+    ledger->description = u"Tarvik账务函数"_qs;
+    ledger->forms = {u"期末余额|QM(科目,期间)"_qs, u"发生额|FS(科目,期间)"_qs};
+    manager.LoadServers({u"Gl.Service"_qs}, factory);
+    CFormulaServerFunctionProvider provider([&manager]() -> CFormulaServerManager& { return manager; });
+
+    Open(&provider);
+    EXPECT_EQ(m_controls.Items(1002).size(), 10);
+    EXPECT_EQ(m_controls.Items(1002).front(), u"Tarvik账务函数"_qs);
+    EXPECT_EQ(m_controls.Items(1003), (QStringList{u"FS(发生额)"_qs, u"QM(期末余额)"_qs})) << "each function once";
+    EXPECT_EQ(m_fields.category, FunctionCategory::kAccount);
+
+    ChooseFunction(u"FS(发生额)"_qs);
+    Next();
+    EXPECT_EQ(m_dialogs.m_run, std::vector<int>{441});
+    EXPECT_EQ(m_fields.account.functionName, u"FS"_qs);
+    EXPECT_EQ(m_fields.account.kind, 5);
+    EXPECT_EQ(m_fields.account.identity.name, u"FS"_qs);
+    EXPECT_EQ(m_fields.account.identity.otherName, u"发生额"_qs);
+    EXPECT_EQ(m_fields.account.form, u"发生额|FS(科目,期间)"_qs) << "the server's own form text";
 }
 
 TEST_F(FuncWizardFormTest, LedgerServerNamesAreComparedUpperCased)

@@ -1,6 +1,6 @@
 // Running a batch file for the application: what an unreadable, empty, runnable, failing or throwing file
 // leaves in the message boxes and the status bar, and the command and mode bit the interpreter is given.
-#include "app/BatchFileRunner.h"
+#include "app/AppBatchRunner.h"
 #include "tests/app/ScriptedUi.h"
 
 #include <QFile>
@@ -30,7 +30,7 @@ struct RunCase
 
 } // namespace
 
-TEST(BatchFileRunnerTest, FilesRunAsDoCommandsInBatchMode)
+TEST(AppBatchRunnerTest, FilesRunAsDoCommandsInBatchMode)
 {
     QTemporaryDir folder;
     const RunCase cases[] = {
@@ -53,7 +53,7 @@ TEST(BatchFileRunnerTest, FilesRunAsDoCommandsInBatchMode)
         ui.status = u"前"_qs;
         QStringList commands;
         quint8 modeBit = 0;
-        const CBatchFileRunner runner(ui, [&](const QString& command, quint8 bit) {
+        const CAppBatchRunner runner(ui, [&](const QString& command, quint8 bit) {
             commands.push_back(command);
             modeBit = bit;
             if (c.interpreter == Interpreter::Throws)
@@ -70,9 +70,9 @@ TEST(BatchFileRunnerTest, FilesRunAsDoCommandsInBatchMode)
     }
 }
 
-TEST(BatchFileRunnerTest, TheComposedCommandTakesNoPathThatWouldAddCommands)
+TEST(AppBatchRunnerTest, TheComposedCommandTakesNoPathThatWouldAddCommands)
 {
-    EXPECT_EQ(CBatchFileRunner::DoCommand(u"/w/月报 1.shl"_qs), u"do \"/w/月报 1.shl\""_qs);
+    EXPECT_EQ(CAppBatchRunner::DoCommand(u"/w/月报 1.shl"_qs), u"do \"/w/月报 1.shl\""_qs);
     for (const QString& path : {u"/w/a\".shl"_qs, u"/w/a\r.shl"_qs, u"/w/a\nclose all.shl"_qs})
-        EXPECT_FALSE(CBatchFileRunner::DoCommand(path).has_value());
+        EXPECT_FALSE(CAppBatchRunner::DoCommand(path).has_value());
 }

@@ -12,7 +12,7 @@
 
 class IUiHost;
 
-class CBatchFileRunner
+class CAppBatchRunner
 {
 public:
     static constexpr quint8 kBatchModeBit = IShlInterpreter::kModeBatch;
@@ -21,7 +21,7 @@ public:
     // failed.
     using CommandRun = std::function<int(const QString& command, quint8 modeBit)>;
 
-    CBatchFileRunner(IUiHost& ui, CommandRun run) : m_ui(ui), m_run(std::move(run)) {}
+    CAppBatchRunner(IUiHost& ui, CommandRun run) : m_ui(ui), m_run(std::move(run)) {}
 
     // True when the file ran to its end: "批命令执行完毕" in the status bar. A file that cannot be opened or a
     // run that throws: "不能打开指定的文件! 批命令执行将终止。". A path that would break the command:

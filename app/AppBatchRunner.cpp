@@ -1,4 +1,4 @@
-#include "app/BatchFileRunner.h"
+#include "app/AppBatchRunner.h"
 
 #include "app/FileNameCheck.h"
 #include "model/StringTable.h"
@@ -16,14 +16,14 @@ constexpr int kBatchDoneId = 63089;  // "批命令执行完毕"
 
 } // namespace
 
-std::optional<QString> CBatchFileRunner::DoCommand(const QString& path)
+std::optional<QString> CAppBatchRunner::DoCommand(const QString& path)
 {
     if (!CFileNameCheck::IsCommandSafePath(path))
         return std::nullopt;
     return QStringLiteral("do \"%1\"").arg(path);
 }
 
-bool CBatchFileRunner::Run(const QString& path) const
+bool CAppBatchRunner::Run(const QString& path) const
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) {
