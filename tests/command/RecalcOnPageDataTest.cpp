@@ -163,7 +163,8 @@ TEST_F(RecalcOnPageDataTest, EveryCellAndTextAsTheStatementsGiveThem)
             for (int row = 1; row <= 10; ++row)
                 total += Number(compiled, page, row, 1) * (row % 4);
             EXPECT_EQ(Number(compiled, page, 1, 5), total) << reportCase.name << " page " << page;
-            EXPECT_EQ(Number(compiled, page, 3, 4), Number(compiled, page, 5, 1) * 3) << reportCase.name;
+            // Both read at two decimals: equal but for the last bit of the product.
+            EXPECT_DOUBLE_EQ(Number(compiled, page, 3, 4), Number(compiled, page, 5, 1) * 3) << reportCase.name;
         }
         EXPECT_EQ(Number(compiled, 3, 4, 5), 0.0) << "the tick-line cells take no part";
         EXPECT_EQ(Number(compiled, 2, 4, 5), (2 * 3 + 10) + (2 * 3 + 12) + (reportCase.textInTotal ? 0 : 2 * 3 + 11)) << reportCase.name;
