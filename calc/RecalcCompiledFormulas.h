@@ -12,6 +12,7 @@
 #include "calc/Evaluator.h"
 #include "calc/OperandBinding.h"
 #include "calc/PlainFormula.h"
+#include "calc/PlainStatementParser.h"
 
 #include <QString>
 
@@ -60,10 +61,14 @@ private:
         QString statement;
         AssignmentStatement assignment;
         std::optional<CPlainFormula> plain; // its quick road, when it is plain arithmetic over cells
+        std::shared_ptr<CPlainStatement> plainStatement; // holds the code of a statement compiled the quick way
     };
 
     // Compiles `statement` with `compiler`; false after the error was shown.
     bool Compile(CCmdCompiler& compiler, const QString& statement, AssignmentStatement& assignment);
+    // The quick compilation of `statement` (moving marks blanked) when it is plain: the one the formula
+    // check kept for the table's formula set, or a new one; null otherwise.
+    std::shared_ptr<CPlainStatement> PlainCompilation(const QString& statement);
     int Execute(const AssignmentStatement& assignment);
     int ExecuteKept(Formula& formula);
 
@@ -78,5 +83,6 @@ private:
     CConditions m_Conditions;
     CAssignment m_Assignment;
     std::vector<Formula> m_Formulas;
+    std::optional<PlainStatementTerms> m_Terms; // read from the run context on the first compilation
     std::vector<double> m_Values; // the values of the formula running on the page data
 };
