@@ -201,7 +201,11 @@ bool CCalcAreaList::AddArea(const FormulaReferenceList& formula)
         return false;
     CCalcGraphNode* added = node.release();
     LinkNode(added, readNodes, readingNodes);
-    UpdateLevels(MarkDownstream({added}));
+    // Nothing reads a node added after its readers' formulas: only its own level is new.
+    if (readingNodes.empty())
+        added->UpdateLevel();
+    else
+        UpdateLevels(MarkDownstream({added}));
     m_bNeedsSort = 1;
     return true;
 }

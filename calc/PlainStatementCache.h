@@ -32,6 +32,7 @@ public:
     }
 
     qsizetype Count() const { return m_Statements.size(); }
+    const PlainStatementTerms& Terms() const { return m_Terms; }
 
 private:
     PlainStatementTerms m_Terms;

@@ -9,6 +9,8 @@
 
 #include <QStringView>
 
+#include <array>
+
 namespace {
 
 // The grammar's marks, as the expression parser gives them.
@@ -38,15 +40,26 @@ bool LetIsCommand()
     return is;
 }
 
-// The characters a plain statement may hold; a blank is any control character but the line end, as the lexer
-// skips them.
+// The characters a plain statement may hold, by code; a blank is any control character but the line end, as
+// the lexer skips them.
+constexpr std::array<bool, 128> kPlainCharacters = [] {
+    std::array<bool, 128> plain{};
+    for (char16_t c = 0; c < 0x21; ++c)
+        plain[c] = c != u'\n';
+    for (char16_t c = u'a'; c <= u'z'; ++c)
+        plain[c] = true;
+    for (char16_t c = u'A'; c <= u'Z'; ++c)
+        plain[c] = true;
+    for (char16_t c = u'0'; c <= u'9'; ++c)
+        plain[c] = true;
+    for (char16_t c : u"+-*/^():.=")
+        plain[c] = c != 0;
+    return plain;
+}();
+
 bool IsPlainCharacter(char16_t c)
 {
-    if (c < 0x21)
-        return c != u'\n';
-    if ((c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z') || (c >= u'0' && c <= u'9'))
-        return true;
-    return QStringView(u"+-*/^():.=").contains(QChar(c));
+    return c < kPlainCharacters.size() && kPlainCharacters[c];
 }
 
 bool IsAsciiLetter(char16_t c)

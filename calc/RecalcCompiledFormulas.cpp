@@ -166,7 +166,14 @@ bool CRecalcCompiledFormulas::AllPlainArithmetic(size_t count, const CTable& tab
 
 bool CRecalcCompiledFormulas::ReadsOnlyPageData(size_t index, const CTable& table) const
 {
-    return index < m_Formulas.size() && m_Formulas[index].plain && m_Formulas[index].plain->ReadsOnlyPageData(table);
+    return PageDataFormula(index, table) != nullptr;
+}
+
+const CPlainFormula* CRecalcCompiledFormulas::PageDataFormula(size_t index, const CTable& table) const
+{
+    if (index >= m_Formulas.size() || !m_Formulas[index].plain || !m_Formulas[index].plain->ReadsOnlyPageData(table))
+        return nullptr;
+    return &*m_Formulas[index].plain;
 }
 
 bool CRecalcCompiledFormulas::RunOnPageData(size_t index, CTable& table, CTablePage& record)

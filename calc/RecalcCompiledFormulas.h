@@ -48,6 +48,9 @@ public:
     bool AllPlainArithmetic(size_t count, const CTable& table) const;
     // Whether formula `index`, one of those, reads and writes only cells placed in the page data.
     bool ReadsOnlyPageData(size_t index, const CTable& table) const;
+    // The quick road of formula `index` when it reads and writes only page data of `table`, else null:
+    // what a thread of a page-parallel run computes with, nothing else of the run being touched.
+    const CPlainFormula* PageDataFormula(size_t index, const CTable& table) const;
     // Runs formula `index`, one that reads only page data, on the page of `record` (the current page of
     // `table`, whose recalculation runs): its target emptied, its values computed and written. False when
     // the statement has to run it (after its target was emptied, as the recalculation empties it).
