@@ -15,7 +15,7 @@ public:
         : m_messages(mainWindow), m_files(mainWindow), m_pivot(m_files, m_messages, mainWindow)
     {
     }
-    void ShowAreas(CTable& table, const std::vector<std::optional<CellRect>>& areas, const QStringList& titles) override
+    void ShowAreas(CTable& table, const std::vector<std::optional<SheetRect>>& areas, const QStringList& titles) override
     {
         m_pivot.ShowAreas(table, areas, titles);
     }

@@ -2,7 +2,8 @@
 // std::vector<double>: the distance to that loop is the distance to the limit.
 //  page : P pages of one format, 500 rows; A = r + p, B = r % 7 + 1; C = A*B, D = C+A, E = D*0.5 on every
 //         row, column totals in row 501 (1,503 evaluations a page); stored as one formula per column area
-//         (argument 0) or one per cell (argument 1). Whole-report recalculation, the formula set built.
+//         (argument 0) or one per cell (argument 1). Whole-report recalculation, the formula set built, on
+//         one thread or with the pages spread over eight (argument threads); timed by the clock.
 //  grid : one page of 280 x 101; every cell = its left neighbour + 1 (28,000 formulas); the formula set
 //         built, checked and recalculated in each iteration.
 //  chain: one page of 9,999 rows; B = the running total of A; built, checked and recalculated.
@@ -191,11 +192,12 @@ double ExpectedPageTotal(quint32 page)
     return total;
 }
 
-// Arguments: pages, 1 one formula per cell / 0 one per column area.
+// Arguments: pages, 1 one formula per cell / 0 one per column area, the threads.
 void RecalcPages(benchmark::State& state)
 {
     const auto pages = quint32(state.range(0));
     const bool perCell = state.range(1) == 1;
+    CRecalculation::SetPageThreads(int(state.range(2)));
     auto table = MakeReport(QStringLiteral("page"), kPageRows + 1, 5, pages,
                             [&](CTable& report) { DefinePageFormulas(report, perCell); }, FillPage);
     UseRoad(2);
@@ -206,12 +208,17 @@ void RecalcPages(benchmark::State& state)
             state.SkipWithError("recalculation refused");
     }, pageBytes);
     state.counters["page data MB"] = pageBytes / 1e6;
-    if (NumberAt(*table, kPageRows + 1, 5, pages) != ExpectedPageTotal(pages))
-        state.SkipWithError("wrong page total");
+    CRecalculation::SetPageThreads(0);
+    for (quint32 page = 1; page <= pages; ++page)
+        if (NumberAt(*table, kPageRows + 1, 5, page) != ExpectedPageTotal(page)) {
+            state.SkipWithError("wrong page total");
+            break;
+        }
 }
 BENCHMARK(RecalcPages)
-    ->ArgsProduct({{10, 100, 1000}, {0, 1}})
-    ->ArgNames({"pages", "per_cell"})
+    ->ArgsProduct({{10, 100, 1000}, {0, 1}, {1, 8}})
+    ->ArgNames({"pages", "per_cell", "threads"})
+    ->UseRealTime()
     ->Unit(benchmark::kMillisecond);
 
 // The page workload's arithmetic over plain columns of doubles.

@@ -32,9 +32,22 @@ void GatherReferences(CompiledExpr& expression, std::vector<AreaDescriptor>& ref
 } // namespace
 
 std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFormulaReferences(const CellRange& area,
-                                                                                const QString& statement)
+                                                                                const QString& statement,
+                                                                                CPlainStatementCache* keepIn)
 {
     m_nLastError = 0;
+    ICompileEnvironment& environment = m_Compiler.Environment();
+    if (!m_Terms)
+        m_Terms = PlainStatementTerms::Of(environment);
+    if (std::shared_ptr<CPlainStatement> plain =
+            CPlainStatementParser::Parse(statement, *m_Terms, environment.ServerFunctions())) {
+        FormulaReferenceList formula{AreaFromCellRange(area), {}};
+        CompiledExpr source = plain->Source();
+        CollectReferences(source, formula.references);
+        if (keepIn != nullptr)
+            keepIn->Keep(std::move(plain), *m_Terms);
+        return formula;
+    }
     std::optional<FormulaReferenceList> result;
     try {
         m_Compiler.Reset();

@@ -6,6 +6,7 @@
 #include "calc/CalcAreaList.h"
 #include "calc/CmdCompiler.h"
 #include "calc/CompileEnvironment.h"
+#include "calc/PlainStatementParser.h"
 
 #include <QString>
 
@@ -61,13 +62,16 @@ public:
     explicit CCalcAreaCompiler(ICompileEnvironment& environment) : m_Compiler(environment) {}
 
     // The references of the formula statement `statement` ("let <area>=<formula>") for `area`
-    // (1-based). None when it does not compile; LastErrorCode() says why.
-    std::optional<FormulaReferenceList> CompileFormulaReferences(const CellRange& area, const QString& statement);
+    // (1-based). None when it does not compile; LastErrorCode() says why. A plain statement is
+    // compiled the quick way and, given `keepIn`, kept there for the recalculation.
+    std::optional<FormulaReferenceList> CompileFormulaReferences(const CellRange& area, const QString& statement,
+                                                                 CPlainStatementCache* keepIn = nullptr);
     int LastErrorCode() const { return m_nLastError; }
 
 private:
     CCmdCompiler m_Compiler;
     int m_nLastError = 0;
+    std::optional<PlainStatementTerms> m_Terms; // read from the environment on the first statement
 };
 
 // Every area an expression reads, its function arguments included, in the order of the items.

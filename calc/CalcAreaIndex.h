@@ -57,9 +57,11 @@ private:
         int id;
         CalcRect rect;
     };
-    static constexpr int kRowShift = 5;      // 32 rows a bucket
-    static constexpr int kColShift = 3;      // 8 columns a bucket
-    static constexpr qint64 kMaxBuckets = 64; // a rectangle over more buckets goes to the large list
+    // Buckets of 32 cells: a table with a formula in every cell lists 32 of them a bucket, so that a query
+    // for one cell compares about as many.
+    static constexpr int kRowShift = 3;        // 8 rows a bucket
+    static constexpr int kColShift = 2;        // 4 columns a bucket
+    static constexpr qint64 kMaxBuckets = 256; // a rectangle over more buckets goes to the large list
 
     static qint64 BucketCount(const CalcRect& rect);
     template <class Each>

@@ -95,10 +95,19 @@ std::unique_ptr<CCalcGraphNode> CCalcAreaList::MakeNode(const FormulaReferenceLi
 std::vector<CCalcGraphNode*> CCalcAreaList::NodesReadBy(const CCalcGraphNode& node)
 {
     std::vector<CCalcGraphNode*> found;
+    if (node.readRects.size() == 1) {
+        m_areaIndex.ForEachOverlapping(node.readRects.front(), [&](int id) { found.push_back(m_byId[size_t(id)]); });
+        return found;
+    }
+    // A node found through several references is listed once: the walk's stamp marks what was found.
+    const quint32 stamp = NewMarkStamp();
     for (const CalcRect& read : node.readRects)
         m_areaIndex.ForEachOverlapping(read, [&](int id) {
-            if (std::find(found.begin(), found.end(), m_byId[size_t(id)]) == found.end())
-                found.push_back(m_byId[size_t(id)]);
+            CCalcGraphNode* reached = m_byId[size_t(id)];
+            if (reached->mark != stamp) {
+                reached->mark = stamp;
+                found.push_back(reached);
+            }
         });
     return found;
 }
@@ -192,7 +201,11 @@ bool CCalcAreaList::AddArea(const FormulaReferenceList& formula)
         return false;
     CCalcGraphNode* added = node.release();
     LinkNode(added, readNodes, readingNodes);
-    UpdateLevels(MarkDownstream({added}));
+    // Nothing reads a node added after its readers' formulas: only its own level is new.
+    if (readingNodes.empty())
+        added->UpdateLevel();
+    else
+        UpdateLevels(MarkDownstream({added}));
     m_bNeedsSort = 1;
     return true;
 }
@@ -244,15 +257,15 @@ int CCalcAreaList::RemoveArea(const CellRange& range)
     m_areaIndex.ForEachOverlapping(rect, [&](int id) { removed.push_back(m_byId[size_t(id)]); });
     if (removed.empty())
         return 0;
+    const quint32 removing = NewMarkStamp();
     std::vector<CCalcGraphNode*> formerReaders;
     for (CCalcGraphNode* node : removed) {
+        node->mark = removing;
         for (CCalcGraphNode* reading : node->successors)
             formerReaders.push_back(reading);
         UnlinkNode(node);
     }
-    std::erase_if(formerReaders, [&](const CCalcGraphNode* reading) {
-        return std::find(removed.begin(), removed.end(), reading) != removed.end();
-    });
+    std::erase_if(formerReaders, [&](const CCalcGraphNode* reading) { return reading->mark == removing; });
     for (CCalcGraphNode* node : removed)
         delete node;
     UpdateLevels(MarkDownstream(formerReaders));

@@ -10,6 +10,7 @@
 #include "calc/AreaDescriptor.h"
 #include "calc/CalcAreaIndex.h"
 #include "calc/CalcAreaResolver.h"
+#include "calc/PlainStatementCache.h"
 #include "model/CellRange.h"
 
 #include <memory>
@@ -89,6 +90,9 @@ public:
 
     static void Delete(CCalcAreaList* list) { delete list; }
 
+    // The plain statements compiled while the set was built, for the recalculations that use it.
+    CPlainStatementCache& PlainStatements() { return m_PlainStatements; }
+
 private:
     std::unique_ptr<CCalcGraphNode> MakeNode(const FormulaReferenceList& formula);
     // The nodes `node` reads and the nodes that read it, from the indexes.
@@ -116,6 +120,7 @@ private:
     CCalcAreaIndex m_referenceIndex; // areas the formulas read, by node id
     std::vector<CCalcGraphNode*> m_byId;
     quint32 m_nMarkStamp = 0;
+    CPlainStatementCache m_PlainStatements;
 };
 
 // The plain descriptor of a 1-based range: kind 0, no page, rectangle of 0-based lines.

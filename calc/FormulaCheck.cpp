@@ -67,6 +67,13 @@ bool SkipErrorFormulas()
 
 CFormulaCheck::CFormulaCheck(CTable& table) : m_Table(table), m_Environment(&table), m_Compiler(m_Environment) {}
 
+bool CFormulaCheck::OnlyBeforeCalc()
+{
+    if (!m_bOnlyBeforeCalc)
+        m_bOnlyBeforeCalc = OnlyCheckBeforeCalculate();
+    return *m_bOnlyBeforeCalc;
+}
+
 int CFormulaCheck::CompileAndStore(CTable& table, const CellRange& area, const QString& text)
 {
     return CFormulaCheck(table).CompileAndStoreFormula(area, text);
@@ -83,7 +90,9 @@ std::optional<FormulaReferenceList> CFormulaCheck::Compile(const CellRange& area
     // interpreter runs every statement that does not come from the command window.
     const QString statement = LetStatementText(m_Table, area, CLexer::BlankMovingMarks(text));
     m_Environment.SetCommandText(statement);
-    std::optional<FormulaReferenceList> formula = m_Compiler.CompileFormulaReferences(area, statement);
+    CCalcAreaList* set = m_Table.FormulaSet();
+    std::optional<FormulaReferenceList> formula =
+        m_Compiler.CompileFormulaReferences(area, statement, set ? &set->PlainStatements() : nullptr);
     if (!formula) {
         // The run context's message of the code, after the formula; without the calculation
         // library's run context the formula alone.
@@ -128,7 +137,7 @@ int CFormulaCheck::CompileAndStoreFormula(const CellRange& area, const QString& 
     std::optional<FormulaReferenceList> formula = Compile(area, text);
     if (!formula)
         return 0;
-    const bool onlyBeforeCalc = OnlyCheckBeforeCalculate();
+    const bool onlyBeforeCalc = OnlyBeforeCalc();
     if (onlyBeforeCalc && !m_Table.IsCalculating())
         m_Table.DropFormulaSet();
     if (!onlyBeforeCalc) {
@@ -167,7 +176,7 @@ int CFormulaCheck::CompileAndStoreFormula(const CellRange& area, const QString& 
 qint16 CFormulaCheck::CheckFormulas(int goOnAfterErrors)
 {
     m_Table.SetFormulaSet(CTable::FormulaSetPtr(new CCalcAreaList(&m_Table), &CCalcAreaList::Delete));
-    const bool onlyBeforeCalc = OnlyCheckBeforeCalculate();
+    const bool onlyBeforeCalc = OnlyBeforeCalc();
     const bool skipErrors = SkipErrorFormulas();
     IRunContext* context = GlobalServices().GetRunContext();
     const std::vector<StoredFormula> formulas = StoredFormulasInCellOrder(m_Table.File());

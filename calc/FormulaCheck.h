@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 class CTable;
 
 class CFormulaCheck
@@ -36,6 +38,9 @@ private:
     CTable& m_Table;
     CCalcAreaCompileEnvironment m_Environment;
     CCalcAreaCompiler m_Compiler;
+    // The profile's option, read once for all the formulas this check stores.
+    bool OnlyBeforeCalc();
+    std::optional<bool> m_bOnlyBeforeCalc;
 };
 
 // The profile options of calculation, read afresh at every use.

@@ -199,6 +199,14 @@ const CKeywordNames::LoadedTexts& CKeywordNames::Texts() const
     return *m_texts;
 }
 
+bool CKeywordNames::TextsBeginOutsideAscii() const
+{
+    for (const QString& text : Texts())
+        if (text.isEmpty() || text.front().unicode() < 0x80)
+            return false;
+    return true;
+}
+
 bool CKeywordNames::BeginsWithPhrase(const QString& phrase, QStringView text)
 {
     return BeginsWithNormalized(NormalizePhrase(phrase), text, NormalizedFirst(text));

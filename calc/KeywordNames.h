@@ -25,6 +25,10 @@ public:
     // them again (a lexer does so for every new source text).
     void ForgetTexts() { m_texts.reset(); }
 
+    // Whether every keyword word of the string table begins with a character outside ASCII, so that no
+    // word, number or operator written in ASCII can begin one.
+    bool TextsBeginOutsideAscii() const;
+
     // True when the text begins with the phrase, compared in lower case with double blanks and the blanks
     // beside "(" taken out.
     static bool BeginsWithPhrase(const QString& phrase, QStringView text);

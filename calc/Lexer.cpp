@@ -254,6 +254,8 @@ void CLexer::ReadNumber()
 
 QString CLexer::BlankMovingMarks(const QString& text)
 {
+    if (!text.contains(u'?'))
+        return text;
     QString blanked = text;
     QChar opening;
     bool inside = false;

@@ -322,7 +322,8 @@ bool CPlainFormula::ComputeValues(const PageReader& reader, std::vector<double>&
     return true;
 }
 
-bool CPlainFormula::RunOnPageData(const CTable& table, CTablePage& record, std::vector<double>& values) const
+bool CPlainFormula::RunOnPageData(const CTable& table, CTablePage& record, std::vector<double>& values,
+                                  std::optional<bool> zeroResultsShown) const
 {
     // The recalculation empties the target before the formula runs; the formula may read its own target.
     for (const std::optional<CTable::NumberSlot>& slot : m_Target.slots)
@@ -330,7 +331,9 @@ bool CPlainFormula::RunOnPageData(const CTable& table, CTablePage& record, std::
     if (!ComputeValues({nullptr, table, &record, record.GetPageNo()}, values))
         return false;
     for (size_t n = 0; n < values.size(); ++n)
-        record.SetFixedNumberAt(m_Target.slots[n]->offset, CTable::StoredCalcNumber(values[n]));
+        record.SetFixedNumberAt(m_Target.slots[n]->offset, zeroResultsShown
+                                                              ? CTable::StoredCalcNumber(values[n], *zeroResultsShown)
+                                                              : CTable::StoredCalcNumber(values[n]));
     return true;
 }
 

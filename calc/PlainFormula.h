@@ -38,8 +38,10 @@ public:
     // recalculation: empties the target's values as the recalculation does before each formula, computes
     // and writes the values as Run stores them. False when the assignment has to run it (the target is
     // empty then). The table's run checks (page run, no protection, results being written) are the caller's.
-    // `values` is working space; nothing is read or written outside `record`.
-    bool RunOnPageData(const CTable& table, CTablePage& record, std::vector<double>& values) const;
+    // `values` is working space; nothing is read or written outside `record`. `zeroResultsShown` gives the
+    // zero-result option, which is otherwise read for each zero result.
+    bool RunOnPageData(const CTable& table, CTablePage& record, std::vector<double>& values,
+                       std::optional<bool> zeroResultsShown = std::nullopt) const;
 
 private:
     enum class Op : quint8

@@ -3,6 +3,7 @@
 #include "calc/CalcAreaList.h"
 #include "calc/FormulaCheck.h"
 #include "calc/RecalcCompiledFormulas.h"
+#include "calc/RecalcPageWorkers.h"
 #include "calc/RecalcProgress.h"
 #include "calc/RunContext.h"
 #include "calc/RecalcStatement.h"
@@ -20,6 +21,8 @@
 #include "model/TableWriteCheck.h"
 
 #include <algorithm>
+#include <optional>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -42,6 +45,23 @@ bool& CompileOnceFlag()
 bool CompileOnce()
 {
     return CompileOnceFlag();
+}
+
+int& PageThreadsSetting()
+{
+    static int threads = 0;
+    return threads;
+}
+
+constexpr int kMostPageThreads = 8;
+// Pages read into memory at a time for each thread of a page-parallel run.
+constexpr quint32 kPagesPerThread = 4;
+
+int PageThreads()
+{
+    if (PageThreadsSetting() > 0)
+        return PageThreadsSetting();
+    return std::clamp(int(std::thread::hardware_concurrency()), 1, kMostPageThreads);
 }
 
 bool HookSays(const std::function<bool()>& hook)
@@ -168,16 +188,126 @@ public:
 
     IShlInterpreter& Interpreter() { return m_Interpreter; }
 
+    // Whether pages `page` to `last` may be computed on several threads: their formulas run on the page
+    // data (see RunsOnPageData), the first of them straight, no window shows the report while it is
+    // calculated, and there are pages enough to give each thread two.
+    bool RunsPagesOnThreads(size_t formulas, quint32 page, quint32 last) const
+    {
+        const int threads = PageThreads();
+        return page > 1 && formulas > 0 && threads > 1 && last >= page && last - page + 1 >= quint32(threads) * 2
+               && m_Interpreter.GetInterpreterDocument() == nullptr && FormulasRunOnPageData(formulas)
+               && m_pCompiled->ReadsOnlyPageData(0, m_Table);
+    }
+
+    // Pages `first` to `last`, when RunsPagesOnThreads: a batch of pages is read, each page computed on a
+    // thread in a record of its own, then page by page in order the progress shown and the stop tested for
+    // the formulas the thread ran, the record made the current page and the formulas it left run here.
+    // What the table and the user see is what RunPage on each page gives. False when stopped or failed.
+    bool RunPagesOnThreads(const std::vector<CellRange>& areas, quint32 first, quint32 last, CRecalcProgress& progress)
+    {
+        CRecalcPageWorkers workers(PageThreads());
+        // The threads cannot read the profile: the option is read once for the run.
+        const bool zeroResultsShown = CTable::ZeroResultsShown();
+        std::vector<std::vector<double>> values(size_t(workers.ThreadCount()));
+        const quint32 batchSize = quint32(workers.ThreadCount()) * kPagesPerThread;
+        std::vector<PageOnThread> batch;
+        for (quint32 start = first; start <= last; start += batchSize) {
+            batch.clear();
+            batch.resize(std::min(last - start + 1, batchSize));
+            for (size_t n = 0; n < batch.size(); ++n) {
+                int status = 0;
+                batch[n].record = CTablePage::Open(m_Table.File(), start + quint32(n), status);
+            }
+            workers.RunBatch(int(batch.size()), [&](int n, int worker) {
+                ComputeOnThread(batch[size_t(n)], areas.size(), values[size_t(worker)], zeroResultsShown);
+            });
+            for (size_t n = 0; n < batch.size(); ++n)
+                if (!KeepPageFromThread(areas, start + quint32(n), batch[n], progress))
+                    return false;
+        }
+        return true;
+    }
+
 private:
+    // A page computed on a thread: its record, how many formulas ran there, and whether the formula after
+    // them had its target emptied before it met what its quick road does not do.
+    struct PageOnThread
+    {
+        std::unique_ptr<CTablePage> record;
+        size_t formulasRun = 0;
+        bool nextEmptied = false;
+    };
+
+    // On a thread: the formulas of the page in order, as long as they run on the page data. A page with the
+    // no-calculation mark is left to RunPage.
+    void ComputeOnThread(PageOnThread& page, size_t formulas, std::vector<double>& values, bool zeroResultsShown) const
+    {
+        if (!page.record || page.record->GetNoCalcMark() != 0)
+            return;
+        size_t i = 0;
+        try {
+            for (; i < formulas; ++i) {
+                const CPlainFormula* formula = m_pCompiled->PageDataFormula(i, m_Table);
+                if (formula == nullptr)
+                    break;
+                if (!formula->RunOnPageData(m_Table, *page.record, values, zeroResultsShown)) {
+                    page.nextEmptied = true;
+                    break;
+                }
+            }
+        } catch (const std::bad_alloc&) {
+            page.nextEmptied = true; // only its values can fail to fit, after its target was emptied
+        }
+        page.formulasRun = i;
+    }
+
+    bool KeepPageFromThread(const std::vector<CellRange>& areas, quint32 page, PageOnThread& computed,
+                            CRecalcProgress& progress)
+    {
+        m_Interpreter.SetCalcPage(int(page));
+        if (computed.formulasRun == 0 && !computed.nextEmptied) {
+            // Nothing ran on the thread: the page runs as any other.
+            computed.record.reset();
+            if (m_Table.GetCurrentPage() != page && !CheckTableWrite(m_Table.SetCurrentPage(page)))
+                return false;
+            return RunPage(areas, page, progress, m_Table.IsCurrentPageCalculated() != 0);
+        }
+        // The progress and the stop test of the formulas the thread ran, before any of its values is kept.
+        for (size_t i = 0; i < computed.formulasRun; ++i) {
+            const bool shown = progress.Step(int(page), int(i));
+            if (UserStops(shown)) {
+                // The page as the run leaves it when stopped after this formula.
+                computed.record.reset();
+                if (!CheckTableWrite(m_Table.SetCurrentPage(page)))
+                    return false;
+                for (size_t done = 0; done <= i; ++done)
+                    if (CTablePage* record = m_Table.CalcPageRecord(page))
+                        m_pCompiled->RunOnPageData(done, m_Table, *record);
+                NoteStatement(i);
+                return false;
+            }
+        }
+        if (!CheckTableWrite(m_Table.SetCurrentPageRecord(std::move(computed.record))))
+            return false;
+        if (computed.formulasRun < areas.size())
+            return RunPageOnData(areas, page, progress, computed.formulasRun, computed.nextEmptied);
+        NoteStatement(areas.size() - 1);
+        return true;
+    }
+
     // Whether the formulas of a page after the first run straight on the page data of the current page:
     // each compiled once as plain arithmetic over its own page's cells, on a report without protection.
     // Such formulas cannot change the formulas, the format or the interpreter's state, so their statements
     // need not be read again nor handed to the interpreter on each page.
     bool RunsOnPageData(size_t formulas, quint32 page) const
     {
+        return quint32(m_Interpreter.GetCalcPage()) == page && m_Table.GetCurrentPage() == page
+               && FormulasRunOnPageData(formulas);
+    }
+    bool FormulasRunOnPageData(size_t formulas) const
+    {
         return m_pCompiled && m_Buffer.m_nCalcKind == CCommandBuffer::kCalcTable
-               && m_Interpreter.GetCurrentTable() == &m_Table && quint32(m_Interpreter.GetCalcPage()) == page
-               && m_Table.GetCurrentPage() == page && m_Table.IsWritingResults()
+               && m_Interpreter.GetCurrentTable() == &m_Table && m_Table.IsWritingResults()
                && !m_Table.File().GetPasswordSlot(0).has_value() && !m_Table.HasReadOnlyOperations()
                && formulas <= m_Statements.size() && m_pCompiled->AllPlainArithmetic(formulas, m_Table);
     }
@@ -185,12 +315,16 @@ private:
     // RunPage for a page whose formulas all run on the page data. A formula that reads a cell the page
     // data does not hold straight, or meets what its quick road does not do (a text, a failing
     // operation), runs as its statement, its target emptied first.
-    bool RunPageOnData(const std::vector<CellRange>& areas, quint32 page, CRecalcProgress& progress)
+    // From formula `from` on, whose target is already empty when `fromEmptied`.
+    bool RunPageOnData(const std::vector<CellRange>& areas, quint32 page, CRecalcProgress& progress, size_t from = 0,
+                       bool fromEmptied = false)
     {
-        for (size_t i = 0; i < areas.size(); ++i) {
+        for (size_t i = from; i < areas.size(); ++i) {
             const bool shown = progress.Step(int(page), int(i));
             CTablePage* record = m_Table.CalcPageRecord(page);
-            if (record == nullptr || !m_pCompiled->ReadsOnlyPageData(i, m_Table)) {
+            if (i == from && fromEmptied) {
+                RunFormula(areas[i], i, true, true);
+            } else if (record == nullptr || !m_pCompiled->ReadsOnlyPageData(i, m_Table)) {
                 ClearArea(areas[i], page);
                 RunFormula(areas[i], i, true, true);
             } else if (!m_pCompiled->RunOnPageData(i, m_Table, *record)) {
@@ -314,6 +448,11 @@ void CRecalculation::SetCompileOnce(bool on)
     CompileOnceFlag() = on;
 }
 
+void CRecalculation::SetPageThreads(int threads)
+{
+    PageThreadsSetting() = std::max(threads, 0);
+}
+
 qint16 CRecalculation::RecalcAllPages(CTable& table)
 {
     if (table.IsInFormatState())
@@ -327,6 +466,11 @@ qint16 CRecalculation::RecalcAllPages(CTable& table)
     const quint32 pages = table.GetPageCount();
     CRecalcProgress progress = CRecalcProgress::ForTable(int(areas.size()), int(pages));
     for (quint32 page = 1; page <= pages; ++page) {
+        if (run.RunsPagesOnThreads(areas.size(), page, pages)) {
+            if (!run.RunPagesOnThreads(areas, page, pages, progress))
+                return 1;
+            break;
+        }
         run.Interpreter().SetCalcPage(int(page));
         if (table.GetCurrentPage() != page && !CheckTableWrite(table.SetCurrentPage(page)))
             return 1;

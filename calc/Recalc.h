@@ -27,6 +27,9 @@ public:
     // With the calculation library's run context, a page or whole-table run compiles each formula once
     // (on), or hands every statement to the interpreter as the other runs do (off). On at start.
     static void SetCompileOnce(bool on);
+    // The threads of a whole-report recalculation whose pages are independent: 1 runs every page on the
+    // calling thread, 0 (at start) takes one thread per processor core, at most 8.
+    static void SetPageThreads(int threads);
 
     // 0 done or nothing to do; 1 refused (format state, no formula set, no formulas) or stopped.
     static qint16 RecalcAllPages(CTable& table);

@@ -2,6 +2,7 @@
 
 #include <functional>
 
+#include "calc/CalcAreaList.h"
 #include "calc/CompileEnvironment.h"
 #include "calc/ErrorCodes.h"
 #include "calc/Lexer.h"
@@ -135,6 +136,22 @@ bool CRecalcCompiledFormulas::Compile(CCmdCompiler& compiler, const QString& sta
     }
 }
 
+std::shared_ptr<CPlainStatement> CRecalcCompiledFormulas::PlainCompilation(const QString& statement)
+{
+    if (!m_Terms)
+        m_Terms = PlainStatementTerms::Of(*m_pProbe);
+    IServerFunctionHook* servers = m_pProbe->ServerFunctions();
+    CTable* table = m_Interpreter.GetCurrentTable();
+    CCalcAreaList* set = table ? table->FormulaSet() : nullptr;
+    if (set != nullptr)
+        if (std::shared_ptr<CPlainStatement> kept = set->PlainStatements().Find(statement, *m_Terms))
+            return kept->ReadsAlikeWith(servers) ? kept : nullptr;
+    std::shared_ptr<CPlainStatement> plain = CPlainStatementParser::Parse(statement, *m_Terms, servers);
+    if (plain && set != nullptr)
+        set->PlainStatements().Keep(plain, *m_Terms);
+    return plain;
+}
+
 bool CRecalcCompiledFormulas::AllPlainArithmetic(size_t count, const CTable& table) const
 {
     if (count > m_Formulas.size())
@@ -149,7 +166,14 @@ bool CRecalcCompiledFormulas::AllPlainArithmetic(size_t count, const CTable& tab
 
 bool CRecalcCompiledFormulas::ReadsOnlyPageData(size_t index, const CTable& table) const
 {
-    return index < m_Formulas.size() && m_Formulas[index].plain && m_Formulas[index].plain->ReadsOnlyPageData(table);
+    return PageDataFormula(index, table) != nullptr;
+}
+
+const CPlainFormula* CRecalcCompiledFormulas::PageDataFormula(size_t index, const CTable& table) const
+{
+    if (index >= m_Formulas.size() || !m_Formulas[index].plain || !m_Formulas[index].plain->ReadsOnlyPageData(table))
+        return nullptr;
+    return &*m_Formulas[index].plain;
 }
 
 bool CRecalcCompiledFormulas::RunOnPageData(size_t index, CTable& table, CTablePage& record)
@@ -202,6 +226,23 @@ int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
         return ExecuteKept(formula);
     formula.compiled = false; // another formula at this place: compiled again
     formula.plain.reset();
+    formula.plainStatement.reset();
+
+    // A plain statement is compiled once for the whole run, the formula check's compilation when it kept one.
+    if (m_bCompileOnce) {
+        if (std::shared_ptr<CPlainStatement> plain = PlainCompilation(CLexer::BlankMovingMarks(statement))) {
+            formula.statement = statement;
+            formula.pageDependent = false;
+            formula.assignment = AssignmentStatement();
+            formula.assignment.assignments.push_back({plain->Target(), plain->Source(), {}});
+            formula.plainStatement = std::move(plain);
+            formula.plain = CPlainFormula::From(formula.assignment);
+            if (formula.plain)
+                formula.plain->PlaceIn(*table, quint32(m_Interpreter.GetCalcPage()));
+            formula.compiled = true;
+            return ExecuteKept(formula);
+        }
+    }
 
     // The first page compiles into the compiler kept for the run; a page-dependent formula is compiled
     // afresh on every page into the one freed after each statement.

@@ -12,6 +12,7 @@
 #include "calc/Evaluator.h"
 #include "calc/OperandBinding.h"
 #include "calc/PlainFormula.h"
+#include "calc/PlainStatementParser.h"
 
 #include <QString>
 
@@ -47,6 +48,9 @@ public:
     bool AllPlainArithmetic(size_t count, const CTable& table) const;
     // Whether formula `index`, one of those, reads and writes only cells placed in the page data.
     bool ReadsOnlyPageData(size_t index, const CTable& table) const;
+    // The quick road of formula `index` when it reads and writes only page data of `table`, else null:
+    // what a thread of a page-parallel run computes with, nothing else of the run being touched.
+    const CPlainFormula* PageDataFormula(size_t index, const CTable& table) const;
     // Runs formula `index`, one that reads only page data, on the page of `record` (the current page of
     // `table`, whose recalculation runs): its target emptied, its values computed and written. False when
     // the statement has to run it (after its target was emptied, as the recalculation empties it).
@@ -60,10 +64,14 @@ private:
         QString statement;
         AssignmentStatement assignment;
         std::optional<CPlainFormula> plain; // its quick road, when it is plain arithmetic over cells
+        std::shared_ptr<CPlainStatement> plainStatement; // holds the code of a statement compiled the quick way
     };
 
     // Compiles `statement` with `compiler`; false after the error was shown.
     bool Compile(CCmdCompiler& compiler, const QString& statement, AssignmentStatement& assignment);
+    // The quick compilation of `statement` (moving marks blanked) when it is plain: the one the formula
+    // check kept for the table's formula set, or a new one; null otherwise.
+    std::shared_ptr<CPlainStatement> PlainCompilation(const QString& statement);
     int Execute(const AssignmentStatement& assignment);
     int ExecuteKept(Formula& formula);
 
@@ -78,5 +86,6 @@ private:
     CConditions m_Conditions;
     CAssignment m_Assignment;
     std::vector<Formula> m_Formulas;
+    std::optional<PlainStatementTerms> m_Terms; // read from the run context on the first compilation
     std::vector<double> m_Values; // the values of the formula running on the page data
 };

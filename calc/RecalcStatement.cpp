@@ -4,20 +4,50 @@
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
 
+namespace {
+
+// Appends the decimal digits of `number`, as QString::number writes them.
+void AppendNumber(QString& text, int number)
+{
+    if (number < 0) {
+        text += QString::number(number);
+        return;
+    }
+    char16_t digits[12];
+    int count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    while (count > 0)
+        text += QChar(digits[--count]);
+}
+
+} // namespace
+
 QString LetStatementText(const CTable& table, const CellRange& area, const QString& text)
 {
     const CTableFile& file = table.File();
-    const QString firstLetters = ColumnLetters(area.first.col);
-    QString statement = QStringLiteral("let ");
+    QString statement;
+    statement.reserve(24 + text.size());
+    statement += QLatin1String("let ");
     const bool single = area.first.row == area.last.row && area.first.col == area.last.col;
     const int start = file.GetVarAreaStart();
     const bool onRowArea = file.GetVarAreaKind() == ReportLayout::VarArea::kRows && area.first.row >= start &&
                            area.first.row < start + file.GetVarAreaCapacity();
-    if (single && onRowArea)
-        statement += QStringLiteral("v_") + firstLetters;
-    else
-        statement += firstLetters + QString::number(area.first.row);
-    if (!single)
-        statement += u':' + ColumnLetters(area.last.col) + QString::number(area.last.row);
-    return statement + u'=' + text;
+    if (single && onRowArea) {
+        statement += QLatin1String("v_");
+        AppendColumnLetters(statement, area.first.col);
+    } else {
+        AppendColumnLetters(statement, area.first.col);
+        AppendNumber(statement, area.first.row);
+    }
+    if (!single) {
+        statement += u':';
+        AppendColumnLetters(statement, area.last.col);
+        AppendNumber(statement, area.last.row);
+    }
+    statement += u'=';
+    statement += text;
+    return statement;
 }

@@ -14,7 +14,7 @@ public:
     }
 
     template <class Visit>
-    void Walk(const CellRect& area, Visit visit)
+    void Walk(const SheetRect& area, Visit visit)
     {
         for (int row = area.firstRow; row <= area.lastRow; ++row)
             for (int column = area.firstColumn; column <= area.lastColumn; ++column)
@@ -29,10 +29,10 @@ private:
     {
         if (m_tickLines && m_tickLines->Contains(row, column))
             return false;
-        const std::optional<CellRect> combined = m_sheet.CombinedCellAt(row, column);
+        const std::optional<SheetRect> combined = m_sheet.CombinedCellAt(row, column);
         if (!combined)
             return true;
-        for (const CellRect& met : m_combinedMet)
+        for (const SheetRect& met : m_combinedMet)
             if (met.Contains(row, column))
                 return false;
         m_combinedMet.push_back(*combined);
@@ -41,8 +41,8 @@ private:
 
     const IReportSheet& m_sheet;
     int m_page;
-    std::optional<CellRect> m_tickLines;
-    std::vector<CellRect> m_combinedMet;
+    std::optional<SheetRect> m_tickLines;
+    std::vector<SheetRect> m_combinedMet;
 };
 
 EvalValue AsEvalValue(const CellValue& cell)
@@ -56,7 +56,7 @@ EvalValue AsEvalValue(const CellValue& cell)
 
 // True when the cell at (row, column) passes the comparison; `area` is the aggregated area the offset counts
 // from.
-bool PassesComparison(const CellWalk& walk, const CellComparison& comparison, const CellRect& area, int row,
+bool PassesComparison(const CellWalk& walk, const CellComparison& comparison, const SheetRect& area, int row,
                       int column)
 {
     const int compareRow = comparison.area.firstRow + (row - area.firstRow);
@@ -69,8 +69,8 @@ bool PassesComparison(const CellWalk& walk, const CellComparison& comparison, co
     return CompareRelation(AsEvalValue(cell), comparison.value, comparison.operatorCode, comparison.compare);
 }
 
-void AddArea(CAggregateAccumulator& accumulator, const IReportSheet& sheet, CellWalk& walk, const CellRect& area,
-             const CellComparison* comparison, const CellRect& offsetOrigin)
+void AddArea(CAggregateAccumulator& accumulator, const IReportSheet& sheet, CellWalk& walk, const SheetRect& area,
+             const CellComparison* comparison, const SheetRect& offsetOrigin)
 {
     walk.Walk(area, [&](int row, int column) {
         if (comparison && !PassesComparison(walk, *comparison, offsetOrigin, row, column))
@@ -80,7 +80,7 @@ void AddArea(CAggregateAccumulator& accumulator, const IReportSheet& sheet, Cell
 }
 
 // The parts of `area` before and after the lines of the variable area.
-std::vector<CellRect> PartsAroundVarArea(const IReportSheet& sheet, const CellRect& area)
+std::vector<SheetRect> PartsAroundVarArea(const IReportSheet& sheet, const SheetRect& area)
 {
     const int kind = sheet.VarAreaKind();
     if (kind == IReportSheet::kNoVarArea)
@@ -90,11 +90,11 @@ std::vector<CellRect> PartsAroundVarArea(const IReportSheet& sheet, const CellRe
     const bool rows = kind == IReportSheet::kRowVarArea;
     const int first = rows ? area.firstRow : area.firstColumn;
     const int last = rows ? area.lastRow : area.lastColumn;
-    std::vector<CellRect> parts;
+    std::vector<SheetRect> parts;
     auto addPart = [&](int from, int to) {
         if (from > to)
             return;
-        CellRect part = area;
+        SheetRect part = area;
         (rows ? part.firstRow : part.firstColumn) = from;
         (rows ? part.lastRow : part.lastColumn) = to;
         parts.push_back(part);
@@ -106,7 +106,7 @@ std::vector<CellRect> PartsAroundVarArea(const IReportSheet& sheet, const CellRe
 
 } // namespace
 
-double AggregateAcrossPages(AggregateKind kind, const IReportSheet& sheet, const CellRect& area,
+double AggregateAcrossPages(AggregateKind kind, const IReportSheet& sheet, const SheetRect& area,
                             const std::function<bool(int page)>& pageTakesPart)
 {
     CAggregateAccumulator accumulator(kind);
@@ -120,20 +120,20 @@ double AggregateAcrossPages(AggregateKind kind, const IReportSheet& sheet, const
     return accumulator.Result();
 }
 
-double AggregateWithinPage(AggregateKind kind, const IReportSheet& sheet, const CellRect& area, int page,
+double AggregateWithinPage(AggregateKind kind, const IReportSheet& sheet, const SheetRect& area, int page,
                            const CellComparison* comparison)
 {
     CAggregateAccumulator accumulator(kind);
-    const std::vector<CellRect> parts = PartsAroundVarArea(sheet, area);
+    const std::vector<SheetRect> parts = PartsAroundVarArea(sheet, area);
     if (parts.empty())
         return 0.0; // the area lies wholly inside the variable area
     CellWalk walk(sheet, page);
-    for (const CellRect& part : parts)
+    for (const SheetRect& part : parts)
         AddArea(accumulator, sheet, walk, part, comparison, area);
     return accumulator.Result();
 }
 
-double AggregateOverGroup(AggregateKind kind, const IReportSheet& sheet, const CellRect& area, int page,
+double AggregateOverGroup(AggregateKind kind, const IReportSheet& sheet, const SheetRect& area, int page,
                           const CellComparison* comparison)
 {
     CAggregateAccumulator accumulator(kind);
@@ -145,7 +145,7 @@ double AggregateOverGroup(AggregateKind kind, const IReportSheet& sheet, const C
     const int used = sheet.UsedRecords(page);
     CellWalk walk(sheet, page);
     for (int record = 0; record < used; ++record) {
-        CellRect line = area;
+        SheetRect line = area;
         (rows ? line.firstRow : line.firstColumn) = start + record;
         (rows ? line.lastRow : line.lastColumn) = start + record;
         CellComparison recordComparison;

@@ -12,15 +12,15 @@
 // holds a value of the type of `value` and `area-cell operatorCode value` holds.
 struct CellComparison
 {
-    CellRect area;
+    SheetRect area;
     EvalValue value;
     int operatorCode = 0;
     ValueComparer compare;
 };
 
-double AggregateAcrossPages(AggregateKind kind, const IReportSheet& sheet, const CellRect& area,
+double AggregateAcrossPages(AggregateKind kind, const IReportSheet& sheet, const SheetRect& area,
                             const std::function<bool(int page)>& pageTakesPart);
-double AggregateWithinPage(AggregateKind kind, const IReportSheet& sheet, const CellRect& area, int page,
+double AggregateWithinPage(AggregateKind kind, const IReportSheet& sheet, const SheetRect& area, int page,
                            const CellComparison* comparison);
-double AggregateOverGroup(AggregateKind kind, const IReportSheet& sheet, const CellRect& area, int page,
+double AggregateOverGroup(AggregateKind kind, const IReportSheet& sheet, const SheetRect& area, int page,
                           const CellComparison* comparison);

@@ -23,7 +23,7 @@ void CBrowseCommand::InstallBrowser(IAreaBrowser* browser)
     Browser() = browser;
 }
 
-bool CBrowseCommand::ReadOperands(std::vector<std::optional<CellRect>>& areas, QStringList& titles)
+bool CBrowseCommand::ReadOperands(std::vector<std::optional<SheetRect>>& areas, QStringList& titles)
 {
     CCmdCompiler& compiler = m_interpreter.Compiler();
     areas.emplace_back();
@@ -39,7 +39,7 @@ bool CBrowseCommand::ReadOperands(std::vector<std::optional<CellRect>>& areas, Q
         compiler.ParseArea(area);
         if (m_interpreter.ResolveAreaReference(m_interpreter.GetCurrentTable(), area) != 0)
             return false;
-        areas.back() = CellRect{area.firstRow, area.firstColumn, area.lastRow, area.lastColumn};
+        areas.back() = SheetRect{area.firstRow, area.firstColumn, area.lastRow, area.lastColumn};
     }
     if (compiler.TokenKind() != TK_SLASH)
         return true;
@@ -66,7 +66,7 @@ int CBrowseCommand::CmdBrowse()
         ShowStatusText(kAreasMissing);
         return -1;
     }
-    std::vector<std::optional<CellRect>> areas;
+    std::vector<std::optional<SheetRect>> areas;
     QStringList titles;
     bool read = false;
     try {

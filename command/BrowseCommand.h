@@ -16,7 +16,7 @@ class IAreaBrowser
 public:
     virtual ~IAreaBrowser() = default;
     // Shows the areas (0-based cells; none for an empty slot) with their titles, modally.
-    virtual void ShowAreas(CTable& table, const std::vector<std::optional<CellRect>>& areas,
+    virtual void ShowAreas(CTable& table, const std::vector<std::optional<SheetRect>>& areas,
                            const QStringList& titles) = 0;
 };
 
@@ -33,7 +33,7 @@ public:
 private:
     // Reads the area slots and the titles up to the end of the statement; false when an area cannot be read or
     // resolved or `;` ends the reading early.
-    bool ReadOperands(std::vector<std::optional<CellRect>>& areas, QStringList& titles);
+    bool ReadOperands(std::vector<std::optional<SheetRect>>& areas, QStringList& titles);
 
     CShlInterpreter& m_interpreter;
 };

@@ -6,8 +6,8 @@
 
 #include <optional>
 
-// A rectangle of cells, 0-based and inclusive.
-struct CellRect
+// A rectangle of cells of the sheet, 0-based and inclusive.
+struct SheetRect
 {
     int firstRow = 0;
     int firstColumn = 0;
@@ -46,7 +46,7 @@ public:
     // The cell type (0 to 3, 3 a table-style cell).
     virtual int CellType(int row, int column) const = 0;
     // The page's tick-line area, whose cells the aggregates pass over.
-    virtual std::optional<CellRect> TickLineArea(int page) const = 0;
+    virtual std::optional<SheetRect> TickLineArea(int page) const = 0;
     // The combined cell that covers (row, column).
-    virtual std::optional<CellRect> CombinedCellAt(int row, int column) const = 0;
+    virtual std::optional<SheetRect> CombinedCellAt(int row, int column) const = 0;
 };

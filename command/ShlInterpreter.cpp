@@ -26,9 +26,9 @@ bool TakesEveryPage(const CompiledExpr& condition)
                                    condition.items[0].payload.operatorCode == OP_ALL);
 }
 
-CellRect RectOf(const AreaDescriptor& area)
+SheetRect RectOf(const AreaDescriptor& area)
 {
-    return CellRect{area.firstRow, area.firstColumn, area.lastRow, area.lastColumn};
+    return SheetRect{area.firstRow, area.firstColumn, area.lastRow, area.lastColumn};
 }
 
 void MakeNumberItem(CodeItem& item, double value)

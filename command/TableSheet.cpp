@@ -6,7 +6,7 @@
 namespace {
 
 // A 1-based range of the table as the sheet's 0-based rectangle.
-CellRect RectOf(const CellRange& range)
+SheetRect RectOf(const CellRange& range)
 {
     return {range.first.row - 1, range.first.col - 1, range.last.row - 1, range.last.col - 1};
 }
@@ -76,7 +76,7 @@ int CTableSheet::CellType(int row, int column) const
     return type;
 }
 
-std::optional<CellRect> CTableSheet::TickLineArea(int page) const
+std::optional<SheetRect> CTableSheet::TickLineArea(int page) const
 {
     CellRange area;
     if (page < 1 || m_table.AccessPageTickLines(0, area, quint32(page)) != 0 || area.first.row == 0)
@@ -84,7 +84,7 @@ std::optional<CellRect> CTableSheet::TickLineArea(int page) const
     return RectOf(area);
 }
 
-std::optional<CellRect> CTableSheet::CombinedCellAt(int row, int column) const
+std::optional<SheetRect> CTableSheet::CombinedCellAt(int row, int column) const
 {
     const CellRange cell{{0, qint16(row + 1), qint16(column + 1)}, {0, qint16(row + 1), qint16(column + 1)}};
     CellRange combined;

@@ -19,8 +19,8 @@ public:
     bool IsInFormatState() const override;
     CellValue CellAt(int row, int column, int page) const override;
     int CellType(int row, int column) const override;
-    std::optional<CellRect> TickLineArea(int page) const override;
-    std::optional<CellRect> CombinedCellAt(int row, int column) const override;
+    std::optional<SheetRect> TickLineArea(int page) const override;
+    std::optional<SheetRect> CombinedCellAt(int row, int column) const override;
 
 private:
     CTable& m_table;

@@ -42,9 +42,19 @@ QString FormatColumnLetters(int column0)
 {
     if (column0 < 0 || column0 > A1Reference::kMaxColumnIndex)
         return {};
-    if (column0 < kLetters)
-        return QString(QChar(u'A' + column0));
-    return QString(QChar(u'A' + column0 / kLetters - 1)) + QChar(u'A' + column0 % kLetters);
+    QString letters;
+    AppendColumnLetters(letters, column0 + 1);
+    return letters;
+}
+
+void AppendColumnLetters(QString& text, int column1)
+{
+    const int column0 = column1 - 1;
+    if (column0 < 0 || column0 > A1Reference::kMaxColumnIndex)
+        return;
+    if (column0 >= kLetters)
+        text += QChar(u'A' + column0 / kLetters - 1);
+    text += QChar(u'A' + column0 % kLetters);
 }
 
 QString NumberToLetters(int column0)

@@ -23,6 +23,8 @@ QString FormatColumnLetters(int column0);
 QString NumberToLetters(int column0);
 // The letters of a 1-based column (1 "A", 27 "AA", 53 "BA").
 QString ColumnLetters(int column1);
+// Appends ColumnLetters(column1) to `text`, without a string of its own.
+void AppendColumnLetters(QString& text, int column1);
 // One or two column letters (either case, blanks ignored) to a 0-based column; false for any other
 // text or a column past IV.
 bool ColumnLettersToIndex(const QString& text, int& column0);

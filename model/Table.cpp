@@ -372,6 +372,24 @@ int CTable::SetCurrentPage(quint32 n)
     return TableStatus::kOk;
 }
 
+int CTable::SetCurrentPageRecord(std::unique_ptr<CTablePage> record)
+{
+    if (IsInFormatState() || !record || &record->TableFile() != &m_File || record->GetPageNo() < 1 ||
+        record->GetPageNo() > GetPageCount())
+        return TableStatus::kRefused;
+    if (m_pCurrentPage)
+    {
+        const int code = m_pCurrentPage->Sync(1);
+        if (code != TableStatus::kOk)
+            return code;
+    }
+    // The work page was written with each change, so the record holds what it held.
+    if (m_pWorkPage && m_pWorkPage->GetPageNo() == record->GetPageNo())
+        m_pWorkPage.reset();
+    m_pCurrentPage = std::move(record);
+    return TableStatus::kOk;
+}
+
 int CTable::GoToPage(quint32 n)
 {
     return n == 0 ? TableStatus::kOk : SetCurrentPage(n);
@@ -603,9 +621,17 @@ std::optional<double> CTable::NumberInSlot(const CTablePage& record, const Numbe
 double CTable::StoredCalcNumber(double value)
 {
     // The option is read from the profile, so it is asked for zero results only.
-    if (std::fabs(value) <= kZeroResult && !(Services().showZeroResult && Services().showZeroResult()))
-        return UnsetNumber();
-    return value;
+    return std::fabs(value) <= kZeroResult ? StoredCalcNumber(value, ZeroResultsShown()) : value;
+}
+
+double CTable::StoredCalcNumber(double value, bool zeroResultsShown)
+{
+    return std::fabs(value) <= kZeroResult && !zeroResultsShown ? UnsetNumber() : value;
+}
+
+bool CTable::ZeroResultsShown()
+{
+    return Services().showZeroResult && Services().showZeroResult();
 }
 
 int CTable::StoreCalcNumber(CTablePage& record, const NumberSlot& slot, double value)

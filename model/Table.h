@@ -182,12 +182,21 @@ public:
     CTablePage* CalcPageRecord(quint32 page);
     // ReadNumberSlot on a record CalcPageRecord gave.
     std::optional<double> NumberInSlot(const CTablePage& record, const NumberSlot& slot) const;
+    // Makes `record`, a record of one of the table's pages that was read while another page was current
+    // and changed in memory since, the current page, as SetCurrentPage would make that page current after
+    // the changes: the current page is written first. Refused (1) in format state and for a record of
+    // another file or page count.
+    [[nodiscard]] int SetCurrentPageRecord(std::unique_ptr<CTablePage> record);
     // StoreCalcResult of the number `value` into the cell of `slot`, on a record CalcPageRecord gave, while
     // results are written: the same bytes, the same zero rule, the same write of a page that is not current.
     int StoreCalcNumber(CTablePage& record, const NumberSlot& slot, double value);
     // The value StoreCalcNumber writes for `value`: itself, or the unset number for a zero result that is
     // not shown. Reads the zero-result option only for a zero result.
     static double StoredCalcNumber(double value);
+    // The same with the zero-result option given, for writers that cannot read the profile.
+    static double StoredCalcNumber(double value, bool zeroResultsShown);
+    // Whether zero results are shown (the profile's option).
+    static bool ZeroResultsShown();
 
     // --- long strings and indexed strings
     void InsertVersionMarker(const QString& text, QString& cellText);

@@ -16,7 +16,7 @@ public:
         : m_files(files), m_messages(messages), m_parent(parent)
     {
     }
-    void ShowAreas(CTable& table, const std::vector<std::optional<CellRect>>& areas,
+    void ShowAreas(CTable& table, const std::vector<std::optional<SheetRect>>& areas,
                    const QStringList& titles) override;
 
 private:

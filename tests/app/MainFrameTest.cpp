@@ -207,6 +207,29 @@ TEST_F(MainFrameTest, BarsCarryTheirIdsAndTitles)
     EXPECT_TRUE(frame.IsControlBarVisible(105));
 }
 
+// What the in-memory frame of the document's tests keeps, the real frame shows.
+TEST_F(MainFrameTest, TheFrameShowsItsBoxesAndBarsAndRestoresTheCursor)
+{
+    CMainFrame frame;
+    frame.show();
+    IMainFrameHost& host = frame;
+    {
+        CWaitCursor outer(host);
+        CWaitCursor inner(host);
+        ASSERT_NE(QApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr) << "every wait cursor is taken back";
+    host.EndWaitCursor(); // one too many changes nothing
+    EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+    host.SetNameBoxText(u"A1@1"_qs);
+    EXPECT_EQ(frame.EditBar()->NameBox()->text(), u"A1@1"_qs);
+    host.SetContentBoxText(u"12.5"_qs);
+    EXPECT_EQ(frame.EditBar()->InputBox()->text(), u"12.5"_qs);
+    host.ShowControlBar(IMainFrameHost::FormatBar, false);
+    EXPECT_FALSE(host.IsControlBarVisible(IMainFrameHost::FormatBar));
+}
+
 TEST_F(MainFrameTest, FontBoxesStartDisabledAndOfferTheSixteenSizes)
 {
     CMainFrame frame;

@@ -255,4 +255,45 @@ TEST_F(RecalcCompiledTest, OnlyFormulasThatMeetPageValuesAreCompiledPerPage)
     }
 }
 
+// The formula check compiles each plain formula once; the recalculation that follows takes that compilation.
+TEST_F(RecalcCompiledTest, TheCheckCompilesPlainFormulasOnceForTheRecalculation)
+{
+    CTable& table = GeneratedReport(QStringLiteral("shared.rep"));
+    ASSERT_EQ(CFormulaCheck::Check(table, 1), 0);
+    CPlainStatementCache& kept = table.FormulaSet()->PlainStatements();
+    const std::vector<CellRange> areas = *table.FormulaSet()->GetAllAreas();
+    std::vector<QString> statements;
+    std::vector<std::shared_ptr<CPlainStatement>> compiled;
+    for (const CellRange& area : areas) {
+        CellFormulaRecord record;
+        ASSERT_EQ(table.GetCellFormula(area.first.row, area.first.col, record), 1);
+        statements.push_back(LetStatementText(table, area, record.text));
+        compiled.push_back(kept.Find(statements.back(), kept.Terms()));
+        // Functions, other pages and variables are the full compiler's.
+        const bool plain = !record.text.contains(u'(') && !record.text.contains(u'@') && !record.text.contains(u'&');
+        EXPECT_EQ(compiled.back() != nullptr, plain) << record.text.toStdString();
+    }
+    EXPECT_GT(kept.Count(), qsizetype(kRows));
+
+    CRecalcCompiledFormulas formulas(*m_interpreter, *m_context, true);
+    m_interpreter->SetCurrentTable(&table);
+    m_interpreter->SetInterpreterMode(0, IShlInterpreter::kModeRecalculation | IShlInterpreter::kModeRecalculationPage);
+    GlobalServices().GetCommandBuffer()->m_nCalcKind = CCommandBuffer::kCalcTable;
+    m_context->StoreVariableValue(QStringLiteral("&k"), nullptr, EvalValue::Number(1.0));
+    m_interpreter->SetCalcPage(1);
+    for (size_t i = 0; i < areas.size(); ++i)
+        EXPECT_EQ(formulas.Run(i, statements[i]), 0) << statements[i].toStdString();
+    m_interpreter->SetInterpreterMode(0xFF, 0);
+    GlobalServices().GetCommandBuffer()->m_nCalcKind = CCommandBuffer::kCalcNone;
+
+    // Nothing was compiled again: the set still keeps the very compilations the check made.
+    for (size_t i = 0; i < areas.size(); ++i) {
+        EXPECT_EQ(kept.Find(statements[i], kept.Terms()), compiled[i]) << statements[i].toStdString();
+        EXPECT_EQ(formulas.TakesQuickRoad(i), compiled[i] != nullptr) << statements[i].toStdString();
+    }
+    CellValue value;
+    ASSERT_EQ(table.GetCellValue(value, 2, 2, 1), 0);
+    EXPECT_EQ(value.number, 2.0 * (7 + 1) + 2.0 * (7 + 2));
+}
+
 } // namespace

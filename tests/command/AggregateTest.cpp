@@ -105,9 +105,9 @@ TEST_F(AreaAggregatesTest, AcrossPagesTakesChosenPagesAndPassesOverTickLinesAndC
         sheet.SetNumber(page, 0, 2, 1000);        // C1
         sheet.SetNumber(page, 1, 0, 100 * page);  // A2
     }
-    sheet.combined.push_back(CellRect{0, 1, 0, 2});
-    sheet.tickLines[2] = CellRect{1, 0, 1, 0}; // A2 of page 2 is ticked
-    const CellRect area{0, 0, 1, 2};
+    sheet.combined.push_back(SheetRect{0, 1, 0, 2});
+    sheet.tickLines[2] = SheetRect{1, 0, 1, 0}; // A2 of page 2 is ticked
+    const SheetRect area{0, 0, 1, 2};
     EXPECT_DOUBLE_EQ(AggregateAcrossPages(AggregateKind::Total, sheet, area, AllPages),
                      (1 + 2 + 3) + (10 + 20 + 30) + (100 + 300));
     EXPECT_DOUBLE_EQ(AggregateAcrossPages(AggregateKind::Total, sheet, area, [](int page) { return page != 3; }),
@@ -123,10 +123,10 @@ TEST_F(AreaAggregatesTest, WithinPageLeavesOutTheVariableArea)
     sheet.varLength = 3; // rows 2 to 4
     for (int row = 0; row < 7; ++row)
         sheet.SetNumber(1, row, 0, row + 1);
-    EXPECT_DOUBLE_EQ(AggregateWithinPage(AggregateKind::Total, sheet, CellRect{0, 0, 6, 0}, 1, nullptr),
+    EXPECT_DOUBLE_EQ(AggregateWithinPage(AggregateKind::Total, sheet, SheetRect{0, 0, 6, 0}, 1, nullptr),
                      1 + 2 + 6 + 7);
-    EXPECT_DOUBLE_EQ(AggregateWithinPage(AggregateKind::Total, sheet, CellRect{3, 0, 4, 0}, 1, nullptr), 0);
-    EXPECT_DOUBLE_EQ(AggregateWithinPage(AggregateKind::Max, sheet, CellRect{0, 0, 3, 0}, 1, nullptr), 2);
+    EXPECT_DOUBLE_EQ(AggregateWithinPage(AggregateKind::Total, sheet, SheetRect{3, 0, 4, 0}, 1, nullptr), 0);
+    EXPECT_DOUBLE_EQ(AggregateWithinPage(AggregateKind::Max, sheet, SheetRect{0, 0, 3, 0}, 1, nullptr), 2);
 }
 
 TEST_F(AreaAggregatesTest, ComparisonTakesCellsWhoseCorrespondingCellMatches)
@@ -139,13 +139,13 @@ TEST_F(AreaAggregatesTest, ComparisonTakesCellsWhoseCorrespondingCellMatches)
     }
     sheet.SetNumber(1, 3, 1, 5); // a number where a text is compared takes no part
     CellComparison comparison;
-    comparison.area = CellRect{0, 1, 3, 1};
+    comparison.area = SheetRect{0, 1, 3, 1};
     comparison.value = EvalValue::Text(QStringLiteral("收入"));
     comparison.operatorCode = 10;
     comparison.compare = [](const EvalValue& a, const EvalValue& b) { return QString::compare(a.text, b.text); };
-    EXPECT_DOUBLE_EQ(AggregateWithinPage(AggregateKind::Total, sheet, CellRect{0, 0, 3, 0}, 1, &comparison), 10 + 30);
+    EXPECT_DOUBLE_EQ(AggregateWithinPage(AggregateKind::Total, sheet, SheetRect{0, 0, 3, 0}, 1, &comparison), 10 + 30);
     comparison.operatorCode = 15;
-    EXPECT_DOUBLE_EQ(AggregateWithinPage(AggregateKind::Total, sheet, CellRect{0, 0, 3, 0}, 1, &comparison), 20);
+    EXPECT_DOUBLE_EQ(AggregateWithinPage(AggregateKind::Total, sheet, SheetRect{0, 0, 3, 0}, 1, &comparison), 20);
 }
 
 TEST_F(AreaAggregatesTest, GroupAggregateVisitsRecordsInUse)
@@ -158,11 +158,11 @@ TEST_F(AreaAggregatesTest, GroupAggregateVisitsRecordsInUse)
         sheet.SetNumber(1, 1 + record, 2, record + 1);          // amounts in column C
         sheet.SetNumber(1, 1 + record, 0, record % 2 ? 1 : 0);  // flags in column A
     }
-    const CellRect area{1, 2, 5, 2};
+    const SheetRect area{1, 2, 5, 2};
     EXPECT_DOUBLE_EQ(AggregateOverGroup(AggregateKind::Total, sheet, area, 1, nullptr), 1 + 2 + 3);
     EXPECT_DOUBLE_EQ(AggregateOverGroup(AggregateKind::Count, sheet, area, 1, nullptr), 3);
     CellComparison comparison;
-    comparison.area = CellRect{1, 0, 5, 0};
+    comparison.area = SheetRect{1, 0, 5, 0};
     comparison.value = EvalValue::Number(1);
     comparison.operatorCode = 10;
     comparison.compare = [](const EvalValue& a, const EvalValue& b) { return a.number < b.number ? -1 : a.number > b.number; };

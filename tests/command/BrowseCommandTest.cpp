@@ -6,7 +6,7 @@ namespace {
 class RecordingBrowser : public IAreaBrowser
 {
 public:
-    void ShowAreas(CTable&, const std::vector<std::optional<CellRect>>& shown, const QStringList& shownTitles) override
+    void ShowAreas(CTable&, const std::vector<std::optional<SheetRect>>& shown, const QStringList& shownTitles) override
     {
         ++calls;
         areas.clear();

@@ -19,8 +19,8 @@ public:
     bool formatState = false;
     std::map<std::tuple<int, int, int>, CellValue> cells; // page, row, column
     std::map<std::pair<int, int>, int> cellTypes;         // row, column; numeric when missing
-    std::map<int, CellRect> tickLines;                    // by page
-    std::vector<CellRect> combined;
+    std::map<int, SheetRect> tickLines;                    // by page
+    std::vector<SheetRect> combined;
 
     void SetNumber(int page, int row, int column, double value)
     {
@@ -58,14 +58,14 @@ public:
         const auto found = cellTypes.find({row, column});
         return found == cellTypes.end() ? CellValue::Number : found->second;
     }
-    std::optional<CellRect> TickLineArea(int page) const override
+    std::optional<SheetRect> TickLineArea(int page) const override
     {
         const auto found = tickLines.find(page);
-        return found == tickLines.end() ? std::nullopt : std::optional<CellRect>(found->second);
+        return found == tickLines.end() ? std::nullopt : std::optional<SheetRect>(found->second);
     }
-    std::optional<CellRect> CombinedCellAt(int row, int column) const override
+    std::optional<SheetRect> CombinedCellAt(int row, int column) const override
     {
-        for (const CellRect& area : combined)
+        for (const SheetRect& area : combined)
             if (area.Contains(row, column))
                 return area;
         return std::nullopt;

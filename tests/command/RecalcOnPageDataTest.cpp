@@ -1,6 +1,6 @@
 // A whole-report recalculation whose formulas are plain arithmetic and page totals runs them straight on the
-// page data; every cell, every progress text and every message must be what the statements give when the
-// interpreter runs them one by one.
+// page data, and its pages on several threads; every cell, every progress text and every message must be what
+// the statements give when the interpreter runs them one by one on one thread.
 #include "tests/command/ProgramRoadFixture.h"
 
 #include "calc/Recalc.h"
@@ -11,7 +11,7 @@ namespace {
 
 constexpr int kRows = 12;
 constexpr int kColumns = 6;
-constexpr quint32 kPages = 4;
+constexpr quint32 kPages = 12; // more than one batch of pages on two threads, two pages a thread on four
 
 // What a recalculation left: every cell of every page, and what it showed.
 struct Outcome
@@ -33,15 +33,49 @@ struct ReportCase
 {
     const char* name;
     std::vector<StoredFormulaText> extraFormulas;
-    bool textInTotal; // A11 is a character cell holding a text
+    bool textInTotal;   // A11 is a character cell holding a text
+    int escapeAtPoll;   // the keyboard poll that finds Esc pressed (the stop is confirmed); 0 none
+    bool typedResults;  // the cells of columns C to E are numeric in the format, not of no type
+};
+
+// The recording host that finds Esc pressed at one poll of the keyboard and confirms every question.
+class CEscapeHost : public CRecordingUiHost
+{
+public:
+    bool PollEscape() override { return ++m_nPolls == m_nEscapeAt; }
+    Answer AskYesNo(const QString& text, Answer) override
+    {
+        m_messages.append(text);
+        return Answer::Yes;
+    }
+
+    int m_nPolls = 0;
+    int m_nEscapeAt = 0;
+};
+
+// The roads a report is recalculated on.
+struct Road
+{
+    const char* name;
+    bool compileOnce;
+    int threads;
 };
 
 class RecalcOnPageDataTest : public ProgramRoadTest
 {
 protected:
+    void SetUp() override
+    {
+        ProgramRoadTest::SetUp();
+        auto host = std::make_unique<CEscapeHost>();
+        m_pEscapeHost = host.get();
+        m_pHost = host.get();
+        GlobalServices().SetUiHost(std::move(host));
+    }
     void TearDown() override
     {
         CRecalculation::SetCompileOnce(true);
+        CRecalculation::SetPageThreads(0);
         ProgramRoadTest::TearDown();
     }
 
@@ -52,16 +86,13 @@ protected:
         static const StoredFormula kFormulas[] = {
             {"C1:C10", "A1:A10*B1:B10"},        // an area formula
             {"D1", "C1+A1"},                    // reads a result before it
-            {"D2", "A1/A2"},                    // a zero divisor: the statement's error
             {"D3", "A5*3"},                     // read at the cell's decimals
             {"D4", "A3-A3"},                    // a zero result
             {"D5", "-A4^2+B4*(A6-A7)/4"},
-            {"D6", "(0-A4)^0.5"},               // no real result
             {"D7", "A8:A9"},                    // an area into one cell
             {"D8", "D1*0.5"},
             {"E1", "ptotal(C1:C10)"},           // a page total over results
             {"E2", "ptotal(A1:A12)*2+D3"},      // over a text in one of the cases
-            {"E3", "ptotal(F1:F2)"},            // over a combined cell
             {"E4", "ptotal(A10:A12)"},          // over the tick lines of page 3
             {"E5", "ptotal(B1:B12)-ptotal(B1:B12)"},
         };
@@ -72,6 +103,9 @@ protected:
                         << formula.area;
                 for (const StoredFormulaText& formula : reportCase.extraFormulas)
                     EXPECT_EQ(table.SetAreaFormula(Area(formula.area), formula.text), 0) << formula.area.toStdString();
+                for (int row = 1; row <= kRows; ++row)
+                    for (int col = 1; col <= (reportCase.typedResults ? 5 : 2); ++col)
+                        table.File().SetCellType(row, col, CellValue::Number);
                 table.File().SetDecimals(5, 1, 2);
                 if (reportCase.textInTotal)
                     table.File().SetCellType(11, 1, CellValue::Text);
@@ -95,11 +129,14 @@ protected:
         return path;
     }
 
-    Outcome Recalculate(const QString& path, bool compileOnce)
+    Outcome Recalculate(const QString& path, const Road& road, int escapeAtPoll)
     {
-        CRecalculation::SetCompileOnce(compileOnce);
+        CRecalculation::SetCompileOnce(road.compileOnce);
+        CRecalculation::SetPageThreads(road.threads);
         m_pHost->m_statusTexts.clear();
         m_pHost->m_messages.clear();
+        m_pEscapeHost->m_nPolls = 0;
+        m_pEscapeHost->m_nEscapeAt = escapeAtPoll;
         Outcome outcome;
         CTable table(path);
         EXPECT_EQ(CTable::ThrowPendingTableError(), 0);
@@ -140,6 +177,8 @@ protected:
     {
         return outcome.cells[size_t((int(page) - 1) * kRows * kColumns + (row - 1) * kColumns + col - 1)].number;
     }
+
+    CEscapeHost* m_pEscapeHost = nullptr;
 };
 
 } // namespace
@@ -147,25 +186,46 @@ protected:
 TEST_F(RecalcOnPageDataTest, EveryCellAndTextAsTheStatementsGiveThem)
 {
     const ReportCase cases[] = {
-        {"page data", {}, false},
-        {"a text in a total", {}, true},
-        {"a formula reads another page", {{QStringLiteral("D9"), QStringLiteral("A1@1+D8")}}, false},
+        {"page data", {}, false, 0, true},
+        // A zero divisor and no real result (the statements' errors), a total over a combined cell.
+        {"failing formulas",
+         {{QStringLiteral("D2"), QStringLiteral("A1/A2")},
+          {QStringLiteral("D6"), QStringLiteral("(0-A4)^0.5")},
+          {QStringLiteral("E3"), QStringLiteral("ptotal(F1:F2)")}},
+         false, 0, true},
+        {"results of no type", {{QStringLiteral("D2"), QStringLiteral("A1/A2")}}, false, 0, false},
+        {"a text in a total", {}, true, 0, true},
+        {"a formula reads another page", {{QStringLiteral("D9"), QStringLiteral("A1@1+D8")}}, false, 0, true},
+        {"stopped inside a page computed on a thread", {}, false, 50, true},
+        {"stopped after the last formula of a page computed on a thread", {}, false, 55, true},
+        {"stopped on the page with tick lines", {}, false, 40, true},
     };
+    const Road statements{"statements", false, 1};
+    const Road roads[] = {{"compiled once", true, 1}, {"on two threads", true, 2}, {"on four threads", true, 4}};
     for (const ReportCase& reportCase : cases) {
         const QString name = QString::fromLatin1(reportCase.name).replace(u' ', u'_');
-        const Outcome statements = Recalculate(WriteCaseReport(name + QStringLiteral("-s.rep"), reportCase), false);
-        const Outcome compiled = Recalculate(WriteCaseReport(name + QStringLiteral("-c.rep"), reportCase), true);
-        ExpectSame(statements, compiled, reportCase.name);
-
+        const Outcome expected =
+            Recalculate(WriteCaseReport(name + QStringLiteral("-s.rep"), reportCase), statements, reportCase.escapeAtPoll);
+        for (const Road& road : roads) {
+            const QString path = WriteCaseReport(name + QStringLiteral("-") + QString::number(&road - roads) + QStringLiteral(".rep"), reportCase);
+            const Outcome outcome = Recalculate(path, road, reportCase.escapeAtPoll);
+            ExpectSame(expected, outcome, (std::string(reportCase.name) + ", " + road.name).c_str());
+        }
+        if (reportCase.escapeAtPoll != 0) {
+            EXPECT_EQ(expected.result, 1) << reportCase.name;
+            EXPECT_EQ(expected.cells.back().type, CellValue::Empty) << "the last page is not reached";
+            continue;
+        }
         // The values themselves, on the page with the tick lines too.
         for (quint32 page = 1; page <= kPages; ++page) {
             double total = 0;
             for (int row = 1; row <= 10; ++row)
-                total += Number(compiled, page, row, 1) * (row % 4);
-            EXPECT_EQ(Number(compiled, page, 1, 5), total) << reportCase.name << " page " << page;
-            EXPECT_EQ(Number(compiled, page, 3, 4), Number(compiled, page, 5, 1) * 3) << reportCase.name;
+                total += Number(expected, page, row, 1) * (row % 4);
+            EXPECT_EQ(Number(expected, page, 1, 5), total) << reportCase.name << " page " << page;
+            EXPECT_EQ(Number(expected, page, 3, 4), Number(expected, page, 5, 1) * 3) << reportCase.name;
         }
-        EXPECT_EQ(Number(compiled, 3, 4, 5), 0.0) << "the tick-line cells take no part";
-        EXPECT_EQ(Number(compiled, 2, 4, 5), (2 * 3 + 10) + (2 * 3 + 12) + (reportCase.textInTotal ? 0 : 2 * 3 + 11)) << reportCase.name;
+        EXPECT_EQ(Number(expected, 3, 4, 5), 0.0) << "the tick-line cells take no part";
+        EXPECT_EQ(Number(expected, 2, 4, 5), (2 * 3 + 10) + (2 * 3 + 12) + (reportCase.textInTotal ? 0 : 2 * 3 + 11))
+            << reportCase.name;
     }
 }

@@ -52,18 +52,18 @@ QString KindAt(int row)
 }
 
 // B1:C1, A8:A9, and B:C on the line of the variable area, repeated with every record.
-std::vector<CellRect> CombinedCells()
+std::vector<SheetRect> CombinedCells()
 {
-    std::vector<CellRect> cells{{0, 1, 0, 2}, {7, 0, 8, 0}};
+    std::vector<SheetRect> cells{{0, 1, 0, 2}, {7, 0, 8, 0}};
     for (int record = 0; record < kVarLength; ++record)
         cells.push_back({kVarStart + record, 1, kVarStart + record, 2});
     return cells;
 }
 
 // B2:B3 on page 1, A4:A5 (two records) on page 2.
-CellRect TickLinesOf(int page)
+SheetRect TickLinesOf(int page)
 {
-    return page == 1 ? CellRect{1, 1, 2, 1} : CellRect{3, 0, 4, 0};
+    return page == 1 ? SheetRect{1, 1, 2, 1} : SheetRect{3, 0, 4, 0};
 }
 
 template <class SetCell>
@@ -76,7 +76,7 @@ void ForEachCell(SetCell set)
                     set(page, row, column);
 }
 
-CellRange OneBased(const CellRect& rect)
+CellRange OneBased(const SheetRect& rect)
 {
     return {{0, qint16(rect.firstRow + 1), qint16(rect.firstColumn + 1)},
             {0, qint16(rect.lastRow + 1), qint16(rect.lastColumn + 1)}};
@@ -131,7 +131,7 @@ protected:
         int count = kVarLength;
         ASSERT_EQ(table->AccessVarArea(1, kind, start, count), TableStatus::kOk);
         // The variable area's line is combined once, on its first record.
-        for (const CellRect& cell : CombinedCells()) {
+        for (const SheetRect& cell : CombinedCells()) {
             if (!IsRecordRow(cell.firstRow) || cell.firstRow == kVarStart) {
                 ASSERT_EQ(table->CombineCells(OneBased(cell)), TableStatus::kOk);
             }
@@ -179,7 +179,7 @@ TEST_F(TableSheetTest, FactsOfEveryCellAndPageAreTheFakes)
     EXPECT_EQ(sheet->PageCount(), fake.PageCount());
     EXPECT_EQ(sheet->CurrentPage(), fake.CurrentPage());
     EXPECT_EQ(sheet->IsInFormatState(), fake.IsInFormatState());
-    auto sameRect = [](const std::optional<CellRect>& a, const std::optional<CellRect>& b) {
+    auto sameRect = [](const std::optional<SheetRect>& a, const std::optional<SheetRect>& b) {
         if (!a || !b)
             return !a && !b;
         return a->firstRow == b->firstRow && a->firstColumn == b->firstColumn && a->lastRow == b->lastRow &&
@@ -219,9 +219,9 @@ struct AggregateCase
     const char* what;
     Family family;
     AggregateKind kind;
-    CellRect area;
+    SheetRect area;
     int page; // across pages: the one page that takes part, 0 for all
-    std::optional<CellRect> kindsCompared; // cells of column D compared with "收入"
+    std::optional<SheetRect> kindsCompared; // cells of column D compared with "收入"
     double expected;
 };
 
@@ -263,14 +263,14 @@ const AggregateCase kAggregateCases[] = {
     {"within page 2 counting A1:C10", Family::WithinPage, AggregateKind::Count, {0, 0, 9, 2}, 2, std::nullopt,
      (3 + 3 + 3) - 1 + (3 + 3 + 3 + 3) - 1},
     {"within page 2, the rows of kind 收入", Family::WithinPage, AggregateKind::Total, {0, 0, 9, 0}, 2,
-     CellRect{0, 3, 9, 3}, 200 + 220 + 260 + 290},
+     SheetRect{0, 3, 9, 3}, 200 + 220 + 260 + 290},
     {"min of B1:C3 within page 1", Family::WithinPage, AggregateKind::Min, {0, 1, 2, 2}, 1, std::nullopt, 101},
     {"records of page 1 count B:C once each", Family::OverGroup, AggregateKind::Total, {3, 1, 3, 2}, 1,
      std::nullopt, 131 + 141},
     {"records of page 2 pass over the ticked A4:A5", Family::OverGroup, AggregateKind::Count, {3, 0, 3, 2}, 2,
      std::nullopt, 1 + 1 + 2},
     {"records of page 2 of kind 收入", Family::OverGroup, AggregateKind::Total, {3, 1, 3, 2}, 2,
-     CellRect{3, 3, 3, 3}, 231 + 251},
+     SheetRect{3, 3, 3, 3}, 231 + 251},
     {"average of the records of page 2 in column A", Family::OverGroup, AggregateKind::Average, {3, 0, 3, 0}, 2,
      std::nullopt, 250},
 };
@@ -287,7 +287,7 @@ struct ResolveCase
     const char* what;
     AreaDescriptor area;
     int result;
-    CellRect resolved;
+    SheetRect resolved;
 };
 
 constexpr quint8 kCurrentPage = AreaDescriptor::kNoPage;

@@ -1,0 +1,41 @@
+#include "calc/PlainStatement.h"
+
+#include "calc/ServerFunctionHook.h"
+
+CPlainStatement::CPlainStatement(QString statement, std::vector<AreaDescriptor> areas,
+                                 std::vector<CodeItem> targetItems, std::vector<CodeItem> sourceItems,
+                                 quint8 targetKind, quint8 sourceKind, std::vector<OfferedPhrase> phrases)
+    : m_Statement(std::move(statement)), m_Areas(std::move(areas)), m_TargetItems(std::move(targetItems)),
+      m_SourceItems(std::move(sourceItems)), m_nTargetKind(targetKind), m_nSourceKind(sourceKind),
+      m_Phrases(std::move(phrases))
+{
+    for (std::vector<CodeItem>* items : {&m_TargetItems, &m_SourceItems})
+        for (CodeItem& item : *items)
+            if (item.kind == CodeKind::Reference)
+                item.payload.area = &m_Areas[size_t(item.payload.elementCount)];
+}
+
+CompiledExpr CPlainStatement::Expression(std::vector<CodeItem>& items, quint8 kind)
+{
+    CompiledExpr expression;
+    expression.resultKind = kind;
+    expression.count = quint8(items.size());
+    expression.items = items.empty() ? nullptr : items.data();
+    return expression;
+}
+
+QString CPlainStatement::PhraseIn(const QString& statement, const OfferedPhrase& phrase)
+{
+    return statement.mid(phrase.start, phrase.wordEnd - phrase.start).toLower()
+           + statement.mid(phrase.wordEnd, phrase.phraseEnd - phrase.wordEnd);
+}
+
+bool CPlainStatement::ReadsAlikeWith(IServerFunctionHook* servers) const
+{
+    if (servers == nullptr)
+        return true;
+    for (const OfferedPhrase& phrase : m_Phrases)
+        if (servers->FindFunction(PhraseIn(m_Statement, phrase)))
+            return false;
+    return true;
+}

@@ -1,0 +1,444 @@
+#include "calc/PlainStatementParser.h"
+
+#include "calc/AreaParser.h"
+#include "calc/CmdCompiler.h"
+#include "calc/CompileEnvironment.h"
+#include "calc/KeywordNames.h"
+#include "calc/KeywordTables.h"
+#include "calc/ServerFunctionHook.h"
+
+#include <QStringView>
+
+#include <array>
+
+namespace {
+
+// The grammar's marks, as the expression parser gives them.
+constexpr int kNotSingle = 0;
+constexpr int kSingle = 1;
+
+// Whether a word of letters and digits could be one of the tables' words: only when some entry holds a digit.
+bool TablesHoldWordsWithDigits()
+{
+    static const bool holds = [] {
+        const CKeywordTables& tables = CKeywordTables::Builtin();
+        const auto anyDigit = [](auto entries) {
+            for (const auto& entry : entries)
+                for (QChar c : entry.name)
+                    if (c.isDigit())
+                        return true;
+            return false;
+        };
+        return anyDigit(tables.Commands()) || anyDigit(tables.Functions()) || anyDigit(tables.Keywords());
+    }();
+    return holds;
+}
+
+bool LetIsCommand()
+{
+    static const bool is = CKeywordTables::Builtin().FindCommand(QStringLiteral("let")) != nullptr;
+    return is;
+}
+
+// The characters a plain statement may hold, by code; a blank is any control character but the line end, as
+// the lexer skips them.
+constexpr std::array<bool, 128> kPlainCharacters = [] {
+    std::array<bool, 128> plain{};
+    for (char16_t c = 0; c < 0x21; ++c)
+        plain[c] = c != u'\n';
+    for (char16_t c = u'a'; c <= u'z'; ++c)
+        plain[c] = true;
+    for (char16_t c = u'A'; c <= u'Z'; ++c)
+        plain[c] = true;
+    for (char16_t c = u'0'; c <= u'9'; ++c)
+        plain[c] = true;
+    for (char16_t c : u"+-*/^():.=")
+        plain[c] = c != 0;
+    return plain;
+}();
+
+bool IsPlainCharacter(char16_t c)
+{
+    return c < kPlainCharacters.size() && kPlainCharacters[c];
+}
+
+bool IsAsciiLetter(char16_t c)
+{
+    return (c >= u'a' && c <= u'z') || (c >= u'A' && c <= u'Z');
+}
+
+bool IsAsciiDigit(char16_t c)
+{
+    return c >= u'0' && c <= u'9';
+}
+
+char16_t Lower(char16_t c)
+{
+    return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
+}
+
+// Thrown inside the parser when the statement is not plain; Parse catches it.
+struct NotPlain
+{
+};
+
+// One pass over a statement the pre-scan found to hold only plain characters.
+class PlainReader
+{
+public:
+    PlainReader(const QString& statement, IServerFunctionHook* servers) : m_Text(statement), m_pServers(servers)
+    {
+        m_Items.reserve(8);
+        m_Areas.reserve(4);
+        m_Phrases.reserve(4);
+    }
+
+    std::shared_ptr<CPlainStatement> Read(const QString& statement)
+    {
+        Next();
+        if (m_Token.kind != Kind::Name || !WordIs(u"let") || !LetIsCommand())
+            throw NotPlain();
+        OfferToServers();
+        Next();
+        RequireName();
+        OfferToServers();
+        std::vector<CodeItem> targetItems;
+        targetItems.reserve(1);
+        const int targetMark = ReadReference(targetItems);
+        if (m_Token.kind != Kind::Equal)
+            throw NotPlain();
+        Next();
+        const int sourceMark = ReadSum();
+        if (m_Token.kind != Kind::End || m_nReferences > CPlainStatementParser::kMaxReferences)
+            throw NotPlain();
+        const auto kindOf = [](int mark) {
+            return mark == kNotSingle ? CompiledExpr::kNotSingle : CompiledExpr::kPlainValues;
+        };
+        return std::make_shared<CPlainStatement>(statement, std::move(m_Areas), std::move(targetItems),
+                                                 std::move(m_Items), kindOf(targetMark), kindOf(sourceMark),
+                                                 std::move(m_Phrases));
+    }
+
+private:
+    enum class Kind
+    {
+        End,
+        Number,
+        Name,
+        Plus,
+        Minus,
+        Star,
+        Slash,
+        Caret,
+        Open,
+        Close,
+        Colon,
+        Equal,
+        Other,
+    };
+
+    struct Token
+    {
+        Kind kind = Kind::End;
+        qsizetype start = 0;
+        qsizetype end = 0;
+        double number = 0.0;
+    };
+
+    char16_t At(qsizetype position) const { return position < m_Text.size() ? m_Text[position].unicode() : 0; }
+
+    bool WordIs(QStringView word) const
+    {
+        if (m_Token.end - m_Token.start != word.size())
+            return false;
+        for (qsizetype i = 0; i < word.size(); ++i)
+            if (Lower(At(m_Token.start + i)) != word[i].unicode())
+                return false;
+        return true;
+    }
+
+    void Next()
+    {
+        while (m_nPosition < m_Text.size() && m_Text[m_nPosition].unicode() < 0x21)
+            ++m_nPosition;
+        m_Token = Token();
+        m_Token.start = m_nPosition;
+        if (m_nPosition >= m_Text.size())
+            return;
+        const char16_t c = At(m_nPosition);
+        if (IsAsciiLetter(c))
+            ReadName();
+        else if (IsAsciiDigit(c))
+            ReadNumber();
+        else
+            ReadPunctuation(c);
+        m_Token.end = m_nPosition;
+    }
+
+    void ReadName()
+    {
+        while (IsAsciiLetter(At(m_nPosition)) || IsAsciiDigit(At(m_nPosition)))
+            ++m_nPosition;
+        m_Token.kind = Kind::Name;
+    }
+
+    // As the lexer reads a number; an exponent is left to it.
+    void ReadNumber()
+    {
+        const qsizetype start = m_nPosition;
+        bool isReal = false;
+        while (IsAsciiDigit(At(m_nPosition)))
+            ++m_nPosition;
+        if (At(m_nPosition) == u'.') {
+            isReal = true;
+            ++m_nPosition;
+            while (IsAsciiDigit(At(m_nPosition)))
+                ++m_nPosition;
+        }
+        if (At(m_nPosition) == u'e' || At(m_nPosition) == u'E')
+            throw NotPlain();
+        const QStringView digits = QStringView(m_Text).mid(start, m_nPosition - start);
+        const bool fitsUnsigned32 =
+            digits.size() <= 9 || (digits.size() == 10 && digits.compare(QLatin1String("4294967295")) <= 0);
+        m_Token.kind = Kind::Number;
+        m_Token.number = !isReal && fitsUnsigned32 ? double(digits.toUInt()) : digits.toDouble();
+    }
+
+    void ReadPunctuation(char16_t c)
+    {
+        ++m_nPosition;
+        switch (c) {
+        case u'+': m_Token.kind = Kind::Plus; return;
+        case u'-': m_Token.kind = Kind::Minus; return;
+        case u'*': m_Token.kind = Kind::Star; return;
+        case u'/':
+            // Two slashes begin a comment.
+            m_Token.kind = At(m_nPosition) == u'/' ? Kind::Other : Kind::Slash;
+            return;
+        case u'^': m_Token.kind = Kind::Caret; return;
+        case u'(': m_Token.kind = Kind::Open; return;
+        case u')': m_Token.kind = Kind::Close; return;
+        case u':': m_Token.kind = Kind::Colon; return;
+        case u'=': m_Token.kind = Kind::Equal; return;
+        default: m_Token.kind = Kind::Other; return;
+        }
+    }
+
+    void RequireName() const
+    {
+        if (m_Token.kind != Kind::Name)
+            throw NotPlain();
+    }
+
+    // The current word is one the lexer offers to the server functions, with the phrase that runs on over the
+    // blanks and letters after it.
+    void OfferToServers()
+    {
+        qsizetype phraseEnd = m_Token.end;
+        while (At(phraseEnd) == u' ' || IsAsciiLetter(At(phraseEnd)))
+            ++phraseEnd;
+        m_Phrases.push_back({m_Token.start, m_Token.end, phraseEnd});
+        if (m_pServers != nullptr && m_pServers->FindFunction(PhraseOf(m_Phrases.back())))
+            throw NotPlain();
+    }
+
+    QString PhraseOf(const CPlainStatement::OfferedPhrase& phrase) const
+    {
+        return CPlainStatement::PhraseIn(m_Text, phrase);
+    }
+
+    // The column and 0-based row of the current word, a cell of one or two column letters and a row number.
+    void ReadCell(qint32& column, qint32& row) const
+    {
+        qsizetype position = m_Token.start;
+        qsizetype letters = 0;
+        while (IsAsciiLetter(At(position)) && position < m_Token.end) {
+            ++position;
+            ++letters;
+        }
+        const qsizetype digits = m_Token.end - position;
+        if (letters < 1 || letters > 2 || digits < 1 || digits > 9)
+            throw NotPlain();
+        column = Lower(At(m_Token.start)) - u'a';
+        if (letters == 2)
+            column = (column + 1) * 26 + (Lower(At(m_Token.start + 1)) - u'a');
+        qint32 number = 0;
+        for (; position < m_Token.end; ++position) {
+            if (!IsAsciiDigit(At(position)))
+                throw NotPlain();
+            number = number * 10 + (At(position) - u'0');
+        }
+        if (number < 1 || number > CAreaParser::kMaxRow)
+            throw NotPlain();
+        row = number - 1;
+    }
+
+    // A cell or a cell area at the current word, emitted into `items`; the token after it is read.
+    int ReadReference(std::vector<CodeItem>& items)
+    {
+        if (TablesHoldWordsWithDigits())
+            throw NotPlain();
+        AreaDescriptor area;
+        ReadCell(area.firstColumn, area.firstRow);
+        Next();
+        if (m_Token.kind == Kind::Colon) {
+            Next();
+            RequireName();
+            ReadCell(area.lastColumn, area.lastRow);
+            Next();
+        } else {
+            area.flags |= AreaDescriptor::kSingleValue;
+        }
+        area.flags |= AreaDescriptor::kNoPage;
+        CodeItem item;
+        item.kind = CodeKind::Reference;
+        item.payload.elementCount = qint32(m_Areas.size());
+        m_Areas.push_back(area);
+        Emit(items, item);
+        return area.IsSingleValue() ? kSingle : kNotSingle;
+    }
+
+    void Emit(std::vector<CodeItem>& items, const CodeItem& item)
+    {
+        if (items.size() >= size_t(CompiledExpr::kMaxItems))
+            throw NotPlain();
+        items.push_back(item);
+    }
+
+    void EmitOperator(int code)
+    {
+        CodeItem item;
+        item.kind = CodeKind::Operator;
+        item.payload.operatorCode = code;
+        Emit(m_Items, item);
+    }
+
+    static int Combine(int left, int right) { return left != kNotSingle && right != kNotSingle ? kSingle : kNotSingle; }
+
+    int ReadSum()
+    {
+        int mark = ReadTerm();
+        while (m_Token.kind == Kind::Plus || m_Token.kind == Kind::Minus) {
+            const int code = m_Token.kind == Kind::Plus ? OP_ADD : OP_SUBTRACT;
+            Next();
+            mark = Combine(mark, ReadTerm());
+            EmitOperator(code);
+        }
+        return mark;
+    }
+
+    int ReadTerm()
+    {
+        int mark = ReadSignedFactor();
+        while (m_Token.kind == Kind::Star || m_Token.kind == Kind::Slash) {
+            const int code = m_Token.kind == Kind::Star ? OP_MULTIPLY : OP_DIVIDE;
+            Next();
+            mark = Combine(mark, ReadSignedFactor());
+            EmitOperator(code);
+        }
+        return mark;
+    }
+
+    int ReadSignedFactor()
+    {
+        int minusCount = 0;
+        while (m_Token.kind == Kind::Plus || m_Token.kind == Kind::Minus) {
+            if (m_Token.kind == Kind::Minus)
+                ++minusCount;
+            Next();
+        }
+        const int mark = ReadPower();
+        if (minusCount % 2 == 1)
+            EmitOperator(OP_NEGATE);
+        return mark;
+    }
+
+    // The nesting is counted as the expression parser counts it; too deep a nesting is its error.
+    int ReadPower()
+    {
+        if (++m_nNesting > CCmdCompiler::kMaxNesting)
+            throw NotPlain();
+        const int mark = ReadOperand();
+        if (m_Token.kind == Kind::Caret) {
+            Next();
+            if (ReadPower() == kNotSingle)
+                throw NotPlain();
+            EmitOperator(OP_POWER);
+        }
+        --m_nNesting;
+        return mark;
+    }
+
+    int ReadOperand()
+    {
+        switch (m_Token.kind) {
+        case Kind::Number: {
+            CodeItem item;
+            item.kind = CodeKind::Number;
+            item.payload.number = m_Token.number;
+            Emit(m_Items, item);
+            Next();
+            return kSingle;
+        }
+        case Kind::Open: {
+            Next();
+            const int mark = ReadSum();
+            if (m_Token.kind != Kind::Close)
+                throw NotPlain();
+            Next();
+            return mark;
+        }
+        case Kind::Name:
+            OfferToServers();
+            ++m_nReferences;
+            return ReadReference(m_Items);
+        default: throw NotPlain();
+        }
+    }
+
+    const QString& m_Text;
+    IServerFunctionHook* m_pServers;
+    qsizetype m_nPosition = 0;
+    Token m_Token;
+    int m_nNesting = 0;
+    int m_nReferences = 0;
+    std::vector<AreaDescriptor> m_Areas;
+    std::vector<CodeItem> m_Items;
+    std::vector<CPlainStatement::OfferedPhrase> m_Phrases;
+};
+
+// Whether the custom caption could be read anywhere in the statement: then the statement is left to the lexer.
+bool MayHoldCaption(const QString& statement, const PlainStatementTerms& terms)
+{
+    return (!terms.caption.isEmpty() && statement.contains(terms.caption, Qt::CaseInsensitive))
+           || (!terms.lowerCaption.isEmpty() && statement.contains(terms.lowerCaption, Qt::CaseInsensitive));
+}
+
+} // namespace
+
+PlainStatementTerms PlainStatementTerms::Of(ICompileEnvironment& environment)
+{
+    PlainStatementTerms terms;
+    terms.keywordWordsOutsideAscii = CKeywordNames(environment).TextsBeginOutsideAscii();
+    if (const std::optional<CurrentTableFacts> table = environment.CurrentTable()) {
+        terms.caption = table->customKeywordCaption.trimmed();
+        terms.lowerCaption = table->customKeywordCaption.toLower().trimmed();
+    }
+    return terms;
+}
+
+std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const QString& statement,
+                                                              const PlainStatementTerms& terms,
+                                                              IServerFunctionHook* servers)
+{
+    if (!terms.keywordWordsOutsideAscii || MayHoldCaption(statement, terms))
+        return nullptr;
+    for (QChar c : statement)
+        if (!IsPlainCharacter(c.unicode()))
+            return nullptr;
+    try {
+        return PlainReader(statement, servers).Read(statement);
+    } catch (const NotPlain&) {
+        return nullptr;
+    }
+}

@@ -1,0 +1,37 @@
+#pragma once
+// The compiler's quick way for the common formula statement: "let", a cell or a cell area, "=", and an
+// expression of numbers, cells and cell areas of the same report, + - * / ^, signs and parentheses. It reads the
+// statement in one pass, without keyword look-ups, and yields exactly the code items the full compiler yields
+// for it; a statement with anything else in it (a word, a function, a page, another report, a text, a comment,
+// a blank line, an error) is left to the full compiler.
+#include "calc/PlainStatement.h"
+
+#include <QString>
+
+#include <memory>
+
+class ICompileEnvironment;
+class IServerFunctionHook;
+
+// What the lexer reads from the environment that could make a word of a plain statement mean something else:
+// the string table's keyword words and the table's custom keyword caption. Read once for many statements.
+struct PlainStatementTerms
+{
+    bool keywordWordsOutsideAscii = false; // every keyword word of the string table begins outside ASCII
+    QString caption;                       // the custom keyword caption, trimmed
+    QString lowerCaption;                  // the same lower-cased, as the area parser compares it
+
+    static PlainStatementTerms Of(ICompileEnvironment& environment);
+    bool operator==(const PlainStatementTerms& other) const = default;
+};
+
+class CPlainStatementParser
+{
+public:
+    static constexpr int kMaxReferences = 99; // the formula check refuses a formula that reads more
+
+    // The compilation of `statement` when it is plain under `terms`, the words the lexer offers to `servers`
+    // (may be null) naming none of their functions; null otherwise.
+    static std::shared_ptr<CPlainStatement> Parse(const QString& statement, const PlainStatementTerms& terms,
+                                                  IServerFunctionHook* servers);
+};

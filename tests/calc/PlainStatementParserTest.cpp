@@ -1,0 +1,339 @@
+// The plain statement parser against the full compiler: for every statement it takes, the same code items as
+// the compiler gives (target and expression, item by item, descriptor by descriptor); everything else is left
+// to the compiler.
+#include "CompileTestEnvironment.h"
+
+#include "calc/PlainStatementParser.h"
+#include "calc/ServerFunctionHook.h"
+
+#include <gtest/gtest.h>
+
+#include <QRandomGenerator>
+
+#include <optional>
+
+namespace {
+
+// Every field of every item, so that two compilations compare as texts.
+QString DescribeExactly(const CompiledExpr& expression)
+{
+    QStringList words{QStringLiteral("kind%1").arg(expression.resultKind)};
+    for (const CodeItem& item : expression.Items()) {
+        switch (item.kind) {
+        case CodeKind::Number: words << QString::number(item.payload.number, 'g', 17); break;
+        case CodeKind::Operator: words << QStringLiteral("op%1").arg(item.payload.operatorCode); break;
+        case CodeKind::Reference: {
+            const AreaDescriptor& area = *item.payload.area;
+            words << QStringLiteral("ref[%1 p%2 %3,%4:%5,%6 %7]")
+                         .arg(area.flags)
+                         .arg(area.page)
+                         .arg(area.firstRow)
+                         .arg(area.firstColumn)
+                         .arg(area.lastRow)
+                         .arg(area.lastColumn)
+                         .arg(area.reportPath);
+            break;
+        }
+        default: words << QStringLiteral("other%1").arg(int(item.kind)); break;
+        }
+    }
+    return words.join(u' ');
+}
+
+struct Compiled
+{
+    QString target;
+    QString source;
+};
+
+// The statement compiled as the recalculation compiles it; none when the compiler refuses it.
+std::optional<Compiled> FullCompile(CompilerFixture& fixture, const QString& statement)
+{
+    std::optional<Compiled> result;
+    const int error = CompilerFixture::ErrorOf([&] {
+        fixture.Start(statement);
+        CCmdCompiler& compiler = fixture.compiler;
+        compiler.RequireToken(TK_COMMAND);
+        compiler.NextToken();
+        CompiledExpr target;
+        compiler.CompileExpression(target);
+        compiler.RequireToken(-TK_EQUAL, ERR_COMMAND);
+        compiler.NextToken();
+        CompiledExpr source;
+        compiler.CompileExpression(source);
+        compiler.RequireToken(-TK_END_STATEMENT, ERR_COMMAND);
+        result = Compiled{DescribeExactly(target), DescribeExactly(source)};
+    });
+    return error == 0 ? result : std::nullopt;
+}
+
+std::optional<Compiled> PlainCompile(CompileTestEnvironment& environment, const QString& statement)
+{
+    std::shared_ptr<CPlainStatement> plain = CPlainStatementParser::Parse(
+        statement, PlainStatementTerms::Of(environment), environment.ServerFunctions());
+    if (!plain)
+        return std::nullopt;
+    return Compiled{DescribeExactly(plain->Target()), DescribeExactly(plain->Source())};
+}
+
+// Both compilations of `statement`: when the parser takes it, the compiler gives the same; `mustTake` says
+// the parser has to take it.
+void ExpectSameAsCompiler(CompilerFixture& fixture, const QString& statement, bool mustTake)
+{
+    SCOPED_TRACE(statement.toStdString());
+    const std::optional<Compiled> plain = PlainCompile(fixture.environment, statement);
+    const std::optional<Compiled> full = FullCompile(fixture, statement);
+    if (mustTake) {
+        ASSERT_TRUE(plain.has_value());
+    }
+    if (!plain)
+        return;
+    ASSERT_TRUE(full.has_value()) << "the parser takes a statement the compiler refuses";
+    EXPECT_EQ(plain->target, full->target);
+    EXPECT_EQ(plain->source, full->source);
+}
+
+TEST(PlainStatementParserTest, PlainStatementsGiveTheCompilersItems)
+{
+    CompilerFixture fixture;
+    const QString statements[] = {
+        u"let B1=A1+1"_qs,
+        u"let b1=a1"_qs,
+        u"let C1=A1*2+B1/3-4"_qs,
+        u"let C1=(A1+B1)*(A2-B2)"_qs,
+        u"let C1=-A1"_qs,
+        u"let C1=--+-A1*-2"_qs,
+        u"let C1=2^3^2"_qs,
+        u"let C1=-2^2"_qs,
+        u"let C1=A1^(B1+1)"_qs,
+        u"let C1:C500=A1:A500*B1:B500"_qs,
+        u"let D1:D5=C1:C5+A1:A5"_qs,
+        u"let E1:E500=D1:D500*0.5"_qs,
+        u"let AB12=ZZ9999+IU1"_qs,
+        u"let A1=1.5+2.0"_qs,
+        u"let A1=1.25"_qs,
+        u"let A1=4294967295+4294967296+12345678901"_qs,
+        u"let A1=0.1+00012+1."_qs,
+        u"let  A1 =\tB01 + ( ( C2 ) )"_qs,
+        u"let A1=((((((((((B1))))))))))"_qs,
+        u"let A1=B1:C2"_qs,
+        u"let A1=B1 : C2+1"_qs,
+        u"LET A1=b1"_qs,
+    };
+    for (const QString& statement : statements)
+        ExpectSameAsCompiler(fixture, statement, true);
+}
+
+TEST(PlainStatementParserTest, AnythingElseIsLeftToTheCompiler)
+{
+    CompilerFixture fixture;
+    const QString statements[] = {
+        u"let A1=total(B1:B5)"_qs,   // a function
+        u"let A1=B1@2"_qs,           // a page
+        u"let A1=B1@@"_qs,           // the last page
+        u"let A1=\"x\"->B1"_qs,      // another report
+        u"let A1='t'"_qs,            // a text
+        u"let A1=&x+1"_qs,           // a variable
+        u"let v_b=A1"_qs,            // the variable area
+        u"let A1=v_b"_qs,            // the variable area
+        u"let A1=B1 for A1>0"_qs,    // a filter
+        u"let A1=B1 // note"_qs,     // a comment
+        u"let A1=B1\nlet A2=B2"_qs,  // a second line
+        u"let A1=B1, A2=B2"_qs,      // a second assignment
+        u"let A1=1e5"_qs,            // an exponent
+        u"let A1=ABC1"_qs,           // three column letters
+        u"let A1=B0"_qs,             // row 0
+        u"let A1=B10000"_qs,         // beyond the last row
+        u"let A1=B"_qs,              // a column
+        u"let A1=B:C"_qs,            // columns
+        u"let A1=#2"_qs,             // a row
+        u"let A1=!3"_qs,             // a numbered column
+        u"let A1=B1:C"_qs,           // a corner without a row
+        u"let A1=B1.5"_qs,           // a row that is no integer
+        u"let A1=2^B1:B2"_qs,        // an area as exponent
+        u"let A1=2^-1"_qs,           // a sign after ^
+        u"let A1="_qs,               // no expression
+        u"let A1=B1+"_qs,            // an operand missing
+        u"let A1=(B1"_qs,            // an open parenthesis
+        u"let A1=B1)"_qs,            // a parenthesis too many
+        u"let A1=B1 C1"_qs,          // two operands
+        u"let A1=年"_qs,             // a keyword
+        u"let A1=B1>0"_qs,           // a relation
+        u"let A1=a_1"_qs,            // a name
+        u"set A1=B1"_qs,             // another command
+        u"A1=B1"_qs,                 // no command
+    };
+    for (const QString& statement : statements) {
+        SCOPED_TRACE(statement.toStdString());
+        EXPECT_FALSE(PlainCompile(fixture.environment, statement).has_value());
+    }
+}
+
+TEST(PlainStatementParserTest, TooManyItemsReferencesOrParenthesesAreLeftToTheCompiler)
+{
+    CompilerFixture fixture;
+    QString items = u"let A1=1"_qs;
+    for (int i = 0; i < 130; ++i)
+        items += u"+1"_qs;
+    // The check refuses a formula of a hundred areas or more.
+    QString references = u"let A1=B1"_qs;
+    for (int i = 2; i <= 100; ++i)
+        references += u"+B"_qs + QString::number(i);
+    const QString nested = u"let A1="_qs + QString(70, u'(') + u"1"_qs + QString(70, u')');
+    for (const QString& statement : {items, references, nested}) {
+        SCOPED_TRACE(statement.left(40).toStdString());
+        EXPECT_FALSE(PlainCompile(fixture.environment, statement).has_value());
+    }
+    // Just inside the limits the parser and the compiler agree.
+    QString fewer = u"let A1=1"_qs;
+    for (int i = 0; i < 127; ++i)
+        fewer += u"+1"_qs;
+    ExpectSameAsCompiler(fixture, fewer, true);
+    ExpectSameAsCompiler(fixture, u"let A1="_qs + QString(60, u'(') + u"1"_qs + QString(60, u')'), true);
+    ExpectSameAsCompiler(fixture, references.left(references.lastIndexOf(u'+')), true);
+}
+
+// A server that lists one function name.
+class OneServerFunction : public IServerFunctionHook
+{
+public:
+    explicit OneServerFunction(QString name) : m_Name(std::move(name)) {}
+    QStringList asked;
+
+    bool FindFunction(const QString& phrase) override
+    {
+        asked << phrase;
+        return phrase.trimmed() == m_Name;
+    }
+    void ClearPendingFunction() override {}
+    ServerCallResult CompileServerCall(const QStringList&, const QString&, bool) override { return {}; }
+    void ExtractYearPeriodArguments(const QString&, QString&, QString&) override {}
+
+private:
+    QString m_Name;
+};
+
+TEST(PlainStatementParserTest, WordsThatMeanSomethingElseHereAreLeftToTheCompiler)
+{
+    // A custom caption written in the statement.
+    CompilerFixture caption;
+    caption.environment.table = CurrentTableFacts{u"B1"_qs, 1, 1};
+    EXPECT_FALSE(PlainCompile(caption.environment, u"let A1=b1+1"_qs).has_value());
+    EXPECT_TRUE(PlainCompile(caption.environment, u"let A1=C1+1"_qs).has_value());
+
+    // A keyword word of the string table that begins in ASCII.
+    CompilerFixture asciiWord;
+    asciiWord.environment.texts.insert(62037, u"Y"_qs);
+    EXPECT_FALSE(PlainCompile(asciiWord.environment, u"let A1=C1+1"_qs).has_value());
+
+    // A server function named like a cell: the words are offered as the lexer offers them.
+    CompilerFixture server;
+    OneServerFunction servers(u"c1"_qs);
+    server.environment.serverFunctions = &servers;
+    EXPECT_FALSE(PlainCompile(server.environment, u"let A1=C1 +1"_qs).has_value());
+    servers.asked.clear();
+    const QString statement = u"let A1=B1 + D1:E2"_qs;
+    std::shared_ptr<CPlainStatement> plain = CPlainStatementParser::Parse(
+        statement, PlainStatementTerms::Of(server.environment), &servers);
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(servers.asked, (QStringList{u"let A"_qs, u"a1"_qs, u"b1 "_qs, u"d1"_qs}));
+    EXPECT_TRUE(plain->ReadsAlikeWith(nullptr));
+    EXPECT_TRUE(plain->ReadsAlikeWith(&servers));
+    OneServerFunction namesD1(u"d1"_qs);
+    EXPECT_FALSE(plain->ReadsAlikeWith(&namesD1));
+}
+
+// The formulas the calculation tests store, as the recalculation states them.
+TEST(PlainStatementParserTest, TheFixturesFormulasCompileAlike)
+{
+    CompilerFixture fixture;
+    const QString formulas[] = {
+        u"1"_qs,           u"1+1"_qs,         u"2"_qs,          u"A1*2"_qs,       u"A2+1"_qs,
+        u"B1"_qs,          u"B1+B2+B3"_qs,    u"B2*2"_qs,       u"B4*2"_qs,       u"PTOTAL(A1)"_qs,
+        u"a1*10"_qs,       u"a1+1"_qs,        u"b1+a2"_qs,      u"bad("_qs,       u"d5"_qs,
+        u"total(a1:c1)"_qs, u" A5*2"_qs,      u"-A1"_qs,        u"1+2"_qs,        u"A1:A5"_qs,
+        u"A1@2-A1"_qs,     u"&x*2+&y"_qs,     u"(A1+A2)*&rate"_qs, u"on+1"_qs,    u"年"_qs,
+        u"A1:A500*B1:B500"_qs, u"C1:C500+A1:A500"_qs, u"D1:D500*0.5"_qs, u"ptotal(C1:C500)"_qs,
+    };
+    for (const QString& formula : formulas)
+        for (const QString& target : {u"C7"_qs, u"C1:C5"_qs})
+            ExpectSameAsCompiler(fixture, u"let "_qs + target + u'=' + formula, false);
+}
+
+// Random statements of the plain grammar, with blanks, signs, case and limits of rows and numbers.
+class StatementGenerator
+{
+public:
+    explicit StatementGenerator(quint32 seed) : m_Random(seed) {}
+
+    QString Statement()
+    {
+        QString target = Pick(2) == 0 ? Cell() : Cell() + u':' + Cell();
+        return u"let "_qs + target + Blank() + u'=' + Blank() + Sum(0);
+    }
+
+private:
+    int Pick(int count) { return int(m_Random.bounded(count)); }
+    QString Blank() { return Pick(4) == 0 ? u" "_qs : QString(); }
+
+    QString Cell()
+    {
+        static const int rows[] = {1, 2, 9, 10, 99, 500, 9999};
+        QString letters(QChar(u'a' + Pick(26)));
+        if (Pick(3) == 0)
+            letters += QChar(u'a' + Pick(26));
+        if (Pick(2) == 0)
+            letters = letters.toUpper();
+        return letters + QString::number(Pick(3) == 0 ? rows[Pick(7)] : 1 + Pick(60));
+    }
+
+    QString Number()
+    {
+        static const char16_t* numbers[] = {u"0", u"1", u"7", u"0.5", u"12.25", u"1.", u"4294967295", u"4294967296",
+                                            u"00042", u"3.14159265358979"};
+        return QString::fromUtf16(numbers[Pick(10)]);
+    }
+
+    QString Operand(int depth)
+    {
+        switch (depth < 4 ? Pick(5) : Pick(3)) {
+        case 0: return Number();
+        case 1: return Cell();
+        case 2: return Cell() + Blank() + u':' + Blank() + Cell();
+        case 3: return u'(' + Blank() + Sum(depth + 1) + Blank() + u')';
+        default: return Pick(2) == 0 ? u'-' + Operand(depth + 1) : u"+-"_qs + Operand(depth + 1);
+        }
+    }
+
+    QString Sum(int depth)
+    {
+        static const QChar operators[] = {u'+', u'-', u'*', u'/', u'^'};
+        QString text = Operand(depth);
+        const int more = Pick(4);
+        for (int i = 0; i < more; ++i)
+            text += Blank() + operators[Pick(5)] + Blank() + Operand(depth);
+        return text;
+    }
+
+    QRandomGenerator m_Random;
+};
+
+TEST(PlainStatementParserTest, GeneratedStatementsCompileAlike)
+{
+    CompilerFixture fixture;
+    StatementGenerator generator(20260521);
+    int taken = 0;
+    for (int i = 0; i < 3000; ++i) {
+        const QString statement = generator.Statement();
+        const bool compilerTakes = FullCompile(fixture, statement).has_value();
+        // What the compiler takes of this grammar, the parser takes too (an area as exponent is refused by both).
+        ExpectSameAsCompiler(fixture, statement, compilerTakes);
+        if (!compilerTakes) {
+            EXPECT_FALSE(PlainCompile(fixture.environment, statement).has_value()) << statement.toStdString();
+        }
+        taken += compilerTakes ? 1 : 0;
+    }
+    EXPECT_GT(taken, 2000);
+}
+
+} // namespace
