@@ -19,6 +19,13 @@ CFormDialog::CFormDialog(CDialogForm& form, IMessageSeam& messages, QWidget* par
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 }
 
+// QDialog hides a dialog that goes while shown, and the focus leaving its controls fires their signals: by then
+// this part of the dialog is gone, so nothing may reach the form any more.
+CFormDialog::~CFormDialog()
+{
+    m_controls->Unbind();
+}
+
 void CFormDialog::StartForm()
 {
     BindForm();

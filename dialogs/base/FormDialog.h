@@ -18,6 +18,7 @@ class CFormDialog : public QDialog
 
 public:
     CFormDialog(CDialogForm& form, IMessageSeam& messages, QWidget* parent = nullptr);
+    ~CFormDialog() override;
 
     CWidgetControls& Controls() { return *m_controls; }
     // Opens the form again, as a dialog kept between uses does before each run: Init and the loading exchange.

@@ -90,6 +90,13 @@ void CWidgetControls::Bind(EventHandler events, SpinHandler spins, EndHandler en
     }
 }
 
+void CWidgetControls::Unbind()
+{
+    m_events = {};
+    m_spins = {};
+    m_end = {};
+}
+
 void CWidgetControls::Notify(int id, ControlEvent event)
 {
     if (m_nQuiet == 0 && m_events)

@@ -26,6 +26,9 @@ public:
 
     // Connects the events of every control under the root to the handlers.
     void Bind(EventHandler events, SpinHandler spins, EndHandler end);
+    // Drops the handlers: the controls' later events (a dialog going while shown still moves the focus) reach
+    // nobody.
+    void Unbind();
 
     // The widget of a control; null when the root has none.
     QWidget* Widget(int id) const;

@@ -9,6 +9,7 @@
 #include "dialogs/base/SpinEdit.h"
 #include "dialogs/base/SwatchCombo.h"
 
+#include <QComboBox>
 #include <QImage>
 #include <QLineEdit>
 #include <QPainter>
@@ -20,6 +21,8 @@
 #include <QWheelEvent>
 
 #include <gtest/gtest.h>
+
+#include <memory>
 
 namespace {
 
@@ -145,6 +148,57 @@ TEST_F(DialogBaseTest, ARadioGroupCanShowNoChoice)
     controls.SetValue(1007, 1);
     EXPECT_EQ(controls.Value(1006), 0);
     EXPECT_EQ(controls.Value(1007), 1);
+}
+
+// A form of one editable choice that counts the events reaching it once its dialog has begun to go.
+class ChoiceForm : public CDialogForm
+{
+public:
+    void Exchange(CFieldExchange&) override {}
+    void OnControl(IDialogControls&, int, ControlEvent) override
+    {
+        if (m_bDialogGoing)
+            ++m_nLateEvents;
+    }
+    bool m_bDialogGoing = false;
+    int m_nLateEvents = 0;
+};
+
+class ChoiceDialog : public CFormDialog
+{
+public:
+    ChoiceDialog(ChoiceForm& form, IMessageSeam& messages) : CFormDialog(form, messages), m_form(form)
+    {
+        auto* layout = new QVBoxLayout(this);
+        QComboBox* years = Ctl::Combo(1001, true);
+        years->addItems({QStringLiteral("2025"), QStringLiteral("2026")});
+        layout->addWidget(years);
+        layout->addLayout(OkCancelRow());
+        StartForm();
+    }
+    ~ChoiceDialog() override { m_form.m_bDialogGoing = true; }
+
+private:
+    ChoiceForm& m_form;
+};
+
+// A dialog destroyed while it shows hides itself on the way: the edit that loses the focus then must not reach
+// a form through a dialog that is half gone.
+TEST_F(DialogBaseTest, ADialogThatGoesWhileShownPassesNoEventsToItsForm)
+{
+    ChoiceForm form;
+    auto dialog = std::make_unique<ChoiceDialog>(form, m_messages);
+    dialog->show();
+    dialog->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get()));
+    auto* combo = dialog->findChild<QComboBox*>(QStringLiteral("ctl1001"));
+    ASSERT_NE(combo, nullptr);
+    // Typing the text of another item makes the combo choose that item when the edit loses the focus.
+    combo->lineEdit()->setFocus();
+    combo->lineEdit()->selectAll();
+    QTest::keyClicks(combo->lineEdit(), QStringLiteral("2026"));
+    dialog.reset();
+    EXPECT_EQ(form.m_nLateEvents, 0);
 }
 
 // A sheet page of one number within 0-7 that counts its starts and saves.

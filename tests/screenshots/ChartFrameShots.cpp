@@ -17,6 +17,7 @@
 #include "view/ZaqsView.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QMdiArea>
 #include <QPainter>
 
@@ -95,7 +96,9 @@ ZAQ_SCREENSHOT("chart-frame.png",
     window.ElementDrag().Release(QPoint(title.left() + 2, title.top() + 2), window.size(),
                                  const_cast<ChartSettings&>(window.WorkingCopy()));
     QImage image = GrabWidget(frame);
+    // The chart frame goes before its document, as the program closes it: a closed frame is only deleted later.
     chartFrame->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return image;
 }
 

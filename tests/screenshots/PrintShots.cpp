@@ -100,7 +100,10 @@ ZAQ_SCREENSHOT("view-cell-editor-chinese.png",
     QInputMethodEvent commit;
     commit.setCommitString(QStringLiteral("中文输入"));
     QCoreApplication::sendEvent(&view, &commit);
-    return GrabWidget(view);
+    QImage image = GrabWidget(view);
+    // The view goes first: the cell edit that loses the focus then must not store into it through the frame.
+    mainFrame.activeView = nullptr;
+    return image;
 }
 
 ZAQ_SCREENSHOT("dialog-page-setup.png",
