@@ -1,5 +1,6 @@
 // Pages per second of the exchange files: a 100-page report of 50 x 10 cells (fixed texts, numbers, a
 // combined title, lines) written as an .xlsx workbook and read back, and the same with the XML exchange format.
+#include "bench/BenchStatus.h"
 #include "exchange/ExcelPageSaves.h"
 #include "exchange/XmlExchange.h"
 #include "model/AreaPropertyOp.h"
@@ -36,29 +37,31 @@ std::unique_ptr<CTable> BenchReport(const QString& path)
     using namespace AreaProperty;
     auto table = NewTable(path);
     CTable& t = *table;
-    t.EnterFormatState();
+    RequireOk(t.EnterFormatState());
     quint16 rows = kRows, columns = kColumns;
-    t.AccessTableSize(1, rows, columns);
-    t.CombineCells(Area(1, 1, 1, kColumns));
+    RequireOk(t.AccessTableSize(1, rows, columns));
+    RequireOk(t.CombineCells(Area(1, 1, 1, kColumns)));
     for (int row = 1; row <= kRows; ++row) {
         int text = 3;
         AreaPropertyOp(t, 1, kDataType, text, Area(row, 1, row, 1));
         int storedRow = 0, storedCol = 0;
-        t.File().MapToStoredCell(row, 1, storedRow, storedCol);
+        RequireOk(t.File().MapToStoredCell(row, 1, storedRow, storedCol));
         t.File().SetTableStyleText(storedRow, storedCol, QStringLiteral("项目%1").arg(row));
     }
     int numeric = 1, decimals = 2, thousands = 1;
     AreaPropertyOp(t, 1, kDataType, numeric, Area(2, 2, kRows, kColumns));
     AreaPropertyOp(t, 1, kDecimals, decimals, Area(2, 2, kRows, kColumns));
     AreaPropertyOp(t, 1, kThousands, thousands, Area(2, 2, kRows, kColumns));
-    t.SetAreaLines(Area(1, 1, kRows, kColumns), 1, 0);
-    t.SetAreaLines(Area(1, 1, kRows, kColumns), 1, 3);
-    t.LeaveFormatState(0);
-    t.AppendRowsColsPages(kPages, TableStructure::kPages);
+    RequireOk(t.SetAreaLines(Area(1, 1, kRows, kColumns), 1, 0));
+    RequireOk(t.SetAreaLines(Area(1, 1, kRows, kColumns), 1, 3));
+    RequireOk(t.LeaveFormatState(0));
+    RequireOk(t.AppendRowsColsPages(kPages, TableStructure::kPages));
     for (quint32 page = 1; page <= kPages; ++page)
         for (int row = 2; row <= kRows; ++row)
-            for (int col = 2; col <= kColumns; ++col)
-                t.SetCellValue(CellValue::OfNumber(page * 1000.0 + row * 10 + col + 0.25), row, col, page, false);
+            for (int col = 2; col <= kColumns; ++col) {
+                const CellValue number = CellValue::OfNumber(page * 1000.0 + row * 10 + col + 0.25);
+                RequireOk(t.SetCellValue(number, row, col, page, false));
+            }
     if (t.Flush() != 0)
         qFatal("the benchmark report cannot be written");
     return table;

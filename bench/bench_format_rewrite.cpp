@@ -1,5 +1,6 @@
 // Cost of leaving format state after a column was inserted: every page is rewritten in the new
 // layout, each value carried to its new cell.
+#include "bench/BenchStatus.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
 #include "model/VarAreaMap.h"
@@ -16,25 +17,25 @@ void LeaveFormatStateAfterInsertingAColumn(benchmark::State& state)
     CTable table(dir.filePath(QStringLiteral("bench.rep")));
     if (CTable::ThrowPendingTableError() != 0)
         return;
-    table.EnterFormatState();
+    RequireOk(table.EnterFormatState());
     for (int row = 1; row <= table.File().GetRowCount(); ++row)
         for (int col = 1; col <= table.File().GetColumnCount(); ++col)
-            table.File().SetCellType(row, col, 1);
-    table.LeaveFormatState(0);
-    table.File().SetPageCount(quint32(state.range(0)));
+            RequireOk(table.File().SetCellType(row, col, 1));
+    RequireOk(table.LeaveFormatState(0));
+    RequireOk(table.File().SetPageCount(quint32(state.range(0))));
     for (auto _ : state) {
-        table.EnterFormatState();
-        table.File().InsertColumns(1, 1);
+        RequireOk(table.EnterFormatState());
+        RequireOk(table.File().InsertColumns(1, 1));
         table.VarAreaMap()->ShiftColumnsOnInsert(1, 1);
         table.MarkStructureChanged();
         if (table.LeaveFormatState(0) != TableStatus::kOk)
             state.SkipWithError("rewrite failed");
         state.PauseTiming();
-        table.EnterFormatState();
-        table.File().DeleteColumns(1, 1);
+        RequireOk(table.EnterFormatState());
+        RequireOk(table.File().DeleteColumns(1, 1));
         table.VarAreaMap()->ShiftColumnsOnDelete(1, 1);
         table.MarkStructureChanged();
-        table.LeaveFormatState(0);
+        RequireOk(table.LeaveFormatState(0));
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * state.range(0));

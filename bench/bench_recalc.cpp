@@ -10,6 +10,7 @@
 // Every benchmark reports formulas evaluated per second and heap allocations per evaluated formula; the
 // page workload also the heap held at the peak of the recalculation against the report's page data.
 
+#include "bench/BenchStatus.h"
 #include "calc/RunContext.h"
 #include "command/CalcStatementEngine.h"
 #include "command/ShlInterpreter.h"
@@ -100,15 +101,15 @@ std::unique_ptr<CTable> MakeReport(const QString& name, int rows, int cols, quin
     PrepareServices();
     auto table = std::make_unique<CTable>(BenchDir().filePath(QStringLiteral("%1-%2.rep").arg(name).arg(++made)));
     CTable::ThrowPendingTableError();
-    table->EnterFormatState();
-    table->File().SetRowCount(rows);
-    table->File().SetColumnCount(cols);
+    RequireOk(table->EnterFormatState());
+    RequireOk(table->File().SetRowCount(rows));
+    RequireOk(table->File().SetColumnCount(cols));
     for (int row = 1; row <= rows; ++row)
         for (int col = 1; col <= cols; ++col)
-            table->File().SetCellType(row, col, 1);
+            RequireOk(table->File().SetCellType(row, col, 1));
     define(*table);
-    table->LeaveFormatState(0);
-    table->File().SetPageCount(pages);
+    RequireOk(table->LeaveFormatState(0));
+    RequireOk(table->File().SetPageCount(pages));
     for (quint32 page = 1; page <= pages; ++page)
         fill(*table, page);
     if (table->SetCurrentPage(1) != 0)
@@ -119,7 +120,7 @@ std::unique_ptr<CTable> MakeReport(const QString& name, int rows, int cols, quin
 double NumberAt(CTable& table, int row, int col, quint32 page)
 {
     CellValue value;
-    table.GetCellValue(value, row, col, page);
+    RequireOk(table.GetCellValue(value, row, col, page));
     return value.type == CellValue::Number ? value.number : 0.0;
 }
 
@@ -159,24 +160,26 @@ void DefinePageFormulas(CTable& table, bool oneFormulaPerCell)
 {
     if (oneFormulaPerCell) {
         for (int row = 1; row <= kPageRows; ++row) {
-            table.SetAreaFormula(At(row, 3), QStringLiteral("A%1*B%1").arg(row));
-            table.SetAreaFormula(At(row, 4), QStringLiteral("C%1+A%1").arg(row));
-            table.SetAreaFormula(At(row, 5), QStringLiteral("D%1*0.5").arg(row));
+            RequireOk(table.SetAreaFormula(At(row, 3), QStringLiteral("A%1*B%1").arg(row)));
+            RequireOk(table.SetAreaFormula(At(row, 4), QStringLiteral("C%1+A%1").arg(row)));
+            RequireOk(table.SetAreaFormula(At(row, 5), QStringLiteral("D%1*0.5").arg(row)));
         }
     } else {
-        table.SetAreaFormula(Area(1, 3, kPageRows, 3), QStringLiteral("A1:A%1*B1:B%1").arg(kPageRows));
-        table.SetAreaFormula(Area(1, 4, kPageRows, 4), QStringLiteral("C1:C%1+A1:A%1").arg(kPageRows));
-        table.SetAreaFormula(Area(1, 5, kPageRows, 5), QStringLiteral("D1:D%1*0.5").arg(kPageRows));
+        RequireOk(table.SetAreaFormula(Area(1, 3, kPageRows, 3), QStringLiteral("A1:A%1*B1:B%1").arg(kPageRows)));
+        RequireOk(table.SetAreaFormula(Area(1, 4, kPageRows, 4), QStringLiteral("C1:C%1+A1:A%1").arg(kPageRows)));
+        RequireOk(table.SetAreaFormula(Area(1, 5, kPageRows, 5), QStringLiteral("D1:D%1*0.5").arg(kPageRows)));
     }
-    for (int col = 3; col <= 5; ++col)
-        table.SetAreaFormula(At(kPageRows + 1, col), QStringLiteral("ptotal(%1%2:%1%3)").arg(ColumnLetters(col)).arg(1).arg(kPageRows));
+    for (int col = 3; col <= 5; ++col) {
+        const QString total = QStringLiteral("ptotal(%1%2:%1%3)").arg(ColumnLetters(col)).arg(1).arg(kPageRows);
+        RequireOk(table.SetAreaFormula(At(kPageRows + 1, col), total));
+    }
 }
 
 void FillPage(CTable& table, quint32 page)
 {
     for (int row = 1; row <= kPageRows; ++row) {
-        table.SetCellValue(CellValue::OfNumber(double(row) + page), row, 1, page, false);
-        table.SetCellValue(CellValue::OfNumber(double(row % 7 + 1)), row, 2, page, false);
+        RequireOk(table.SetCellValue(CellValue::OfNumber(double(row) + page), row, 1, page, false));
+        RequireOk(table.SetCellValue(CellValue::OfNumber(double(row % 7 + 1)), row, 2, page, false));
     }
 }
 
@@ -264,7 +267,7 @@ constexpr int kGridFormulas = kGridRows * (kGridColumns - 1);
 void FillFirstColumn(CTable& table, int rows)
 {
     for (int row = 1; row <= rows; ++row)
-        table.SetCellValue(CellValue::OfNumber(double(row)), row, 1, 1, false);
+        RequireOk(table.SetCellValue(CellValue::OfNumber(double(row)), row, 1, 1, false));
 }
 
 // Each iteration builds the formula set, checks every formula and recalculates the page.
@@ -283,8 +286,10 @@ void RecalcGrid(benchmark::State& state)
 {
     auto table = MakeReport(QStringLiteral("grid"), kGridRows, kGridColumns, 1, [](CTable& report) {
         for (int row = 1; row <= kGridRows; ++row)
-            for (int col = 2; col <= kGridColumns; ++col)
-                report.SetAreaFormula(At(row, col), QStringLiteral("%1%2+1").arg(ColumnLetters(col - 1)).arg(row));
+            for (int col = 2; col <= kGridColumns; ++col) {
+                const QString next = QStringLiteral("%1%2+1").arg(ColumnLetters(col - 1)).arg(row);
+                RequireOk(report.SetAreaFormula(At(row, col), next));
+            }
     }, [](CTable& report, quint32) { FillFirstColumn(report, kGridRows); });
     UseRoad(2);
     RecalcBuildCheckPage(state, *table, kGridFormulas);
@@ -318,9 +323,9 @@ constexpr int kChainRows = 9999;
 void RecalcChain(benchmark::State& state)
 {
     auto table = MakeReport(QStringLiteral("chain"), kChainRows, 2, 1, [](CTable& report) {
-        report.SetAreaFormula(At(1, 2), QStringLiteral("A1"));
+        RequireOk(report.SetAreaFormula(At(1, 2), QStringLiteral("A1")));
         for (int row = 2; row <= kChainRows; ++row)
-            report.SetAreaFormula(At(row, 2), QStringLiteral("B%1+A%2").arg(row - 1).arg(row));
+            RequireOk(report.SetAreaFormula(At(row, 2), QStringLiteral("B%1+A%2").arg(row - 1).arg(row)));
     }, [](CTable& report, quint32) { FillFirstColumn(report, kChainRows); });
     UseRoad(int(state.range(0)));
     RecalcBuildCheckPage(state, *table, kChainRows);

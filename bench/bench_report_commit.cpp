@@ -1,4 +1,5 @@
 // Cost of a commit of a report: the whole file is written anew beside the old one and renamed.
+#include "bench/BenchStatus.h"
 #include "model/TableFile.h"
 #include "model/TableStatus.h"
 
@@ -14,10 +15,10 @@ void CommitReportWithPages(benchmark::State& state)
     auto storage = CCompoundStorage::CreateFile(dir.filePath(QStringLiteral("bench.rep")));
     CTableFile file;
     file.AttachStorage(storage.get());
-    file.OpenTableStreams(QStringLiteral("ZAQ~REP"), QStringLiteral("ZAQ~VEP"), QStringLiteral("PAGEEX"));
-    file.Sync(0);
-    file.SetPageCount(quint32(state.range(0)));
-    file.CommitStorage();
+    RequireOk(file.OpenTableStreams(QStringLiteral("ZAQ~REP"), QStringLiteral("ZAQ~VEP"), QStringLiteral("PAGEEX")));
+    RequireOk(file.Sync(0));
+    RequireOk(file.SetPageCount(quint32(state.range(0))));
+    RequireOk(file.CommitStorage());
     const char changed = 1;
     for (auto _ : state) {
         // One cell of the first page changes, and the whole file is committed.

@@ -74,7 +74,7 @@ bool CFormulaCheck::OnlyBeforeCalc()
     return *m_bOnlyBeforeCalc;
 }
 
-int CFormulaCheck::CompileAndStore(CTable& table, const CellRange& area, const QString& text)
+FormulaStoreOutcome CFormulaCheck::CompileAndStore(CTable& table, const CellRange& area, const QString& text)
 {
     return CFormulaCheck(table).CompileAndStoreFormula(area, text);
 }
@@ -132,11 +132,11 @@ bool CFormulaCheck::IsStoredAt(const CellRange& stored, const CellRange& area, c
            record.text == text;
 }
 
-int CFormulaCheck::CompileAndStoreFormula(const CellRange& area, const QString& text)
+FormulaStoreOutcome CFormulaCheck::CompileAndStoreFormula(const CellRange& area, const QString& text)
 {
     std::optional<FormulaReferenceList> formula = Compile(area, text);
     if (!formula)
-        return 0;
+        return FormulaStoreOutcome::NotCompiled;
     const bool onlyBeforeCalc = OnlyBeforeCalc();
     if (onlyBeforeCalc && !m_Table.IsCalculating())
         m_Table.DropFormulaSet();
@@ -144,33 +144,33 @@ int CFormulaCheck::CompileAndStoreFormula(const CellRange& area, const QString& 
         if (m_Table.FormulaSet() == nullptr)
             CheckFormulas(1);
         if (m_Table.FormulaSet() == nullptr)
-            return 0;
+            return FormulaStoreOutcome::NotCompiled;
     }
     CCalcAreaList* set = m_Table.FormulaSet();
     CellRange stored;
     if (!m_Table.File().MapToStoredRange(area, stored))
-        return TableStatus::kOutsideTable;
+        return FormulaStoreOutcome::OutsideTable;
     // The formula already stored for exactly this area (the check pass stores every formula
     // again) keeps its place; the set only loses the node it had.
     if (IsStoredAt(stored, area, text)) {
         if (set != nullptr) {
             set->RemoveArea(area);
             if (!set->AddArea(*formula)) // refused: it would close a circular reference
-                return 0;
+                return FormulaStoreOutcome::NotCompiled;
         }
         m_Table.File().SetFormulaFlag(stored.first.row, stored.first.col, 1);
-        return 1;
+        return FormulaStoreOutcome::Stored;
     }
     if (set != nullptr && set->CanAddArea(*formula) == 0)
-        return 0;
+        return FormulaStoreOutcome::NotCompiled;
     // A protected first cell keeps what it holds: the new formula is refused, not dropped silently.
     if (m_Table.IsOperationLocked(CReadOnlyOperations::EditCell, stored.first.row, stored.first.col))
-        return TableStatus::kAlreadyOpen;
+        return FormulaStoreOutcome::Protected;
     RemoveOverlappedFormulas(stored);
     m_Table.File().AddCellFormula(stored, area, text, 1);
     if ((set = m_Table.FormulaSet()) != nullptr)
         set->AddArea(*formula);
-    return 1;
+    return FormulaStoreOutcome::Stored;
 }
 
 qint16 CFormulaCheck::CheckFormulas(int goOnAfterErrors)
@@ -198,7 +198,8 @@ qint16 CFormulaCheck::CheckFormulas(int goOnAfterErrors)
             ShowCheckText(RecalcText::kCheckStopped);
             return 1;
         }
-        if (CompileAndStoreFormula(formula.record.area, formula.record.text) != 0)
+        // Only a formula that does not compile is marked in error; one the pass cannot place stays as it is.
+        if (CompileAndStoreFormula(formula.record.area, formula.record.text) != FormulaStoreOutcome::NotCompiled)
             continue;
         if (m_Table.File().HasStoredFormula(formula.row, formula.col) && context->GetLastErrorCode() != kEscapeCode)
             m_Table.File().SetFormulaFlag(formula.row, formula.col, 0);

@@ -4,6 +4,7 @@
 // the check pass, which builds the formula set anew from every stored formula.
 #include "calc/CalcAreaCompiler.h"
 #include "model/CellRange.h"
+#include "model/FormulaStoreOutcome.h"
 
 #include <QString>
 
@@ -16,16 +17,16 @@ class CFormulaCheck
 public:
     explicit CFormulaCheck(CTable& table);
 
-    // 1 stored; 0 it does not compile, would close a circular reference, or no formula set could
-    // be built; 1075 the area (1-based, expanded table) cannot be mapped onto stored cells; 1007
-    // the protection keeps the area's first cell and the formula is not the one stored there.
-    int CompileAndStoreFormula(const CellRange& area, const QString& text);
+    // Compiles the formula of an area (1-based, expanded table) into the formula set and stores it; Protected
+    // when the protection keeps the area's first cell and the formula is not the one stored there.
+    [[nodiscard]] FormulaStoreOutcome CompileAndStoreFormula(const CellRange& area, const QString& text);
     // 0 when the pass went through every formula; 1 when it was stopped, or when a formula failed
     // and `goOnAfterErrors` is 0.
     qint16 CheckFormulas(int goOnAfterErrors);
 
     // The same on a table of their own, as the table's seam calls them.
-    static int CompileAndStore(CTable& table, const CellRange& area, const QString& text);
+    [[nodiscard]] static FormulaStoreOutcome CompileAndStore(CTable& table, const CellRange& area,
+                                                             const QString& text);
     static qint16 Check(CTable& table, int goOnAfterErrors);
 
 private:

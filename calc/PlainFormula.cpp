@@ -327,15 +327,19 @@ bool CPlainFormula::RunOnPageData(const CTable& table, CTablePage& record, std::
 {
     if (!ReadsOnlyPageData(table))
         return false;
-    // The recalculation empties the target before the formula runs; the formula may read its own target.
+    // The recalculation empties the target before the formula runs; the formula may read its own target. The
+    // slots lie in the page data they were placed for, so a refused write means another layout: the formula fails.
     for (const std::optional<CTable::NumberSlot>& slot : m_Target.slots)
-        record.SetFixedNumberAt(slot->offset, std::bit_cast<double>(CTable::UnsetMarker));
+        if (!record.SetFixedNumberAt(slot->offset, std::bit_cast<double>(CTable::UnsetMarker)))
+            return false;
     if (!ComputeValues({nullptr, CTable::CalcRounding(), &record, record.GetPageNo()}, values))
         return false;
-    for (size_t n = 0; n < values.size(); ++n)
-        record.SetFixedNumberAt(m_Target.slots[n]->offset, zeroResultsShown
-                                                              ? CTable::StoredCalcNumber(values[n], *zeroResultsShown)
-                                                              : CTable::StoredCalcNumber(values[n]));
+    for (size_t n = 0; n < values.size(); ++n) {
+        const double stored = zeroResultsShown ? CTable::StoredCalcNumber(values[n], *zeroResultsShown)
+                                               : CTable::StoredCalcNumber(values[n]);
+        if (!record.SetFixedNumberAt(m_Target.slots[n]->offset, stored))
+            return false;
+    }
     return true;
 }
 

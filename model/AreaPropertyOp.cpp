@@ -227,7 +227,8 @@ int AreaPropertyOp(CTable& table, int mode, quint32 type, int& value, const Cell
             if (table.IsOperationLocked(CReadOnlyOperations::EditCell, cell.row, cell.col))
                 return TableStatus::kAlreadyOpen;
             CellRange one{{0, qint16(displayRow), qint16(displayCol)}, {0, qint16(displayRow), qint16(displayCol)}};
-            table.SetAreaFormula(one, QString());
+            if (const int removed = table.SetAreaFormula(one, QString()); removed != TableStatus::kOk)
+                return removed;
         }
         const int current = file.Cell(cell.row, cell.col).Type();
         const bool betweenEmptyAndNumeric = (current == Cells::kTypeEmpty || current == Cells::kTypeNumeric) &&
@@ -239,8 +240,8 @@ int AreaPropertyOp(CTable& table, int mode, quint32 type, int& value, const Cell
             newType = Cells::kTypeNumeric;
         if (locked(cell, newType))
             return TableStatus::kAlreadyOpen;
-        file.SetCellType(cell.row, cell.col, newType);
-        return TableStatus::kOk;
+        // The cell's formula went above, so a table-style type is not refused here.
+        return file.SetCellType(cell.row, cell.col, newType);
     });
 }
 

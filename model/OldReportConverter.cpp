@@ -229,8 +229,7 @@ void COldReportConverter::StoreAreaFormula(int row, int col, const CellRange& ar
         }
     }
     CellRange display;
-    if (!m_File.MapToDisplayRange(area, display))
-        display = area;
+    m_File.MapToDisplayRange(area, display);
     if (CellFormulaRecord* formula = m_File.Formulas().Find(key))
         formula->area = display;
 }

@@ -38,8 +38,9 @@ void PageCopy::CopyHeaderFields(const CTablePage& from, const CTableFile& fromFi
                      custom, Kind::kDate}) {
         CellValue keyword;
         from.GetKeywordValue(kind, keyword);
+        // A value read from a keyword field fits the same field of the other page.
         if (!keyword.IsEmpty())
-            to.SetKeywordValue(kind, keyword);
+            (void)to.SetKeywordValue(kind, keyword);
     }
     to.SetNoCalcMark(from.GetNoCalcMark());
 }

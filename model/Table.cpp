@@ -207,8 +207,9 @@ CTable::~CTable()
     if (Services().tableDestroyed)
         Services().tableDestroyed(this);
     m_pReadOnlyOps.reset();
+    // Closing drops the header changes without reading anything: it cannot fail.
     if (IsInFormatState())
-        DiscardFormatChanges(1);
+        (void)DiscardFormatChanges(1);
     // The current page's unsaved changes are dropped: only Flush writes them.
     if (m_pCurrentPage)
         m_pCurrentPage->ClearChanged();
@@ -289,7 +290,8 @@ void CTable::CopyLongStringsOfPage(const CTable& source)
                 continue;
             QString cellText = QStringLiteral("-1"); // no reference yet: a slot of its own
             InsertVersionMarker(text, cellText);
-            m_pCurrentPage->SetCellValue(CellValue::OfText(cellText), row, col);
+            // The cell held a text a moment ago, so it takes the marker that replaces it.
+            (void)m_pCurrentPage->SetCellValue(CellValue::OfText(cellText), row, col);
         }
 }
 
@@ -501,7 +503,7 @@ int CTable::SetCellValue(const CellValue& value, int row, int col, quint32 page,
         // A number entered into a new, empty cell makes it numeric; both types keep 8 bytes in
         // the page, so the page layout stays as it is.
         if (type == Layout::CellFields::kTypeEmpty)
-            m_File.SetCellType(storedRow, storedCol, Layout::CellFields::kTypeNumeric);
+            (void)m_File.SetCellType(storedRow, storedCol, Layout::CellFields::kTypeNumeric); // never refused
         written = record->SetCellValue(value, row, col);
     }
     else if (type == Layout::CellFields::kTypeNumeric)

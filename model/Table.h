@@ -12,6 +12,7 @@
 // Rows, columns and pages are 1-based unless a name says otherwise; results are the status
 // codes of TableStatus.h.
 #include "model/CellValue.h"
+#include "model/FormulaStoreOutcome.h"
 #include "model/LongStrings.h"
 #include "model/TableFile.h"
 #include "model/TablePage.h"
@@ -52,10 +53,9 @@ struct TableServices
     std::function<void(CTable* table)> tableDestroyed;
     // Shows a notice of the given string id in the status bar; none: nothing is shown.
     std::function<void(int stringId)> showNotice;
-    // Compiles a formula and stores it for an area (the calculation layer's store of a formula:
-    // 1 stored, 0 it does not compile or would close a circular reference, 1075 outside the
-    // table). None: the table stores the formula after its own checks (StoreAreaFormula).
-    std::function<int(CTable& table, const CellRange& area, QString& text)> compileAndStoreFormula;
+    // Compiles a formula and stores it for an area (the calculation layer's store of a formula).
+    // None: the table stores the formula after its own checks (StoreAreaFormula).
+    std::function<FormulaStoreOutcome(CTable& table, const CellRange& area, QString& text)> compileAndStoreFormula;
     // Recalculates the whole table after format state changed its structure or formulas.
     std::function<void(CTable& table)> recalcTable;
     // Asks for and checks the file password of another report before its pages are appended;
@@ -160,7 +160,7 @@ public:
     // being written, `recalc` recalculates the cells that depend on the cell.
     int SetCellValue(const CellValue& value, int row, int col, quint32 page, bool recalc = true);
     // Mode 0 gets, 1 sets a cell of the current page.
-    int AccessCurrentPageCell(int mode, int row, int col, CellValue& value);
+    [[nodiscard]] int AccessCurrentPageCell(int mode, int row, int col, CellValue& value);
     // A cell as a calculation value (0-based row and column): the number with the cell's
     // decimals, or the text with a long-string reference resolved.
     int ReadCellForCalc(int row0, int col0, quint32 page, CellValue& value);
@@ -175,7 +175,7 @@ public:
     std::optional<NumberSlot> PlaceNumberCell(int row0, int col0, quint32 page);
     // The cell of `slot` on `page` as ReadCellForCalc reads it: its number, or none for an empty cell.
     // False (nothing read) when the page cannot be read.
-    bool ReadNumberSlot(const NumberSlot& slot, quint32 page, std::optional<double>& number);
+    [[nodiscard]] bool ReadNumberSlot(const NumberSlot& slot, quint32 page, std::optional<double>& number);
     // Writes a calculated value (0-based row and column): a zero result blanks the cell unless
     // zero results are shown.
     int StoreCalcResult(int row0, int col0, quint32 page, const CellValue& value);
@@ -216,14 +216,14 @@ public:
     // refers to in `source` gets an entry of its own in this table.
     void CopyLongStringsOfPage(const CTable& source);
     // 0, or 1035 when "STRINGEX" could not be written.
-    int SaveLongStrings();
+    [[nodiscard]] int SaveLongStrings();
     const CLongStrings& LongStrings() const { return m_LongStrings; }
 
     // --- keywords (kinds of ReportLayout::KeywordKind)
     // Mode 0 gets, 1 sets the cell that holds a keyword kind; the cell 0, 0 removes it.
     // 1 for a kind outside 0-8, 1075 for a cell outside the table.
     int AccessKeywordCell(int mode, int kind, int& row, int& col);
-    int AccessCurrentPageKeyword(int mode, int kind, CellValue& value);
+    [[nodiscard]] int AccessCurrentPageKeyword(int mode, int kind, CellValue& value);
     int GetPageKeyword(int kind, CellValue& value, quint32 page);
     // 1 for a bad kind or a number that its field cannot hold, 1035 when the page cannot be
     // written.
@@ -236,8 +236,8 @@ public:
     // --- the no-calculation mark of a page
     // A nonzero flag lets the current page take part in calculation, 0 excludes it.
     int SetPageCalculated(int flag);
-    int IsCurrentPageCalculated() const;
-    int IsPageCalculated(quint32 page);
+    [[nodiscard]] int IsCurrentPageCalculated() const;
+    [[nodiscard]] int IsPageCalculated(quint32 page);
 
     // --- passwords and read-only protection (model/TablePassword.cpp)
     // The decoded format password of header slot 0 or 1; empty when the slot is absent or empty
@@ -255,7 +255,7 @@ public:
     CReadOnlyOperations& GetReadOnlyOperations();
     bool HasReadOnlyOperations() const { return m_pReadOnlyOps != nullptr; }
     // Nonzero when operation `key` (0-6) is refused at the 1-based cell; 0 without protection.
-    int IsOperationLocked(int key, int row, int col);
+    [[nodiscard]] int IsOperationLocked(int key, int row, int col);
     // With the protection's format-password flag set, exchanges its password with slot 0.
     void SwapReadOnlyPassword();
 
@@ -273,7 +273,8 @@ public:
     // rewritten in the new layout first, all or nothing; a failure keeps format state and the
     // file as it was. With `recalc` 1 and the structure or formulas changed, the whole table is
     // recalculated (not while the document saves). 0, 1 when not in format state, or the code
-    // of the failure.
+    // of the failure; a keyword that could not be emptied on every page gives the code of that write after
+    // format state ended.
     int LeaveFormatState(int recalc = 1);
     bool IsStructureChanged() const { return m_bStructureChanged != 0; }
     void MarkStructureChanged() { m_bStructureChanged = 1; }
@@ -299,7 +300,7 @@ public:
     int UncombineCells(const CellRange& range);
     // 1 with the combined cell's area when the range lies inside one combined cell, else 0. A combined cell on
     // the variable area's line is answered on the range's record.
-    int GetCombinedArea(const CellRange& range, CellRange& area) const;
+    [[nodiscard]] int GetCombinedArea(const CellRange& range, CellRange& area) const;
 
     // --- cell formulas (expanded coordinates)
     static constexpr int kMaxFormulaLength = 6000;
@@ -309,18 +310,18 @@ public:
     // text over 6000 characters; 1260 it does not compile.
     int SetAreaFormula(const CellRange& area, const QString& text);
     // Stores a checked formula: removes every formula the area overlaps and stores this one at
-    // its first cell (the cells the protection keeps are left alone). 1 stored, 1075 outside.
-    int StoreAreaFormula(const CellRange& area, const QString& text);
+    // its first cell (the cells the protection keeps are left alone). Stored, or OutsideTable.
+    [[nodiscard]] FormulaStoreOutcome StoreAreaFormula(const CellRange& area, const QString& text);
     // 1 with the record when the cell (through the variable area and to the first cell of its
     // combined cell) has a formula, else 0.
-    int GetCellFormula(int row, int col, CellFormulaRecord& record) const;
-    int GetCellFormulaFlag(int row, int col) const;
+    [[nodiscard]] int GetCellFormula(int row, int col, CellFormulaRecord& record) const;
+    [[nodiscard]] int GetCellFormulaFlag(int row, int col) const;
     // In format state removes every cell formula. 0, or 1 outside format state.
-    int ClearAllFormulas();
+    [[nodiscard]] int ClearAllFormulas();
     // The text blocks of the format: 0, or 1040 when the text cannot be stored.
-    int SetRoundingFormulas(const QString& text);
+    [[nodiscard]] int SetRoundingFormulas(const QString& text);
     QString GetRoundingFormulas() const { return m_File.GetTextBlock(kRoundingBlock); }
-    int SetAuditFormulas(const QString& text);
+    [[nodiscard]] int SetAuditFormulas(const QString& text);
     QString GetAuditFormulas() const { return m_File.GetTextBlock(kAuditBlock); }
     QString GetExtraFormulaText() const { return m_File.GetTextBlock(kExtraBlock); }
 
@@ -332,11 +333,11 @@ public:
     int AccessVarAreaZeroBased(int mode, int& kind, int& start0, int& count);
     // A new capacity in format state: 1 outside format state or without an area, 1070 when the
     // table would pass its row or column limit.
-    int SetVarAreaSize(int count);
+    [[nodiscard]] int SetVarAreaSize(int count);
     // Mode 0 gets, 1 sets the lines in use on the current page (1 without an area).
     int AccessVarAreaUsed(int mode, int& count);
     // The lines in use on a page; 0 in format state or for a page out of range.
-    int GetVarAreaCount(quint32 page);
+    [[nodiscard]] int GetVarAreaCount(quint32 page);
 
     // --- lines
     // Kind 0 inner grid, 1 inner horizontal, 2 inner vertical, 3 outline, 4 and 5 the diagonals
@@ -344,26 +345,26 @@ public:
     // 0 (none) to 7. 0; 1 a bad style or kind or outside format state; 1007; 1075.
     int SetAreaLines(const CellRange& area, int style, int kind);
     // The area of diagonal line n (1-based) in expanded coordinates; false when there is none.
-    bool GetDiagonalLineArea(int n, CellRange& area) const;
+    [[nodiscard]] bool GetDiagonalLineArea(int n, CellRange& area) const;
     // Mode 0 gets, 1 sets the tick-line area of a page (0: the current page; an area with first
     // row 0 removes it). 0; 1 in format state; 1050 over 30 rows or columns; 1075 outside.
-    int AccessPageTickLines(int mode, CellRange& area, quint32 page);
+    [[nodiscard]] int AccessPageTickLines(int mode, CellRange& area, quint32 page);
 
     // --- pages of other tables (data state)
     // 1 when the other format has the same rows, columns, variable area and every cell type.
-    int HasSameFormat(const CTableFile& other) const;
+    [[nodiscard]] int HasSameFormat(const CTableFile& other) const;
     // Copies `count` pages of `source` from `sourcePage` on over this table's pages from
     // `targetPage` on, adding pages as needed. 0; 1 refused; 1006 past the source's last page;
     // or the code of a failed read or write.
-    int CopyPagesFrom(quint32 sourcePage, CTable& source, quint32 targetPage, quint32 count);
+    [[nodiscard]] int CopyPagesFrom(quint32 sourcePage, CTable& source, quint32 targetPage, quint32 count);
     // Appends every page of the report at `path` when it has the same format. 1 when done, 0
     // otherwise; AppendRefusal() then says why it was refused (1 password, 2 no report that can
     // be read), or is 0 when the report only has another format.
-    int AppendFromReport(const QString& path);
+    [[nodiscard]] int AppendFromReport(const QString& path);
     // Appends one new page per page of the report at `path` whatever its format: its value cells
     // in reading order go into this table's cells in reading order (a number into any cell but a
     // fixed text, a text into a character cell). 1 when done, 0 otherwise (AppendRefusal()).
-    int ForceAppendFromReport(const QString& path);
+    [[nodiscard]] int ForceAppendFromReport(const QString& path);
     int AppendRefusal() const { return m_nAppendRefusal; }
 
     // --- sorting (data state; stable: equal keys keep their order)
@@ -377,10 +378,10 @@ public:
     };
     // Sorts the pages by up to three keys. 0, 1 in format state or without a used key, or the
     // code of a failed read or write.
-    int SortPages(const std::array<SortKey, 3>& keys);
+    [[nodiscard]] int SortPages(const std::array<SortKey, 3>& keys);
     // Sorts the used variable-area lines of the current page by up to three key lines (columns
     // of a row area, rows of a column area; 0 unused). 0, or 1 when refused.
-    int SortVarArea(const std::array<int, 3>& keyLines, const std::array<bool, 3>& ascending);
+    [[nodiscard]] int SortVarArea(const std::array<int, 3>& keyLines, const std::array<bool, 3>& ascending);
 
     // --- structure operations (model/TableStructure*.cpp; kinds and codes of TableStructure.h).
     // Positions are those of the displayed table (the variable area repeated). In format state rows
@@ -388,12 +389,12 @@ public:
     // page's variable area, and pages are table pages.
     // Mode 0 reads the format's row and column counts; otherwise sets them (format state).
     int AccessTableSize(int set, quint16& rows, quint16& columns);
-    int ResizeRows(int rows);
-    int ResizeColumns(int columns);
+    [[nodiscard]] int ResizeRows(int rows);
+    [[nodiscard]] int ResizeColumns(int columns);
     // Inserts `count` lines before `position`; the count actually inserted is written back.
-    int InsertRowsColsPages(int position, int& count, int kind);
+    [[nodiscard]] int InsertRowsColsPages(int position, int& count, int kind);
     int DeleteRowsColsPages(int position, int count, int kind);
-    int SwapRowsColsPages(int first, int second, int kind);
+    [[nodiscard]] int SwapRowsColsPages(int first, int second, int kind);
     int AppendRowsColsPages(int count, int kind);
     // After rows or columns moved in format state: the formula texts follow their cells (through
     // the calculation layer's hook) and the formula set is built again.
@@ -410,48 +411,48 @@ private:
     bool PagesNeedRewrite() const;
     // Flush in format state: leaves it (pages rewritten as needed) and enters it again, keeping
     // what format state has recorded as changed.
-    int FlushFormatState();
-    int RewritePagesInNewLayout();
-    int CopyPageIntoNewLayout(CTableFile& oldFile, quint32 page);
+    [[nodiscard]] int FlushFormatState();
+    [[nodiscard]] int RewritePagesInNewLayout();
+    [[nodiscard]] int CopyPageIntoNewLayout(CTableFile& oldFile, quint32 page);
     // The combined cell of a stored cell as a stored range.
     CellRange CombinedRangeOf(int row, int col) const;
-    int SetCombinedCode(const CellRange& stored, bool combine);
-    int CheckVarAreaLine(int kind, int start) const;
-    int SetLineOnCell(int row, int col, int side, int style);
-    // A key's value on a page, for sorting.
-    CellValue SortValueOfPage(const SortKey& key, quint32 page);
-    int CopyOnePage(CTable& source, quint32 sourcePage, quint32 targetPage);
-    int ForceCopyPage(CTable& source, quint32 sourcePage, quint32 targetPage);
+    void SetCombinedCode(const CellRange& stored, bool combine);
+    [[nodiscard]] int CheckVarAreaLine(int kind, int start) const;
+    [[nodiscard]] int SetLineOnCell(int row, int col, int side, int style);
+    // A key's value on a page, for sorting: 0, or the code of a page that cannot be read.
+    [[nodiscard]] int SortValueOfPage(const SortKey& key, quint32 page, CellValue& value);
+    [[nodiscard]] int CopyOnePage(CTable& source, quint32 sourcePage, quint32 targetPage);
+    [[nodiscard]] int ForceCopyPage(CTable& source, quint32 sourcePage, quint32 targetPage);
     // The readable table of another report (an open one, or `opened`), its password checked;
     // null with the refusal marked.
     CTable* OpenOtherReport(const QString& path, std::unique_ptr<CTable>& opened);
     // Exchanges two pages other than the current one, with their long strings.
-    int SwapPages(quint32 a, quint32 b);
+    [[nodiscard]] int SwapPages(quint32 a, quint32 b);
 
     // Structure operations: lines of the format (format state), lines of the current page's
     // variable area (data state) and table pages.
-    int ResizeFormatLines(bool rows, int count);
-    int InsertFormatLines(bool rows, int position, int& count);
-    int DeleteFormatLines(bool rows, int position, int count);
-    int SwapFormatLines(bool rows, int a, int b);
-    int AppendFormatLines(bool rows, int count);
-    int InsertVarAreaLines(bool rows, int position, int& count);
-    int DeleteVarAreaLines(bool rows, int position, int count);
-    int SwapVarAreaLines(bool rows, int a, int b);
-    int AppendVarAreaLines(bool rows, int count);
-    int InsertPages(int position, int& count);
-    int DeletePages(int position, int count);
-    int ExchangePages(int a, int b);
-    int AppendPages(int count);
+    [[nodiscard]] int ResizeFormatLines(bool rows, int count);
+    [[nodiscard]] int InsertFormatLines(bool rows, int position, int& count);
+    [[nodiscard]] int DeleteFormatLines(bool rows, int position, int count);
+    [[nodiscard]] int SwapFormatLines(bool rows, int a, int b);
+    [[nodiscard]] int AppendFormatLines(bool rows, int count);
+    [[nodiscard]] int InsertVarAreaLines(bool rows, int position, int& count);
+    [[nodiscard]] int DeleteVarAreaLines(bool rows, int position, int count);
+    [[nodiscard]] int SwapVarAreaLines(bool rows, int a, int b);
+    [[nodiscard]] int AppendVarAreaLines(bool rows, int count);
+    [[nodiscard]] int InsertPages(int position, int& count);
+    [[nodiscard]] int DeletePages(int position, int count);
+    [[nodiscard]] int ExchangePages(int a, int b);
+    [[nodiscard]] int AppendPages(int count);
     // Gives page `from` the number `to` in the file, with its long strings.
-    int RenumberPage(quint32 from, quint32 to);
+    [[nodiscard]] int RenumberPage(quint32 from, quint32 to);
     // The end of every structure change of the format: the formula set goes, the formulas follow.
     void EndFormatStructureChange(const FormulaMove* move);
     // The formula texts follow the displayed lines after the variable area at `start` went from
     // `oldCapacity` to `newCapacity` repeats (1 for no area).
     void FollowVarAreaChange(int kind, int start, int oldCapacity, int newCapacity);
     // The current page written and let go, so that pages can move in the file; 0 or its code.
-    int ReleaseCurrentPage();
+    [[nodiscard]] int ReleaseCurrentPage();
 
     quint32 m_nFormatStartStride = 0;
     quint32 m_nFormatStartDataStart = 0;
@@ -461,18 +462,19 @@ private:
 
     void BuildMembers();
     void OpenFromPath(const QString& path);
-    int OpenTableFile();
-    void ApplyPendingKeywordClears();
+    [[nodiscard]] int OpenTableFile();
+    // 0, or the code of the first page that could not be written.
+    [[nodiscard]] int ApplyPendingKeywordClears();
     // The path by which FindOpenTable knows the table.
     QString LookupPath() const;
-    bool InsideTable(int row, int col, int& storedRow, int& storedCol) const;
+    [[nodiscard]] bool InsideTable(int row, int col, int& storedRow, int& storedCol) const;
     // The record of `page` (0: the current page) for reading or writing its data; null with
     // the reason in `status`.
     CTablePage* PageRecord(quint32 page, int& status);
     // Writes a changed record of a page other than the current one at once, so that no
     // change waits in a work record.
-    int SaveIfWorkPage(CTablePage* record);
-    int WriteTextValue(CTablePage& record, const QString& text, int row, int col, quint32 page);
+    [[nodiscard]] int SaveIfWorkPage(CTablePage* record);
+    [[nodiscard]] int WriteTextValue(CTablePage& record, const QString& text, int row, int col, quint32 page);
     double RoundedToDecimals(double value, int decimals) const;
 
     ReadOnlyOpsPtr m_pReadOnlyOps{nullptr, nullptr};

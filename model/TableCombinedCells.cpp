@@ -23,7 +23,7 @@ CellRange CTable::CombinedRangeOf(int row, int col) const
     return range;
 }
 
-int CTable::SetCombinedCode(const CellRange& stored, bool combine)
+void CTable::SetCombinedCode(const CellRange& stored, bool combine)
 {
     using namespace CombinedCellCode;
     for (int row = stored.first.row; row <= stored.last.row; ++row)
@@ -32,7 +32,6 @@ int CTable::SetCombinedCode(const CellRange& stored, bool combine)
                                   combine ? CodeInBlock(row, col, stored.first.row, stored.first.col, stored.last.row,
                                                         stored.last.col)
                                           : kNone);
-    return TableStatus::kOk;
 }
 
 int CTable::UncombineCells(const CellRange& range)
@@ -79,7 +78,8 @@ int CTable::CombineCells(const CellRange& range)
     const int code = UncombineCells(range);
     if (code != TableStatus::kOk)
         return code;
-    return SetCombinedCode(stored, true);
+    SetCombinedCode(stored, true);
+    return TableStatus::kOk;
 }
 
 int CTable::GetCombinedArea(const CellRange& range, CellRange& area) const

@@ -130,12 +130,11 @@ CCompoundStream* CTableFile::WritablePageExStream()
     return m_bReadOnly ? nullptr : m_PageExStream.get();
 }
 
-int CTableFile::CloseStreams()
+void CTableFile::CloseStreams()
 {
     m_RepStream.reset();
     m_VepStream.reset();
     m_PageExStream.reset();
-    return TableStatus::kOk;
 }
 
 int CTableFile::CommitStorage()
@@ -1007,14 +1006,13 @@ void CTableFile::MapToDisplayCell(int row, int col, int& displayRow, int& displa
     }
 }
 
-int CTableFile::MapToDisplayRange(const CellRange& range, CellRange& display) const
+void CTableFile::MapToDisplayRange(const CellRange& range, CellRange& display) const
 {
     int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
     MapToDisplayCell(range.first.row, range.first.col, firstRow, firstCol);
     MapToDisplayCell(range.last.row, range.last.col, lastRow, lastCol);
     display.first = {range.first.flags, qint16(firstRow), qint16(firstCol)};
     display.last = {range.last.flags, qint16(lastRow), qint16(lastCol)};
-    return 1;
 }
 
 bool CTableFile::RangeContainsCell(int row, int col, const CellRange& range)

@@ -78,8 +78,8 @@ public:
     void AttachStorage(CCompoundStorage* storage);
     CCompoundStorage* Storage() const { return m_pStorage; }
     QString Path() const { return m_szPath; }
-    int OpenTableStreams(const QString& repName, const QString& vepName, const QString& pageExName);
-    int CloseStreams();
+    [[nodiscard]] int OpenTableStreams(const QString& repName, const QString& vepName, const QString& pageExName);
+    void CloseStreams();
     bool IsStreamOpen() const { return m_RepStream != nullptr; }
     CCompoundStream* RepStream() const { return m_RepStream.get(); }
     // The streams as they are (none when the report lacks one), for reading.
@@ -90,26 +90,26 @@ public:
     CCompoundStream* WritablePageExStream();
     bool IsReadOnly() const { return m_bReadOnly != 0; }
     // Writes all changes of the storage to disk: 0, 1090 when the disk is full, 1035 otherwise.
-    int CommitStorage();
+    [[nodiscard]] int CommitStorage();
 
     // --- header state
     // Mode 0 loads the header (or builds the default one for a new stream), mode 1 stores it.
-    int Sync(int mode);
+    [[nodiscard]] int Sync(int mode);
     void MarkHeader() { m_bHeaderSync = 1; }
     bool IsHeaderMarked() const { return m_bHeaderSync != 0; }
     void ClearHeaderMark() { m_bHeaderSync = 0; }
-    bool InitNewTableHeader();
-    int ReadTableHeader();
-    bool WriteTableHeader();
-    bool CheckTableVersion(QByteArray& buffer);
-    bool CheckHeaderValid();
-    bool WriteHeaderToStreams(const QString& repName, const QString& vepName, const QString& pageExName);
+    [[nodiscard]] bool InitNewTableHeader();
+    [[nodiscard]] int ReadTableHeader();
+    [[nodiscard]] bool WriteTableHeader();
+    [[nodiscard]] bool CheckTableVersion(QByteArray& buffer);
+    [[nodiscard]] bool CheckHeaderValid();
+    [[nodiscard]] bool WriteHeaderToStreams(const QString& repName, const QString& vepName, const QString& pageExName);
     bool IsOldVersion() const { return m_bOldVersion; }
     QByteArray VersionText() const;
     const char* HeaderImage() const { return m_Header.data(); }
 
     // --- pages
-    int SetPageCount(quint32 count);
+    [[nodiscard]] int SetPageCount(quint32 count);
     void SetPageCountField(quint32 count);
     quint32 GetPageCount() const;
     quint32 GetPageDataStart() const;
@@ -120,7 +120,7 @@ public:
     bool IsAppendingPages() const { return m_bAppendingPages != 0; }
     void SetNewPageWriter(NewPageWriter writer) { m_NewPageWriter = std::move(writer); }
     // Writes page `pageNo` as an empty page: 0x75 data, empty keywords; 0 or 1035.
-    int WriteEmptyPage(quint32 pageNo);
+    [[nodiscard]] int WriteEmptyPage(quint32 pageNo);
 
     // --- layout
     void RecomputeLayout();
@@ -141,10 +141,10 @@ public:
     void SetVarArea(int kind, int start, int capacity);
 
     // --- coordinate mapping between the expanded table and the stored format
-    int MapToStoredCell(int row, int col, int& storedRow, int& storedCol) const;
-    int MapToStoredRange(const CellRange& range, CellRange& stored) const;
+    [[nodiscard]] int MapToStoredCell(int row, int col, int& storedRow, int& storedCol) const;
+    [[nodiscard]] int MapToStoredRange(const CellRange& range, CellRange& stored) const;
     void MapToDisplayCell(int row, int col, int& displayRow, int& displayCol) const;
-    int MapToDisplayRange(const CellRange& range, CellRange& display) const;
+    void MapToDisplayRange(const CellRange& range, CellRange& display) const;
     static bool RangeContainsCell(int row, int col, const CellRange& range);
 
     // --- table-style texts (stored coordinates; only cells of type 3)
@@ -178,7 +178,7 @@ public:
 
     // --- cell attributes (stored coordinates, 1-based; the caller checks the bounds)
     // 0 when set; 1 (refused) when a cell of a formula area would become a table-style cell.
-    int SetCellType(int row, int col, int type);
+    [[nodiscard]] int SetCellType(int row, int col, int type);
     void GetCellType(int row, int col, int& value) const;
     void SetHAlign(int row, int col, int value);
     void GetHAlign(int row, int col, int& value) const;
@@ -231,10 +231,13 @@ public:
     const ColumnRecord& Column(int col) const { return m_ColumnRecords[size_t(col - 1)]; }
 
     // --- diagonal lines
+    // Sets, replaces (style other than 0) or removes (style 0) the line of an area and direction; an area over
+    // 30 rows or columns is left alone. Returns the style set or the count of lines left: no status.
     int SetDiagonalLine(const CellRange& area, int style, int direction);
+    // 1 with the style of the area's line in that direction; 0, `style` untouched, when it has none.
     int FindDiagonalLine(const CellRange& area, int direction, int& style) const;
     void RemoveDiagonalLines(const CellRange& area);
-    bool GetDiagonalLine(CellRange& range, int n) const;
+    [[nodiscard]] bool GetDiagonalLine(CellRange& range, int n) const;
     int GetDiagonalLineCount() const;
 
     // --- structure edits of the format (stored coordinates, 1-based): 0, 1 refused (nothing
@@ -243,14 +246,14 @@ public:
     // page layout is not recomputed: pages are rewritten in the new layout when format state ends.
     int SetRowCount(int count);
     int SetColumnCount(int count);
-    int InsertRows(int start, int count);
-    int DeleteRows(int start, int count);
-    int InsertColumns(int start, int count);
-    int DeleteColumns(int start, int count);
+    [[nodiscard]] int InsertRows(int start, int count);
+    [[nodiscard]] int DeleteRows(int start, int count);
+    [[nodiscard]] int InsertColumns(int start, int count);
+    [[nodiscard]] int DeleteColumns(int start, int count);
     int AppendRows(int count);
     int AppendColumns(int count);
-    int SwapRows(int a, int b);
-    int SwapColumns(int a, int b);
+    [[nodiscard]] int SwapRows(int a, int b);
+    [[nodiscard]] int SwapColumns(int a, int b);
 
     // --- combined cells (codes of CombinedCellCode.h; stored coordinates)
     int GetCombineCode(int row, int col) const;
@@ -268,7 +271,7 @@ public:
     // The cell holds a formula record of its own (mark and a key that names a record).
     bool HasStoredFormula(int row, int col) const;
     // The record of the formula whose area holds the cell; false when it has none.
-    bool GetCellFormula(int row, int col, CellFormulaRecord& record) const;
+    [[nodiscard]] bool GetCellFormula(int row, int col, CellFormulaRecord& record) const;
     // Stores a formula for `displayArea` (expanded coordinates) on the cells of `storedRange`.
     void AddCellFormula(const CellRange& storedRange, const CellRange& displayArea, const QString& text,
                         qint32 flags);
@@ -316,17 +319,17 @@ private:
     quint32 FormulaKeyOfCell(int row, int col) const;
 
     void ResetFormat();
-    int ReadFormatArea();
+    [[nodiscard]] int ReadFormatArea();
     void ReadFormulaBlock(const QByteArray& block);
     std::unique_ptr<CCompoundStream> OpenExistingStream(const QString& name) const;
-    bool ValidateHeaderFields() const;
-    bool ValidateRowRecords() const;
+    [[nodiscard]] bool ValidateHeaderFields() const;
+    [[nodiscard]] bool ValidateRowRecords() const;
     // The pages that the header places must lie in a stream of `streamSize` bytes.
-    bool ValidatePagePlacement(qint64 streamSize) const;
-    bool MovePages(quint32 newStart);
+    [[nodiscard]] bool ValidatePagePlacement(qint64 streamSize) const;
+    [[nodiscard]] bool MovePages(quint32 newStart);
     QByteArray BuildFormatArea() const;
     QByteArray HeaderForWriting() const;
-    bool WriteHeaderAndFormat(CCompoundStream& stream, const QByteArray& header);
+    [[nodiscard]] bool WriteHeaderAndFormat(CCompoundStream& stream, const QByteArray& header);
     void CopyKeywordsFromHeader();
     void CopyKeywordsToHeader();
     int GetAttribute(int row, int col, ReportLayout::CellFields::BitField field, int unmarkedDefault);

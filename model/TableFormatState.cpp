@@ -159,21 +159,26 @@ int CTable::LeaveFormatState(int recalc)
     m_bFormatState = 0;
     m_pVarAreaMap.reset();
     m_nChangedKeywordKinds = 0;
-    ApplyPendingKeywordClears();
+    const int cleared = ApplyPendingKeywordClears();
     const bool changed = m_bStructureChanged || m_bFormulasChanged;
     if (changed)
         m_pFormulaSet.reset();
     if (recalc == 1 && changed && !m_bSaving && Services().recalcTable)
         Services().recalcTable(*this);
-    return TableStatus::kOk;
+    return cleared;
 }
 
-void CTable::ApplyPendingKeywordClears()
+int CTable::ApplyPendingKeywordClears()
 {
     const quint32 pending = std::exchange(m_nPendingKeywordClears, 0);
+    int firstFailure = TableStatus::kOk;
     for (int kind = 0; kind < ReportLayout::KeywordKind::kCount; ++kind)
-        if (pending & (1u << kind))
-            ClearKeywordOnAllPages(kind);
+        if (pending & (1u << kind)) {
+            const int code = ClearKeywordOnAllPages(kind);
+            if (firstFailure == TableStatus::kOk)
+                firstFailure = code;
+        }
+    return firstFailure;
 }
 
 int CTable::FlushFormatState()
@@ -263,15 +268,18 @@ int CTable::CopyPageIntoNewLayout(CTableFile& oldFile, quint32 page)
     PageCopy::CopyHeaderFields(*from, oldFile, *to);
     if (oldFile.GetVarAreaKind() != Layout::VarArea::kNone &&
         oldFile.GetVarAreaKind() == m_File.GetVarAreaKind())
-        to->SetUsedVarAreaLines(std::min(from->GetUsedVarAreaLines(), m_File.GetVarAreaCapacity()));
+        // A count within the capacity of the kept area is never refused.
+        (void)to->SetUsedVarAreaLines(std::min(from->GetUsedVarAreaLines(), m_File.GetVarAreaCapacity()));
 
     const CVarAreaMap& map = *m_pVarAreaMap;
     CellRange tick;
     if (from->GetTickLineArea(tick) && tick.first.row != 0) {
         const CVarAreaMap::Entry first = map.At(tick.first.row, tick.first.col);
         const CVarAreaMap::Entry last = map.At(tick.last.row, tick.last.col);
-        if (first.row != 0 && first.col != 0 && last.row != 0 && last.col != 0)
-            to->SetTickLineArea({{0, qint16(first.row), qint16(first.col)}, {0, qint16(last.row), qint16(last.col)}});
+        // Lines inserted inside the area may grow it past what a page keeps: then the page has no tick lines.
+        const CellRange moved{{0, qint16(first.row), qint16(first.col)}, {0, qint16(last.row), qint16(last.col)}};
+        if (first.row != 0 && first.col != 0 && last.row != 0 && last.col != 0 && !to->SetTickLineArea(moved))
+            (void)to->SetTickLineArea({});
     }
 
     // Every value moves from the cell's old place to the place the map gives; a value whose cell
@@ -284,8 +292,9 @@ int CTable::CopyPageIntoNewLayout(CTableFile& oldFile, quint32 page)
                 continue;
             CellValue value;
             from->GetCellValue(value, row, col);
+            // A cell whose new type cannot hold the value refuses it: the value is dropped, as said above.
             if (value.type == CellValue::Number || value.type == CellValue::Text)
-                to->SetCellValue(value, moved.row, moved.col);
+                (void)to->SetCellValue(value, moved.row, moved.col);
         }
     to->MarkChanged();
     return to->Sync(1);

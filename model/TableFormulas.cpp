@@ -87,22 +87,24 @@ int CTable::SetAreaFormula(const CellRange& area, const QString& text)
         return TableStatus::kAlreadyOpen;
 
     QString formula = text;
-    const int stored1 = Services().compileAndStoreFormula ? Services().compileAndStoreFormula(*this, display, formula)
-                                                          : StoreAreaFormula(display, formula);
-    if (stored1 == TableStatus::kOutsideTable)
-        return TableStatus::kOutsideTable;
-    if (stored1 != 1)
-        return kNotCompiled;
-    m_bFormulasChanged = 1;
-    return TableStatus::kOk;
+    const FormulaStoreOutcome outcome = Services().compileAndStoreFormula
+                                            ? Services().compileAndStoreFormula(*this, display, formula)
+                                            : StoreAreaFormula(display, formula);
+    switch (outcome) {
+    case FormulaStoreOutcome::Stored: m_bFormulasChanged = 1; return TableStatus::kOk;
+    case FormulaStoreOutcome::OutsideTable: return TableStatus::kOutsideTable;
+    case FormulaStoreOutcome::Protected: return TableStatus::kAlreadyOpen;
+    case FormulaStoreOutcome::NotCompiled: break;
+    }
+    return kNotCompiled;
 }
 
-int CTable::StoreAreaFormula(const CellRange& area, const QString& text)
+FormulaStoreOutcome CTable::StoreAreaFormula(const CellRange& area, const QString& text)
 {
     const CellRange display = OrderedRange(area);
     CellRange stored;
     if (!m_File.MapToStoredRange(display, stored))
-        return TableStatus::kOutsideTable;
+        return FormulaStoreOutcome::OutsideTable;
     for (int row = stored.first.row; row <= stored.last.row; ++row)
         for (int col = stored.first.col; col <= stored.last.col; ++col)
             if (m_File.HasCellFormula(row, col) && !IsOperationLocked(CReadOnlyOperations::EditCell, row, col))
@@ -112,7 +114,7 @@ int CTable::StoreAreaFormula(const CellRange& area, const QString& text)
     // Without the calculation layer the order of the formulas is built again when needed.
     if (!Services().compileAndStoreFormula)
         m_pFormulaSet.reset();
-    return 1;
+    return FormulaStoreOutcome::Stored;
 }
 
 int CTable::GetCellFormula(int row, int col, CellFormulaRecord& record) const

@@ -1044,7 +1044,8 @@ bool LocateDirect(CTableFile& file, quint32 page, int row, int col, DirectCell& 
     if (page < 1 || page > file.GetPageCount() || !IsCellPresentOnPage(file, row, col, page))
         return false;
     int storedRow = 0, storedCol = 0;
-    file.MapToStoredCell(row, col, storedRow, storedCol);
+    if (!file.MapToStoredCell(row, col, storedRow, storedCol))
+        return false;
     file.GetCellType(storedRow, storedCol, cell.type);
     cell.size = file.CellValueSize(storedRow, storedCol);
     const int kind = file.GetVarAreaKind();

@@ -37,22 +37,22 @@ public:
     CTablePage& operator=(const CTablePage&) = delete;
 
     // A new page numbered page count + 1, reset and marked changed: 0 or 1040 in `status`.
-    static std::unique_ptr<CTablePage> CreateNew(CTableFile& file, int& status);
+    [[nodiscard]] static std::unique_ptr<CTablePage> CreateNew(CTableFile& file, int& status);
     // The loaded record of page `pageNo`; a page past the page count gives an empty record that
     // is neither loaded nor ever written. 0, 1030 or 1040 in `status`; null on failure.
-    static std::unique_ptr<CTablePage> Open(CTableFile& file, quint32 pageNo, int& status);
+    [[nodiscard]] static std::unique_ptr<CTablePage> Open(CTableFile& file, quint32 pageNo, int& status);
 
     // Writes page `pageNo` as a new, empty page: the writer a table file uses while its page
     // count grows. 0, 1035 or 1040.
-    static int WriteNewPage(CTableFile& file, quint32 pageNo);
+    [[nodiscard]] static int WriteNewPage(CTableFile& file, quint32 pageNo);
 
     // Mode 1 writes the page when it is marked changed and clears the mark; mode 0 loads it
     // when marked. 0, 1030 (read), 1035 (write) or 1040 (memory).
-    int Sync(int mode);
-    int LoadPage();
-    int SavePage();
+    [[nodiscard]] int Sync(int mode);
+    [[nodiscard]] int LoadPage();
+    [[nodiscard]] int SavePage();
     // Empties the page; false when memory runs out.
-    bool Reset();
+    [[nodiscard]] bool Reset();
     bool IsChanged() const { return m_bChanged; }
     void MarkChanged() { m_bChanged = true; }
     void ClearChanged() { m_bChanged = false; }
@@ -72,18 +72,18 @@ public:
         bool inVarPart = false;
         qint64 offset = 0;
     };
-    bool PlaceCell(int row, int col, CellPlace& place) const;
+    [[nodiscard]] bool PlaceCell(int row, int col, CellPlace& place) const;
     // The stored number at `offset` of the fixed page data; false when it lies outside the data or was
     // never written.
-    bool FixedNumberAt(qint64 offset, double& number) const;
+    [[nodiscard]] bool FixedNumberAt(qint64 offset, double& number) const;
     // Writes `number` at `offset` of the fixed page data, as SetCellValue writes a numeric cell, and marks
     // the page; false (nothing written) outside the data.
-    bool SetFixedNumberAt(qint64 offset, double number);
+    [[nodiscard]] bool SetFixedNumberAt(qint64 offset, double number);
     bool IsCellPresent(int row, int col) const;
-    bool NormalizeRange(CellRange& range) const;
+    [[nodiscard]] bool NormalizeRange(CellRange& range) const;
     // Offset of the cell's bytes in the variable part (inVarPart) or in the page data;
     // false for a cell that is not present.
-    bool LocateCell(int row, int col, bool& inVarPart, qint64& offset) const;
+    [[nodiscard]] bool LocateCell(int row, int col, bool& inVarPart, qint64& offset) const;
     // The cell's value by its type: a number for type 1 (the raw stored double), a text for
     // type 2, empty for types 0 and 3 and for a cell that is not present.
     void GetCellValue(CellValue& value, int row, int col) const;
@@ -91,30 +91,30 @@ public:
     bool IsCellUnset(int row, int col) const;
     // Stores a number into a cell of type 1, a text into a cell of type 2; false for a cell that
     // is not present or of another type. Marks the page.
-    bool SetCellValue(const CellValue& value, int row, int col);
+    [[nodiscard]] bool SetCellValue(const CellValue& value, int row, int col);
 
     // --- keywords (kinds of ReportLayout::KeywordKind); numbers travel as doubles
     // 0, or 1 for a kind outside 0-8 or a number outside the 16-bit range of its field.
-    int SetKeywordValue(int kind, const CellValue& value);
+    [[nodiscard]] int SetKeywordValue(int kind, const CellValue& value);
     void GetKeywordValue(int kind, CellValue& value) const;
 
     // --- page header fields
     // An empty area (first row 0) clears it; false for one of more than 31 rows or columns.
-    bool SetTickLineArea(const CellRange& range);
-    bool GetTickLineArea(CellRange& range) const;
+    [[nodiscard]] bool SetTickLineArea(const CellRange& range);
+    [[nodiscard]] bool GetTickLineArea(CellRange& range) const;
     quint8 GetNoCalcMark() const;
     void SetNoCalcMark(quint8 mark);
 
     // --- variable-area lines; true done, false refused (nothing changed)
     int GetUsedVarAreaLines() const;
-    bool SetUsedVarAreaLines(int count);
-    bool InsertVarAreaLines(int position, int count);
-    bool DeleteVarAreaLines(int position, int count);
-    bool SwapVarAreaLines(int a, int b);
-    bool AppendVarAreaLines(int count);
+    [[nodiscard]] bool SetUsedVarAreaLines(int count);
+    [[nodiscard]] bool InsertVarAreaLines(int position, int count);
+    [[nodiscard]] bool DeleteVarAreaLines(int position, int count);
+    [[nodiscard]] bool SwapVarAreaLines(int a, int b);
+    [[nodiscard]] bool AppendVarAreaLines(int count);
     // Sorts lines first..last by the key cell of each line: the cell in column `key` of a row
     // area, or in row `key` of a column area.
-    bool SortVarAreaLines(int key, bool ascending, int first, int last);
+    [[nodiscard]] bool SortVarAreaLines(int key, bool ascending, int first, int last);
     bool IsInUsedVarArea(int index) const;
 
     const QByteArray& PageData() const { return m_PageData; }
@@ -133,18 +133,18 @@ private:
     void SetUsedLines(int count);
     QByteArray NewLine() const;
     // Adds `count` new lines before line `before` (used + 1: after the last).
-    bool AddLines(int before, int count);
+    [[nodiscard]] bool AddLines(int before, int count);
     // The cell's bytes, their size and the cell's type; none for a cell without a value in the page.
     char* CellBytes(int row, int col, int& size, int& type);
     const char* CellBytes(int row, int col, int& size, int& type) const;
 
-    int LoadVarPart();
+    [[nodiscard]] int LoadVarPart();
     void FillLostVarPart();
     void LoadLongTexts();
-    int SaveLongTexts();
-    int SaveVarPart();
-    int RebuildVepStream(quint32 newCount);
-    int WriteVarLines(quint32 layoutCount);
+    [[nodiscard]] int SaveLongTexts();
+    [[nodiscard]] int SaveVarPart();
+    [[nodiscard]] int RebuildVepStream(quint32 newCount);
+    [[nodiscard]] int WriteVarLines(quint32 layoutCount);
     void Notice(int stringId) const;
 
     std::array<char, ReportLayout::PageSlot::kHeaderSize> m_PageHeader{};
@@ -164,7 +164,7 @@ private:
 // A cell that is not present, has no block, or is of type 3 reads as 8 zero bytes (empty).
 void ReadCellDirect(CTableFile& file, CellValue& value, quint32 page, int row, int col);
 // 0, or 1 when the cell is not present or not of a type that takes the value, 1035 on failure.
-int WriteCellDirect(CTableFile& file, const CellValue& value, quint32 page, int row, int col);
+[[nodiscard]] int WriteCellDirect(CTableFile& file, const CellValue& value, quint32 page, int row, int col);
 bool IsCellPresentOnPage(CTableFile& file, int row, int col, quint32 page);
 // The page's used variable lines as its slot records them; 0 for a value outside 0..capacity.
 int ReadUsedVarLines(CTableFile& file, quint32 page);

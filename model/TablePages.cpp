@@ -106,11 +106,12 @@ int CTable::CopyOnePage(CTable& source, quint32 sourcePage, quint32 targetPage)
     m_LongStrings.ReassignPages(qint32(targetPage), kFreeOwner);
 
     PageCopy::CopyHeaderFields(*from, source.m_File, *to);
+    // The formats are the same: the tick lines, the used lines and every value of the page fit this page.
     CellRange tick;
     if (from->GetTickLineArea(tick))
-        to->SetTickLineArea(tick);
+        (void)to->SetTickLineArea(tick);
     if (m_File.GetVarAreaKind() != ReportLayout::VarArea::kNone)
-        to->SetUsedVarAreaLines(from->GetUsedVarAreaLines());
+        (void)to->SetUsedVarAreaLines(from->GetUsedVarAreaLines());
 
     int rows = 0, columns = 0;
     PageCopy::ExpandedSize(m_File, rows, columns);
@@ -127,7 +128,7 @@ int CTable::CopyOnePage(CTable& source, quint32 sourcePage, quint32 targetPage)
                 value.text = cellText;
             }
             if (value.type == CellValue::Number || value.type == CellValue::Text)
-                to->SetCellValue(value, row, col);
+                (void)to->SetCellValue(value, row, col);
         }
     to->MarkChanged();
     return to == m_pCurrentPage.get() ? TableStatus::kOk : to->Sync(1);
@@ -244,7 +245,7 @@ int CTable::ForceCopyPage(CTable& source, quint32 sourcePage, quint32 targetPage
     const std::unique_ptr<CTablePage>& to = pages.second;
     PageCopy::CopyHeaderFields(*from, source.m_File, *to);
     if (m_File.GetVarAreaKind() != ReportLayout::VarArea::kNone)
-        to->SetUsedVarAreaLines(m_File.GetVarAreaCapacity());
+        (void)to->SetUsedVarAreaLines(m_File.GetVarAreaCapacity()); // the whole capacity: never refused
     const auto sourceCells = ValueCellsInReadingOrder(source.m_File, *from, true);
     const auto targetCells = ValueCellsInReadingOrder(m_File, *to, false);
     const size_t count = std::min(sourceCells.size(), targetCells.size());
@@ -255,14 +256,17 @@ int CTable::ForceCopyPage(CTable& source, quint32 sourcePage, quint32 targetPage
             continue;
         CellValue value;
         from->GetCellValue(value, sourceRow, sourceCol);
+        // The target cells are cells of this table, so they map; only a table-style type is ever refused, and a
+        // cell of another type than the value's refuses the value, which is then not copied.
         int storedRow = 0, storedCol = 0;
-        m_File.MapToStoredCell(row, col, storedRow, storedCol);
+        if (!m_File.MapToStoredCell(row, col, storedRow, storedCol))
+            continue;
         const int type = m_File.Cell(storedRow, storedCol).Type();
         if (value.type == CellValue::Number) {
             // A number makes an empty cell numeric, as entering one does.
             if (type == ReportLayout::CellFields::kTypeEmpty)
-                m_File.SetCellType(storedRow, storedCol, ReportLayout::CellFields::kTypeNumeric);
-            to->SetCellValue(value, row, col);
+                (void)m_File.SetCellType(storedRow, storedCol, ReportLayout::CellFields::kTypeNumeric);
+            (void)to->SetCellValue(value, row, col);
         } else if (value.type == CellValue::Text && type == ReportLayout::CellFields::kTypeCharacter) {
             QString cellText = source.StripVersionMarker(value.text);
             if (cellText.size() >= CLongStrings::kLongTextLength) {
@@ -270,7 +274,7 @@ int CTable::ForceCopyPage(CTable& source, quint32 sourcePage, quint32 targetPage
                 m_LongStrings.InsertVersionMarker(cellText, marker, qint32(targetPage));
                 cellText = marker;
             }
-            to->SetCellValue(CellValue::OfText(cellText), row, col);
+            (void)to->SetCellValue(CellValue::OfText(cellText), row, col);
         }
     }
     to->MarkChanged();
@@ -279,14 +283,13 @@ int CTable::ForceCopyPage(CTable& source, quint32 sourcePage, quint32 targetPage
 
 // --- sorting ------------------------------------------------------------------------------------
 
-CellValue CTable::SortValueOfPage(const SortKey& key, quint32 page)
+int CTable::SortValueOfPage(const SortKey& key, quint32 page, CellValue& value)
 {
-    CellValue value;
-    if (key.keyword >= 0)
-        GetPageKeyword(key.keyword, value, page);
-    else
-        GetCellValue(value, key.row, key.col, page);
-    return value;
+    const int code =
+        key.keyword >= 0 ? GetPageKeyword(key.keyword, value, page) : GetCellValue(value, key.row, key.col, page);
+    // A key outside the table, or no keyword kind, reads as empty on every page and leaves the order alone; a
+    // page that cannot be read stops the sort.
+    return code == TableStatus::kOutsideTable || code == TableStatus::kRefused ? TableStatus::kOk : code;
 }
 
 int CTable::SwapPages(quint32 a, quint32 b)
@@ -324,8 +327,11 @@ int CTable::SortPages(const std::array<SortKey, 3>& keys)
     std::vector<std::array<CellValue, 3>> values(pages);
     for (quint32 page = 1; page <= pages; ++page)
         for (size_t k = 0; k < keys.size(); ++k)
-            if (keys[k].used)
-                values[page - 1][k] = SortValueOfPage(keys[k], page);
+            if (keys[k].used) {
+                const int code = SortValueOfPage(keys[k], page, values[page - 1][k]);
+                if (code != TableStatus::kOk)
+                    return code;
+            }
     std::vector<quint32> order(pages);
     std::iota(order.begin(), order.end(), 1u);
     std::stable_sort(order.begin(), order.end(), [&](quint32 a, quint32 b) {

@@ -301,7 +301,8 @@ int CTable::ResizeFormatLines(bool rows, int count)
         // The variable area's line would go: the area goes first.
         if (shrinking && m_File.GetVarAreaKind() == axis.varAreaKind && count < m_File.GetVarAreaStart()) {
             int none = VarArea::kNone, start = 0, capacity = 0;
-            AccessVarArea(1, none, start, capacity);
+            if (const int removed = AccessVarArea(1, none, start, capacity); removed != TableStatus::kOk)
+                return removed;
         }
         const int oldDisplay = axis.DisplayCount(m_File);
         const int code = rows ? m_File.SetRowCount(count) : m_File.SetColumnCount(count);

@@ -64,7 +64,7 @@ protected:
 TEST_F(DocumentExchangeCommandsTest, AnExchangeFileComesWholeIntoTheNewReport)
 {
     const QString source = MakeReport(QStringLiteral("source.rep"), 3, 2, 3, {}, nullptr, [](CTable& table, quint32 page) {
-        table.SetCellValue(CellValue::OfNumber(page * 1.5), 3, 2, page);
+        EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(page * 1.5), 3, 2, page), TableStatus::kOk);
     });
     CTable sourceTable(source);
     ASSERT_EQ(CTable::ThrowPendingTableError(), 0);

@@ -90,7 +90,7 @@ TEST_F(AssignmentTest, LongTextLiteralIsCutTo255)
     const QString text(300, u'字');
     EXPECT_EQ(Run(QStringLiteral("F1"), u'"' + text + u'"'), 1);
     CellValue value;
-    Table().ReadCellForCalc(0, kTextColumn - 1, 1, value);
+    EXPECT_EQ(Table().ReadCellForCalc(0, kTextColumn - 1, 1, value), TableStatus::kOk);
     EXPECT_EQ(value.text, text.left(255));
 }
 

@@ -135,8 +135,8 @@ protected:
         CTableFile& file = table->File();
         for (int row = 1; row <= file.GetRowCount(); ++row) {
             for (int column = 1; column < kTextColumn; ++column)
-                file.SetCellType(row, column, 1);
-            file.SetCellType(row, kTextColumn, 2);
+                EXPECT_EQ(file.SetCellType(row, column, 1), TableStatus::kOk);
+            EXPECT_EQ(file.SetCellType(row, kTextColumn, 2), TableStatus::kOk);
         }
         file.RecomputeLayout();
         EXPECT_EQ(file.SetPageCount(pages), 0);
@@ -155,7 +155,7 @@ protected:
     double NumberAt(int row, int column, quint32 page = 1)
     {
         CellValue value;
-        Table().GetCellValue(value, row, column, page);
+        EXPECT_EQ(Table().GetCellValue(value, row, column, page), TableStatus::kOk);
         return value.number;
     }
 

@@ -88,9 +88,9 @@ TEST_F(FormulaCheckTest, FailingFormulasAreMarkedAndPassedOverByDefault)
 {
     auto table = NewFormat(10, 5);
     // Formulas stored without their check, as an old file may hold them.
-    ASSERT_EQ(table->StoreAreaFormula(At(1, 1), QStringLiteral("a1+1")), 1);
-    ASSERT_EQ(table->StoreAreaFormula(At(2, 1), QStringLiteral("3")), 1);
-    ASSERT_EQ(table->StoreAreaFormula(At(3, 1), QStringLiteral("a2*")), 1);
+    ASSERT_EQ(table->StoreAreaFormula(At(1, 1), QStringLiteral("a1+1")), FormulaStoreOutcome::Stored);
+    ASSERT_EQ(table->StoreAreaFormula(At(2, 1), QStringLiteral("3")), FormulaStoreOutcome::Stored);
+    ASSERT_EQ(table->StoreAreaFormula(At(3, 1), QStringLiteral("a2*")), FormulaStoreOutcome::Stored);
     EXPECT_EQ(CFormulaCheck::Check(*table, 1), 0);
     EXPECT_EQ(FlagOf(*table, 1, 1), 0);
     EXPECT_EQ(FlagOf(*table, 2, 1), 1);
@@ -100,7 +100,7 @@ TEST_F(FormulaCheckTest, FailingFormulasAreMarkedAndPassedOverByDefault)
 
     // Mended in the file behind the table's back: with the defaults it stays passed over ...
     table->File().RemoveCellFormula(3, 1);
-    ASSERT_EQ(table->StoreAreaFormula(At(3, 1), QStringLiteral("a2*2")), 1);
+    ASSERT_EQ(table->StoreAreaFormula(At(3, 1), QStringLiteral("a2*2")), FormulaStoreOutcome::Stored);
     table->File().SetFormulaFlag(3, 1, 0);
     EXPECT_EQ(CFormulaCheck::Check(*table, 1), 0);
     EXPECT_EQ(SetNames(*table), QStringList({"2,1"}));
@@ -114,9 +114,9 @@ TEST_F(FormulaCheckTest, FailingFormulasAreMarkedAndPassedOverByDefault)
 TEST_F(FormulaCheckTest, CheckPassStopsAtTheFirstFailureWhenAsked)
 {
     auto table = NewFormat(10, 5);
-    ASSERT_EQ(table->StoreAreaFormula(At(1, 1), QStringLiteral("1")), 1);
-    ASSERT_EQ(table->StoreAreaFormula(At(2, 1), QStringLiteral("a2")), 1);
-    ASSERT_EQ(table->StoreAreaFormula(At(3, 1), QStringLiteral("2")), 1);
+    ASSERT_EQ(table->StoreAreaFormula(At(1, 1), QStringLiteral("1")), FormulaStoreOutcome::Stored);
+    ASSERT_EQ(table->StoreAreaFormula(At(2, 1), QStringLiteral("a2")), FormulaStoreOutcome::Stored);
+    ASSERT_EQ(table->StoreAreaFormula(At(3, 1), QStringLiteral("2")), FormulaStoreOutcome::Stored);
     EXPECT_EQ(CFormulaCheck::Check(*table, 0), 1);
     EXPECT_EQ(FlagOf(*table, 2, 1), 0);
     EXPECT_EQ(FlagOf(*table, 3, 1), 1);
@@ -127,7 +127,7 @@ TEST_F(FormulaCheckTest, EscStopsTheCheckPassWithoutASet)
 {
     auto table = NewFormat(10, 5);
     for (int row = 1; row <= 5; ++row)
-        ASSERT_EQ(table->StoreAreaFormula(At(row, 1), QStringLiteral("1")), 1);
+        ASSERT_EQ(table->StoreAreaFormula(At(row, 1), QStringLiteral("1")), FormulaStoreOutcome::Stored);
     ui->escapeAtPoll = 2;
     EXPECT_EQ(CFormulaCheck::Check(*table, 1), 1);
     EXPECT_EQ(table->FormulaSet(), nullptr);
@@ -161,7 +161,7 @@ TEST_F(FormulaCheckTest, ProtectedFormulasStayAndAreNotReplaced)
     protection.GetEditableCells().SetCellList(QStringLiteral("B1:E10"));
     protection.GetOperation(CReadOnlyOperations::EditCell).SetOn(true);
 
-    EXPECT_EQ(CFormulaCheck::CompileAndStore(*table, At(1, 1), QStringLiteral("7")), TableStatus::kAlreadyOpen);
+    EXPECT_EQ(CFormulaCheck::CompileAndStore(*table, At(1, 1), QStringLiteral("7")), FormulaStoreOutcome::Protected);
     CellFormulaRecord record;
     ASSERT_EQ(table->GetCellFormula(1, 1, record), 1);
     EXPECT_EQ(record.text, QStringLiteral("5"));

@@ -24,8 +24,8 @@ TEST_F(EvalBench, MarkedReferencesCalculateOnTheCompiledRoad)
         ASSERT_EQ(table.File().SetColumnCount(3), 0);
         for (int row = 1; row <= 3; ++row)
             for (int col = 1; col <= 3; ++col)
-                table.File().SetCellType(row, col, 1);
-        table.StoreAreaFormula(At(1, 2), QStringLiteral("?a1*2+?A2"));
+                EXPECT_EQ(table.File().SetCellType(row, col, 1), TableStatus::kOk);
+        EXPECT_EQ(table.StoreAreaFormula(At(1, 2), QStringLiteral("?a1*2+?A2")), FormulaStoreOutcome::Stored);
         ASSERT_EQ(table.LeaveFormatState(0), 0);
         ASSERT_EQ(table.File().SetPageCount(1), 0);
         ASSERT_EQ(table.SetCellValue(CellValue::OfNumber(4), 1, 1, 1, false), 0);

@@ -41,7 +41,7 @@ protected:
         EXPECT_EQ(file.SetColumnCount(kColumns), 0);
         for (int row = 1; row <= kRows; ++row)
             for (int col = 1; col <= kColumns; ++col)
-                file.SetCellType(row, col, 1);
+                EXPECT_EQ(file.SetCellType(row, col, 1), TableStatus::kOk);
         format(*table);
         EXPECT_EQ(table->LeaveFormatState(0), 0);
         EXPECT_EQ(file.SetPageCount(kPages), 0);
@@ -58,16 +58,20 @@ protected:
     CTable& GeneratedReport(const QString& name)
     {
         auto format = [](CTable& table) {
-            table.StoreAreaFormula(At(1, 2), QStringLiteral("a1*2"));
+            EXPECT_EQ(table.StoreAreaFormula(At(1, 2), QStringLiteral("a1*2")), FormulaStoreOutcome::Stored);
             for (int row = 2; row <= kRows; ++row) {
-                table.StoreAreaFormula(At(row, 2), QStringLiteral("a%1*2+b%2").arg(row).arg(row - 1));
-                table.StoreAreaFormula(At(row, 4), QStringLiteral("abs(a%1-20)*2").arg(row));
+                EXPECT_EQ(table.StoreAreaFormula(At(row, 2), QStringLiteral("a%1*2+b%2").arg(row).arg(row - 1)),
+                          FormulaStoreOutcome::Stored);
+                EXPECT_EQ(table.StoreAreaFormula(At(row, 4), QStringLiteral("abs(a%1-20)*2").arg(row)),
+                          FormulaStoreOutcome::Stored);
             }
-            table.StoreAreaFormula(Area(1, 3, kRows, 3), QStringLiteral("a1:a%1+0.5").arg(kRows));
-            table.StoreAreaFormula(At(1, 5), QStringLiteral("b%1+a2@1").arg(kRows));
-            table.StoreAreaFormula(At(2, 5), QStringLiteral("round(a2/3, 2)"));
-            table.StoreAreaFormula(At(3, 5), QStringLiteral("a3+&k"));
-            table.StoreAreaFormula(At(4, 5), QStringLiteral("e3*2"));
+            EXPECT_EQ(table.StoreAreaFormula(Area(1, 3, kRows, 3), QStringLiteral("a1:a%1+0.5").arg(kRows)),
+                      FormulaStoreOutcome::Stored);
+            EXPECT_EQ(table.StoreAreaFormula(At(1, 5), QStringLiteral("b%1+a2@1").arg(kRows)),
+                      FormulaStoreOutcome::Stored);
+            EXPECT_EQ(table.StoreAreaFormula(At(2, 5), QStringLiteral("round(a2/3, 2)")), FormulaStoreOutcome::Stored);
+            EXPECT_EQ(table.StoreAreaFormula(At(3, 5), QStringLiteral("a3+&k")), FormulaStoreOutcome::Stored);
+            EXPECT_EQ(table.StoreAreaFormula(At(4, 5), QStringLiteral("e3*2")), FormulaStoreOutcome::Stored);
         };
         return MakeReport(name, format, [](int row, quint32 page) { return CellValue::OfNumber(double(page * 7 + row)); });
     }
@@ -76,11 +80,11 @@ protected:
     CTable& EdgeReport(const QString& name, const std::vector<std::pair<CellRange, QString>>& formulas)
     {
         auto format = [&](CTable& table) {
-            table.File().SetCellType(3, 1, 2);
+            EXPECT_EQ(table.File().SetCellType(3, 1, 2), TableStatus::kOk);
             table.File().SetDecimals(15, 1, 2);
             table.File().SetDecimals(9, 3, 6);
             for (const auto& [area, text] : formulas)
-                table.StoreAreaFormula(area, text);
+                EXPECT_EQ(table.StoreAreaFormula(area, text), FormulaStoreOutcome::Stored);
         };
         auto valueOf = [](int row, quint32 page) {
             switch (row) {
@@ -165,7 +169,7 @@ TEST_F(RecalcCompiledTest, CompiledOnceGivesWhatCompilingEveryStatementGives)
     // Spot checks of the values themselves: the running total, another page, the variable per page.
     auto number = [&](int row, int col, quint32 page) {
         CellValue value;
-        onceTable.GetCellValue(value, row, col, page);
+        EXPECT_EQ(onceTable.GetCellValue(value, row, col, page), TableStatus::kOk);
         return value.number;
     };
     double total = 0;

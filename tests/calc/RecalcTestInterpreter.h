@@ -80,7 +80,8 @@ private:
             if (std::optional<CalcRect> rect = ResolveForOverlap(target, m_Extent)) {
                 for (int row = rect->firstRow; row <= rect->lastRow; ++row)
                     for (int col = rect->firstCol; col <= rect->lastCol; ++col)
-                        table.StoreCalcResult(row, col, quint32(GetCalcPage()), CellValue::OfNumber(value));
+                        EXPECT_EQ(table.StoreCalcResult(row, col, quint32(GetCalcPage()), CellValue::OfNumber(value)),
+                                  TableStatus::kOk);
                 done = true;
             }
         } catch (const CRunError&) {

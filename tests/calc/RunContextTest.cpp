@@ -251,7 +251,7 @@ TEST_F(HandBackTest, ShownReportIsWrittenAndOpenedInAWindow)
         ASSERT_NE(shown, nullptr) << c.name;
         EXPECT_EQ(shown->GetCurrentPage(), c.expectedPage) << c.name;
         CellValue value;
-        shown->GetCellValue(value, 1, 1, 3);
+        EXPECT_EQ(shown->GetCellValue(value, 1, 1, 3), TableStatus::kOk);
         EXPECT_EQ(value.number, 42) << c.name << ": written before it was handed back";
         EXPECT_EQ(m_interpreter->updatedWindows, std::vector<CTable*>{shown}) << c.name;
         EXPECT_EQ(m_interpreter->movedToRecord, 0) << c.name;

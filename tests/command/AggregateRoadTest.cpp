@@ -16,9 +16,9 @@ TEST_F(AggregateRoadTest, TickedLinesAndCombinedCellsArePassedOver)
         {{"D1", "ptotal(B1:B3)"}, {"D2", "pcount(A1:C1)"}, {"D3", "total(B1:B3)"}, {"D4", "pcount(B1:B3)"}},
         [](CTable& table) { EXPECT_EQ(table.CombineCells(Area(QStringLiteral("B1:C1"))), 0); },
         [](CTable& table, quint32 page) {
-            table.SetCellValue(CellValue::OfNumber(1), 1, 2, 0, false);
-            table.SetCellValue(CellValue::OfNumber(10), 2, 2, 0, false);
-            table.SetCellValue(CellValue::OfNumber(20), 3, 2, 0, false);
+            EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(1), 1, 2, 0, false), TableStatus::kOk);
+            EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(10), 2, 2, 0, false), TableStatus::kOk);
+            EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(20), 3, 2, 0, false), TableStatus::kOk);
             if (page == 1) {
                 CellRange ticked = Area(QStringLiteral("B2:B3"));
                 EXPECT_EQ(table.AccessPageTickLines(1, ticked, 0), 0);
@@ -63,12 +63,13 @@ TEST_F(AggregateRoadTest, RoundAndAggregatesInsideFunctionsGiveTheirValues)
         SCOPED_TRACE(formulaCase.formula);
         const QString report = MakeReport(
             QStringLiteral("functions.rep"), 4, 4, 1, {{"D1", formulaCase.formula}},
-            [](CTable& table) { table.File().SetCellType(1, 2, CellValue::Text); },
+            [](CTable& table) { EXPECT_EQ(table.File().SetCellType(1, 2, CellValue::Text), TableStatus::kOk); },
             [](CTable& table, quint32) {
                 const double column[] = {1, 10, 20, 100};
                 for (int row = 1; row <= 4; ++row)
-                    table.SetCellValue(CellValue::OfNumber(column[row - 1]), row, 1, 0, false);
-                table.SetCellValue(CellValue::OfText(QStringLiteral("x")), 1, 2, 0, false);
+                    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(column[row - 1]), row, 1, 0, false),
+                              TableStatus::kOk);
+                EXPECT_EQ(table.SetCellValue(CellValue::OfText(QStringLiteral("x")), 1, 2, 0, false), TableStatus::kOk);
             });
         EXPECT_EQ(RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nrecal\nsave\n").arg(report)), 0)
             << Shown().toStdString();
@@ -80,9 +81,12 @@ TEST_F(AggregateRoadTest, RoundAndAggregatesInsideFunctionsGiveTheirValues)
 TEST_F(AggregateRoadTest, RoundOfATextIsADataTypeError)
 {
     const QString report = MakeReport(QStringLiteral("roundtext.rep"), 2, 2, 1, {{"B1", "round(A1, 2)"}},
-                                      [](CTable& table) { table.File().SetCellType(1, 1, CellValue::Text); },
+                                      [](CTable& table) {
+                                          EXPECT_EQ(table.File().SetCellType(1, 1, CellValue::Text), TableStatus::kOk);
+                                      },
                                       [](CTable& table, quint32) {
-                                          table.SetCellValue(CellValue::OfText(QStringLiteral("abc")), 1, 1, 0, false);
+                                          const CellValue text = CellValue::OfText(QStringLiteral("abc"));
+                                          EXPECT_EQ(table.SetCellValue(text, 1, 1, 0, false), TableStatus::kOk);
                                       });
     RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nrecal\nsave\n").arg(report));
     EXPECT_TRUE(WasShown(QStringLiteral("数据类型错误！"))) << Shown().toStdString();

@@ -14,7 +14,8 @@ protected:
                           {{"B1:B3", "A1:A3*2"}, {"C1:C3", "7"}, {"B4", "B1+B2+B3"}}, nullptr,
                           [](CTable& table, quint32 page) {
                               for (int row = 1; row <= 3; ++row)
-                                  table.SetCellValue(CellValue::OfNumber(row * page), row, 1, 0, false);
+                                  EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(row * page), row, 1, 0, false),
+                                            TableStatus::kOk);
                           });
     }
     void ExpectPage(const QString& report, quint32 page, double itemFactor)
@@ -88,8 +89,10 @@ TEST_F(AreaFormulaRecalcTest, SingleCellFormulasOfARowVariableAreaRunForEveryRec
             int used = 3;
             EXPECT_EQ(table.AccessVarAreaUsed(1, used), 0);
             for (int record = 0; record < 3; ++record) {
-                table.SetCellValue(CellValue::OfNumber(record + 1), 2 + record, 1, 0, false);
-                table.SetCellValue(CellValue::OfNumber(10 * (record + 1)), 2 + record, 2, 0, false);
+                EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(record + 1), 2 + record, 1, 0, false),
+                          TableStatus::kOk);
+                EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(10 * (record + 1)), 2 + record, 2, 0, false),
+                          TableStatus::kOk);
             }
         });
     EXPECT_EQ(RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nrecal\nlet v_A3 = 100\nsave\n").arg(report)), 0)

@@ -73,7 +73,8 @@ protected:
         for (quint32 page = 1; page <= 2; ++page) {
             EXPECT_EQ(table.SetCurrentPage(page), 0);
             for (int row = 1; row <= 3; ++row)
-                table.SetCellValue(CellValue::OfNumber(kItems[page - 1][row - 1]), row, 2, 0, false);
+                EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(kItems[page - 1][row - 1]), row, 2, 0, false),
+                          TableStatus::kOk);
         }
         EXPECT_EQ(table.Flush(), 0);
         return path;
@@ -91,7 +92,7 @@ protected:
     {
         CTable table(path);
         CellValue value;
-        table.GetCellValue(value, row, column, page);
+        EXPECT_EQ(table.GetCellValue(value, row, column, page), TableStatus::kOk);
         return value.number;
     }
 

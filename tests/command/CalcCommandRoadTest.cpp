@@ -13,9 +13,12 @@ TEST_F(CalcCommandRoadTest, AQuestionMarkInsideAStoredTextStays)
 {
     const QString report = MakeReport(QStringLiteral("marks.rep"), 2, 2, 1,
                                       {{"A1", "\"a?b\""}, {"B1", "?A2 + 1"}, {"B2", "len('x?y')"}},
-                                      [](CTable& table) { table.File().SetCellType(1, 1, CellValue::Text); },
+                                      [](CTable& table) {
+                                          EXPECT_EQ(table.File().SetCellType(1, 1, CellValue::Text), TableStatus::kOk);
+                                      },
                                       [](CTable& table, quint32) {
-                                          table.SetCellValue(CellValue::OfNumber(4), 2, 1, 0, false);
+                                          EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(4), 2, 1, 0, false),
+                                                    TableStatus::kOk);
                                       });
     EXPECT_EQ(RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nrecal\nsave\n").arg(report)), 0)
         << Shown().toStdString();
@@ -43,8 +46,8 @@ TEST_F(CalcCommandRoadTest, GtotalRecalculatesTheReportHeadlessWhileAutomaticCal
             [](CTable& table, quint32) {
                 int used = 2;
                 EXPECT_EQ(table.AccessVarAreaUsed(1, used), 0);
-                table.SetCellValue(CellValue::OfNumber(1), 2, 1, 0, false);
-                table.SetCellValue(CellValue::OfNumber(2), 3, 1, 0, false);
+                EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(1), 2, 1, 0, false), TableStatus::kOk);
+                EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(2), 3, 1, 0, false), TableStatus::kOk);
             });
     };
     QString report = makeReport();
@@ -95,8 +98,10 @@ TEST_F(CalcCommandRoadTest, CopiedValueRecordsOpenTheRunInTheErrorLog)
     freshRun();
     const QString report = MakeReport(QStringLiteral("values.rep"), 2, 2, 1, {{"B1:B2", "A1:A2*2"}}, nullptr,
                                       [](CTable& table, quint32) {
-                                          table.SetCellValue(CellValue::OfNumber(3), 1, 1, 0, false);
-                                          table.SetCellValue(CellValue::OfNumber(4), 2, 1, 0, false);
+                                          EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(3), 1, 1, 0, false),
+                                                    TableStatus::kOk);
+                                          EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(4), 2, 1, 0, false),
+                                                    TableStatus::kOk);
                                       });
     EXPECT_EQ(RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nrecal\nsave\n").arg(report)), 0);
     EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("B2"), 1), 8);
@@ -106,7 +111,7 @@ TEST_F(CalcCommandRoadTest, CopiedValueRecordsOpenTheRunInTheErrorLog)
 TEST_F(CalcCommandRoadTest, APageFromAVariableHoldingMinusOneIsTheCurrentPage)
 {
     const QString report = MakeReport(QStringLiteral("pages.rep"), 2, 2, 2, {}, nullptr, [](CTable& table, quint32 page) {
-        table.SetCellValue(CellValue::OfNumber(10 * page), 1, 1, 0, false);
+        EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(10 * page), 1, 1, 0, false), TableStatus::kOk);
     });
     EXPECT_EQ(RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nlet &c = -1\nlet B1 = A1@&c + 1\nsave\n")
                            .arg(report)),

@@ -39,7 +39,7 @@ protected:
         CTableFile& file = table->File();
         for (int row = 1; row <= file.GetRowCount(); ++row)
             for (int column = 1; column <= 5; ++column)
-                file.SetCellType(row, column, 1);
+                EXPECT_EQ(file.SetCellType(row, column, 1), TableStatus::kOk);
         file.RecomputeLayout();
         EXPECT_EQ(file.SetPageCount(pages), 0);
         EXPECT_EQ(table->SetCurrentPage(1), 0);
@@ -59,7 +59,7 @@ protected:
     double NumberAt(int row, int column, quint32 page = 1)
     {
         CellValue value;
-        m_tables.back()->GetCellValue(value, row, column, page);
+        EXPECT_EQ(m_tables.back()->GetCellValue(value, row, column, page), TableStatus::kOk);
         return value.number;
     }
 

@@ -10,8 +10,8 @@ protected:
     QString MakeTwoPages(const QString& name)
     {
         return MakeReport(name, 2, 2, 2, {}, nullptr, [](CTable& table, quint32 page) {
-            table.SetCellValue(CellValue::OfNumber(page), 1, 1, 0, false);
-            table.SetCellValue(CellValue::OfNumber(2 * page), 1, 2, 0, false);
+            EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(page), 1, 1, 0, false), TableStatus::kOk);
+            EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(2 * page), 1, 2, 0, false), TableStatus::kOk);
         });
     }
     static quint32 SavedPageCount(const QString& path)

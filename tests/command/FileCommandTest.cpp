@@ -13,11 +13,11 @@ QString MakeReport(const QString& path)
 {
     CTable table(path);
     CTable::ThrowPendingTableError();
-    table.File().SetPageCount(1);
+    EXPECT_EQ(table.File().SetPageCount(1), TableStatus::kOk);
     EXPECT_EQ(table.SetCurrentPage(1), 0);
-    table.SetCellValue(CellValue::OfNumber(1.5), 1, 1, 0, false);
-    table.SetCellValue(CellValue::OfNumber(2), 2, 1, 0, false);
-    table.SetCellValue(CellValue::OfNumber(4), 2, 2, 0, false);
+    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(1.5), 1, 1, 0, false), TableStatus::kOk);
+    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(2), 2, 1, 0, false), TableStatus::kOk);
+    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(4), 2, 2, 0, false), TableStatus::kOk);
     EXPECT_EQ(table.Flush(), 0);
     return path;
 }
@@ -70,7 +70,7 @@ TEST_F(BatchTest, SaveAsWritesACopyThatBecomesCurrent)
     ASSERT_NE(m_pInterpreter->GetCurrentTable(), nullptr);
     EXPECT_EQ(QFileInfo(m_pInterpreter->GetCurrentTable()->GetPathName()).fileName(), QStringLiteral("copy.rep"));
     CellValue value;
-    m_pInterpreter->GetCurrentTable()->GetCellValue(value, 1, 1, 1);
+    EXPECT_EQ(m_pInterpreter->GetCurrentTable()->GetCellValue(value, 1, 1, 1), TableStatus::kOk);
     EXPECT_DOUBLE_EQ(value.number, 1.5);
 
     EXPECT_EQ(Run(QStringLiteral("save as \"%1.doc\"").arg(target), CShlInterpreter::kModeBatch), -1);
@@ -100,12 +100,13 @@ TEST_F(BatchTest, CloseAllWritesBackAndLeavesNoCurrentTable)
 {
     const QString source = MakeReport(m_dir.filePath(QStringLiteral("kept.rep")));
     ASSERT_EQ(Run(QStringLiteral("open \"%1\"").arg(source), CShlInterpreter::kModeBatch), 0);
-    m_pInterpreter->GetCurrentTable()->SetCellValue(CellValue::OfNumber(9), 1, 2, 0, false);
+    EXPECT_EQ(m_pInterpreter->GetCurrentTable()->SetCellValue(CellValue::OfNumber(9), 1, 2, 0, false),
+              TableStatus::kOk);
     EXPECT_EQ(Run(QStringLiteral("close all"), CShlInterpreter::kModeBatch), 0);
     EXPECT_EQ(m_pInterpreter->GetCurrentTable(), nullptr);
     CTable reopened(source);
     CellValue value;
-    reopened.GetCellValue(value, 1, 2, 1);
+    EXPECT_EQ(reopened.GetCellValue(value, 1, 2, 1), TableStatus::kOk);
     EXPECT_DOUBLE_EQ(value.number, 9);
 }
 
@@ -124,13 +125,13 @@ TEST_F(BatchTest, OutTextWritesColumnByColumnAndInTextReadsItBack)
     for (int row = 1; row <= 2; ++row) {
         for (int column = 1; column <= 2; ++column) {
             CellValue value;
-            table->GetCellValue(value, row, column, 0);
+            EXPECT_EQ(table->GetCellValue(value, row, column, 0), TableStatus::kOk);
             EXPECT_DOUBLE_EQ(value.number, expected[row - 1][column - 1]) << row << "," << column;
         }
     }
     // Fields past the group's cells write nothing beyond the area.
     CellValue outside;
-    table->GetCellValue(outside, 3, 2, 0);
+    EXPECT_EQ(table->GetCellValue(outside, 3, 2, 0), TableStatus::kOk);
     EXPECT_TRUE(outside.IsEmpty());
 
     EXPECT_EQ(Run(QStringLiteral("outtext \"%1\"").arg(m_dir.filePath(QStringLiteral("x.csv"))),
@@ -213,7 +214,7 @@ TEST_F(BatchTest, CopyStructureWritesTheFormatWithoutPages)
     EXPECT_EQ(QFileInfo(copy->GetPathName()).fileName(), QStringLiteral("empty.rep"));
     EXPECT_EQ(copy->File().GetRowCount(), rows);
     CellValue value;
-    copy->GetCellValue(value, 1, 1, 1);
+    EXPECT_EQ(copy->GetCellValue(value, 1, 1, 1), TableStatus::kOk);
     EXPECT_TRUE(value.IsEmpty());
 
     EXPECT_EQ(Run(QStringLiteral("copy structure to \"%1\"").arg(target), CShlInterpreter::kModeBatch), -1);

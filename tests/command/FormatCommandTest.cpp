@@ -65,10 +65,10 @@ TEST_F(FormatCommandTest, SizeTypeAndLineSizesChangeTheFormat)
         }
     }
     qint16 width = 0;
-    table.AccessRowColSize(0, 1, 3, width);
+    EXPECT_EQ(table.AccessRowColSize(0, 1, 3, width), TableStatus::kOk);
     EXPECT_EQ(width, 30);
     qint16 height = 0;
-    table.AccessRowColSize(0, 0, 2, height);
+    EXPECT_EQ(table.AccessRowColSize(0, 0, 2, height), TableStatus::kOk);
     EXPECT_EQ(height, 480);
 }
 
@@ -77,17 +77,17 @@ TEST_F(FormatCommandTest, VariableAreaIsSetOnceAndCancelled)
     CTable& table = NewReport();
     EXPECT_EQ(Batch(QStringLiteral("varea s, A5, 3")), 0);
     int kind = 0, start = 0, count = 0;
-    table.AccessVarArea(0, kind, start, count);
+    EXPECT_EQ(table.AccessVarArea(0, kind, start, count), TableStatus::kOk);
     EXPECT_EQ(kind, 1);
     EXPECT_EQ(start, 5);
     EXPECT_EQ(count, 3);
     EXPECT_EQ(Batch(QStringLiteral("varea , A6")), 0);
     EXPECT_EQ(StatusTexts().last(), QStringLiteral("已有可变区！"));
     EXPECT_EQ(Batch(QStringLiteral("varsize 4")), 0);
-    table.AccessVarArea(0, kind, start, count);
+    EXPECT_EQ(table.AccessVarArea(0, kind, start, count), TableStatus::kOk);
     EXPECT_EQ(count, 4);
     EXPECT_EQ(Batch(QStringLiteral("varea u")), 0);
-    table.AccessVarArea(0, kind, start, count);
+    EXPECT_EQ(table.AccessVarArea(0, kind, start, count), TableStatus::kOk);
     EXPECT_EQ(kind, 0);
     EXPECT_EQ(Batch(QStringLiteral("varea u")), 0);
     EXPECT_EQ(StatusTexts().last(), QStringLiteral("没有可变区！"));
@@ -115,12 +115,12 @@ TEST_F(FormatCommandTest, ClearEmptiesValuesInDataStateAndResetsTheFormat)
     int background = 6;
     AreaPropertyOp(table, 1, AreaProperty::kBackColor, background, Cell(1, 1));
     ASSERT_EQ(Batch(QStringLiteral("data")), 0);
-    table.SetCellValue(CellValue::OfNumber(3), 1, 1, 0, false);
-    table.SetCellValue(CellValue::OfText(QStringLiteral("文字")), 1, 2, 0, false);
+    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(3), 1, 1, 0, false), TableStatus::kOk);
+    EXPECT_EQ(table.SetCellValue(CellValue::OfText(QStringLiteral("文字")), 1, 2, 0, false), TableStatus::kOk);
     EXPECT_EQ(Batch(QStringLiteral("clear A1:B1")), 0);
     CellValue number, text;
-    table.GetCellValue(number, 1, 1, 0);
-    table.GetCellValue(text, 1, 2, 0);
+    EXPECT_EQ(table.GetCellValue(number, 1, 1, 0), TableStatus::kOk);
+    EXPECT_EQ(table.GetCellValue(text, 1, 2, 0), TableStatus::kOk);
     EXPECT_TRUE(number.IsEmpty());
     EXPECT_TRUE(text.text.isEmpty());
 

@@ -22,20 +22,24 @@ protected:
             QStringLiteral("results.rep"), 4, 6, 1, {{"D1", resultCase.formula}},
             [&](CTable& table) {
                 for (int row = 1; row <= 4; ++row)
-                    table.File().SetCellType(row, 2, CellValue::Text);
-                table.File().SetCellType(1, 4, resultCase.expected.type == CellValue::Text ? CellValue::Text
-                                                                                         : CellValue::Number);
+                    EXPECT_EQ(table.File().SetCellType(row, 2, CellValue::Text), TableStatus::kOk);
+                const int type = resultCase.expected.type == CellValue::Text ? CellValue::Text : CellValue::Number;
+                EXPECT_EQ(table.File().SetCellType(1, 4, type), TableStatus::kOk);
             },
             [](CTable& table, quint32) {
                 const double numbers[] = {1, 10, 20, 100};
                 for (int row = 1; row <= 4; ++row)
-                    table.SetCellValue(CellValue::OfNumber(numbers[row - 1]), row, 1, 0, false);
-                table.SetCellValue(CellValue::OfText(QStringLiteral("abcdef")), 1, 2, 0, false);
-                table.SetCellValue(CellValue::OfText(QStringLiteral("𠀀名字")), 3, 2, 0, false);
+                    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(numbers[row - 1]), row, 1, 0, false),
+                              TableStatus::kOk);
+                EXPECT_EQ(table.SetCellValue(CellValue::OfText(QStringLiteral("abcdef")), 1, 2, 0, false),
+                          TableStatus::kOk);
+                EXPECT_EQ(table.SetCellValue(CellValue::OfText(QStringLiteral("𠀀名字")), 3, 2, 0, false),
+                          TableStatus::kOk);
                 for (int row = 1; row <= 3; ++row)
-                    table.SetCellValue(CellValue::OfNumber(100000000 + row), row, 5, 0, false);
-                table.SetCellValue(CellValue::OfNumber(4294967290.0), 1, 6, 0, false);
-                table.SetCellValue(CellValue::OfNumber(5), 2, 6, 0, false);
+                    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(100000000 + row), row, 5, 0, false),
+                              TableStatus::kOk);
+                EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(4294967290.0), 1, 6, 0, false), TableStatus::kOk);
+                EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(5), 2, 6, 0, false), TableStatus::kOk);
             });
         EXPECT_EQ(RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nrecal\nsave\n").arg(report)), 0)
             << Shown().toStdString();

@@ -9,9 +9,9 @@ QString MakeNumberedReport(const QString& path, int pages)
 {
     CTable table(path);
     CTable::ThrowPendingTableError();
-    table.File().SetPageCount(quint32(pages));
+    EXPECT_EQ(table.File().SetPageCount(quint32(pages)), TableStatus::kOk);
     for (int page = 1; page <= pages; ++page)
-        table.SetCellValue(CellValue::OfNumber(page), 1, 1, quint32(page), false);
+        EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(page), 1, 1, quint32(page), false), TableStatus::kOk);
     EXPECT_EQ(table.Flush(), 0);
     return path;
 }
@@ -22,7 +22,7 @@ std::vector<int> PageNumbers(CTable& table)
     std::vector<int> numbers;
     for (quint32 page = 1; page <= table.GetPageCount(); ++page) {
         CellValue value;
-        table.GetCellValue(value, 1, 1, page);
+        EXPECT_EQ(table.GetCellValue(value, 1, 1, page), TableStatus::kOk);
         numbers.push_back(int(value.number));
     }
     return numbers;
@@ -56,7 +56,7 @@ TEST_F(PageCommandTest, DeleteTakesTheCurrentPageAndKeepsOne)
     EXPECT_EQ(Batch(QStringLiteral("delete")), 0);
     ASSERT_EQ(single.GetPageCount(), 1u);
     CellValue value;
-    single.GetCellValue(value, 1, 1, 1);
+    EXPECT_EQ(single.GetCellValue(value, 1, 1, 1), TableStatus::kOk);
     EXPECT_TRUE(value.IsEmpty()); // a blank page took its place
 }
 

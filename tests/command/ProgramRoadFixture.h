@@ -132,7 +132,7 @@ protected:
         EXPECT_EQ(CTable::ThrowPendingTableError(), 0) << path.toStdString();
         const CellRange at = Area(cell);
         CellValue value;
-        table.GetCellValue(value, at.first.row, at.first.col, page);
+        EXPECT_EQ(table.GetCellValue(value, at.first.row, at.first.col, page), TableStatus::kOk);
         return value;
     }
     // The text of a cell on page 1 of the saved file, a long text resolved.
@@ -141,7 +141,7 @@ protected:
         CTable table(path);
         const CellRange at = Area(QString::fromLatin1(cell));
         CellValue value;
-        table.GetCellValue(value, at.first.row, at.first.col, 1);
+        EXPECT_EQ(table.GetCellValue(value, at.first.row, at.first.col, 1), TableStatus::kOk);
         return table.StripVersionMarker(value.text);
     }
     static double SavedNumber(const QString& path, const QString& cell, quint32 page)

@@ -105,10 +105,11 @@ protected:
                     EXPECT_EQ(table.SetAreaFormula(Area(formula.area), formula.text), 0) << formula.area.toStdString();
                 for (int row = 1; row <= kRows; ++row)
                     for (int col = 1; col <= (reportCase.typedResults ? 5 : 2); ++col)
-                        table.File().SetCellType(row, col, CellValue::Number);
+                        EXPECT_EQ(table.File().SetCellType(row, col, CellValue::Number), TableStatus::kOk);
                 table.File().SetDecimals(5, 1, 2);
-                if (reportCase.textInTotal)
-                    table.File().SetCellType(11, 1, CellValue::Text);
+                if (reportCase.textInTotal) {
+                    EXPECT_EQ(table.File().SetCellType(11, 1, CellValue::Text), TableStatus::kOk);
+                }
                 EXPECT_EQ(table.CombineCells(Area(QStringLiteral("F1:F2"))), 0);
             },
             [&](CTable& table, quint32 page) {

@@ -32,7 +32,7 @@ protected:
     double A2(CTable& table, quint32 page)
     {
         CellValue value;
-        table.GetCellValue(value, 2, 1, page);
+        EXPECT_EQ(table.GetCellValue(value, 2, 1, page), TableStatus::kOk);
         return value.number;
     }
 

@@ -102,12 +102,13 @@ protected:
         CTableFile& file = table->File();
         for (int row = 1; row <= kRows; ++row) {
             for (int column = 1; column <= kColumns; ++column) {
-                file.SetCellType(row, column, 1);
+                EXPECT_EQ(file.SetCellType(row, column, 1), TableStatus::kOk);
                 file.SetDecimals(row, column, decimals);
             }
         }
-        if (textInA1)
-            file.SetCellType(1, 1, 2);
+        if (textInA1) {
+            EXPECT_EQ(file.SetCellType(1, 1, 2), TableStatus::kOk);
+        }
         file.RecomputeLayout();
         EXPECT_EQ(file.SetPageCount(pages), 0);
         EXPECT_EQ(table->SetCurrentPage(1), 0);
@@ -129,7 +130,7 @@ protected:
     static double At(CTable* table, int row, int column, quint32 page = 1)
     {
         CellValue value;
-        table->GetCellValue(value, row, column, page);
+        EXPECT_EQ(table->GetCellValue(value, row, column, page), TableStatus::kOk);
         return value.number;
     }
     QString TargetPath() const { return m_dir.filePath(QStringLiteral("target.rep")); }
@@ -195,12 +196,12 @@ TEST_F(RoundCommandTest, CellsOutsideTheRangeAndEmptyCellsStayAsTheyWere)
     CTable* target = Target();
     ASSERT_NE(target, nullptr);
     CellValue first;
-    target->GetCellValue(first, 1, 1, 1);
+    EXPECT_EQ(target->GetCellValue(first, 1, 1, 1), TableStatus::kOk);
     EXPECT_TRUE(first.IsEmpty()); // 0.4 rounds to a zero, which blanks the cell
     EXPECT_DOUBLE_EQ(At(target, 2, 1), -2);
     EXPECT_DOUBLE_EQ(At(target, 1, 2), 1234);
     CellValue empty;
-    target->GetCellValue(empty, 3, 1, 1);
+    EXPECT_EQ(target->GetCellValue(empty, 3, 1, 1), TableStatus::kOk);
     EXPECT_TRUE(empty.IsEmpty());
 }
 
@@ -346,7 +347,7 @@ TEST_F(RoundCommandTest, TextCellsAndFormulasWithoutCellsAreLeftAlone)
     CTable* target = Target();
     ASSERT_NE(target, nullptr);
     CellValue text;
-    target->GetCellValue(text, 1, 1, 1);
+    EXPECT_EQ(target->GetCellValue(text, 1, 1, 1), TableStatus::kOk);
     EXPECT_EQ(text.text, QStringLiteral("备注"));
     // A side that gives no number leaves its equation alone.
     EXPECT_DOUBLE_EQ(At(target, 2, 1), 3.33);

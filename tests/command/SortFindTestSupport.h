@@ -112,7 +112,7 @@ protected:
     static CellValue ValueAt(CTable& table, int row, int col, quint32 page)
     {
         CellValue value;
-        table.GetCellValue(value, row, col, page);
+        EXPECT_EQ(table.GetCellValue(value, row, col, page), TableStatus::kOk);
         return value;
     }
     // The texts of column B in `row` over the pages 1..n, "-" for an empty cell.
@@ -147,10 +147,10 @@ private:
                                 Kind::kDay, custom}) {
                 CellValue a;
                 CellValue b;
-                table.GetPageKeyword(keyword, a, quint32(first));
-                table.GetPageKeyword(keyword, b, quint32(second));
-                table.SetPageKeyword(keyword, b, quint32(first), false);
-                table.SetPageKeyword(keyword, a, quint32(second), false);
+                EXPECT_EQ(table.GetPageKeyword(keyword, a, quint32(first)), TableStatus::kOk);
+                EXPECT_EQ(table.GetPageKeyword(keyword, b, quint32(second)), TableStatus::kOk);
+                EXPECT_EQ(table.SetPageKeyword(keyword, b, quint32(first), false), TableStatus::kOk);
+                EXPECT_EQ(table.SetPageKeyword(keyword, a, quint32(second), false), TableStatus::kOk);
             }
             return 0;
         }
@@ -173,7 +173,7 @@ private:
         CellValue second;
         if (table.GetCellValue(first, rowA, colA, pageA) != 0 || table.GetCellValue(second, rowB, colB, pageB) != 0)
             return;
-        table.SetCellValue(second, rowA, colA, pageA, false);
-        table.SetCellValue(first, rowB, colB, pageB, false);
+        EXPECT_EQ(table.SetCellValue(second, rowA, colA, pageA, false), TableStatus::kOk);
+        EXPECT_EQ(table.SetCellValue(first, rowB, colB, pageB, false), TableStatus::kOk);
     }
 };

@@ -44,9 +44,9 @@ protected:
         EXPECT_EQ(file.SetRowCount(6), 0);
         EXPECT_EQ(file.SetColumnCount(3), 0);
         for (int row = 1; row <= 6; ++row) {
-            file.SetCellType(row, 1, CellValue::Text);
-            file.SetCellType(row, 2, CellValue::Number);
-            file.SetCellType(row, 3, CellValue::Number);
+            EXPECT_EQ(file.SetCellType(row, 1, CellValue::Text), TableStatus::kOk);
+            EXPECT_EQ(file.SetCellType(row, 2, CellValue::Number), TableStatus::kOk);
+            EXPECT_EQ(file.SetCellType(row, 3, CellValue::Number), TableStatus::kOk);
         }
         int kind = 1, start = kVarStart, count = 5;
         EXPECT_EQ(m_table->AccessVarArea(1, kind, start, count), 0);
@@ -83,7 +83,7 @@ protected:
         std::vector<double> numbers;
         for (int i = 0; i < m_table->GetVarAreaCount(page); ++i) {
             CellValue value;
-            m_table->GetCellValue(value, kVarStart + i, 2, page);
+            EXPECT_EQ(m_table->GetCellValue(value, kVarStart + i, 2, page), TableStatus::kOk);
             numbers.push_back(value.number);
         }
         return numbers;
@@ -91,7 +91,7 @@ protected:
     double B1(quint32 page)
     {
         CellValue value;
-        m_table->GetCellValue(value, 1, 2, page);
+        EXPECT_EQ(m_table->GetCellValue(value, 1, 2, page), TableStatus::kOk);
         return value.number;
     }
 

@@ -25,12 +25,16 @@ protected:
                 AreaPropertyOp(table, 1, AreaProperty::kDataType, character, CellRange{{0, 2, 1}, {0, 4, 1}});
             },
             [](CTable& table, quint32 page) {
-                table.SetPageKeyword(2, CellValue::OfNumber(2000 + page), page, false);
-                table.SetCellValue(CellValue::OfText(QStringLiteral("收入")), 1, 2, page, false);
-                table.SetCellValue(CellValue::OfText(QStringLiteral("支出P%1").arg(page)), 1, 3, page, false);
+                EXPECT_EQ(table.SetPageKeyword(2, CellValue::OfNumber(2000 + page), page, false), TableStatus::kOk);
+                EXPECT_EQ(table.SetCellValue(CellValue::OfText(QStringLiteral("收入")), 1, 2, page, false),
+                          TableStatus::kOk);
+                EXPECT_EQ(table.SetCellValue(CellValue::OfText(QStringLiteral("支出P%1").arg(page)), 1, 3, page, false),
+                          TableStatus::kOk);
                 for (int row = 2; row <= 4; ++row) {
-                    table.SetCellValue(CellValue::OfText(QStringLiteral("R%1").arg(row)), row, 1, page, false);
-                    table.SetCellValue(CellValue::OfNumber(page * 10 + row), row, 2, page, false);
+                    const CellValue name = CellValue::OfText(QStringLiteral("R%1").arg(row));
+                    EXPECT_EQ(table.SetCellValue(name, row, 1, page, false), TableStatus::kOk);
+                    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(page * 10 + row), row, 2, page, false),
+                              TableStatus::kOk);
                 }
             });
         CZaqsDoc* document = m_pShell->OpenDocumentFile(path);

@@ -51,10 +51,10 @@ TEST_F(DocCellStyleTest, AutoSumInDataStateWritesZeroTotalsButNeverOverAFormula)
     ASSERT_EQ(document->SwitchToDataState(false), 1);
     CTable& table = *document->GetTable();
     const quint32 page = table.GetCurrentPage();
-    table.SetCellValue(CellValue::OfNumber(4), 1, 1, page);
-    table.SetCellValue(CellValue::OfNumber(-4), 2, 1, page);
-    table.SetCellValue(CellValue::OfNumber(9), 3, 1, page); // a stale total
-    table.SetCellValue(CellValue::OfNumber(1), 1, 2, page);
+    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(4), 1, 1, page), TableStatus::kOk);
+    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(-4), 2, 1, page), TableStatus::kOk);
+    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(9), 3, 1, page), TableStatus::kOk); // a stale total
+    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(1), 1, 2, page), TableStatus::kOk);
     Select(*document, {0, 0}, {2, 1});
     ASSERT_TRUE(Run(*document, CommandId::AutoSumDown));
     EXPECT_EQ(NumberAt(*document, 2, 0), 0);

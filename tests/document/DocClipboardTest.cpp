@@ -27,8 +27,9 @@ TEST_F(DocClipboardTest, ADataStateCopyOffersTextOnly)
     SetProperty(*document, "B1", AreaProperty::kDataType, 2);
     ASSERT_EQ(document->SwitchToDataState(false), 1);
     CTable& table = *document->GetTable();
-    table.SetCellValue(CellValue::OfNumber(3.125), 1, 1, table.GetCurrentPage());
-    table.SetCellValue(CellValue::OfText(QStringLiteral("收入")), 1, 2, table.GetCurrentPage());
+    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(3.125), 1, 1, table.GetCurrentPage()), TableStatus::kOk);
+    EXPECT_EQ(table.SetCellValue(CellValue::OfText(QStringLiteral("收入")), 1, 2, table.GetCurrentPage()),
+              TableStatus::kOk);
     Select(*document, {0, 0}, {1, 2});
     const std::unique_ptr<QMimeData> data = document->CopySelection();
     ASSERT_TRUE(data);
@@ -113,8 +114,8 @@ TEST_F(DocClipboardTest, DataStatePastesFollowTheCellTypesAndTheTableEdge)
     SetProperty(*document, "A1:B2", AreaProperty::kDataType, 1);
     ASSERT_EQ(document->SwitchToDataState(false), 1);
     CTable& table = *document->GetTable();
-    table.SetCellValue(CellValue::OfNumber(4), 1, 1, table.GetCurrentPage());
-    table.SetCellValue(CellValue::OfNumber(5), 1, 2, table.GetCurrentPage());
+    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(4), 1, 1, table.GetCurrentPage()), TableStatus::kOk);
+    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(5), 1, 2, table.GetCurrentPage()), TableStatus::kOk);
     ASSERT_EQ(NumberAt(*document, 0, 0), 4);
     QMimeData data;
     data.setText(QStringLiteral("abc\t\t9\n7\n")); // one final row end; the third cell is off the table

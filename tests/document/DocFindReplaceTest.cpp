@@ -53,8 +53,8 @@ TEST_F(DocFindReplaceTest, TheWalkFindsNumbersAsShownAndStepsOverEveryPageOnce)
     ASSERT_EQ(table.InsertRowsColsPages(1, added, TableStructure::kPages), 0);
     document->SyncPagesFromTable();
     ASSERT_EQ(table.GetPageCount(), 2u);
-    table.SetCellValue(CellValue::OfNumber(0), 1, 1, 1);
-    table.SetCellValue(CellValue::OfNumber(3.12), 2, 2, 2);
+    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(0), 1, 1, 1), TableStatus::kOk);
+    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(3.12), 2, 2, 2), TableStatus::kOk);
     document->SetCurrentPage(1);
     Select(*document, {0, 0}, {0, 0});
     EXPECT_TRUE(document->FindNextMatch(Request("12", 0)));
@@ -87,7 +87,8 @@ TEST_F(DocFindReplaceTest, ALongReplacementGoesToTheLongStringStore)
     SetProperty(*document, "A1", AreaProperty::kDataType, 2);
     ASSERT_EQ(document->SwitchToDataState(false), 1);
     CTable& table = *document->GetTable();
-    table.SetCellValue(CellValue::OfText(QStringLiteral("收入合计")), 1, 1, table.GetCurrentPage());
+    EXPECT_EQ(table.SetCellValue(CellValue::OfText(QStringLiteral("收入合计")), 1, 1, table.GetCurrentPage()),
+              TableStatus::kOk);
     Select(*document, {0, 0}, {0, 0});
     const QString longText(100, u'长');
     ReplaceRequest request = Request("收入", 1);

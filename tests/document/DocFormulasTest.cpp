@@ -144,7 +144,7 @@ TEST_F(DocFormulasTest, ClearingInDataStateLeavesTableStyleTexts)
     int type = 1;
     ASSERT_EQ(AreaPropertyOp(table, 1, AreaProperty::kDataType, type, Area(QStringLiteral("B1"))), 0);
     ASSERT_EQ(document->SwitchToDataState(false), 1);
-    table.SetCellValue(CellValue::OfNumber(7), 1, 2, table.GetCurrentPage());
+    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(7), 1, 2, table.GetCurrentPage()), TableStatus::kOk);
     Select(*document, {0, 0}, {0, 1});
     ASSERT_TRUE(Run(*document, CommandId::EditClear));
     QString text;

@@ -67,8 +67,8 @@ protected:
         const TableServices kept = CTable::Services();
         CTable::SetServices({});
         const QString path = MakeReport(name, 3, 3, 1, {{"C1", "A1 + B1"}}, {}, [](CTable& table, quint32) {
-            table.SetCellValue(CellValue::OfNumber(5), 1, 1, 1);
-            table.SetCellValue(CellValue::OfNumber(6), 1, 2, 1);
+            EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(5), 1, 1, 1), TableStatus::kOk);
+            EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(6), 1, 2, 1), TableStatus::kOk);
         });
         CTable::SetServices(kept);
         return path;

@@ -220,7 +220,7 @@ protected:
         CTable& table = *document.GetTable();
         for (quint32 page = 1; page <= table.GetPageCount(); ++page) {
             CellValue value;
-            table.GetPageKeyword(2, value, page);
+            EXPECT_EQ(table.GetPageKeyword(2, value, page), TableStatus::kOk);
             years.push_back(int(value.number));
         }
         return years;
@@ -284,9 +284,9 @@ TEST_F(EditPagesTest, AutoFillContinuesEachColumnsSeries)
             AreaPropertyOp(table, 1, AreaProperty::kDataType, character, CellRange{{0, 2, 2}, {0, 2, 2}});
         },
         [](CTable& table, quint32 page) {
-            table.SetCellValue(CellValue::OfNumber(1), 1, 1, page, false);
-            table.SetCellValue(CellValue::OfNumber(3), 2, 1, page, false);
-            table.SetCellValue(CellValue::OfNumber(1.25), 1, 2, page, false);
+            EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(1), 1, 1, page, false), TableStatus::kOk);
+            EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(3), 2, 1, page, false), TableStatus::kOk);
+            EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(1.25), 1, 2, page, false), TableStatus::kOk);
         });
     CZaqsDoc* document = m_pShell->OpenDocumentFile(path);
     ASSERT_NE(document, nullptr);
@@ -295,7 +295,7 @@ TEST_F(EditPagesTest, AutoFillContinuesEachColumnsSeries)
     ASSERT_TRUE(Run(*document, CommandId::AutoFillDown));
     auto number = [document](int row, int col) {
         CellValue value;
-        document->GetTable()->GetCellValue(value, row, col, 1);
+        EXPECT_EQ(document->GetTable()->GetCellValue(value, row, col, 1), TableStatus::kOk);
         return value.number;
     };
     EXPECT_DOUBLE_EQ(number(3, 1), 5);

@@ -49,7 +49,7 @@ protected:
         CTable& table = *document.GetTable();
         for (quint32 page = 1; page <= table.GetPageCount(); ++page) {
             CellValue value;
-            table.GetPageKeyword(kind, value, page);
+            EXPECT_EQ(table.GetPageKeyword(kind, value, page), TableStatus::kOk);
             values.push_back(int(value.number));
         }
         return values;

@@ -50,7 +50,7 @@ protected:
             },
             [](CTable& table, quint32 page) {
                 EXPECT_EQ(table.SetPageKeyword(2, CellValue::OfNumber(kYears[page - 1]), page, false), 0);
-                table.SetCellValue(CellValue::OfNumber(page), 1, 2, page, false);
+                EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(page), 1, 2, page, false), TableStatus::kOk);
             });
         CZaqsDoc* document = m_pShell->OpenDocumentFile(path);
         EXPECT_NE(document, nullptr);
@@ -62,7 +62,7 @@ protected:
         CTable& table = *document.GetTable();
         for (quint32 page = 1; page <= table.GetPageCount(); ++page) {
             CellValue value;
-            table.GetCellValue(value, 1, col, page);
+            EXPECT_EQ(table.GetCellValue(value, 1, col, page), TableStatus::kOk);
             values.push_back(int(value.number));
         }
         return values;
@@ -318,7 +318,8 @@ TEST_F(EditLinesTest, CollectingAnotherFormatAppendsOnlyAfterOk)
     ASSERT_NE(document, nullptr);
     const QString other = MakeReport(QStringLiteral("other.rep"), 2, 2, 2, {}, {},
                                      [](CTable& table, quint32 page) {
-                                         table.SetCellValue(CellValue::OfNumber(10 * page), 1, 1, page, false);
+                                         const CellValue value = CellValue::OfNumber(10 * page);
+                                         EXPECT_EQ(table.SetCellValue(value, 1, 1, page, false), TableStatus::kOk);
                                      });
     auto owned = std::make_unique<CFakeAppDialogs>();
     CFakeAppDialogs* appDialogs = owned.get();
@@ -361,7 +362,7 @@ TEST_F(EditLinesTest, TheVariableAreaSortsItsUsedLinesByDistinctKeysInsideTheTab
             EXPECT_EQ(table.AccessVarAreaUsed(1, used), 0);
             const int values[] = {2, 9, 4};
             for (int i = 0; i < 3; ++i)
-                table.SetCellValue(CellValue::OfNumber(values[i]), 5 + i, 2, page, false);
+                EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(values[i]), 5 + i, 2, page, false), TableStatus::kOk);
         });
     CZaqsDoc* document = m_pShell->OpenDocumentFile(path);
     ASSERT_NE(document, nullptr);
@@ -369,7 +370,7 @@ TEST_F(EditLinesTest, TheVariableAreaSortsItsUsedLinesByDistinctKeysInsideTheTab
         std::vector<int> values;
         for (int row = 5; row <= 7; ++row) {
             CellValue value;
-            document->GetTable()->GetCellValue(value, row, 2, 1);
+            EXPECT_EQ(document->GetTable()->GetCellValue(value, row, 2, 1), TableStatus::kOk);
             values.push_back(int(value.number));
         }
         return values;

@@ -44,7 +44,7 @@ protected:
         const QString path = MakeReport(
             QStringLiteral("ledger.rep"), 2, 3, 1, {{"B1", "1 + 2"}},
             [](CTable& table) {
-                EXPECT_EQ(table.StoreAreaFormula(Area(u"A1"_qs), u"qm(1001,月,2008)"_qs), 1);
+                EXPECT_EQ(table.StoreAreaFormula(Area(u"A1"_qs), u"qm(1001,月,2008)"_qs), FormulaStoreOutcome::Stored);
             },
             {});
         return m_pShell->OpenDocumentFile(path);

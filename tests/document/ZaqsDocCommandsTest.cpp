@@ -32,7 +32,7 @@ TEST_F(ZaqsDocCommandsTest, InsertedRowsMoveTheSelectionAndStayOutOfTheVariableA
     // Inside the repeats the rows go in before the area; the selection moves by the count wherever they went.
     ASSERT_EQ(document->CmdInsert(4, 2, TableStructure::kRows), 1);
     int kind = 0, start = 0, repeats = 0;
-    document->GetTable()->AccessVarArea(0, kind, start, repeats);
+    EXPECT_EQ(document->GetTable()->AccessVarArea(0, kind, start, repeats), TableStatus::kOk);
     EXPECT_EQ(start, 5);
     EXPECT_EQ(document->GetSelection().active, (CellPos{3, 1}));
     EXPECT_EQ(document->GetSelection().start, (CellPos{3, 0}));

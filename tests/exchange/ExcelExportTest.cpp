@@ -158,7 +158,7 @@ TEST_F(ExcelExportTest, ARoundTripKeepsValuesCombinedCellsLinesFontsAlignmentsAn
     EXPECT_EQ(Get(*back, kDecimals, 3, 2), 2);
     EXPECT_EQ(Get(*back, kDataType, 3, 4), 2); // texts make character cells
     int edge = -1;
-    back->AccessEdgeLineType(0, 0, 3, edge);
+    EXPECT_EQ(back->AccessEdgeLineType(0, 0, 3, edge), TableStatus::kOk);
     EXPECT_EQ(edge, 1);
 }
 

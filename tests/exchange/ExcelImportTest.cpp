@@ -90,10 +90,10 @@ protected:
         EXPECT_EQ(Get(*table, kVAlign, 2, 3), 1);
         EXPECT_EQ(Get(*table, kDataType, 2, 3), 2);
         qint16 width = 0;
-        table->AccessRowColSize(0, 1, 1, width);
+        EXPECT_EQ(table->AccessRowColSize(0, 1, 1, width), TableStatus::kOk);
         EXPECT_NEAR(width, 110, 6); // 20 characters x 5.5
         qint16 height = 0;
-        table->AccessRowColSize(0, 0, 2, height);
+        EXPECT_EQ(table->AccessRowColSize(0, 0, 2, height), TableStatus::kOk);
         EXPECT_EQ(height, 24);
     }
 };

@@ -116,9 +116,9 @@ protected:
         EXPECT_EQ(t.SetAreaLines(Area(1, 1, 1, 4), 6, 7), TableStatus::kOk);
         EXPECT_EQ(t.SetAreaLines(Area(2, 4, 6, 4), 2, 9), TableStatus::kOk);
         qint16 height = 30;
-        t.AccessRowColSize(1, 0, 1, height);
+        EXPECT_EQ(t.AccessRowColSize(1, 0, 1, height), TableStatus::kOk);
         qint16 width = 110;
-        t.AccessRowColSize(1, 1, 1, width);
+        EXPECT_EQ(t.AccessRowColSize(1, 1, 1, width), TableStatus::kOk);
         int keywordRow = 6, keywordCol = 4;
         EXPECT_EQ(t.AccessKeywordCell(1, ReportLayout::KeywordKind::kYear, keywordRow, keywordCol), TableStatus::kOk);
         EXPECT_EQ(t.LeaveFormatState(0), TableStatus::kOk);

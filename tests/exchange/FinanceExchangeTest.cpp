@@ -126,10 +126,10 @@ TEST_F(FinanceExchangeTest, TheDataFileHasOneLinePerCellAndReadsBack)
                 EXPECT_EQ(Get(*back, property, row, col), Get(*source, property, row, col))
                     << property << " at " << row << "," << col;
     qint16 height = 0;
-    back->AccessRowColSize(0, 0, 1, height);
+    EXPECT_EQ(back->AccessRowColSize(0, 0, 1, height), TableStatus::kOk);
     EXPECT_EQ(height, 30);
     int edge = -1;
-    back->AccessEdgeLineType(0, 0, 3, edge);
+    EXPECT_EQ(back->AccessEdgeLineType(0, 0, 3, edge), TableStatus::kOk);
     EXPECT_EQ(edge, 1);
 }
 

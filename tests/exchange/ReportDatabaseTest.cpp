@@ -33,7 +33,8 @@ protected:
             SetText(*table, 2, 2, page, QStringLiteral("a,\"b\""));
             SetNumber(*table, 2, 1, page, -3);
             SetNumber(*table, 1, 3, page, 0);
-            EXPECT_EQ(table->SetPageKeyword(Kind::kYear, CellValue::OfNumber(2020 + page), page, false), TableStatus::kOk);
+            EXPECT_EQ(table->SetPageKeyword(Kind::kYear, CellValue::OfNumber(2020 + page), page, false),
+                      TableStatus::kOk);
         }
         return table;
     }
@@ -242,7 +243,7 @@ TEST_F(ReportDatabaseTest, ADatabaseLargerThanAReportFillsItToItsLimits)
     ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
     quint16 rows = 0;
     quint16 columns = 0;
-    opened->AccessTableSize(0, rows, columns);
+    EXPECT_EQ(opened->AccessTableSize(0, rows, columns), TableStatus::kOk);
     EXPECT_EQ(rows, 9999);
     EXPECT_EQ(columns, 1);
     EXPECT_EQ(opened->GetPageCount(), 2u); // the hidden table gives no page

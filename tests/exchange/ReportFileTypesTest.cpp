@@ -33,10 +33,14 @@ protected:
                               EXPECT_EQ(AreaPropertyOp(table, 1, AreaProperty::kDataType, type, area), 0);
                           },
                           [](CTable& table, quint32 page) {
-                              table.SetCellValue(CellValue::OfNumber(10.5 * page), 1, 1, page, false);
-                              table.SetCellValue(CellValue::OfText(QStringLiteral("资产%1").arg(page)), 1, 2, page, false);
-                              table.SetCellValue(CellValue::OfNumber(-3), 2, 1, page, false);
-                              table.SetCellValue(CellValue::OfText(QStringLiteral("a,\"b\"")), 2, 2, page, false);
+                              EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(10.5 * page), 1, 1, page, false),
+                                        TableStatus::kOk);
+                              const CellValue asset = CellValue::OfText(QStringLiteral("资产%1").arg(page));
+                              EXPECT_EQ(table.SetCellValue(asset, 1, 2, page, false), TableStatus::kOk);
+                              EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(-3), 2, 1, page, false),
+                                        TableStatus::kOk);
+                              const CellValue quoted = CellValue::OfText(QStringLiteral("a,\"b\""));
+                              EXPECT_EQ(table.SetCellValue(quoted, 2, 2, page, false), TableStatus::kOk);
                           });
     }
 
@@ -124,7 +128,7 @@ TEST_F(ReportFileTypesTest, OnePageSavedAsTextOrDbaseHoldsThatPageAlone)
         CTable table(reopened);
         quint16 rows = 0;
         quint16 columns = 0;
-        table.AccessTableSize(0, rows, columns);
+        EXPECT_EQ(table.AccessTableSize(0, rows, columns), TableStatus::kOk);
         EXPECT_EQ(rows, 3);
         EXPECT_EQ(table.GetPageCount(), 1u);
     }
@@ -159,8 +163,8 @@ TEST_F(ReportFileTypesTest, TextAndDbaseFilesAreAppendedAsPages)
         SCOPED_TRACE(one.page);
         CellValue amount;
         CellValue name;
-        table.GetCellValue(amount, 1, 1, one.page);
-        table.GetCellValue(name, 1, 2, one.page);
+        EXPECT_EQ(table.GetCellValue(amount, 1, 1, one.page), TableStatus::kOk);
+        EXPECT_EQ(table.GetCellValue(name, 1, 2, one.page), TableStatus::kOk);
         EXPECT_EQ(amount.type, one.amountType);
         EXPECT_DOUBLE_EQ(amount.number, one.amount);
         EXPECT_EQ(table.StripVersionMarker(name.text), QStringLiteral("资产2"));

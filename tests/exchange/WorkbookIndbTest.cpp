@@ -84,7 +84,7 @@ protected:
     {
         CTable table(report);
         CellValue value;
-        table.GetCellValue(value, 1, 2, 1);
+        EXPECT_EQ(table.GetCellValue(value, 1, 2, 1), TableStatus::kOk);
         return table.StripVersionMarker(value.text);
     }
 

@@ -94,10 +94,10 @@ TEST_F(XmlExchangeTest, XmllintAcceptsTheFileAndAThreePageReportComesBackWhole)
                     << "property " << property << " at " << row << "," << col;
         }
     int edge = -1;
-    back->AccessEdgeLineType(0, 0, 4, edge);
+    EXPECT_EQ(back->AccessEdgeLineType(0, 0, 4, edge), TableStatus::kOk);
     EXPECT_EQ(edge, 1);
     int row = 0, col = 0;
-    back->AccessKeywordCell(0, ReportLayout::KeywordKind::kYear, row, col);
+    EXPECT_EQ(back->AccessKeywordCell(0, ReportLayout::KeywordKind::kYear, row, col), TableStatus::kOk);
     EXPECT_EQ(row, 6);
     EXPECT_EQ(col, 4);
 }

@@ -119,10 +119,10 @@ TEST_F(XmlSpreadsheetTest, RowsCellsMergesAndDataFollowTheirIndexes)
     EXPECT_TRUE(FixedText(*table, 5, 5).isEmpty()); // reaches column 8: the row ends
     EXPECT_TRUE(FixedText(*table, 5, 6).isEmpty());
     qint16 width = 0;
-    table->AccessRowColSize(0, 1, 3, width);
+    EXPECT_EQ(table->AccessRowColSize(0, 1, 3, width), TableStatus::kOk);
     EXPECT_EQ(width, 41);
     qint16 height = 0;
-    table->AccessRowColSize(0, 0, 1, height);
+    EXPECT_EQ(table->AccessRowColSize(0, 0, 1, height), TableStatus::kOk);
     EXPECT_EQ(height, 30);
 }
 
@@ -138,7 +138,7 @@ TEST_F(XmlSpreadsheetTest, StylesGiveAlignmentsLinesFontsAndNumberFlags)
     EXPECT_EQ(Get(*table, kWrap, 1, 1), 1);
     EXPECT_EQ(Get(*table, kBottomLine, 1, 1), 6);
     int left = -1;
-    table->AccessEdgeLineType(0, 0, 1, left);
+    EXPECT_EQ(table->AccessEdgeLineType(0, 0, 1, left), TableStatus::kOk);
     EXPECT_EQ(left, 1);
     EXPECT_EQ(Get(*table, kFontFace, 1, 1), 2);
     EXPECT_EQ(Get(*table, kFontSize, 1, 1), 5);

@@ -100,7 +100,7 @@ TEST_F(CellAttributesTest, CellTypeRules)
     EXPECT_EQ(m_File->SetCellType(3, 3, 1), 0);
 
     // Leaving the table-style type clears the text key.
-    m_File->SetCellType(4, 4, 3);
+    EXPECT_EQ(m_File->SetCellType(4, 4, 3), TableStatus::kOk);
     m_File->SetTableStyleText(4, 4, QStringLiteral("x"));
     ASSERT_NE(m_File->Cell(4, 4).Id(), 0u);
     m_File->ClearHeaderMark();

@@ -141,9 +141,9 @@ TEST_F(TableFileLayoutTest, FormatBlocksAreWrittenInTheirOrder)
 {
     const QString path = PathOf(QStringLiteral("blocks.rep"));
     ASSERT_EQ(OpenTable(path), TableStatus::kOk);
-    m_File->SetCellType(2, 3, 3);
+    EXPECT_EQ(m_File->SetCellType(2, 3, 3), TableStatus::kOk);
     m_File->SetTableStyleText(2, 3, QStringLiteral("合计"));
-    m_File->SetCellType(1, 1, 2);
+    EXPECT_EQ(m_File->SetCellType(1, 1, 2), TableStatus::kOk);
     m_File->SetDiagonalLine(CellRange{{0, 1, 1}, {0, 2, 2}}, 3, 1);
     CellFormulaRecord formula{CellRange{{0, 4, 2}, {0, 4, 2}}, 1, QStringLiteral("A1+B1")};
     m_File->Formulas().Set(16, formula);

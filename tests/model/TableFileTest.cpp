@@ -38,12 +38,12 @@ TEST_F(TableFileTest, FormatSurvivesWriteAndRead)
 {
     const QString path = PathOf(QStringLiteral("round.rep"));
     ASSERT_EQ(OpenTable(path), TableStatus::kOk);
-    m_File->SetCellType(3, 2, 2);
+    EXPECT_EQ(m_File->SetCellType(3, 2, 2), TableStatus::kOk);
     m_File->SetTextWidth(2, 10);
     m_File->SetDecimals(3, 2, 5);
     m_File->SetBackColor(4, 4, 9);
     m_File->SetWrap(5, 5, 1);
-    m_File->SetCellType(1, 1, 3);
+    EXPECT_EQ(m_File->SetCellType(1, 1, 3), TableStatus::kOk);
     m_File->SetTableStyleText(1, 1, QStringLiteral("项目"));
     m_File->SetRowHeight(7, 40);
     m_File->SetColumnWidth(6, 99);
@@ -352,8 +352,8 @@ TEST_F(TableFileTest, TableStyleTextsKeepAtMost31Characters)
     ASSERT_EQ(OpenTable(PathOf(QStringLiteral("style.rep"))), TableStatus::kOk);
     m_File->SetTableStyleText(1, 1, QStringLiteral("ignored")); // not a table-style cell
     EXPECT_EQ(m_File->Cell(1, 1).Id(), 0u);
-    m_File->SetCellType(1, 1, 3);
-    m_File->SetCellType(1, 2, 3);
+    EXPECT_EQ(m_File->SetCellType(1, 1, 3), TableStatus::kOk);
+    EXPECT_EQ(m_File->SetCellType(1, 2, 3), TableStatus::kOk);
     m_File->SetTableStyleText(1, 1, QString(40, QChar(u'表')));
     EXPECT_EQ(m_File->TableStyleTextOf(1, 1), QString(31, QChar(u'表')));
     m_File->SetTableStyleText(1, 2, QStringLiteral("second"));
@@ -375,7 +375,7 @@ TEST_F(TableFileTest, StreamsOfANewFileAndReopen)
     EXPECT_EQ(m_File->GetColumnCount(), 7);
     EXPECT_EQ(m_File->GetPageCount(), 0u);
     EXPECT_EQ(m_File->Path(), QFileInfo(path).absoluteFilePath());
-    EXPECT_EQ(m_File->CloseStreams(), TableStatus::kOk);
+    m_File->CloseStreams();
     EXPECT_FALSE(m_File->IsStreamOpen());
     EXPECT_EQ(m_File->OpenTableStreams(QStringLiteral("ZAQ~REP"), QStringLiteral("ZAQ~VEP"), QStringLiteral("PAGEEX")),
               TableStatus::kOk);

@@ -38,7 +38,7 @@ TEST_F(TableFormulasTest, ANewFormulaRemovesTheFormulasItOverlaps)
 TEST_F(TableFormulasTest, RefusedFormulas)
 {
     m_Table->File().SetVarArea(ReportLayout::VarArea::kRows, 8, 2);
-    m_Table->File().SetCellType(6, 4, kTableStyle);
+    EXPECT_EQ(m_Table->File().SetCellType(6, 4, kTableStyle), TableStatus::kOk);
     ASSERT_EQ(m_Table->CombineCells(Area(1, 4, 2, 5)), TableStatus::kOk);
     const struct
     {
@@ -67,7 +67,7 @@ TEST_F(TableFormulasTest, TheCompilerDecides)
     QString seen;
     services.compileAndStoreFormula = [&seen](CTable& table, const CellRange& area, QString& text) {
         seen = text;
-        return text == QStringLiteral("bad(") ? 0 : table.StoreAreaFormula(area, text);
+        return text == QStringLiteral("bad(") ? FormulaStoreOutcome::NotCompiled : table.StoreAreaFormula(area, text);
     };
     CTable::SetServices(services);
     EXPECT_EQ(m_Table->SetAreaFormula(At(1, 1), QStringLiteral("bad(")), 1260);

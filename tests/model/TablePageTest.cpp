@@ -48,9 +48,9 @@ protected:
     {
         for (int row = 1; row <= m_File->GetRowCount(); ++row)
         {
-            m_File->SetCellType(row, 1, kNumeric);
-            m_File->SetCellType(row, 2, kNumeric);
-            m_File->SetCellType(row, 3, kCharacter);
+            EXPECT_EQ(m_File->SetCellType(row, 1, kNumeric), TableStatus::kOk);
+            EXPECT_EQ(m_File->SetCellType(row, 2, kNumeric), TableStatus::kOk);
+            EXPECT_EQ(m_File->SetCellType(row, 3, kCharacter), TableStatus::kOk);
         }
         m_File->SetTextWidth(3, textWidth);
         m_File->SetVarArea(varKind, varStart, capacity);
@@ -162,9 +162,9 @@ TEST_F(TablePageTest, UnplacedKeywordsReadEmptyExceptUnitNameAndNumber)
 {
     MakeFormat(0, 0, 0, 1);
     auto page = Load(1);
-    page->SetKeywordValue(0, CellValue::OfText(QStringLiteral("unit")));
-    page->SetKeywordValue(4, CellValue::OfNumber(7));
-    page->SetKeywordValue(8, CellValue::OfText(QStringLiteral("2026-01-01")));
+    EXPECT_EQ(page->SetKeywordValue(0, CellValue::OfText(QStringLiteral("unit"))), TableStatus::kOk);
+    EXPECT_EQ(page->SetKeywordValue(4, CellValue::OfNumber(7)), TableStatus::kOk);
+    EXPECT_EQ(page->SetKeywordValue(8, CellValue::OfText(QStringLiteral("2026-01-01"))), TableStatus::kOk);
     CellValue value;
     page->GetKeywordValue(0, value);
     EXPECT_EQ(value.text, QStringLiteral("unit"));
@@ -177,16 +177,16 @@ TEST_F(TablePageTest, UnplacedKeywordsReadEmptyExceptUnitNameAndNumber)
 TEST_F(TablePageTest, CellTypeDecidesWhatIsReadAndWritten)
 {
     MakeFormat(0, 0, 0, 1);
-    m_File->SetCellType(2, 1, 0); // an empty cell: reserves 8 bytes, holds no value
+    EXPECT_EQ(m_File->SetCellType(2, 1, 0), TableStatus::kOk); // an empty cell: reserves 8 bytes, holds no value
     auto page = Load(1);
     EXPECT_FALSE(page->SetCellValue(CellValue::OfNumber(3), 2, 1));
     EXPECT_FALSE(page->SetCellValue(CellValue::OfText(QStringLiteral("x")), 2, 2));
     EXPECT_FALSE(page->SetCellValue(CellValue::OfNumber(1), 2, 3));
     EXPECT_FALSE(page->SetCellValue(CellValue::OfNumber(1), 51, 1)); // outside the table
     // Whatever the bytes of a type-0 cell hold, it reads as nothing.
-    m_File->SetCellType(2, 1, kNumeric);
+    EXPECT_EQ(m_File->SetCellType(2, 1, kNumeric), TableStatus::kOk);
     ASSERT_TRUE(page->SetCellValue(CellValue::OfNumber(99), 2, 1));
-    m_File->SetCellType(2, 1, 0);
+    EXPECT_EQ(m_File->SetCellType(2, 1, 0), TableStatus::kOk);
     CellValue value;
     page->GetCellValue(value, 2, 1);
     EXPECT_TRUE(value.IsEmpty());
@@ -208,7 +208,7 @@ TEST_F(TablePageTest, UnwrittenCharacterCellReadsEmptyWhateverItsWidth)
         page->GetCellValue(value, 1, 3);
         EXPECT_TRUE(value.text.isEmpty());
         // A text longer than the cell keeps what fits, at most 31 characters.
-        page->SetCellValue(CellValue::OfText(QString(40, u'x')), 1, 3);
+        EXPECT_TRUE(page->SetCellValue(CellValue::OfText(QString(40, u'x')), 1, 3));
         page->GetCellValue(value, 1, 3);
         EXPECT_EQ(value.text, QString(std::min(width, 31), u'x'));
     }
@@ -267,7 +267,7 @@ TEST_F(TablePageTest, LineOperations)
     auto page = Load(1);
     ASSERT_TRUE(page->AppendVarAreaLines(2));
     for (int line = 0; line < 3; ++line)
-        page->SetCellValue(CellValue::OfNumber(line + 1), 3 + line, 1);
+        EXPECT_TRUE(page->SetCellValue(CellValue::OfNumber(line + 1), 3 + line, 1));
 
     EXPECT_FALSE(page->AppendVarAreaLines(3)); // past the capacity
     EXPECT_FALSE(page->InsertVarAreaLines(4, 1)); // position past the used lines
@@ -297,7 +297,7 @@ TEST_F(TablePageTest, DeletingEveryLineLeavesOneUnsetLine)
     MakeFormat(kRowArea, 3, 5, 1);
     auto page = Load(1);
     ASSERT_TRUE(page->AppendVarAreaLines(2));
-    page->SetCellValue(CellValue::OfNumber(1), 3, 1);
+    EXPECT_TRUE(page->SetCellValue(CellValue::OfNumber(1), 3, 1));
     ASSERT_TRUE(page->DeleteVarAreaLines(1, 3));
     EXPECT_EQ(page->GetUsedVarAreaLines(), 1);
     EXPECT_TRUE(page->IsCellUnset(3, 1));
@@ -309,10 +309,10 @@ TEST_F(TablePageTest, SortingTakesTheUnsetPatternAsZero)
     MakeFormat(kRowArea, 3, 5, 1);
     auto page = Load(1);
     ASSERT_TRUE(page->AppendVarAreaLines(2));
-    page->SetCellValue(CellValue::OfNumber(5), 3, 1);
-    page->SetCellValue(CellValue::OfNumber(2), 5, 1);
-    page->SetCellValue(CellValue::OfNumber(50), 3, 2);
-    page->SetCellValue(CellValue::OfNumber(20), 5, 2);
+    EXPECT_TRUE(page->SetCellValue(CellValue::OfNumber(5), 3, 1));
+    EXPECT_TRUE(page->SetCellValue(CellValue::OfNumber(2), 5, 1));
+    EXPECT_TRUE(page->SetCellValue(CellValue::OfNumber(50), 3, 2));
+    EXPECT_TRUE(page->SetCellValue(CellValue::OfNumber(20), 5, 2));
     ASSERT_TRUE(page->SortVarAreaLines(1, true, 1, 3));
     EXPECT_TRUE(page->IsCellUnset(3, 1));
     EXPECT_EQ(NumberOf(*page, 4, 1), 2);
@@ -322,8 +322,8 @@ TEST_F(TablePageTest, SortingTakesTheUnsetPatternAsZero)
     EXPECT_EQ(NumberOf(*page, 3, 1), 5);
     EXPECT_FALSE(page->SortVarAreaLines(1, true, 2, 4));
 
-    page->SetCellValue(CellValue::OfText(QStringLiteral("b")), 3, 3);
-    page->SetCellValue(CellValue::OfText(QStringLiteral("a")), 4, 3);
+    EXPECT_TRUE(page->SetCellValue(CellValue::OfText(QStringLiteral("b")), 3, 3));
+    EXPECT_TRUE(page->SetCellValue(CellValue::OfText(QStringLiteral("a")), 4, 3));
     ASSERT_TRUE(page->SortVarAreaLines(3, true, 1, 3));
     CellValue text;
     page->GetCellValue(text, 3, 3);
@@ -337,7 +337,7 @@ TEST_F(TablePageTest, DirectoryEntryInsideTheDirectoryIsALostLineAndGetsANewBloc
     MakeFormat(kRowArea, 3, 2, 1);
     {
         auto page = Load(1);
-        page->SetCellValue(CellValue::OfNumber(8), 3, 1);
+        EXPECT_TRUE(page->SetCellValue(CellValue::OfNumber(8), 3, 1));
         ASSERT_EQ(page->Sync(1), TableStatus::kOk);
     }
     // Point line 1 of page 1 into the directory.
@@ -355,7 +355,7 @@ TEST_F(TablePageTest, DirectoryEntryInsideTheDirectoryIsALostLineAndGetsANewBloc
         EXPECT_TRUE(page->IsCellUnset(3, 1));
         EXPECT_TRUE(page->IsChanged());
         EXPECT_EQ(notices, 1);
-        page->SetCellValue(CellValue::OfNumber(9), 3, 1);
+        EXPECT_TRUE(page->SetCellValue(CellValue::OfNumber(9), 3, 1));
         ASSERT_EQ(page->Sync(1), TableStatus::kOk);
     }
     CTablePage::SetNoticeSink({});
@@ -371,8 +371,8 @@ TEST_F(TablePageTest, AppendingPagesKeepsTheLinesOfEarlierPages)
     MakeFormat(kRowArea, 3, 3, 1);
     {
         auto page = Load(1);
-        page->AppendVarAreaLines(1);
-        page->SetCellValue(CellValue::OfNumber(31), 4, 1);
+        EXPECT_TRUE(page->AppendVarAreaLines(1));
+        EXPECT_TRUE(page->SetCellValue(CellValue::OfNumber(31), 4, 1));
         ASSERT_EQ(page->Sync(1), TableStatus::kOk);
     }
     ASSERT_EQ(m_File->SetPageCount(6), TableStatus::kOk); // the stream is laid out anew
@@ -390,9 +390,9 @@ TEST_F(TablePageTest, DirectAccessReadsAndWritesOneCellInTheStreams)
     MakeFormat(kRowArea, 3, 3, 2);
     {
         auto page = Load(2);
-        page->AppendVarAreaLines(1);
-        page->SetCellValue(CellValue::OfNumber(4), 4, 1);
-        page->SetCellValue(CellValue::OfNumber(6), 7, 2);
+        EXPECT_TRUE(page->AppendVarAreaLines(1));
+        EXPECT_TRUE(page->SetCellValue(CellValue::OfNumber(4), 4, 1));
+        EXPECT_TRUE(page->SetCellValue(CellValue::OfNumber(6), 7, 2));
         ASSERT_EQ(page->Sync(1), TableStatus::kOk);
     }
     EXPECT_EQ(ReadUsedVarLines(*m_File, 2), 2);
@@ -416,7 +416,7 @@ TEST_F(TablePageTest, RenumberedRecordWritesToItsNewPage)
 {
     MakeFormat(0, 0, 0, 3);
     auto page = Load(1);
-    page->SetCellValue(CellValue::OfNumber(1.25), 1, 1);
+    EXPECT_TRUE(page->SetCellValue(CellValue::OfNumber(1.25), 1, 1));
     EXPECT_EQ(page->SetPageNo(3), 3u);
     EXPECT_EQ(page->SetPageNo(9), 3u); // past the count: unchanged
     EXPECT_EQ(page->GetPageNo(), 3u);

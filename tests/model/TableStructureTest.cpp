@@ -31,7 +31,7 @@ protected:
     static quint16 Rows(CTable& table)
     {
         quint16 rows = 0, columns = 0;
-        table.AccessTableSize(0, rows, columns);
+        EXPECT_EQ(table.AccessTableSize(0, rows, columns), TableStatus::kOk);
         return rows;
     }
     static QString FormulaText(CTable& table, int row, int col)
@@ -249,7 +249,7 @@ protected:
     std::vector<double> Lines()
     {
         int used = 0;
-        m_Table->AccessVarAreaUsed(0, used);
+        EXPECT_EQ(m_Table->AccessVarAreaUsed(0, used), TableStatus::kOk);
         std::vector<double> values;
         for (int line = 1; line <= used; ++line) {
             const CellValue value = ValueAt(*m_Table, 3 + line, 1, 0);

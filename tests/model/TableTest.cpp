@@ -60,8 +60,8 @@ protected:
         auto table = Open(name);
         for (int row = 1; row <= table->File().GetRowCount(); ++row)
         {
-            table->File().SetCellType(row, 1, kNumeric);
-            table->File().SetCellType(row, 2, kCharacter);
+            EXPECT_EQ(table->File().SetCellType(row, 1, kNumeric), TableStatus::kOk);
+            EXPECT_EQ(table->File().SetCellType(row, 2, kCharacter), TableStatus::kOk);
         }
         table->File().RecomputeLayout();
         EXPECT_EQ(table->File().SetPageCount(pages), TableStatus::kOk);
@@ -103,23 +103,23 @@ TEST_F(TableTest, ReportReadsBackIdenticallyAfterFlushCloseAndReopen)
         CellValue value;
         ASSERT_EQ(table->GetCellValue(value, 2, 1, page), TableStatus::kOk);
         EXPECT_EQ(value.number, 100.0 * page + 0.25);
-        table->GetCellValue(value, 3, 2, page);
+        EXPECT_EQ(table->GetCellValue(value, 3, 2, page), TableStatus::kOk);
         EXPECT_EQ(value.text, QStringLiteral("短文本%1").arg(page));
-        table->GetPageKeyword(2, value, page);
+        EXPECT_EQ(table->GetPageKeyword(2, value, page), TableStatus::kOk);
         EXPECT_EQ(value.number, 2020 + page);
-        table->GetPageKeyword(0, value, page);
+        EXPECT_EQ(table->GetPageKeyword(0, value, page), TableStatus::kOk);
         EXPECT_EQ(value.text, QStringLiteral("单位%1").arg(page));
     }
     CellValue value;
-    table->GetCellValue(value, 4, 2, 2);
+    EXPECT_EQ(table->GetCellValue(value, 4, 2, 2), TableStatus::kOk);
     EXPECT_EQ(value.text, QStringLiteral("#ZAQver#1")); // the cell keeps the marker
     ASSERT_EQ(table->ReadCellForCalc(3, 1, 2, value), TableStatus::kOk);
     EXPECT_EQ(value.text, longText);
     EXPECT_EQ(table->LongStrings().OwnerPage(1), 2);
-    table->GetCellValue(value, 9, 3, 1);
+    EXPECT_EQ(table->GetCellValue(value, 9, 3, 1), TableStatus::kOk);
     EXPECT_EQ(value.number, 7);
     int row = 0, col = 0;
-    table->AccessKeywordCell(0, 2, row, col);
+    EXPECT_EQ(table->AccessKeywordCell(0, 2, row, col), TableStatus::kOk);
     EXPECT_EQ(row, 1);
     EXPECT_EQ(col, 5);
 }
@@ -134,7 +134,7 @@ TEST_F(TableTest, ChangesThatWereNotFlushedAreDropped)
     }
     auto table = Open(QStringLiteral("drop.rep"));
     CellValue value;
-    table->GetCellValue(value, 1, 1, 1);
+    EXPECT_EQ(table->GetCellValue(value, 1, 1, 1), TableStatus::kOk);
     EXPECT_TRUE(value.IsEmpty());
 }
 
@@ -156,7 +156,7 @@ TEST_F(TableTest, NumbersReadRoundedAndUnsetOrHugeNumbersReadEmpty)
     } cases[] = {{3.14159, false, 3.1}, {1e17, false, 1e17}, {1.5e17, true, 0}, {-2.26, false, -2.3}};
     for (const Case& c : cases)
     {
-        table->SetCellValue(CellValue::OfNumber(c.stored), 1, 1, 1);
+        EXPECT_EQ(table->SetCellValue(CellValue::OfNumber(c.stored), 1, 1, 1), TableStatus::kOk);
         CellValue value;
         ASSERT_EQ(table->GetCellValue(value, 1, 1, 1), TableStatus::kOk);
         EXPECT_EQ(value.IsEmpty(), c.empty) << c.stored;
@@ -164,11 +164,11 @@ TEST_F(TableTest, NumbersReadRoundedAndUnsetOrHugeNumbersReadEmpty)
         EXPECT_EQ(value.decimals, 1);
     }
     CellValue never;
-    table->GetCellValue(never, 2, 1, 1);
+    EXPECT_EQ(table->GetCellValue(never, 2, 1, 1), TableStatus::kOk);
     EXPECT_TRUE(never.IsEmpty());
     // An empty value clears a cell again.
-    table->SetCellValue(CellValue(), 1, 1, 1);
-    table->GetCellValue(never, 1, 1, 1);
+    EXPECT_EQ(table->SetCellValue(CellValue(), 1, 1, 1), TableStatus::kOk);
+    EXPECT_EQ(table->GetCellValue(never, 1, 1, 1), TableStatus::kOk);
     EXPECT_TRUE(never.IsEmpty());
 }
 
@@ -198,7 +198,7 @@ TEST_F(TableTest, LongTextsShareAndFreeTheirEntries)
     EXPECT_EQ(table->LongStrings().Text(1), QString());
     EXPECT_EQ(table->LongStrings().OwnerPage(1), CLongStrings::kFreeOwner);
     CellValue value;
-    table->ReadCellForCalc(0, 1, 1, value);
+    EXPECT_EQ(table->ReadCellForCalc(0, 1, 1, value), TableStatus::kOk);
     EXPECT_EQ(value.text, QStringLiteral("short"));
 }
 
@@ -217,12 +217,12 @@ TEST_F(TableTest, CopiedPageGetsItsOwnLongStrings)
     ASSERT_EQ(target->AccessCurrentPageCell(1, 5, 2, copied), TableStatus::kOk);
     target->CopyLongStringsOfPage(*source);
     CellValue value;
-    target->GetCellValue(value, 5, 2, 2);
+    EXPECT_EQ(target->GetCellValue(value, 5, 2, 2), TableStatus::kOk);
     EXPECT_EQ(value.text, QStringLiteral("#ZAQver#3"));
-    target->ReadCellForCalc(4, 1, 2, value);
+    EXPECT_EQ(target->ReadCellForCalc(4, 1, 2, value), TableStatus::kOk);
     EXPECT_EQ(value.text, longText);
     EXPECT_EQ(target->LongStrings().OwnerPage(3), 2);
-    target->ReadCellForCalc(0, 1, 1, value);
+    EXPECT_EQ(target->ReadCellForCalc(0, 1, 1, value), TableStatus::kOk);
     EXPECT_EQ(value.text, QString(50, u't')); // the entry already there is left alone
 }
 
@@ -238,12 +238,12 @@ TEST_F(TableTest, CalculatedZeroBlanksTheCellUnlessZerosAreShown)
         showZero = shown;
         ASSERT_EQ(table->StoreCalcResult(0, 0, 1, CellValue::OfNumber(4e-8)), TableStatus::kOk);
         CellValue value;
-        table->ReadCellForCalc(0, 0, 1, value);
+        EXPECT_EQ(table->ReadCellForCalc(0, 0, 1, value), TableStatus::kOk);
         EXPECT_EQ(value.IsEmpty(), !shown);
     }
     ASSERT_EQ(table->StoreCalcResult(0, 0, 1, CellValue::OfNumber(1e-7)), TableStatus::kOk);
     CellValue value;
-    table->ReadCellForCalc(0, 0, 1, value);
+    EXPECT_EQ(table->ReadCellForCalc(0, 0, 1, value), TableStatus::kOk);
     EXPECT_FALSE(value.IsEmpty());
 }
 
@@ -254,10 +254,10 @@ TEST_F(TableTest, WritingRecalculatesDependentsExceptWhileResultsAreWritten)
     services.recalcDependents = [&](CTable&, int row, int col, quint32) { recalculated.push_back(row * 100 + col); };
     CTable::SetServices(services);
     auto table = NewReport(QStringLiteral("recalc.rep"), 1);
-    table->SetCellValue(CellValue::OfNumber(1), 3, 1, 1);
-    table->SetCellValue(CellValue::OfNumber(1), 4, 1, 1, false);
+    EXPECT_EQ(table->SetCellValue(CellValue::OfNumber(1), 3, 1, 1), TableStatus::kOk);
+    EXPECT_EQ(table->SetCellValue(CellValue::OfNumber(1), 4, 1, 1, false), TableStatus::kOk);
     table->SetWritingResults(true);
-    table->StoreCalcResult(4, 0, 1, CellValue::OfNumber(2));
+    EXPECT_EQ(table->StoreCalcResult(4, 0, 1, CellValue::OfNumber(2)), TableStatus::kOk);
     table->SetWritingResults(false);
     EXPECT_EQ(recalculated, std::vector<int>{301});
 }
@@ -274,7 +274,7 @@ TEST_F(TableTest, CurrentPageMovesAndWritesThePageItLeaves)
     ASSERT_EQ(table->File().SetPageCount(3), TableStatus::kOk);
     ASSERT_EQ(table->GoToPage(3), TableStatus::kOk);
     EXPECT_EQ(table->GetCurrentPage(), 3u);
-    table->File().SetCellType(1, 1, kNumeric);
+    EXPECT_EQ(table->File().SetCellType(1, 1, kNumeric), TableStatus::kOk);
     CellValue value = CellValue::OfNumber(42);
     ASSERT_EQ(table->AccessCurrentPageCell(1, 1, 1, value), TableStatus::kOk);
     ASSERT_EQ(table->SetCurrentPage(9), TableStatus::kOk); // past the count: page 1
@@ -314,18 +314,18 @@ TEST_F(TableTest, KeywordCellsAndValues)
     row = 2, col = 6;
     ASSERT_EQ(table->AccessKeywordCell(1, 7, row, col), TableStatus::kOk); // kind 7 is placed as 6
     row = col = -1;
-    table->AccessKeywordCell(0, 6, row, col);
+    EXPECT_EQ(table->AccessKeywordCell(0, 6, row, col), TableStatus::kOk);
     EXPECT_EQ(row, 2);
     EXPECT_EQ(col, 6);
 
     // A numeric custom keyword keeps a number; a text-type one a text, whichever kind is named.
     ASSERT_EQ(table->SetPageKeyword(6, CellValue::OfNumber(12), 1), TableStatus::kOk);
     CellValue value;
-    table->GetPageKeyword(7, value, 1);
+    EXPECT_EQ(table->GetPageKeyword(7, value, 1), TableStatus::kOk);
     EXPECT_EQ(value.number, 12);
     table->File().SetCustomKeywordNumeric(false);
     ASSERT_EQ(table->SetPageKeyword(6, CellValue::OfText(QStringLiteral("一部")), 2), TableStatus::kOk);
-    table->GetPageKeyword(6, value, 2);
+    EXPECT_EQ(table->GetPageKeyword(6, value, 2), TableStatus::kOk);
     EXPECT_EQ(value.text, QStringLiteral("一部"));
 
     EXPECT_EQ(table->SetPageKeyword(4, CellValue::OfNumber(70000), 1), TableStatus::kRefused);
@@ -333,9 +333,9 @@ TEST_F(TableTest, KeywordCellsAndValues)
 
     row = col = 0;
     ASSERT_EQ(table->AccessKeywordCell(1, 6, row, col), TableStatus::kOk); // removed
-    table->AccessKeywordCell(0, 6, row, col);
+    EXPECT_EQ(table->AccessKeywordCell(0, 6, row, col), TableStatus::kOk);
     EXPECT_EQ(row, 0);
-    table->GetPageKeyword(6, value, 2);
+    EXPECT_EQ(table->GetPageKeyword(6, value, 2), TableStatus::kOk);
     EXPECT_TRUE(value.text.isEmpty()); // not placed: no value
 
     ASSERT_EQ(table->SetCurrentPage(1), TableStatus::kOk);
@@ -612,8 +612,8 @@ TEST_F(TableTest, ReadOnlyReportReadsAndWritesNothing)
         ASSERT_EQ(table.GetCellValue(value, 1, 1, 1), TableStatus::kOk);
         EXPECT_EQ(value.number, 3);
         ASSERT_EQ(table.SetCurrentPage(1), TableStatus::kOk);
-        table.SetCellValue(CellValue::OfText(QString(40, u'r')), 1, 2, 1);
-        table.SetPageKeyword(0, CellValue::OfText(QStringLiteral("x")), 1);
+        EXPECT_EQ(table.SetCellValue(CellValue::OfText(QString(40, u'r')), 1, 2, 1), TableStatus::kOk);
+        EXPECT_EQ(table.SetPageKeyword(0, CellValue::OfText(QStringLiteral("x")), 1), TableStatus::kOk);
         EXPECT_EQ(table.Flush(), TableStatus::kOk);
     }
     storage.reset();

@@ -13,7 +13,7 @@ protected:
 
 TEST_F(TableVarAreaTest, RefusedAreas)
 {
-    m_Table->File().SetCellType(3, 4, kTableStyle);
+    EXPECT_EQ(m_Table->File().SetCellType(3, 4, kTableStyle), TableStatus::kOk);
     ASSERT_EQ(m_Table->CombineCells(Area(4, 3, 4, 4)), TableStatus::kOk);
     ASSERT_EQ(m_Table->SetAreaFormula(At(6, 5), QStringLiteral("1")), TableStatus::kOk);
     const struct

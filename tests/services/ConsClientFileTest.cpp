@@ -124,7 +124,7 @@ protected:
     int Keyword(int kind, int page)
     {
         CellValue value;
-        m_table->GetPageKeyword(kind, value, quint32(page));
+        EXPECT_EQ(m_table->GetPageKeyword(kind, value, quint32(page)), TableStatus::kOk);
         return int(value.number);
     }
     void SetKeyword(int kind, int page, int number)

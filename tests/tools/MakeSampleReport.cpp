@@ -81,8 +81,9 @@ int WriteSample(const QString& path)
     if (!table)
         return Fail(QStringLiteral("cannot create the sample report"), code);
     int yearRow = 1, yearCol = 1, monthRow = 1, monthCol = 2;
-    table->AccessKeywordCell(1, ReportLayout::KeywordKind::kYear, yearRow, yearCol);
-    table->AccessKeywordCell(1, ReportLayout::KeywordKind::kMonth, monthRow, monthCol);
+    if ((code = table->AccessKeywordCell(1, ReportLayout::KeywordKind::kYear, yearRow, yearCol)) != 0 ||
+        (code = table->AccessKeywordCell(1, ReportLayout::KeywordKind::kMonth, monthRow, monthCol)) != 0)
+        return Fail(QStringLiteral("cannot place the keywords"), code);
     if ((code = table->EnterFormatState()) != 0)
         return Fail(QStringLiteral("cannot enter format state"), code);
     for (const StoredFormula& formula : kFormulas) {
@@ -97,11 +98,14 @@ int WriteSample(const QString& path)
         if ((code = table->SetCurrentPage(page)) != 0)
             return Fail(QStringLiteral("cannot make page current"), code);
         const MonthFigures& figures = kFigures[page - 1];
-        table->SetPageKeyword(ReportLayout::KeywordKind::kYear, CellValue::OfNumber(2026), 0, false);
-        table->SetPageKeyword(ReportLayout::KeywordKind::kMonth, CellValue::OfNumber(figures.month), 0, false);
+        const CellValue year = CellValue::OfNumber(2026), month = CellValue::OfNumber(figures.month);
+        if ((code = table->SetPageKeyword(ReportLayout::KeywordKind::kYear, year, 0, false)) != 0 ||
+            (code = table->SetPageKeyword(ReportLayout::KeywordKind::kMonth, month, 0, false)) != 0)
+            return Fail(QStringLiteral("cannot set the keywords of a page"), code);
         for (int item = 0; item < kItems; ++item) {
             const CellValue value = CellValue::OfNumber(figures.items[item]);
-            table->SetCellValue(value, kFirstItemRow + item, kFigureColumn, 0, false);
+            if ((code = table->SetCellValue(value, kFirstItemRow + item, kFigureColumn, 0, false)) != 0)
+                return Fail(QStringLiteral("cannot set a figure"), code);
         }
     }
     if ((code = table->Flush()) != 0)
@@ -120,12 +124,14 @@ int PrintSample(const QString& path)
         << QStringLiteral(" pages, items B3:B6, total B7 = B3+B4+B5+B6, average B8 = B7/4\n");
     for (quint32 page = 1; page <= table->GetPageCount(); ++page) {
         CellValue year, month;
-        table->GetPageKeyword(ReportLayout::KeywordKind::kYear, year, page);
-        table->GetPageKeyword(ReportLayout::KeywordKind::kMonth, month, page);
+        if ((code = table->GetPageKeyword(ReportLayout::KeywordKind::kYear, year, page)) != 0 ||
+            (code = table->GetPageKeyword(ReportLayout::KeywordKind::kMonth, month, page)) != 0)
+            return Fail(QStringLiteral("cannot read the keywords of a page"), code);
         out << QStringLiteral("  %1年%2月:").arg(year.number).arg(month.number);
         for (int row = kFirstItemRow; row <= kAverageRow; ++row) {
             CellValue value;
-            table->GetCellValue(value, row, kFigureColumn, page);
+            if ((code = table->GetCellValue(value, row, kFigureColumn, page)) != 0)
+                return Fail(QStringLiteral("cannot read a figure"), code);
             out << QLatin1Char(' ') << QString::number(value.number, 'f', 2);
         }
         out << QLatin1Char('\n');

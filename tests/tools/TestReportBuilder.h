@@ -45,7 +45,7 @@ public:
     CTestReportBuilder& Formula(int row, int col, const QString& text)
     {
         const CellRange cell = {{0, qint16(row), qint16(col)}, {0, qint16(row), qint16(col)}};
-        if (m_table->StoreAreaFormula(cell, text) != 1)
+        if (m_table->StoreAreaFormula(cell, text) != FormulaStoreOutcome::Stored)
             throw std::runtime_error("formula");
         return *this;
     }
