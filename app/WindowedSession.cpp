@@ -7,7 +7,7 @@
 #include "app/BarStateStore.h"
 #include "app/ExportSettingsDlg.h"
 #include "app/FrameUiHost.h"
-#include "app/ProgramWiring.h"
+#include "app/wiring/ProgramWiring.h"
 #include "app/QtDialogsInstall.h"
 #include "app/ReportWindow.h"
 #include "calc/RunContext.h"
@@ -15,7 +15,6 @@
 #include "command/BatchFileCommandSet.h"
 #include "command/BatchFileRunner.h"
 #include "command/CalcStatementEngine.h"
-#include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
 #include "document/DocumentEnvironment.h"
 #include "document/DocumentShell.h"
@@ -51,14 +50,15 @@ void WriteFrameSettings(CMainFrame& frame)
 CWindowedSession::CWindowedSession()
 {
     // The services start with a stand-in interpreter that runs nothing: the program's own takes its place.
-    if (!GetShlInterpreter()) {
-        WireInterpreter([](const QString& title, bool number) -> std::optional<QString> {
-            IAppDialogs* dialogs = GlobalServices().GetAppDialogs();
-            return dialogs ? dialogs->AskPromptEntry({title, number}) : std::nullopt;
-        });
-    } else {
-        InstallCoreServices(); // an interpreter that exists already (a test's) is kept
-    }
+    ProgramSeams seams;
+    seams.readPrompt = [](const QString& title, bool number) -> std::optional<QString> {
+        IAppDialogs* dialogs = GlobalServices().GetAppDialogs();
+        return dialogs ? dialogs->AskPromptEntry({title, number}) : std::nullopt;
+    };
+    if (CShlInterpreter* kept = GetShlInterpreter())
+        WireAroundInterpreter(*kept, std::move(seams)); // an interpreter that exists already (a test's) is kept
+    else
+        WireInterpreter(std::move(seams));
     m_pFrame = std::make_unique<CMainFrame>();
     InstallQtDialogs(m_pFrame.get());
     InstallPivotBrowser(m_pFrame.get());

@@ -128,6 +128,7 @@ bool CZaqsApp::InitInstance()
         return false;
     }
     m_pdfRequest = launch.PdfRequest();
+    CDocumentEnvironment::Instance().settings.pdfBatchRun = m_pdfRequest.active;
     if (launch.DropMrEnding())
         m_strLaunchString = launch.Text();
     m_bGdpLaunchMode = launch.IsGdpLaunch();
@@ -185,6 +186,7 @@ int CZaqsApp::ExitInstance()
 {
     WaitForMailTransfers();
     CDocumentEnvironment::Instance().settings.renewErpLogin = {};
+    CDocumentEnvironment::Instance().settings.pdfBatchRun = false;
     SetTaskHandOverWriter({});
     m_pInstance.reset();
     m_pSession.reset();

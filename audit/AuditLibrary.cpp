@@ -21,8 +21,12 @@ void InstallLibraryServices()
     CGlobalServices& services = GlobalServices();
     services.SetWritesProfiles(false);
     services.SetUiHost(std::make_unique<CErrorLogUiHost>());
-    TableServices tables = CTable::Services();
-    tables.fileSettings.auditLibrary = true;
+    TableServices tables = services.ProgramTableServices();
+    tables.fileSettings = [&services] {
+        TableFileSettings settings = services.GetTableFileSettings();
+        settings.auditLibrary = true;
+        return settings;
+    };
     tables.roundToDecimals = [](double value, int decimals) {
         AuditUtilities::RoundToDecimals(value, decimals);
         return value;

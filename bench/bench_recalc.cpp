@@ -62,7 +62,9 @@ void PrepareServices()
     qputenv("ZAQ_REGISTRY_FILE", (root + QStringLiteral("/registry.conf")).toLocal8Bit());
     GlobalServices().SetUiHost(std::make_unique<CSilentUiHost>());
     GlobalServices().SetRunContextFactory([] { return std::make_unique<CRunContext>(); });
-    CRecalculation::InstallIntoTables();
+    TableServices tables = GlobalServices().ProgramTableServices();
+    CRecalculation::AddTableHooks(tables);
+    CTable::SetServices(tables);
 }
 
 // The road of a benchmark argument: 1 the interpreter's statements, 2 compiled once.

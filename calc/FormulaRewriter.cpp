@@ -397,11 +397,9 @@ int CFormulaRewriter::PasteFormulaRecord(CTable& table, const CellFormulaRecord&
     return table.SetAreaFormula(moved.area, moved.text) == TableStatus::kOk ? 1 : 0;
 }
 
-void CFormulaRewriter::InstallIntoTables()
+void CFormulaRewriter::AddTableHooks(TableServices& services)
 {
-    TableServices services = CTable::Services();
     services.rewriteFormulasAfterMove = [](CTable& table, const FormulaMove& move) {
         RewriteFormulasAfterMove(table, move);
     };
-    CTable::SetServices(std::move(services));
 }

@@ -14,6 +14,8 @@
 
 #include <optional>
 
+struct TableServices;
+
 class CFormulaRewriter
 {
 public:
@@ -44,8 +46,8 @@ public:
     // shift was refused or the table refused the formula, which then keeps the target's old formula.
     static int PasteFormulaRecord(CTable& table, const CellFormulaRecord& record, int row, int col);
 
-    // Installs RewriteFormulasAfterMove into the table's seam; the other fields stay as they were.
-    static void InstallIntoTables();
+    // Puts RewriteFormulasAfterMove into the tables' services; the other fields stay as they were.
+    static void AddTableHooks(TableServices& services);
 
 private:
     template <typename Change>

@@ -106,12 +106,13 @@ bool IsRefusedAbbreviation(const QString& word, const QString& entryName)
     return false;
 }
 
+constexpr int kMinAbbreviation = 4;
+
 // Binary search with the midpoint rounded down; on the way down an entry of which the word (four letters or
 // more) is a prefix is taken as the word's abbreviation. The end entry (index n) ends the search.
 template <class Entry>
 const Entry* LookupWord(std::span<const Entry> table, const QString& word)
 {
-    constexpr int kMinAbbreviation = 4;
     const int endEntry = int(table.size());
     int low = 0;
     int high = endEntry;
@@ -135,6 +136,29 @@ const Entry* LookupWord(std::span<const Entry> table, const QString& word)
     return nullptr;
 }
 
+// The look-up's answer for every entry's name, so that a word is found by a hash when it is one.
+template <class Entry>
+QHash<QString, const Entry*> AnswersByName(std::span<const Entry> table)
+{
+    QHash<QString, const Entry*> answers;
+    for (const Entry& entry : table)
+        answers.insert(entry.name, LookupWord(table, entry.name));
+    return answers;
+}
+
+// The look-up of `word`: the hash when the word is an entry's name; a shorter word than an abbreviation
+// can be that names no entry is none; any other word takes the binary search.
+template <class Entry>
+const Entry* FindWord(const QHash<QString, const Entry*>& byName, std::span<const Entry> table, const QString& word)
+{
+    const auto found = byName.constFind(word);
+    if (found != byName.cend())
+        return *found;
+    if (word.size() < kMinAbbreviation)
+        return nullptr;
+    return LookupWord(table, word);
+}
+
 } // namespace
 
 CKeywordTables::CKeywordTables()
@@ -145,6 +169,9 @@ CKeywordTables::CKeywordTables()
         m_functions.push_back({QString::fromLatin1(definition.name), definition.number, definition.functionClass});
     for (const KeywordDefinition& definition : kKeywords)
         m_keywords.push_back({QString::fromLatin1(definition.name), definition.tokenKind});
+    m_commandsByName = AnswersByName(Commands());
+    m_functionsByName = AnswersByName(Functions());
+    m_keywordsByName = AnswersByName(Keywords());
 }
 
 const CKeywordTables& CKeywordTables::Builtin()
@@ -155,17 +182,17 @@ const CKeywordTables& CKeywordTables::Builtin()
 
 const CommandEntry* CKeywordTables::FindCommand(const QString& word) const
 {
-    return LookupWord(Commands(), word);
+    return FindWord(m_commandsByName, Commands(), word);
 }
 
 const FunctionEntry* CKeywordTables::FindFunction(const QString& word) const
 {
-    return LookupWord(Functions(), word);
+    return FindWord(m_functionsByName, Functions(), word);
 }
 
 const KeywordEntry* CKeywordTables::FindKeyword(const QString& word) const
 {
-    return LookupWord(Keywords(), word);
+    return FindWord(m_keywordsByName, Keywords(), word);
 }
 
 const FunctionEntry& CKeywordTables::FunctionNamed(const QString& name) const

@@ -1,5 +1,6 @@
 #pragma once
 // The three sorted word tables of the language (commands, functions, keywords) and their look-up.
+#include <QHash>
 #include <QString>
 #include <QtGlobal>
 
@@ -53,6 +54,9 @@ class CKeywordTables
 {
 public:
     CKeywordTables();
+    // The look-up's hashes point into the tables: a copy would point into these.
+    CKeywordTables(const CKeywordTables&) = delete;
+    CKeywordTables& operator=(const CKeywordTables&) = delete;
 
     // The one set of tables every compiler shares: the tables never change, and building them costs more than
     // compiling a short formula.
@@ -74,4 +78,8 @@ private:
     std::vector<CommandEntry> m_commands;
     std::vector<FunctionEntry> m_functions;
     std::vector<KeywordEntry> m_keywords;
+    // What the look-up gives for each entry's own name, found once when the tables are made.
+    QHash<QString, const CommandEntry*> m_commandsByName;
+    QHash<QString, const FunctionEntry*> m_functionsByName;
+    QHash<QString, const KeywordEntry*> m_keywordsByName;
 };

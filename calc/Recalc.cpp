@@ -525,9 +525,8 @@ qint16 CRecalculation::RecalcDependents(CTable& table, int row, int col, quint32
     return 0;
 }
 
-void CRecalculation::InstallIntoTables()
+void CRecalculation::AddTableHooks(TableServices& services)
 {
-    TableServices services = CTable::Services();
     services.compileAndStoreFormula = [](CTable& table, const CellRange& area, QString& text) {
         return CFormulaCheck::CompileAndStore(table, area, text);
     };
@@ -536,5 +535,4 @@ void CRecalculation::InstallIntoTables()
     };
     services.recalcPage = [](CTable& table, quint32 page) { RecalcPage(table, page); };
     services.recalcTable = [](CTable& table) { RecalcAllPages(table); };
-    CTable::SetServices(std::move(services));
 }

@@ -7,6 +7,7 @@
 #include <functional>
 
 class CTable;
+struct TableServices;
 struct CellRange;
 
 // What the recalculation takes from the application; a field left empty gives the behaviour noted.
@@ -39,10 +40,10 @@ public:
     // refused, nothing depends on the cell, or a statement failed.
     static qint16 RecalcDependents(CTable& table, int row, int col, quint32 page);
 
-    // Installs the calculation into the table's seam: storing formulas, the recalculation of
-    // dependents, of a page after a keyword change and of the whole table. The other fields of the
-    // seam stay as they were.
-    static void InstallIntoTables();
+    // Puts the calculation into the tables' services: storing formulas, the recalculation of
+    // dependents, of a page after a keyword change and of the whole table. The other fields stay
+    // as they were.
+    static void AddTableHooks(TableServices& services);
 
 private:
     class Run;

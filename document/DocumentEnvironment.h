@@ -16,6 +16,8 @@ struct DocumentApplicationSettings
 {
     // The option "计算时提示选择账套": the recalculations renew the ERP login first.
     bool askAccountSetOnCalc = false;
+    // The program runs a PDF batch: recalculations ask no questions.
+    bool pdfBatchRun = false;
     // Renews the ERP login for the account functions; none: nothing to renew.
     std::function<void()> renewErpLogin;
     // The application's two requests to open the next file read-only (taken and cleared by the open).

@@ -62,14 +62,13 @@ CGlobalServices::CGlobalServices()
 {
     SetScreenMetrics(kDefaultDpi, kDefaultDpi, kDefaultScrollBar, kDefaultScrollBar);
     m_fileService.m_Settings.showStatusText = [this](const QString& text) { ShowStatusText(text); };
-    InstallTableServices();
 }
 
-void CGlobalServices::InstallTableServices()
+TableServices CGlobalServices::ProgramTableServices()
 {
-    TableServices services = CTable::Services();
+    TableServices services;
     services.fileService = &m_fileService;
-    services.fileSettings = GetTableFileSettings();
+    services.fileSettings = [this] { return GetTableFileSettings(); };
     services.roundToDecimals = [](double value, int decimals) {
         RoundToDecimals(value, decimals);
         return value;
@@ -80,7 +79,7 @@ void CGlobalServices::InstallTableServices()
     services.showNotice = [this](int stringId) { ShowStatusText(LoadResString(stringId)); };
     // Another report's pages are appended only after its file password was given.
     services.checkFilePassword = [this](const QString& path) { return m_fileService.CheckFilePassword(path) != 0; };
-    CTable::SetServices(std::move(services));
+    return services;
 }
 
 TableFileSettings CGlobalServices::GetTableFileSettings() const
@@ -360,8 +359,6 @@ void CGlobalServices::SetScreenMetrics(int dpiX, int dpiY, int verticalScrollBar
     m_nDpiUnitY = static_cast<qint32>(dpiY * 0.32);
     m_cxScrollBar = verticalScrollBarWidth + 1;
     m_cyScrollBar = horizontalScrollBarHeight + 1;
-    if (CTable::Services().fileService == &m_fileService)
-        InstallTableServices();
 }
 
 CGlobalServices& GlobalServices()

@@ -31,6 +31,7 @@
 #include <memory>
 
 class CRegistrySettings;
+struct TableServices;
 
 class CGlobalServices
 {
@@ -111,9 +112,10 @@ public:
     void SetScreenMetrics(int dpiX, int dpiY, int verticalScrollBarWidth, int horizontalScrollBarHeight);
     // What a new table file takes from the program: the screen units of its default sizes.
     TableFileSettings GetTableFileSettings() const;
-    // Gives the report tables what they take from the services (files, screen units, rounding, options,
-    // notices); the calculation and command layers add their own hooks on top.
-    void InstallTableServices();
+    // What the report tables take from the services (files, screen units, rounding, options, notices). The
+    // program's wiring adds the calculation's hooks to it and installs the whole once; until then the tables
+    // work with the defaults of an empty TableServices.
+    TableServices ProgramTableServices();
 
     CReportFileService m_fileService;
     QString m_szPathScratch;

@@ -58,12 +58,16 @@ double UnsetNumber()
 void CTable::SetServices(TableServices services)
 {
     ServicesStore() = std::move(services);
-    CTablePage::SetNoticeSink(ServicesStore().showNotice);
 }
 
 const TableServices& CTable::Services()
 {
     return ServicesStore();
+}
+
+TableFileSettings CTable::FileSettings()
+{
+    return ServicesStore().fileSettings ? ServicesStore().fileSettings() : TableFileSettings();
 }
 
 int& CTable::PendingStatus()
@@ -127,7 +131,7 @@ quint32 CTable::ReadPageCountOfFile(const QString& path)
 // ---------------------------------------------------------------------------------------------
 // Construction and destruction
 
-CTable::CTable(const QString& path) : m_File(Services().fileSettings)
+CTable::CTable(const QString& path) : m_File(FileSettings())
 {
     BuildMembers();
     if (CTableRegistry::IsFull())
@@ -138,7 +142,7 @@ CTable::CTable(const QString& path) : m_File(Services().fileSettings)
     OpenFromPath(path);
 }
 
-CTable::CTable(CCompoundStorage* storage) : m_File(Services().fileSettings)
+CTable::CTable(CCompoundStorage* storage) : m_File(FileSettings())
 {
     BuildMembers();
     if (CTableRegistry::IsFull())

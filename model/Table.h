@@ -40,7 +40,9 @@ struct TableServices
 {
     // Opens and releases report files; none: a service with default settings.
     const CReportFileService* fileService = nullptr;
-    TableFileSettings fileSettings;
+    // The settings a table file starts with, asked when a table is made (the screen units may change on the
+    // way); none: the defaults.
+    std::function<TableFileSettings()> fileSettings;
     // Rounds a number read from a cell to the cell's decimals; none: no rounding.
     std::function<double(double value, int decimals)> roundToDecimals;
     // The option "ResultSetting"/"ShowZeroResult" is 1; none: zero results blank their cells.
@@ -87,6 +89,8 @@ public:
 
     static void SetServices(TableServices services);
     static const TableServices& Services();
+    // What a new table file takes from the services.
+    static TableFileSettings FileSettings();
 
     // The table of the report file at `path`; its extension is replaced by the report
     // extension (an existing file is found without regard to case, a new one gets ".rep"),

@@ -219,7 +219,7 @@ int CTable::RewritePagesInNewLayout()
         const int reopened = OpenStreams(m_File, LiveStreams());
         return reopened != TableStatus::kOk ? reopened : TableStatus::kWriteFailure;
     }
-    CTableFile oldFile(Services().fileSettings);
+    CTableFile oldFile(FileSettings());
     oldFile.AttachStorage(m_pStorage);
     auto giveUp = [&](int code) {
         oldFile.CloseStreams();

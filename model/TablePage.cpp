@@ -2,6 +2,7 @@
 
 #include "model/LittleEndian.h"
 #include "model/OldVersionText.h"
+#include "model/Table.h"
 #include "model/TableFile.h"
 #include "model/TableStatus.h"
 
@@ -29,12 +30,6 @@ constexpr int kMaxTextCellUnits = 32;  // a character cell holds at most 31 char
 constexpr int kMaxTickLineSpan = 30;   // last minus first, rows and columns
 // A stored number above this counts as no value when sorting lines (the unset pattern among them).
 constexpr double kLargestSortKey = 1e17;
-
-CTablePage::NoticeSink& Sink()
-{
-    static CTablePage::NoticeSink sink;
-    return sink;
-}
 
 bool AllUnset(const char* bytes, qint64 size)
 {
@@ -170,15 +165,11 @@ bool EncodeValue(const CellValue& value, int cellType, int textWidth, QByteArray
 // ---------------------------------------------------------------------------------------------
 // Construction and state
 
-void CTablePage::SetNoticeSink(NoticeSink sink)
-{
-    Sink() = std::move(sink);
-}
-
+// A page tells its notices through the tables' services, as the table does.
 void CTablePage::Notice(int stringId) const
 {
-    if (Sink())
-        Sink()(stringId);
+    if (const auto& showNotice = CTable::Services().showNotice)
+        showNotice(stringId);
 }
 
 CTablePage::CTablePage(CTableFile& file, quint32 pageNo) : m_pTableFile(&file), m_nPageNo(pageNo) {}

@@ -25,9 +25,7 @@ class CTableFile;
 class CTablePage
 {
 public:
-    // Receives the string id of a notice for the status bar; the program installs it at start-up.
-    using NoticeSink = std::function<void(int stringId)>;
-    static void SetNoticeSink(NoticeSink sink);
+    // Notices go to the status bar through the tables' services (TableServices::showNotice).
     static constexpr int kVarDataLostNotice = 62451; // "可变区数据丢失!"
 
     // A record of page `pageNo` (1-based), neither loaded nor reset yet.

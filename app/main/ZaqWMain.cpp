@@ -6,7 +6,7 @@
 // the same exit codes. Without arguments, or with the path of a report, the login dialog asks who logs in and the
 // program opens its main window (and the report in it); a launch string, given or read, logs in without asking
 // (docs/design-notes/startup.md).
-#include "app/ProgramWiring.h"
+#include "app/wiring/ProgramWiring.h"
 #include "app/TerminalUiHost.h"
 #include "app/LoginDlg.h"
 #include "app/MessageBoxFilter.h"
@@ -78,12 +78,14 @@ void WriteError(const QString& text)
 // Runs the batch file in batch mode, its reports documents without windows: 0 / 1 as the exit code says.
 int RunHeadless(const QString& path, CTerminalUiHost& ui)
 {
-    const ProgramWiring wiring = WireInterpreter([&ui](const QString& prompt, bool) { return ui.AskText(prompt); });
+    ProgramSeams seams;
+    seams.readPrompt = [&ui](const QString& prompt, bool) { return ui.AskText(prompt); };
+    // There is no window to show a report in: handing a report back to its window has nothing to do.
+    seams.openInWindow = [](const QString&) { return true; };
+    const ProgramWiring wiring = WireInterpreter(std::move(seams));
     CRunContext* context = &wiring.context;
     CShlInterpreter& shl = wiring.interpreter;
     const BatchCommandSet& commands = wiring.commands;
-    // There is no window to show a report in: handing a report back to its window has nothing to do.
-    context->openInWindow = [](const QString&) { return true; };
 
     // The reports are documents without windows: working copies, saves that keep the old file as ".rbk".
     CDocumentShell documents;

@@ -35,7 +35,10 @@ protected:
         auto blanking = std::make_unique<CMarkBlankingInterpreter>();
         interpreter = blanking.get();
         GlobalServices().SetInterpreter(std::move(blanking));
-        CFormulaRewriter::InstallIntoTables();
+        TableServices tables;
+        CRecalculation::AddTableHooks(tables);
+        CFormulaRewriter::AddTableHooks(tables);
+        CTable::SetServices(tables);
     }
 
     // Formulas by their first cell: "C7" -> text, with "!" in front of a formula marked in error.

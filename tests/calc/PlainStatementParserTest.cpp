@@ -237,6 +237,11 @@ TEST(PlainStatementParserTest, WordsThatMeanSomethingElseHereAreLeftToTheCompile
         statement, PlainStatementTerms::Of(server.environment), &servers);
     ASSERT_TRUE(plain);
     EXPECT_EQ(servers.asked, (QStringList{u"let A"_qs, u"a1"_qs, u"b1 "_qs, u"d1"_qs}));
+    // The lexer offers the very same phrases in the same order.
+    const QStringList offeredByParser = servers.asked;
+    servers.asked.clear();
+    ASSERT_TRUE(FullCompile(server, statement).has_value());
+    EXPECT_EQ(servers.asked, offeredByParser);
     EXPECT_TRUE(plain->ReadsAlikeWith(nullptr));
     EXPECT_TRUE(plain->ReadsAlikeWith(&servers));
     OneServerFunction namesD1(u"d1"_qs);

@@ -68,8 +68,9 @@ protected:
         auto interpreter = std::make_unique<CRecalcTestInterpreter>();
         this->interpreter = interpreter.get();
         GlobalServices().SetInterpreter(std::move(interpreter));
-        CTable::SetServices({});
-        CRecalculation::InstallIntoTables();
+        TableServices tables;
+        CRecalculation::AddTableHooks(tables);
+        CTable::SetServices(tables);
         CRecalculation::SetHooks({});
         SetOption("Formula", "OnlyCheckBeforeCalculate", 0);
         SetOption("Individualing", "Calculate Error Formula", 1);

@@ -46,7 +46,9 @@ protected:
         m_pInterpreter = interpreter.get();
         m_commands = InstallBatchCommandSet(*m_pInterpreter);
         GlobalServices().SetInterpreter(std::move(interpreter));
-        CRecalculation::InstallIntoTables();
+        TableServices tables;
+        CRecalculation::AddTableHooks(tables);
+        CTable::SetServices(tables);
         m_pInterpreter->SetInterpreterMode(0, CShlInterpreter::kModeBatch);
     }
     void TearDown() override

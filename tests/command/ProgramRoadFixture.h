@@ -1,12 +1,11 @@
 #pragma once
-// The core wired as the headless program wires it (the run context, the tables' recalculation and formula
-// rewriting, the interpreter with the batch-file commands), reports made on real tables with stored formulas,
-// batch texts run as `ZaqW -file.shl` runs its file, and the saved files read back.
+// The core wired by the program's wiring root as the headless program wires it, reports made on real tables with
+// stored formulas, batch texts run as `ZaqW -file.shl` runs its file, and the saved files read back.
+#include "app/wiring/ProgramWiring.h"
 #include "calc/RunContext.h"
 #include "command/BatchFileCommandSet.h"
 #include "command/BatchFileRunner.h"
 #include "command/CalcStatementEngine.h"
-#include "command/ProgramCore.h"
 #include "command/ShlInterpreter.h"
 #include "model/A1Reference.h"
 #include "model/GlobalServices.h"
@@ -27,20 +26,19 @@ protected:
         auto host = std::make_unique<CRecordingUiHost>();
         m_pHost = host.get();
         GlobalServices().SetUiHost(std::move(host));
-        CTable::SetServices({});
-        m_pContext = &InstallCoreServices();
-        m_pContext->openInWindow = [](const QString&) { return true; };
-        auto interpreter = MakeShlInterpreter(*m_pContext);
-        m_pInterpreter = interpreter.get();
-        m_commands = InstallBatchCommandSet(*m_pInterpreter);
-        GlobalServices().SetInterpreter(std::move(interpreter));
-        ConnectInterpreter(*m_pInterpreter, *m_pContext);
+        ProgramSeams seams;
+        seams.openInWindow = [](const QString&) { return true; };
+        ProgramWiring wiring = WireInterpreter(std::move(seams));
+        m_pContext = &wiring.context;
+        m_pInterpreter = &wiring.interpreter;
+        m_commands = std::move(wiring.commands);
         m_pInterpreter->SetInterpreterMode(0, CShlInterpreter::kModeBatch);
     }
     void TearDown() override
     {
         m_pContext->FreeFileList();
         m_pContext->openInWindow = nullptr;
+        m_pContext->SetServerFunctionsFactory({});
         m_commands = {};
         GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
         GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());
@@ -125,9 +123,28 @@ protected:
     }
     bool StoppedOnError() const { return m_commands.runner->StoppedOnError(); }
 
-    // A cell of the saved file (1-based, expanded), read on a table of its own.
+    // While it lives, tables read numbers as stored, without the program's rounding to the cells' decimals.
+    class StoredNumbers
+    {
+    public:
+        StoredNumbers() : m_program(CTable::Services())
+        {
+            TableServices reader = m_program;
+            reader.roundToDecimals = nullptr;
+            CTable::SetServices(reader);
+        }
+        ~StoredNumbers() { CTable::SetServices(m_program); }
+        StoredNumbers(const StoredNumbers&) = delete;
+        StoredNumbers& operator=(const StoredNumbers&) = delete;
+
+    private:
+        const TableServices m_program;
+    };
+
+    // A cell of the saved file (1-based, expanded) as stored, read on a table of its own.
     static CellValue SavedCell(const QString& path, const QString& cell, quint32 page)
     {
+        const StoredNumbers stored;
         CTable table(path);
         EXPECT_EQ(CTable::ThrowPendingTableError(), 0) << path.toStdString();
         const CellRange at = Area(cell);

@@ -222,8 +222,9 @@ TEST_F(RecalcOnPageDataTest, EveryCellAndTextAsTheStatementsGiveThem)
             double total = 0;
             for (int row = 1; row <= 10; ++row)
                 total += Number(expected, page, row, 1) * (row % 4);
-            EXPECT_EQ(Number(expected, page, 1, 5), total) << reportCase.name << " page " << page;
-            EXPECT_EQ(Number(expected, page, 3, 4), Number(expected, page, 5, 1) * 3) << reportCase.name;
+            // The cells are read at their two decimals: equal but for the last bits of the sum and the product.
+            EXPECT_NEAR(Number(expected, page, 1, 5), total, 1e-9) << reportCase.name << " page " << page;
+            EXPECT_NEAR(Number(expected, page, 3, 4), Number(expected, page, 5, 1) * 3, 1e-9) << reportCase.name;
         }
         EXPECT_EQ(Number(expected, 3, 4, 5), 0.0) << "the tick-line cells take no part";
         EXPECT_EQ(Number(expected, 2, 4, 5), (2 * 3 + 10) + (2 * 3 + 12) + (reportCase.textInTotal ? 0 : 2 * 3 + 11))

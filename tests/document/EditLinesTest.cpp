@@ -408,7 +408,7 @@ TEST_F(EditLinesTest, AProtectedReportIsNotCollectedWithoutItsPassword)
     m_pShell->Template().CloseDocumentAsked(locked, IUiHost::Answer::No);
     // The program's own table services, which ask the other report's password.
     const TableServices kept = CTable::Services();
-    GlobalServices().InstallTableServices();
+    CTable::SetServices(GlobalServices().ProgramTableServices());
     auto owned = std::make_unique<CFakeAppDialogs>();
     owned->Script("ChooseFile", other);
     GlobalServices().SetAppDialogs(std::move(owned));

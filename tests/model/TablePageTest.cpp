@@ -1,5 +1,6 @@
 #include "model/TablePage.h"
 
+#include "model/Table.h"
 #include "model/TableFile.h"
 #include "model/TableStatus.h"
 
@@ -346,10 +347,12 @@ TEST_F(TablePageTest, DirectoryEntryInsideTheDirectoryIsALostLineAndGetsANewBloc
     qToLittleEndian<quint32>(2, offset);
     ASSERT_TRUE(vep->WriteAt(4, offset, 4));
     int notices = 0;
-    CTablePage::SetNoticeSink([&notices](int id) {
+    TableServices services;
+    services.showNotice = [&notices](int id) {
         EXPECT_EQ(id, CTablePage::kVarDataLostNotice);
         ++notices;
-    });
+    };
+    CTable::SetServices(services);
     {
         auto page = Load(1);
         EXPECT_TRUE(page->IsCellUnset(3, 1));
@@ -358,7 +361,7 @@ TEST_F(TablePageTest, DirectoryEntryInsideTheDirectoryIsALostLineAndGetsANewBloc
         EXPECT_TRUE(page->SetCellValue(CellValue::OfNumber(9), 3, 1));
         ASSERT_EQ(page->Sync(1), TableStatus::kOk);
     }
-    CTablePage::SetNoticeSink({});
+    CTable::SetServices({});
     char bytes[4];
     ASSERT_EQ(m_File->VepStream()->ReadAt(4, bytes, 4), 4);
     EXPECT_GE(qFromLittleEndian<quint32>(bytes), 4u + 8u * 2u); // a block after the directory

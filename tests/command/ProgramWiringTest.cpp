@@ -1,0 +1,79 @@
+// The core as the wiring root puts it together: what the program's recalculations and tables get from it.
+#include "calc/Recalc.h"
+#include "document/DocumentEnvironment.h"
+#include "model/RecalcSwitches.h"
+#include "tests/command/ProgramRoadFixture.h"
+
+namespace {
+
+class ProgramWiringTest : public ProgramRoadTest
+{
+protected:
+    void TearDown() override
+    {
+        CDocumentEnvironment::Instance().settings = {};
+        ProgramRoadTest::TearDown();
+    }
+};
+
+// A page recalculation asks first, unless the program runs a PDF batch, which nobody answers; the account-set
+// option renews the ERP login before it calculates.
+TEST_F(ProgramWiringTest, ThePageRecalculationFollowsTheDocumentSettings)
+{
+    struct Case
+    {
+        bool pdfBatch;
+        bool askAccountSet;
+        bool asked;
+        int renewals;
+    };
+    const Case cases[] = {
+        {false, false, true, 0},
+        {true, false, false, 0},
+        {true, true, false, 1},
+    };
+    const QString report = MakeReport(QStringLiteral("pages.rep"), 2, 2, 2, {{"B1", "A1 + 1"}}, {},
+                                      [](CTable& table, quint32 page) {
+                                          table.SetCellValue(CellValue::OfNumber(page), 1, 1, 0, false);
+                                      });
+    const RecalcSwitchGuard autoCalc(RecalcSwitch::AutoCalc, true);
+    const RecalcSwitchGuard notDeferred(RecalcSwitch::Deferred, false);
+    m_pInterpreter->SwitchOff = 0;
+    DocumentApplicationSettings& settings = CDocumentEnvironment::Instance().settings;
+    int renewals = 0;
+    settings.renewErpLogin = [&renewals] { ++renewals; };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "PDF batch " << c.pdfBatch << ", ask the account set " << c.askAccountSet);
+        settings.pdfBatchRun = c.pdfBatch;
+        settings.askAccountSetOnCalc = c.askAccountSet;
+        renewals = 0;
+        m_pHost->m_messages.clear();
+        CTable table(report);
+        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        EXPECT_EQ(CRecalculation::RecalcPage(table, 2), 0);
+        EXPECT_EQ(WasShown(QStringLiteral("是否重算第2页？")), c.asked) << Shown().toStdString();
+        EXPECT_EQ(renewals, c.renewals);
+    }
+}
+
+// The tables' services of the program come in one install: numbers read round to their cells' decimals, and a
+// written cell recalculates the stored formula that depends on it.
+TEST_F(ProgramWiringTest, TheTablesRoundReadNumbersAndRecalculateWhatDependsOnAWrittenCell)
+{
+    const QString report = MakeReport(QStringLiteral("rounding.rep"), 2, 2, 1, {{"B1", "A1 * 2"}}, {},
+                                      [](CTable& table, quint32) {
+                                          table.SetCellValue(CellValue::OfNumber(1), 1, 1, 0, false);
+                                      });
+    CTable table(report);
+    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(table.SetCurrentPage(1), 0);
+    m_pInterpreter->SwitchOff = 1;
+    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(0.123456), 1, 1, 0, true), 0);
+    CellValue read;
+    ASSERT_EQ(table.GetCellValue(read, 1, 1, 1), 0);
+    EXPECT_DOUBLE_EQ(read.number, 0.12) << "two decimals, the default of a cell";
+    ASSERT_EQ(table.GetCellValue(read, 1, 2, 1), 0);
+    EXPECT_DOUBLE_EQ(read.number, 0.24) << "recalculated from the written cell, which it reads at two decimals";
+}
+
+} // namespace
