@@ -154,6 +154,11 @@ TEST_F(ItemPageBindingTest, PagesOfOtherProgramsObjectsDoNotMove)
         ExpectChartsOnTheirPages(*document, c.name);
         EXPECT_EQ(block->page, blockPage) << c.name;
 
+        // Nor does the block move on the sheet.
+        const QRect placed = block->GetRect();
+        EXPECT_FALSE(document->SetEmbeddedItemRect(1, placed.translated(30, 30))) << c.name;
+        EXPECT_EQ(block->GetRect(), placed) << c.name;
+
         m_firstPage.clear();
         ASSERT_TRUE(m_pShell->CloseAllDocuments(IUiHost::Answer::No)) << c.name;
     }
