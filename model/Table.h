@@ -188,6 +188,11 @@ public:
     CTablePage* CalcPageRecord(quint32 page);
     // ReadNumberSlot on a record CalcPageRecord gave.
     std::optional<double> NumberInSlot(const CTablePage& record, const NumberSlot& slot) const;
+    // The rounding NumberInSlot applies (the table services'), looked up once for many reads; null for none.
+    using Rounding = std::function<double(double value, int decimals)>;
+    static const Rounding* CalcRounding();
+    // NumberInSlot with the rounding looked up before.
+    static std::optional<double> NumberInSlot(const CTablePage& record, const NumberSlot& slot, const Rounding* rounding);
     // Makes `record`, a record of one of the table's pages that was read while another page was current
     // and changed in memory since, the current page, as SetCurrentPage would make that page current after
     // the changes: the current page is written first. Refused (1) in format state and for a record of
