@@ -242,7 +242,7 @@ bool CPlainFormula::ReadOperand(const PageReader& reader, const Operand& operand
     }
     const qsizetype slot = qsizetype(row - operand.firstRow) * width + (column - operand.firstColumn);
     if (slot >= 0 && slot < qsizetype(operand.slots.size()) && operand.slots[size_t(slot)]) {
-        value = reader.placedIn.NumberInSlot(*reader.record, *operand.slots[size_t(slot)]).value_or(0.0);
+        value = CTable::NumberInSlot(*reader.record, *operand.slots[size_t(slot)], reader.rounding).value_or(0.0);
         return true;
     }
     if (reader.table == nullptr)
@@ -264,7 +264,7 @@ bool CPlainFormula::SumOperand(const PageReader& reader, const Operand& operand,
     // Row by row, as the page total adds them up.
     sum = 0.0;
     for (const std::optional<CTable::NumberSlot>& slot : operand.slots)
-        if (const std::optional<double> number = reader.placedIn.NumberInSlot(*reader.record, *slot))
+        if (const std::optional<double> number = CTable::NumberInSlot(*reader.record, *slot, reader.rounding))
             sum += *number;
     return true;
 }
@@ -326,12 +326,14 @@ bool CPlainFormula::ComputeValues(const PageReader& reader, std::vector<double>&
 bool CPlainFormula::RunOnPageData(const CTable& table, CTablePage& record, std::vector<double>& values,
                                   std::optional<bool> zeroResultsShown) const
 {
+    if (!ReadsOnlyPageData(table))
+        return false;
     // The recalculation empties the target before the formula runs; the formula may read its own target. The
     // slots lie in the page data they were placed for, so a refused write means another layout: the formula fails.
     for (const std::optional<CTable::NumberSlot>& slot : m_Target.slots)
         if (!record.SetFixedNumberAt(slot->offset, std::bit_cast<double>(CTable::UnsetMarker)))
             return false;
-    if (!ComputeValues({nullptr, table, &record, record.GetPageNo()}, values))
+    if (!ComputeValues({nullptr, CTable::CalcRounding(), &record, record.GetPageNo()}, values))
         return false;
     for (size_t n = 0; n < values.size(); ++n) {
         const double stored = zeroResultsShown ? CTable::StoredCalcNumber(values[n], *zeroResultsShown)
@@ -358,7 +360,7 @@ bool CPlainFormula::Run(IShlInterpreter& interpreter)
     if (m_pPlacedFor != table)
         PlaceIn(*table, page);
     CTablePage* record = table->CalcPageRecord(page);
-    if (record == nullptr || !ComputeValues({table, *table, record, page}, m_Values))
+    if (record == nullptr || !ComputeValues({table, CTable::CalcRounding(), record, page}, m_Values))
         return false;
 
     const int firstRow = TargetFirstRow();

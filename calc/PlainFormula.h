@@ -86,7 +86,7 @@ private:
     struct PageReader
     {
         CTable* table = nullptr; // for the cells read the table's way; null on RunOnPageData's road
-        const CTable& placedIn;
+        const CTable::Rounding* rounding = nullptr;
         const CTablePage* record = nullptr;
         quint32 page = 0;
     };

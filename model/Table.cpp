@@ -617,11 +617,21 @@ CTablePage* CTable::CalcPageRecord(quint32 page)
 
 std::optional<double> CTable::NumberInSlot(const CTablePage& record, const NumberSlot& slot) const
 {
+    return NumberInSlot(record, slot, CalcRounding());
+}
+
+const CTable::Rounding* CTable::CalcRounding()
+{
+    return Services().roundToDecimals ? &Services().roundToDecimals : nullptr;
+}
+
+std::optional<double> CTable::NumberInSlot(const CTablePage& record, const NumberSlot& slot, const Rounding* rounding)
+{
     // As GetCellValue reads a numeric cell: unset, not finite or too large is empty.
     double stored = 0.0;
     if (!record.FixedNumberAt(slot.offset, stored) || !std::isfinite(stored) || stored > kLargestValue)
         return std::nullopt;
-    return RoundedToDecimals(stored, slot.decimals);
+    return rounding ? (*rounding)(stored, slot.decimals) : stored;
 }
 
 double CTable::StoredCalcNumber(double value)
