@@ -24,7 +24,9 @@ bool IsPlaced(CTable& table, int kind)
 CellValue PageKeyword(CTable& table, int kind, quint32 page)
 {
     CellValue value;
-    table.GetPageKeyword(kind, value, page);
+    // A page whose keywords cannot be read gives the function no period, as empty keywords do.
+    if (table.GetPageKeyword(kind, value, page) != TableStatus::kOk)
+        return CellValue();
     return value;
 }
 

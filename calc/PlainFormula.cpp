@@ -247,9 +247,10 @@ bool CPlainFormula::ReadOperand(const PageReader& reader, const Operand& operand
     }
     if (reader.table == nullptr)
         return false;
+    // A cell that cannot be read is the formula's error, as a text is.
     CellValue cell;
-    reader.table->ReadCellForCalc(row, column, reader.page, cell);
-    if (cell.type == CellValue::Text)
+    if (reader.table->ReadCellForCalc(row, column, reader.page, cell) != TableStatus::kOk ||
+        cell.type == CellValue::Text)
         return false;
     value = cell.type == CellValue::Number ? cell.number : 0.0;
     return true;

@@ -197,7 +197,8 @@ bool CFormatCommands::ClearAreaOfTable(CTable& table, const CellRange& area)
         for (int row = area.first.row; row <= area.last.row; ++row) {
             for (int column = area.first.col; column <= area.last.col; ++column) {
                 CellValue value;
-                table.GetCellValue(value, row, column, 0);
+                if (table.GetCellValue(value, row, column, 0) != TableStatus::kOk)
+                    return false;
                 int status = 0;
                 if (value.type == CellValue::Number)
                     status = table.SetCellValue(CellValue(), row, column, 0);

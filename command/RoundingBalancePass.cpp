@@ -200,7 +200,8 @@ std::vector<BalancePart> CRoundingBalancePass::PartsOf(CompiledExpr& right, int 
             target.type == CellValue::Text || target.type == CellValue::TableStyle)
             return;
         CellValue source;
-        m_source.GetCellValue(source, cell.firstRow + 1, cell.firstColumn + 1, quint32(m_nSourcePage));
+        ThrowIfStorageFailed(
+            m_source.GetCellValue(source, cell.firstRow + 1, cell.firstColumn + 1, quint32(m_nSourcePage)));
         parts.push_back({NumberOrZero(target), target.decimals, NumberOrZero(source), signs.value(&area, 1)});
         cells.push_back(cell);
     });

@@ -94,7 +94,7 @@ bool KeywordComparesAsText(const CTable& table, const AreaDescriptor& key)
 EvalValue KeywordValueOfPage(CTable& table, const AreaDescriptor& key, int page)
 {
     CellValue cell;
-    table.GetPageKeyword(TableKeywordKind(table, key), cell, quint32(page));
+    ThrowIfStorageFailed(table.GetPageKeyword(TableKeywordKind(table, key), cell, quint32(page)));
     if (KeywordComparesAsText(table, key))
         return EvalValue::Text(cell.type == CellValue::Text ? cell.text : QString());
     return EvalValue::Number(cell.type == CellValue::Number ? cell.number : 0.0);

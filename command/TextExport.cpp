@@ -21,7 +21,7 @@ const QString kHeader = QStringLiteral("\"A\"\r\n");
 QString FieldOf(CTable& table, int row, int column)
 {
     CellValue value;
-    table.GetCellValue(value, row + 1, column + 1, 0);
+    ThrowIfStorageFailed(table.GetCellValue(value, row + 1, column + 1, 0)); // no blanks for a page not read
     switch (value.type) {
     case CellValue::Number:
         // Numbers in files never follow the user's locale.

@@ -94,8 +94,10 @@ KeywordChoices KeywordChoices::OfTable(CTable& table, int maxPages)
     for (int page = 1; page <= pages; ++page) {
         std::array<CellValue, Kind::kCount> values;
         for (int kind = 0; kind < Kind::kCount; ++kind) {
-            if (choices.placed[size_t(kind)])
-                table.GetPageKeyword(kind, values[size_t(kind)], quint32(page));
+            // A page that cannot be read offers no value of its own.
+            if (choices.placed[size_t(kind)] &&
+                table.GetPageKeyword(kind, values[size_t(kind)], quint32(page)) != TableStatus::kOk)
+                values[size_t(kind)] = CellValue();
         }
         choices.AddPage(values);
     }

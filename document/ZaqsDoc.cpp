@@ -408,7 +408,10 @@ UndoRecord CZaqsDoc::CurrentCellRecord() const
     if (!m_pTable)
         return record;
     record.cellType = CellProperty(m_selection.active.row, m_selection.active.col, AreaProperty::kDataType, 0);
-    m_pTable->GetCellValue(record.value, record.row, record.col, quint32(std::max(0, m_nCurrentPage)));
+    // A cell outside the table, or on a page that cannot be read, is recorded empty.
+    if (m_pTable->GetCellValue(record.value, record.row, record.col, quint32(std::max(0, m_nCurrentPage))) !=
+        TableStatus::kOk)
+        record.value = CellValue();
     return record;
 }
 

@@ -273,8 +273,8 @@ QString CZaqsDoc::FormatKeywordText(int kind, bool bare) const
     label.customNumeric = m_pTable->File().IsCustomKeywordNumeric();
     if (m_bDataState && m_nCurrentPage > 0) {
         CellValue value;
-        m_pTable->GetPageKeyword(kind == 7 ? 6 : kind, value, quint32(m_nCurrentPage));
-        label.value = value;
+        if (m_pTable->GetPageKeyword(kind == 7 ? 6 : kind, value, quint32(m_nCurrentPage)) == TableStatus::kOk)
+            label.value = value; // the current page is in memory: only a kind out of range gives none
     }
     return KeywordText::Format(label);
 }
@@ -330,7 +330,8 @@ bool CZaqsDoc::GetStyleCellText(int row, int col, QString& text) const
     if (!m_pTable || GetCellType(row, col) != kTypeTableStyle)
         return false;
     CellValue value;
-    m_pTable->GetCellValue(value, row + 1, col + 1, quint32(std::max(0, m_nCurrentPage)));
+    if (m_pTable->GetCellValue(value, row + 1, col + 1, quint32(std::max(0, m_nCurrentPage))) != TableStatus::kOk)
+        return false;
     text = m_pTable->StripVersionMarker(value.text);
     return true;
 }
@@ -341,7 +342,8 @@ bool CZaqsDoc::GetCharCellText(int row, int col, QString& text) const
     if (!m_pTable || m_nCurrentPage < 1 || GetCellType(row, col) != kTypeCharacter)
         return false;
     CellValue value;
-    m_pTable->GetCellValue(value, row + 1, col + 1, quint32(m_nCurrentPage));
+    if (m_pTable->GetCellValue(value, row + 1, col + 1, quint32(m_nCurrentPage)) != TableStatus::kOk)
+        return false;
     text = m_pTable->StripVersionMarker(value.text);
     return true;
 }
@@ -352,8 +354,8 @@ bool CZaqsDoc::GetNumericCellValue(int row, int col, double& value) const
     if (!m_pTable || m_nCurrentPage < 1 || !IsNumericType(GetCellType(row, col)))
         return false;
     CellValue cell;
-    m_pTable->GetCellValue(cell, row + 1, col + 1, quint32(m_nCurrentPage));
-    if (cell.type != CellValue::Number)
+    if (m_pTable->GetCellValue(cell, row + 1, col + 1, quint32(m_nCurrentPage)) != TableStatus::kOk ||
+        cell.type != CellValue::Number)
         return false;
     value = cell.number;
     return true;

@@ -66,8 +66,10 @@ QString NumberText(double value, const char* format)
 QString KeywordText(CTable& table, int kind, bool withValue)
 {
     CellValue value;
-    if (withValue)
-        table.GetPageKeyword(kind == Kind::kCustomText ? Kind::kCustom : kind, value, table.GetCurrentPage());
+    if (withValue &&
+        table.GetPageKeyword(kind == Kind::kCustomText ? Kind::kCustom : kind, value, table.GetCurrentPage()) !=
+            TableStatus::kOk)
+        value = CellValue(); // the keyword is copied without a value
     const QString text = value.type == CellValue::Number ? NumberText(value.number, "%.0f") : value.text;
     static const char16_t* const kDateUnits[] = {u"年", u"季", u"月", u"日"};
     switch (kind) {
@@ -154,8 +156,10 @@ std::unique_ptr<QMimeData> CZaqsDoc::CopySelection()
     for (int row = rect.firstRow + 1; row <= rect.lastRow + 1; ++row) {
         for (int col = rect.firstCol + 1; col <= rect.lastCol + 1; ++col) {
             const int type = Property(table, row, col, AreaProperty::kDataType);
+            // The cells lie inside the table and on the page in memory, so the read cannot fail.
             CellValue value;
-            table.GetCellValue(value, row, col, page);
+            if (table.GetCellValue(value, row, col, page) != TableStatus::kOk)
+                value = CellValue();
             QString cellText;
             if (m_bDataState) {
                 if (type == kTypeCharacter || type == kTypeTableStyle)

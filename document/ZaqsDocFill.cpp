@@ -83,7 +83,8 @@ public:
     CellValue Value(const Cell& cell) const
     {
         CellValue value;
-        m_table.GetCellValue(value, cell.row, cell.col, m_page);
+        if (m_table.GetCellValue(value, cell.row, cell.col, m_page) != TableStatus::kOk)
+            return CellValue(); // a cell that cannot be read fills as an empty one
         return value;
     }
     // A value the cell does not take leaves it as it was; a page that cannot be written says so.

@@ -178,8 +178,10 @@ void CZaqsDoc::OnInputKeywords()
     InputKeywordFields ask;
     for (int slot = 0; slot < KeywordSlot::Count; ++slot) {
         ask.present[size_t(slot)] = IsKeywordPlaced(KindOfSlot(slot));
-        if (ask.present[size_t(slot)])
-            m_pTable->GetPageKeyword(KindOfSlot(slot), values[size_t(slot)], page);
+        // The current page is in memory: its keywords are always read.
+        if (ask.present[size_t(slot)] &&
+            m_pTable->GetPageKeyword(KindOfSlot(slot), values[size_t(slot)], page) != TableStatus::kOk)
+            values[size_t(slot)] = CellValue();
     }
     ask.unitName = values[KeywordSlot::UnitName].text;
     ask.unitCode = values[KeywordSlot::UnitCode].text;

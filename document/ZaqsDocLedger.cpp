@@ -43,8 +43,8 @@ LedgerPageKeywords CZaqsDoc::CurrentLedgerKeywords() const
     const quint32 current = m_pTable->GetCurrentPage();
     auto keyword = [&](int kind) {
         CellValue value;
-        if (IsKeywordPlaced(kind))
-            m_pTable->GetPageKeyword(kind, value, current);
+        if (IsKeywordPlaced(kind) && m_pTable->GetPageKeyword(kind, value, current) != TableStatus::kOk)
+            return CellValue(); // the current page is in memory: not reached
         return value;
     };
     auto number = [&](int kind) {

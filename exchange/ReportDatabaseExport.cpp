@@ -93,8 +93,10 @@ int CellTypeOf(CTable& table, int row, int column)
 QVariant KeywordValue(CTable& table, int kind, quint32 page)
 {
     const bool textCustom = kind == Kind::kCustom && !table.File().IsCustomKeywordNumeric();
+    // The caller read the page's cells before, so its keywords are there to read.
     CellValue value;
-    table.GetPageKeyword(textCustom ? Kind::kCustomText : kind, value, page);
+    if (table.GetPageKeyword(textCustom ? Kind::kCustomText : kind, value, page) != TableStatus::kOk)
+        return QVariant();
     if (kind == Kind::kUnitName || kind == Kind::kUnitNumber)
         return value.text.isEmpty() ? QVariant() : QVariant(value.text.left(kKeywordTextLength));
     // A custom keyword kept as a text has no number to give the Integer field.

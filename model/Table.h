@@ -156,7 +156,7 @@ public:
     // --- cell values (page 0 is the current page)
     // Numbers come rounded to the cell's decimals; an unset number or one above 1E+17 reads as
     // empty; a long text reads as its marker (see ReadCellForCalc). 1075 outside the table.
-    int GetCellValue(CellValue& value, int row, int col, quint32 page);
+    [[nodiscard]] int GetCellValue(CellValue& value, int row, int col, quint32 page);
     // A number makes a new, empty cell numeric; a text of 32 characters or more goes to the
     // long strings; an empty value clears the cell. Unless results of a recalculation are
     // being written, `recalc` recalculates the cells that depend on the cell.
@@ -165,7 +165,7 @@ public:
     [[nodiscard]] int AccessCurrentPageCell(int mode, int row, int col, CellValue& value);
     // A cell as a calculation value (0-based row and column): the number with the cell's
     // decimals, or the text with a long-string reference resolved.
-    int ReadCellForCalc(int row0, int col0, quint32 page, CellValue& value);
+    [[nodiscard]] int ReadCellForCalc(int row0, int col0, quint32 page, CellValue& value);
     // A numeric cell of the fixed part (0-based), placed once for reading on every page of a recalculation:
     // where its number lies in a page's data and its decimals. None for any other cell, and for a line that
     // the variable area may hold.
@@ -226,7 +226,7 @@ public:
     // 1 for a kind outside 0-8, 1075 for a cell outside the table.
     int AccessKeywordCell(int mode, int kind, int& row, int& col);
     [[nodiscard]] int AccessCurrentPageKeyword(int mode, int kind, CellValue& value);
-    int GetPageKeyword(int kind, CellValue& value, quint32 page);
+    [[nodiscard]] int GetPageKeyword(int kind, CellValue& value, quint32 page);
     // 1 for a bad kind or a number that its field cannot hold, 1035 when the page cannot be
     // written.
     [[nodiscard]] int SetPageKeyword(int kind, const CellValue& value, quint32 page, bool recalc = true);

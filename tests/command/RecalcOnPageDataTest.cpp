@@ -152,7 +152,7 @@ protected:
             for (int row = 1; row <= kRows; ++row)
                 for (int col = 1; col <= kColumns; ++col) {
                     CellValue value;
-                    table.GetCellValue(value, row, col, page);
+                    EXPECT_EQ(table.GetCellValue(value, row, col, page), TableStatus::kOk);
                     outcome.cells.push_back(value);
                 }
         return outcome;

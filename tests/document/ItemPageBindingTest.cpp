@@ -43,7 +43,7 @@ protected:
     static int OriginOf(CZaqsDoc& document, int page)
     {
         CellValue value;
-        document.GetTable()->GetCellValue(value, 1, 2, quint32(page));
+        EXPECT_EQ(document.GetTable()->GetCellValue(value, 1, 2, quint32(page)), TableStatus::kOk);
         return int(value.number);
     }
     // The first page of every page now, in page order.
