@@ -301,7 +301,7 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
         return table;
     }
     if (CTable* open = CTable::FindOpenTable(path)) {
-        if (AddCommandFile(open, windowFlag, kOpenElsewhere) != 0)
+        if (AddBorrowedCommandFile(open, windowFlag) != 0)
             return nullptr;
         if (open->IsInFormatState() && Interpreter())
             Interpreter()->SwitchWindowToDataState(open);
@@ -317,9 +317,9 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
         return nullptr;
     }
     if (QFileInfo::exists(path)) {
-        if (convertOldVersion && !convertOldVersion(path))
+        if (m_host.convertOldVersion && !m_host.convertOldVersion(path))
             return nullptr;
-        if (checkFilePassword && !checkFilePassword(path))
+        if (m_host.checkFilePassword && !m_host.checkFilePassword(path))
             return nullptr;
     }
 
@@ -332,12 +332,11 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
         ShowMessageBox(CCompoundStorage::IsHeldByAnotherProcess(path) ? InUseText(path) : LoadResString(kOpenReportText));
         return nullptr;
     }
-    if (AddCommandFile(table.get(), windowFlag, kOwnedHere) != 0) {
-        table.reset();
+    CTable* opened = table.get();
+    if (AddCommandFile(std::move(table), windowFlag) != 0) {
         ShowMessageBox(LoadResString(kManageReportText));
         return nullptr;
     }
-    CTable* opened = table.release();
     if (opened->IsInFormatState())
         opened->DiscardFormatChanges(0);
     // A report whose first page cannot be read stays in the list, which lets it go at the run's end.
@@ -346,14 +345,27 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
     return opened;
 }
 
-int CRunContext::AddCommandFile(CTable* table, int windowFlag, int owner)
+int CRunContext::AddCommandFile(std::unique_ptr<CTable> table, int windowFlag)
+{
+    CommandFile node;
+    node.table = table.get();
+    node.owned = std::move(table);
+    node.windowFlag = windowFlag;
+    return AddNode(std::move(node));
+}
+
+int CRunContext::AddBorrowedCommandFile(CTable* table, int windowFlag)
+{
+    CommandFile node;
+    node.table = table;
+    node.windowFlag = windowFlag;
+    return AddNode(std::move(node));
+}
+
+int CRunContext::AddNode(CommandFile node)
 {
     try {
-        CommandFile node;
-        node.table = table;
-        node.windowFlag = windowFlag;
-        node.owner = owner;
-        m_files.push_front(node);
+        m_files.push_front(std::move(node));
     } catch (const std::bad_alloc&) {
         return -1;
     }
@@ -375,12 +387,12 @@ bool CRunContext::WriteBack(CTable& table)
     return CheckTableWrite(table.Flush());
 }
 
-void CRunContext::CloseOwnedTable(CTable* table, bool flush)
+void CRunContext::CloseOwnedTable(std::unique_ptr<CTable> table, bool flush)
 {
     const QString path = table->GetPathName();
     if (flush)
         WriteBack(*table);
-    delete table;
+    table.reset();
     UnlockOwnLock(path);
 }
 
@@ -399,9 +411,15 @@ int CRunContext::CloseCommandFile(CTable* table, int keep)
             ++node;
             continue;
         }
-        if (first && keep != 1 && node->owner == kOwnedHere)
-            CloseOwnedTable(table, true);
+        const bool closes = first && keep != 1;
         first = false;
+        // A report this run opened and keeps stays listed, so that the run's end lets it go.
+        if (node->OwnedHere() && !closes) {
+            ++node;
+            continue;
+        }
+        if (node->OwnedHere())
+            CloseOwnedTable(std::move(node->owned), true);
         node = m_files.erase(node);
     }
     return 0;
@@ -414,8 +432,8 @@ void CRunContext::CloseOtherCommandFiles()
             ++node;
             continue;
         }
-        if (node->owner == kOwnedHere)
-            CloseOwnedTable(node->table, true);
+        if (node->OwnedHere())
+            CloseOwnedTable(std::move(node->owned), true);
         node = m_files.erase(node);
     }
 }
@@ -427,13 +445,13 @@ int CRunContext::CloseCurrentFile(CTable*& next)
                                 [](const CommandFile& node) { return node.windowFlag == kShowInWindow; });
     if (current == m_files.end())
         return kNoCurrentFile;
-    const CommandFile node = *current;
+    CommandFile node = std::move(*current);
     m_files.erase(current);
-    if (node.owner == kOwnedHere) {
+    if (node.OwnedHere()) {
         // Unsaved changes are dropped.
-        node.table->DiscardFormatChanges(1);
-        node.table->DropUnflushedChangesOnClose();
-        delete node.table;
+        node.owned->DiscardFormatChanges(1);
+        node.owned->DropUnflushedChangesOnClose();
+        node.owned.reset();
     } else if (Interpreter()) {
         Interpreter()->CloseTableWindow(node.table);
     }
@@ -451,20 +469,20 @@ void CRunContext::WriteBackWorkingCopy(const QString& workingPath, const QString
         QFile::remove(workingPath);
 }
 
-void CRunContext::HandBackToWindow(const CommandFile& node)
+void CRunContext::HandBackToWindow(CommandFile& node)
 {
-    CTable* table = node.table;
-    const int currentPage = int(table->GetCurrentPage());
-    const QString path = table->GetPathName();
-    const QString source = table->GetOriginalPath();
-    WriteBack(*table);
-    delete table;
+    CTable& table = *node.owned;
+    const int currentPage = int(table.GetCurrentPage());
+    const QString path = table.GetPathName();
+    const QString source = table.GetOriginalPath();
+    WriteBack(table);
+    node.owned.reset();
     const bool workingCopy = !source.isEmpty() && source.toUpper() != path.toUpper();
     if (workingCopy)
         WriteBackWorkingCopy(path, source);
     UnlockOwnLock(path);
     const QString shownPath = workingCopy ? source : path;
-    if (!openInWindow || !openInWindow(shownPath)) {
+    if (!m_host.openInWindow || !m_host.openInWindow(shownPath)) {
         ShowRunErrorById(kOpenFileText);
         return;
     }
@@ -490,16 +508,16 @@ void CRunContext::ReleaseCommandFiles()
     std::list<CommandFile> files;
     files.swap(m_files);
     files.reverse();
-    for (const CommandFile& node : files) {
-        if (node.owner != kOwnedHere)
+    for (CommandFile& node : files) {
+        if (!node.OwnedHere())
             continue;
         if (node.windowFlag == kShowInWindow) {
             HandBackToWindow(node);
             continue;
         }
-        const QString path = node.table->GetPathName();
-        const QString source = node.table->GetOriginalPath();
-        delete node.table;
+        const QString path = node.owned->GetPathName();
+        const QString source = node.owned->GetOriginalPath();
+        node.owned.reset();
         if (!source.isEmpty() && source.toUpper() != path.toUpper())
             WriteBackWorkingCopy(path, source);
         UnlockOwnLock(path);
@@ -510,10 +528,6 @@ void CRunContext::ReleaseCommandFiles()
 
 void CRunContext::FreeFileList()
 {
-    for (const CommandFile& node : m_files) {
-        if (node.owner == kOwnedHere)
-            delete node.table;
-    }
     m_files.clear();
 }
 
@@ -524,7 +538,7 @@ int CRunContext::ExportWorkingCopy(const QString& workingPath, const QString& so
         extension = QStringLiteral("REP");
     if (extension == u"REP")
         return 0;
-    IDataExchange* exchange = dataExchange ? dataExchange : GlobalServices().GetDataExchange();
+    IDataExchange* exchange = m_host.dataExchange ? m_host.dataExchange : GlobalServices().GetDataExchange();
     if (extension == u"MDB")
         return exchange->ConvertReportFileToMdb(workingPath, sourcePath) == 1 ? 1 : 0;
     int (IDataExchange::*fromDatabase)(const QString&, const QString&) = nullptr;
@@ -575,8 +589,8 @@ int CRunContext::CalcPage() const
 QString CRunContext::CommandText() const
 {
     // The command buffer may hold progress texts composed after the statement; the copy does not.
-    if (statementText)
-        return statementText();
+    if (m_statementSource)
+        return m_statementSource();
     const CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
     return buffer ? buffer->CommandText() : QString();
 }
@@ -647,13 +661,13 @@ CRunContext* RunContext()
 
 IServerFunctionHook* CRunContext::ServerFunctions()
 {
-    if (!m_pServerFunctions && m_serverFunctionsFactory)
-        m_pServerFunctions = m_serverFunctionsFactory();
+    if (!m_pServerFunctions && m_host.makeServerFunctions)
+        m_pServerFunctions = m_host.makeServerFunctions();
     return m_pServerFunctions.get();
 }
 
-void CRunContext::SetServerFunctionsFactory(std::function<std::unique_ptr<IServerFunctionHook>()> factory)
+void CRunContext::SetHost(RunContextHost host)
 {
-    m_serverFunctionsFactory = std::move(factory);
+    m_host = std::move(host);
     m_pServerFunctions.reset();
 }

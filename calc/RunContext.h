@@ -20,6 +20,18 @@ class CTable;
 class IDataExchange;
 class IShlInterpreter;
 
+// What the run context reaches of the program around it; the wiring root gives it once. An empty field fails the
+// step that needs it.
+struct RunContextHost
+{
+    std::function<bool(const QString& path)> openInWindow;      // open a report in a window
+    std::function<bool(const QString& path)> checkFilePassword; // ask and test a report's password
+    std::function<bool(const QString& path)> convertOldVersion; // convert a report of an older version
+    IDataExchange* dataExchange = nullptr;                     // the program's when none is set
+    // Makes the account functions' hook on first need (none: formulas know no server functions).
+    std::function<std::unique_ptr<IServerFunctionHook>()> makeServerFunctions;
+};
+
 class CRunContext : public IRunContext, public ICompileEnvironment
 {
 public:
@@ -28,22 +40,23 @@ public:
     static constexpr int kMaxReferences = 100;     // references gathered from the expressions of one formula
     static constexpr int kNoTextOfItsOwn = 0;
 
-    // Window flags and owners of a command-opened report.
+    // Window flags of a command-opened report.
     static constexpr int kNoWindow = 0;
     static constexpr int kShowInWindow = 1;
-    static constexpr int kOwnedHere = 2;
-    static constexpr int kOpenElsewhere = 3;
     static constexpr int kNoCurrentFile = 0xFFFF;
 
     struct CommandFile
     {
         CTable* table = nullptr;
+        // The table when this run opened it; none when a window or another owner holds it.
+        std::unique_ptr<CTable> owned;
         int windowFlag = kNoWindow;
-        int owner = kOwnedHere;
         int positionSaved = 0;
         int recordSaved = 0;
         int page = 1;
         int record = 0;
+
+        bool OwnedHere() const { return owned != nullptr; }
     };
 
     CRunContext();
@@ -86,7 +99,10 @@ public:
     // --- reports opened by commands
     // The open table of a report path, which is completed in place; none after its message.
     CTable* OpenCommandFile(QString& path, int windowFlag) override;
-    int AddCommandFile(CTable* table, int windowFlag, int owner);
+    // Keeps a report this run opened (0), or -1 when it cannot be listed (the table then goes).
+    int AddCommandFile(std::unique_ptr<CTable> table, int windowFlag);
+    // Lists a report that a window or another owner holds and keeps (0), or -1.
+    int AddBorrowedCommandFile(CTable* table, int windowFlag);
     int CloseCommandFile(CTable* table, int keep) override;
     // The 'close' command: closes the first report shown in a window; kNoCurrentFile when there is none.
     int CloseCurrentFile(CTable*& next);
@@ -105,13 +121,12 @@ public:
     std::list<CommandFile>& CommandFiles() { return m_files; }
     int CommandFileCount() const { return int(m_files.size()); }
 
-    // What the run context reaches of the program around it; empty ones fail the step that needs them.
-    std::function<bool(const QString& path)> openInWindow;       // open a report in a window
-    std::function<bool(const QString& path)> checkFilePassword;  // ask and test a report's password
-    std::function<bool(const QString& path)> convertOldVersion;  // convert a report of an older version
-    IDataExchange* dataExchange = nullptr;                      // the program's when none is set
-    // The copy of the statement being run that the interpreter keeps; without it the command buffer's text.
-    std::function<QString()> statementText;
+    // What the run context reaches of the program around it (the formula servers made anew on next need).
+    void SetHost(RunContextHost host);
+    const RunContextHost& Host() const { return m_host; }
+    // The copy of the statement being run that the interpreter keeps, set by the statement engine for its life;
+    // without it the command buffer's text.
+    void SetStatementSource(std::function<QString()> source) { m_statementSource = std::move(source); }
 
     // --- what the compiler asks of the program around it
     QString LoadText(int id) const override;
@@ -129,15 +144,14 @@ public:
     QStringList DataSourceTypes() const override;
     IDataImportService* ImportService() override;
     IServerFunctionHook* ServerFunctions() override;
-    // Makes the account functions' hook on first need (none: formulas know no server functions).
-    void SetServerFunctionsFactory(std::function<std::unique_ptr<IServerFunctionHook>()> factory);
 
     // State of the find and sort commands (find, gfind, continue, skip; sort, gsort).
     SearchState m_search;
     SortBuffer m_sortBuffer;
 
 private:
-    std::function<std::unique_ptr<IServerFunctionHook>()> m_serverFunctionsFactory;
+    RunContextHost m_host;
+    std::function<QString()> m_statementSource;
     std::unique_ptr<IServerFunctionHook> m_pServerFunctions;
 
     struct Variable
@@ -148,8 +162,9 @@ private:
 
     QString ContextMessage(int context) const;
     QString PrefixedWithFormula(const QString& text);
-    void CloseOwnedTable(CTable* table, bool flush);
-    void HandBackToWindow(const CommandFile& node);
+    int AddNode(CommandFile node);
+    void CloseOwnedTable(std::unique_ptr<CTable> table, bool flush);
+    void HandBackToWindow(CommandFile& node);
     void WriteBackWorkingCopy(const QString& workingPath, const QString& sourcePath);
     void UnlockOwnLock(const QString& path) const;
     Variable* VariableOfSlot(const EvalValue* slot) const;

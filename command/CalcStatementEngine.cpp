@@ -46,12 +46,12 @@ CCalcStatementEngine::CCalcStatementEngine(IShlInterpreter& interpreter, CRunCon
       m_conditions(m_binding, m_evaluator), m_assignment(m_binding, m_evaluator, m_conditions),
       m_relations(m_binding, m_evaluator, m_conditions)
 {
-    m_context.statementText = std::move(statementText);
+    m_context.SetStatementSource(std::move(statementText));
 }
 
 CCalcStatementEngine::~CCalcStatementEngine()
 {
-    m_context.statementText = {};
+    m_context.SetStatementSource({});
 }
 
 ICompileEnvironment& CCalcStatementEngine::CompileEnvironment()

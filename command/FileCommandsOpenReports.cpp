@@ -48,13 +48,14 @@ void CFileCommandsOpenReports::Adopt(CTable* table)
         return;
     std::list<CRunContext::CommandFile>& files = context->CommandFiles();
     const auto node = std::find_if(files.begin(), files.end(), [table](const CRunContext::CommandFile& file) {
-        return file.table == table && file.owner == CRunContext::kOwnedHere;
+        return file.table == table && file.OwnedHere();
     });
     // A report that another owner holds (one a window shows) stays theirs.
     if (node == files.end())
         return;
+    std::unique_ptr<CTable> adopted = std::move(node->owned);
     files.remove_if([table](const CRunContext::CommandFile& file) { return file.table == table; });
-    m_reports.emplace_back(table);
+    m_reports.push_back(std::move(adopted));
 }
 
 bool CFileCommandsOpenReports::Holds(const CTable* table) const

@@ -266,6 +266,13 @@ int CSortCommand::SortPages(const AreaDescriptor& key, const FilterExprs& filter
                                          : CellValueOfPage(*table, cell.firstRow, cell.firstColumn, page)});
     const bool asText = keyword ? KeywordComparesAsText(*table, key) : records.front().key.isText == EvalValue::kText;
     SortKeyRecords(records, asText, ascending);
+    // What the report binds to its pages may keep the sort from starting; then nothing moves.
+    std::vector<quint32> moving;
+    for (size_t i = 0; i < chosen.size(); ++i)
+        if (records[i].number != chosen[i])
+            moving.push_back(quint32(chosen[i]));
+    if (!table->MayMovePages(moving))
+        return -1;
     const int code = ApplyOrder(chosen, records, [table](int first, int second) {
         return ExchangeLines(*table, first, second, kPages);
     });

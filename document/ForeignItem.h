@@ -6,6 +6,9 @@
 // the sheet.
 #include "document/ComItem.h"
 
+#include <optional>
+#include <vector>
+
 class CForeignItem : public CComItem
 {
 public:
@@ -20,6 +23,10 @@ public:
     int ObjectCount() const { return m_nObjectCount; }
     // Whether the block's common part gives the object a place to frame.
     bool IsPlaced() const { return m_bPlaced; }
+    // The page of every object in the block, each read from the common part that ends its frame; none when a
+    // frame is too short to hold one (its page cannot be known). The pages live in bytes written back as they
+    // were, so they do not follow pages that move.
+    std::optional<std::vector<int>> ObjectPages() const;
 
     QByteArray Store() const override { return m_block; }
     bool Load(const QByteArray&) override { return false; }

@@ -18,6 +18,7 @@
 #include "document/EditRules.h"
 #include "document/IConsClientCompanion.h"
 #include "document/IReportViewModel.h"
+#include "document/ItemPageBinding.h"
 #include "document/PrintSettings.h"
 #include "document/UndoRing.h"
 #include "document/WorkingCopy.h"
@@ -559,6 +560,7 @@ private:
     QList<CellPos> m_automaticBreaks; // of the last pagination
     ReportViewState m_savedViewState;
     DocumentArchive m_archive;
+    CItemPageBinding m_itemPages{m_archive.items}; // told by the table when its pages move
     OthersBlock m_readOthers; // the OTHERS block as the report held it
     QStringList m_oldSchemePasswords;
 };

@@ -209,6 +209,7 @@ bool CZaqsDoc::BuildTable(const QString& path)
         return false;
     }
     m_pTable = std::move(table);
+    m_pTable->SetPageMoveListener(&m_itemPages);
     return true;
 }
 

@@ -138,17 +138,10 @@ void CZaqsDoc::SwapLines(int kind)
             ShowText(pages ? 62647 : columns ? 62645 : 62643);
             break;
         }
+        // The table's page moves take the report's items with their pages.
         if (m_pTable->SwapRowsColsPages(first, second, kind) != 0) {
             ShowText(pages ? 62648 : columns ? 62646 : 62644);
             break;
-        }
-        if (pages && m_bDataState) {
-            for (const auto& item : m_archive.items) {
-                if (item->page == first)
-                    item->page = second;
-                else if (item->page == second)
-                    item->page = first;
-            }
         }
     }
     if (pages) {

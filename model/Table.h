@@ -28,6 +28,7 @@
 
 class CCalcAreaList;
 class CCompoundStorage;
+class IPageMoveListener;
 class CReadOnlyOperations;
 class CReportFileService;
 class CTable;
@@ -66,9 +67,6 @@ struct TableServices
     // Rewrites the formula texts after rows or columns moved and builds the formula set again (the
     // calculation layer). None: the formula areas follow their cells, the texts stay as written.
     std::function<void(CTable& table, const FormulaMove& move)> rewriteFormulasAfterMove;
-    // Told after pages a and b were exchanged, so that what the document binds to a page (charts,
-    // embedded objects) changes pages with them; none: nothing is bound to pages.
-    std::function<void(CTable& table, quint32 a, quint32 b)> pagesExchanged;
 };
 
 class CTable
@@ -387,6 +385,13 @@ public:
     // of a row area, rows of a column area; 0 unused). 0, or 1 when refused.
     [[nodiscard]] int SortVarArea(const std::array<int, 3>& keyLines, const std::array<bool, 3>& ascending);
 
+    // --- what a document binds to the pages
+    // The listener follows every page exchange and sort (none: nothing is bound to the pages); it stays
+    // until it is replaced and is never told anything by the destructor.
+    void SetPageMoveListener(IPageMoveListener* listener) { m_pPageMoveListener = listener; }
+    // Whether the pages of `moving` may change places: the listener's answer, true without one.
+    [[nodiscard]] bool MayMovePages(const std::vector<quint32>& moving) const;
+
     // --- structure operations (model/TableStructure*.cpp; kinds and codes of TableStructure.h).
     // Positions are those of the displayed table (the variable area repeated). In format state rows
     // and columns are lines of the format; in data state rows or columns are lines of the current
@@ -430,7 +435,8 @@ private:
     // The readable table of another report (an open one, or `opened`), its password checked;
     // null with the refusal marked.
     CTable* OpenOtherReport(const QString& path, std::unique_ptr<CTable>& opened);
-    // Exchanges two pages other than the current one, with their long strings.
+    // Exchanges two pages other than the current one, with their long strings; the page move listener
+    // is told of a done exchange.
     [[nodiscard]] int SwapPages(quint32 a, quint32 b);
 
     // Structure operations: lines of the format (format state), lines of the current page's
@@ -506,4 +512,5 @@ private:
     std::unique_ptr<CCompoundStorage> m_OwnedStorage;
     qint32 m_bDropOnClose = 0;
     qint32 m_bSaving = 0;
+    IPageMoveListener* m_pPageMoveListener = nullptr;
 };

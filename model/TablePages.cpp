@@ -1,4 +1,5 @@
 // Page operations across tables and the sorting of pages and variable-area lines.
+#include "model/IPageMoveListener.h"
 #include "model/PageCopy.h"
 #include "model/Table.h"
 
@@ -309,7 +310,14 @@ int CTable::SwapPages(quint32 a, quint32 b)
     m_LongStrings.ReassignPages(qint32(a), kSwapOwner);
     m_LongStrings.ReassignPages(qint32(b), qint32(a));
     m_LongStrings.ReassignPages(kSwapOwner, qint32(b));
+    if (m_pPageMoveListener)
+        m_pPageMoveListener->PagesExchanged(*this, a, b);
     return TableStatus::kOk;
+}
+
+bool CTable::MayMovePages(const std::vector<quint32>& moving) const
+{
+    return moving.empty() || !m_pPageMoveListener || m_pPageMoveListener->MayMovePages(*this, moving);
 }
 
 int CTable::SortPages(const std::array<SortKey, 3>& keys)
@@ -345,6 +353,12 @@ int CTable::SortPages(const std::array<SortKey, 3>& keys)
         }
         return false;
     });
+    std::vector<quint32> moving;
+    for (quint32 position = 1; position <= pages; ++position)
+        if (order[position - 1] != position)
+            moving.push_back(position);
+    if (!MayMovePages(moving))
+        return TableStatus::kRefused;
 
     // Exchanges bring each page to its place: position j takes the page first at order[j].
     m_pCurrentPage.reset();

@@ -207,14 +207,14 @@ int CTable::ExchangePages(int a, int b)
         return TableStatus::kRefused;
     if (a == b)
         return TableStatus::kOk;
+    if (!MayMovePages({quint32(a), quint32(b)}))
+        return TableStatus::kRefused;
     const quint32 current = GetCurrentPage();
     m_pFormulaSet.reset();
     // The current page is written first: its unsaved edits go with it.
     int code = ReleaseCurrentPage();
     if (code == TableStatus::kOk)
         code = SwapPages(quint32(a), quint32(b));
-    if (code == TableStatus::kOk && Services().pagesExchanged)
-        Services().pagesExchanged(*this, quint32(a), quint32(b));
     const bool currentMoved = current == quint32(a) || current == quint32(b);
     const int reopened = current == 0 ? TableStatus::kOk : SetCurrentPage(currentMoved ? quint32(b) : current);
     return code != TableStatus::kOk ? code : reopened;

@@ -33,13 +33,10 @@ bool ConvertOldVersion(const QString& path)
 }
 
 // a.
-CRunContext& WireRunContext(const ProgramSeams& seams)
+CRunContext& WireRunContext()
 {
     InstallRunContext();
-    CRunContext& context = *RunContext();
-    context.openInWindow = seams.openInWindow;
-    context.convertOldVersion = &ConvertOldVersion;
-    return context;
+    return *RunContext();
 }
 
 // c.
@@ -53,17 +50,32 @@ void WireTables(CShlInterpreter& interpreter)
 }
 
 // d.
-void WireCommandsAndServers(CShlInterpreter& interpreter, CRunContext& context)
+void WireRunContextHost(CShlInterpreter& interpreter, CRunContext& context, const ProgramSeams& seams)
+{
+    RunContextHost host;
+    host.openInWindow = seams.openInWindow;
+    // A protected report opens for a command or a formula only with its password, as it does in a window. One
+    // that another process holds cannot be read here: the open that follows refuses it as in use.
+    host.checkFilePassword = [](const QString& path) {
+        return CCompoundStorage::IsHeldByAnotherProcess(path) ||
+               GlobalServices().m_fileService.CheckFilePassword(path) != 0;
+    };
+    host.convertOldVersion = &ConvertOldVersion;
+    host.makeServerFunctions = [&interpreter, &context]() -> std::unique_ptr<IServerFunctionHook> {
+        return std::make_unique<CAccountFunctionHook>(ProgramAccountSetLogin(), interpreter, context);
+    };
+    context.SetHost(std::move(host));
+}
+
+// e.
+void WireSortExchange()
 {
     CSortCommand::SetLineExchange([](CTable& table, int first, int second, int kind) {
         return table.SwapRowsColsPages(first, second, kind);
     });
-    context.SetServerFunctionsFactory([&interpreter, &context]() -> std::unique_ptr<IServerFunctionHook> {
-        return std::make_unique<CAccountFunctionHook>(ProgramAccountSetLogin(), interpreter, context);
-    });
 }
 
-// e. The recalculation reads the document settings at the moment it asks.
+// f. The recalculation reads the document settings at the moment it asks.
 void WireRecalcHooks()
 {
     RecalcHooks hooks;
@@ -77,10 +89,11 @@ void WireRecalcHooks()
     CRecalculation::SetHooks(std::move(hooks));
 }
 
-void WireAround(CShlInterpreter& interpreter, CRunContext& context)
+void WireAround(CShlInterpreter& interpreter, CRunContext& context, const ProgramSeams& seams)
 {
     WireTables(interpreter);
-    WireCommandsAndServers(interpreter, context);
+    WireRunContextHost(interpreter, context, seams);
+    WireSortExchange();
     WireRecalcHooks();
 }
 
@@ -94,20 +107,20 @@ void WireOutsideServices()
 
 ProgramWiring WireInterpreter(ProgramSeams seams)
 {
-    CRunContext& context = WireRunContext(seams);
+    CRunContext& context = WireRunContext();
     // b.
     auto interpreter = MakeShlInterpreter(context);
     CShlInterpreter& shl = *interpreter;
     BatchCommandSet commands = InstallBatchCommandSet(shl);
-    commands.runner->SetPromptReader(std::move(seams.readPrompt));
+    commands.runner->SetPromptReader(seams.readPrompt);
     GlobalServices().SetInterpreter(std::move(interpreter));
-    WireAround(shl, context);
+    WireAround(shl, context, seams);
     return {context, shl, std::move(commands)};
 }
 
 CRunContext& WireAroundInterpreter(CShlInterpreter& interpreter, ProgramSeams seams)
 {
-    CRunContext& context = WireRunContext(seams);
-    WireAround(interpreter, context);
+    CRunContext& context = WireRunContext();
+    WireAround(interpreter, context, seams);
     return context;
 }

@@ -3,14 +3,16 @@
 // the tests that run the core as the program does (with their fakes in ProgramSeams):
 //   1. WireOutsideServices: the formula-server plug-ins and the data exchange (before any report opens);
 //   2. WireInterpreter:
-//      a. the run context, made on first use, with the conversion of reports of an older version;
+//      a. the run context, made on first use;
 //      b. the interpreter with its batch-file, file, page, switch and text commands, installed into the services;
 //      c. the tables' services, installed once: the services object's (files, screen units, rounding, notices),
 //         the calculation's (storing and recalculating formulas), the rewriting of formulas after moves and the
 //         interpreter's hold on its current table;
-//      d. the sort commands' exchange of lines, and the formula servers' account functions (loaded when a
-//         formula first needs one);
-//      e. the recalculation's hooks into the document settings (the PDF batch, the account-set option, the ERP
+//      d. what the run context reaches of the program, given once: the window a report is handed back to, the
+//         password of a protected report, the conversion of an older version, the formula servers' account
+//         functions (made when a formula first needs one);
+//      e. the sort commands' exchange of lines;
+//      f. the recalculation's hooks into the document settings (the PDF batch, the account-set option, the ERP
 //         login renewal).
 // What differs between the programs (the user interface, the shell of the documents) is added by each after
 // these calls.

@@ -129,13 +129,27 @@ TEST_F(RunContextTest, OpeningReportsByName)
     EXPECT_TRUE(QFileInfo::exists(sales));
 }
 
+// A report the run opened and a command keeps at its close stays listed, so that the run's end still lets it go.
+TEST_F(RunContextTest, AReportKeptAtItsCloseGoesAtTheRunsEnd)
+{
+    QString path = QDir(m_dir.path()).filePath(QStringLiteral("kept.rep"));
+    CTable* table = m_context->OpenCommandFile(path, 0);
+    ASSERT_NE(table, nullptr);
+    EXPECT_EQ(m_context->CloseCommandFile(table, 1), 0);
+    EXPECT_EQ(m_context->CommandFileCount(), 1);
+    EXPECT_EQ(CTable::FindOpenTable(path), table);
+    m_context->ReleaseCommandFiles();
+    EXPECT_EQ(m_context->CommandFileCount(), 0);
+    EXPECT_EQ(CTable::FindOpenTable(path), nullptr);
+}
+
 TEST_F(RunContextTest, ReportOpenInAWindowIsBorrowedNotClosed)
 {
     CTable& shown = NewReport(QStringLiteral("shown.rep"), 2);
     QString path = QStringLiteral("shown");
     EXPECT_EQ(m_context->OpenCommandFile(path, 0), &shown);
     ASSERT_EQ(m_context->CommandFileCount(), 1);
-    EXPECT_EQ(m_context->CommandFiles().front().owner, CRunContext::kOpenElsewhere);
+    EXPECT_FALSE(m_context->CommandFiles().front().OwnedHere());
     m_context->ReleaseCommandFiles();
     EXPECT_EQ(CTable::FindOpenTable(shown.GetPathName()), &shown);
 }
@@ -174,7 +188,9 @@ public:
 TEST_F(RunContextTest, WorkingCopyWriteBackByExtension)
 {
     CRecordingExchange exchange;
-    m_context->dataExchange = &exchange;
+    RunContextHost host;
+    host.dataExchange = &exchange;
+    m_context->SetHost(host);
     EXPECT_EQ(m_context->ExportWorkingCopy(QStringLiteral("w.rep"), QStringLiteral("a.rep")), 0);
     EXPECT_EQ(m_context->ExportWorkingCopy(QStringLiteral("w.rep"), QStringLiteral("a")), 0);
     EXPECT_EQ(m_context->ExportWorkingCopy(QStringLiteral("w.rep"), QStringLiteral("a.txt")), 1);
@@ -182,7 +198,7 @@ TEST_F(RunContextTest, WorkingCopyWriteBackByExtension)
     // Lotus and Excel files cannot be written here: nothing is written and the working copy must stay.
     EXPECT_EQ(m_context->ExportWorkingCopy(QStringLiteral("w.rep"), QStringLiteral("a.wk4")), 0);
     EXPECT_EQ(m_context->ExportWorkingCopy(QStringLiteral("w.rep"), QStringLiteral("a.xls")), 0);
-    m_context->dataExchange = nullptr;
+    m_context->SetHost({});
 }
 
 // A report a command opened to show it: at the end of the run it is written, closed and opened in a window
@@ -203,12 +219,14 @@ protected:
     // The shell's window opening: a table on the path, as a window would hold it.
     void WindowsOpen()
     {
-        m_context->openInWindow = [this](const QString& path) {
+        RunContextHost host;
+        host.openInWindow = [this](const QString& path) {
             m_opened << path;
             m_tables.push_back(std::make_unique<CTable>(path));
             CTable::ThrowPendingTableError();
             return true;
         };
+        m_context->SetHost(host);
     }
     QStringList m_opened;
 };
@@ -304,9 +322,9 @@ TEST_F(RunContextTest, CompilerReadsTheStatementCopyOverTheCommandBuffer)
     ASSERT_NE(buffer, nullptr);
     ASSERT_TRUE(buffer->SetCommandText(QStringLiteral("let A1=getrecord(...)计算a.rep文件的第0页...")));
     EXPECT_EQ(m_context->CommandText(), buffer->CommandText());
-    m_context->statementText = [] { return QStringLiteral("let B2=getrecord(...)"); };
+    m_context->SetStatementSource([] { return QStringLiteral("let B2=getrecord(...)"); });
     EXPECT_EQ(m_context->CommandText(), QStringLiteral("let B2=getrecord(...)"));
-    m_context->statementText = {};
+    m_context->SetStatementSource({});
 }
 
 } // namespace

@@ -41,7 +41,9 @@ protected:
         InstallRunContext();
         m_pContext = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
         ASSERT_NE(m_pContext, nullptr);
-        m_pContext->openInWindow = [](const QString&) { return true; };
+        RunContextHost contextHost;
+        contextHost.openInWindow = [](const QString&) { return true; };
+        m_pContext->SetHost(contextHost);
         auto interpreter = MakeShlInterpreter(*m_pContext);
         m_pInterpreter = interpreter.get();
         m_commands = InstallBatchCommandSet(*m_pInterpreter);
@@ -54,7 +56,7 @@ protected:
     void TearDown() override
     {
         m_pContext->FreeFileList();
-        m_pContext->openInWindow = nullptr;
+        m_pContext->SetHost({});
         m_commands = {};
         GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
         GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());

@@ -218,7 +218,7 @@ TEST_F(FindCommandTest, SkipPastTheLastPageLetsTheSearchFindNothingMore)
 TEST_F(FindCommandTest, FoundPositionIsRememberedForTheReportOpenedByCommand)
 {
     CTable* table = ReportWithRecords(4, 3);
-    RunContext()->AddCommandFile(table, CRunContext::kShowInWindow, CRunContext::kOpenElsewhere);
+    RunContext()->AddBorrowedCommandFile(table, CRunContext::kShowInWindow);
     m_pEngine->pagesHolding = {2, 4};
     m_pEngine->recordsHolding = {{2, 2}};
     RunSteps(*table, {{QStringLiteral("gfind for a1 > 0; v_a > 0"), 1, 2, 3, 1}});

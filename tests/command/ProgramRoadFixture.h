@@ -37,8 +37,7 @@ protected:
     void TearDown() override
     {
         m_pContext->FreeFileList();
-        m_pContext->openInWindow = nullptr;
-        m_pContext->SetServerFunctionsFactory({});
+        m_pContext->SetHost({});
         m_commands = {};
         GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
         GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());

@@ -1,6 +1,7 @@
 // The core as the wiring root puts it together: what the program's recalculations and tables get from it.
 #include "calc/Recalc.h"
 #include "document/DocumentEnvironment.h"
+#include "model/PasswordScrambler.h"
 #include "model/RecalcSwitches.h"
 #include "tests/command/ProgramRoadFixture.h"
 
@@ -74,6 +75,64 @@ TEST_F(ProgramWiringTest, TheTablesRoundReadNumbersAndRecalculateWhatDependsOnAW
     EXPECT_DOUBLE_EQ(read.number, 0.12) << "two decimals, the default of a cell";
     ASSERT_EQ(table.GetCellValue(read, 1, 2, 1), 0);
     EXPECT_DOUBLE_EQ(read.number, 0.24) << "recalculated from the written cell, which it reads at two decimals";
+}
+
+// Types the given password into the file-password prompt, or cancels it; gives up after a wrong one.
+class PasswordTypingHost : public CRecordingUiHost
+{
+public:
+    bool AskFilePassword(const QString&, QString& password, WindowHandle) override
+    {
+        ++prompts;
+        if (!typed)
+            return false;
+        password = *typed;
+        return true;
+    }
+    bool AskRetry(const QString&) override { return false; }
+
+    std::optional<QString> typed;
+    int prompts = 0;
+};
+
+// A protected report that a command or a formula opens asks for its password, as a window's open does.
+TEST_F(ProgramWiringTest, AProtectedReportOpensForTheRunOnlyWithItsPassword)
+{
+    auto host = std::make_unique<PasswordTypingHost>();
+    PasswordTypingHost& typist = *host;
+    m_pHost = host.get();
+    GlobalServices().SetUiHost(std::move(host));
+    struct Case
+    {
+        const char* password; // of the report; empty: none
+        std::optional<QString> typed;
+        bool opens;
+        int prompts;
+    };
+    const Case cases[] = {
+        {"", std::nullopt, true, 0},
+        {"secret", std::nullopt, false, 1},
+        {"secret", QStringLiteral("wrong"), false, 1},
+        {"secret", QStringLiteral("secret"), true, 1},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << "password \"" << c.password << "\"");
+        const QString report = MakeReport(QStringLiteral("locked%1.rep").arg(++n), 2, 2, 1, {}, {}, {});
+        if (*c.password) {
+            QString scrambled = QString::fromUtf8(c.password);
+            CPasswordScrambler::ScrambleFilePassword(scrambled, 1);
+            ASSERT_EQ(GlobalServices().m_fileService.WriteOthersStream(report,
+                                                                       CPasswordScrambler::FilePasswordField(scrambled)),
+                      1);
+        }
+        typist.typed = c.typed;
+        typist.prompts = 0;
+        QString path = report;
+        EXPECT_EQ(m_pContext->OpenCommandFile(path, CRunContext::kNoWindow) != nullptr, c.opens);
+        EXPECT_EQ(typist.prompts, c.prompts);
+        m_pContext->ReleaseCommandFiles();
+    }
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "command/SortCommand.h"
 #include "model/StringTable.h"
 #include "tests/command/SortFindTestSupport.h"
+#include "tests/model/RecordingPageMoves.h"
 
 namespace {
 
@@ -77,6 +78,25 @@ TEST_F(SortCommandTest, OnlyChosenPagesMoveAmongTheirOwnPlaces)
     EXPECT_EQ(Run(QStringLiteral("sort on a1 for a1 > 0"), kInteractive), 0);
     // Pages 2, 4 and 5 (keys 4, 2, 1) are ordered among their own places; pages 1 and 3 stay.
     EXPECT_EQ(TextsOverPages(*table, 1), Pages({1, 5, 3, 4, 2}));
+}
+
+TEST_F(SortCommandTest, WhatThePagesHoldIsAskedOnceBeforeAnyPageMoves)
+{
+    CTable* table = PagesWithNumbers({5, 4, 3, 2, 1});
+    CRecordingPageMoves moves;
+    table->SetPageMoveListener(&moves);
+    moves.heldPage = 5;
+    EXPECT_EQ(Run(QStringLiteral("sort on a1"), kInteractive), -1);
+    // Page 3 keeps its place and is not asked for.
+    EXPECT_EQ(moves.asked, (std::vector<std::vector<quint32>>{{1, 2, 4, 5}}));
+    EXPECT_TRUE(moves.exchanged.empty());
+    EXPECT_EQ(TextsOverPages(*table, 1), Pages({1, 2, 3, 4, 5}));
+
+    moves.heldPage = 3;
+    EXPECT_EQ(Run(QStringLiteral("sort on a1"), kInteractive), 0);
+    EXPECT_EQ(TextsOverPages(*table, 1), Pages({5, 4, 3, 2, 1}));
+    EXPECT_EQ(moves.asked.size(), 2u);
+    table->SetPageMoveListener(nullptr);
 }
 
 TEST_F(SortCommandTest, EqualKeysKeepTheirOrderBothWays)

@@ -5,29 +5,15 @@
 #include "document/GraphItem.h"
 #include "model/LittleEndian.h"
 #include "model/Table.h"
+#include "tests/document/ItemBlockBytes.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
 
-QByteArray Frame(quint32 kind, const QByteArray& bytes)
-{
-    QByteArray frame(8, '\0');
-    LittleEndian::Put<quint32>(frame.data(), 0, kind);
-    LittleEndian::Put<qint32>(frame.data(), 4, qint32(bytes.size()));
-    return frame + bytes;
-}
-
-// Another program's object as our stream frames it: some bytes of its own, then its common part.
-QByteArray ForeignObject(int page, QPoint position, QSize extent)
-{
-    CComItem placement(CComItem::OleObject);
-    placement.page = page;
-    placement.position = position;
-    placement.extent = extent;
-    return Frame(CComItem::OleObject, QByteArray(37, '\x5A') + placement.StoreCommonPart());
-}
+using ItemBlockBytes::ForeignObject;
+using ItemBlockBytes::Frame;
 
 std::unique_ptr<CGraphItem> Chart(int page, int type)
 {
@@ -174,6 +160,28 @@ TEST(ChartItemStorageTest, SingleUnknownObjectIsPlacedByItsLastBytes)
     EXPECT_TRUE(block->IsPlaced());
     EXPECT_EQ(block->page, 3);
     EXPECT_EQ(block->GetRect(), QRect(20, 30, 80, 40));
+}
+
+TEST(ChartItemStorageTest, PagesOfTheKeptObjectsAreReadFromTheirFrames)
+{
+    const QByteArray onPage3 = ForeignObject(3, QPoint(20, 30), QSize(80, 40));
+    const QByteArray chartOnPage5 = Frame(CComItem::Chart, Chart(5, 1)->Store());
+    const QByteArray tooShort = Frame(CComItem::OleObject, QByteArray(60, '\x01'));
+    struct Case
+    {
+        const char* name;
+        QByteArray block;
+        int objects;
+        std::optional<std::vector<int>> pages;
+    };
+    const Case cases[] = {
+        {"one object", onPage3, 1, std::vector<int>{3}},
+        {"an object and a chart", onPage3 + chartOnPage5, 2, std::vector<int>{3, 5}},
+        {"a frame too short for a common part", onPage3 + tooShort, 2, std::nullopt},
+        {"fewer frames than objects", onPage3, 2, std::nullopt},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(CForeignItem(c.block, c.objects).ObjectPages(), c.pages) << c.name;
 }
 
 TEST(ChartItemStorageTest, ChartOfTheWrongLengthIsKeptAsItWas)

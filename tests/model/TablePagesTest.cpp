@@ -1,3 +1,4 @@
+#include "RecordingPageMoves.h"
 #include "TableOpsFixture.h"
 
 #include <QFileInfo>
@@ -153,6 +154,41 @@ TEST_F(TablePagesTest, PagesSortStablyByUpToThreeKeys)
     const double origins[] = {3, 1, 4, 2, 5}; // 3a, 3b, 2y, 1x, 1x (ties keep their order)
     for (quint32 page = 1; page <= 5; ++page)
         EXPECT_EQ(ValueAt(*table, 2, 1, page).number, origins[page - 1]) << page;
+}
+
+TEST_F(TablePagesTest, PageSortAsksBeforeMovingAndTellsEveryExchange)
+{
+    auto table = NewReport(5);
+    const double numbers[] = {4, 1, 3, 5, 2};
+    for (quint32 page = 1; page <= 5; ++page)
+        SetNumber(*table, 1, 1, page, numbers[page - 1]);
+    CRecordingPageMoves moves;
+    table->SetPageMoveListener(&moves);
+    std::array<CTable::SortKey, 3> keys{};
+    keys[0] = {true, 1, 1, -1, true};
+
+    // Page 3 stays where it is: only the pages that move are asked for; one held among them refuses it all.
+    moves.heldPage = 2;
+    EXPECT_EQ(table->SortPages(keys), TableStatus::kRefused);
+    EXPECT_EQ(moves.asked, (std::vector<std::vector<quint32>>{{1, 2, 4, 5}}));
+    EXPECT_TRUE(moves.exchanged.empty());
+    for (quint32 page = 1; page <= 5; ++page)
+        EXPECT_EQ(ValueAt(*table, 1, 1, page).number, numbers[page - 1]) << page;
+
+    moves.heldPage = 3;
+    ASSERT_EQ(table->SortPages(keys), TableStatus::kOk);
+    EXPECT_EQ(moves.asked.size(), 2u);
+    // The exchanges told, played in order, bring every original page to where the sort put its contents.
+    const std::vector<quint32> arrangement = moves.Arrangement(5);
+    for (quint32 position = 1; position <= 5; ++position)
+        EXPECT_EQ(numbers[arrangement[position] - 1], double(position)) << position;
+    for (quint32 page = 1; page <= 5; ++page)
+        EXPECT_EQ(ValueAt(*table, 1, 1, page).number, double(page)) << page;
+
+    // Sorted already: nothing moves and nothing is asked.
+    ASSERT_EQ(table->SortPages(keys), TableStatus::kOk);
+    EXPECT_EQ(moves.asked.size(), 2u);
+    table->SetPageMoveListener(nullptr);
 }
 
 TEST_F(TablePagesTest, PagesSortByAKeyword)

@@ -1,4 +1,5 @@
 // Inserting, deleting, exchanging and appending rows, columns and pages of a table.
+#include "RecordingPageMoves.h"
 #include "TableOpsFixture.h"
 
 #include "model/GlobalServices.h"
@@ -21,7 +22,6 @@ protected:
     {
         TableServices services;
         services.rewriteFormulasAfterMove = [this](CTable&, const FormulaMove& move) { moves.push_back(move); };
-        services.pagesExchanged = [this](CTable&, quint32 a, quint32 b) { exchangedPages.emplace_back(a, b); };
         CTable::SetServices(services);
     }
     static int Insert(CTable& table, int position, int count, int kind)
@@ -45,7 +45,7 @@ protected:
     }
 
     std::vector<FormulaMove> moves;
-    std::vector<std::pair<quint32, quint32>> exchangedPages;
+    CRecordingPageMoves pageMoves;
 };
 
 TEST_F(TableStructureTest, TableSizeLimitsAndCodes)
@@ -392,13 +392,22 @@ TEST_F(TablePagesStructureTest, ExchangedPagesKeepTheCurrentPagesEditsAndTellThe
 {
     auto table = NumberedPages(4);
     RecordMoves();
+    table->SetPageMoveListener(&pageMoves);
     ASSERT_EQ(table->SetCurrentPage(3), TableStatus::kOk);
     SetNumber(*table, 2, 1, 0, 33.0);
     EXPECT_EQ(table->SwapRowsColsPages(1, 3, kPages), TableStatus::kOk);
     EXPECT_EQ(Pages(*table), (std::vector<double>{3, 2, 1, 4}));
     EXPECT_EQ(ValueAt(*table, 2, 1, 1).number, 33.0);
     EXPECT_EQ(table->GetCurrentPage(), 3u);
-    EXPECT_EQ(exchangedPages, (std::vector<std::pair<quint32, quint32>>{{1, 3}}));
+    EXPECT_EQ(pageMoves.asked, (std::vector<std::vector<quint32>>{{1, 3}}));
+    EXPECT_EQ(pageMoves.exchanged, (std::vector<std::pair<quint32, quint32>>{{1, 3}}));
+
+    // A page the listener holds does not move, nor does the page it would change places with.
+    pageMoves.heldPage = 4;
+    EXPECT_EQ(table->SwapRowsColsPages(2, 4, kPages), TableStatus::kRefused);
+    EXPECT_EQ(Pages(*table), (std::vector<double>{3, 2, 1, 4}));
+    EXPECT_EQ(pageMoves.exchanged.size(), 1u);
+    pageMoves.heldPage = 0;
     EXPECT_EQ(table->SwapRowsColsPages(2, 5, kPages), TableStatus::kRefused);
     EXPECT_EQ(table->SwapRowsColsPages(2, 2, kPages), TableStatus::kOk);
     table = Reopen(std::move(table));
