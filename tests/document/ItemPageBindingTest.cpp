@@ -20,8 +20,8 @@ protected:
     CZaqsDoc* OpenFivePages()
     {
         m_path = MakeReport(QStringLiteral("pages.rep"), 3, 3, 5, {}, {}, [](CTable& table, quint32 page) {
-            table.SetCellValue(CellValue::OfNumber(6 - page), 1, 1, page, false);
-            table.SetCellValue(CellValue::OfNumber(page), 1, 2, page, false);
+            EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(6 - page), 1, 1, page, false), TableStatus::kOk);
+            EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(page), 1, 2, page, false), TableStatus::kOk);
         });
         CZaqsDoc* document = Open(m_path);
         EXPECT_NE(document, nullptr);
