@@ -157,6 +157,8 @@ int CZaqsDoc::TakeTemplateFormat()
 {
     m_selection = DocSelection::AtCell(0, 0);
     LoadFromStorage();
+    for (const auto& item : m_archive.items)
+        ForgetItem(*item);
     m_archive.items.clear();
     m_nCurrentChart = -1;
     m_pTable->SetOriginalPath(m_strReportFile);
