@@ -50,7 +50,7 @@ TEST_F(ProgramWiringTest, ThePageRecalculationFollowsTheDocumentSettings)
         renewals = 0;
         m_pHost->m_messages.clear();
         CTable table(report);
-        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        ASSERT_EQ(table.OpenStatus(), 0);
         EXPECT_EQ(CRecalculation::RecalcPage(table, 2), 0);
         EXPECT_EQ(WasShown(QStringLiteral("是否重算第2页？")), c.asked) << Shown().toStdString();
         EXPECT_EQ(renewals, c.renewals);
@@ -66,7 +66,7 @@ TEST_F(ProgramWiringTest, TheTablesRoundReadNumbersAndRecalculateWhatDependsOnAW
                                           table.SetCellValue(CellValue::OfNumber(1), 1, 1, 0, false);
                                       });
     CTable table(report);
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(table.OpenStatus(), 0);
     ASSERT_EQ(table.SetCurrentPage(1), 0);
     m_pInterpreter->SwitchOff = 1;
     EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(0.123456), 1, 1, 0, true), 0);
