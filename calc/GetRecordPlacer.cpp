@@ -51,15 +51,16 @@ void CGetRecordPlacer::GrowTable(CTable& table, GetRecordResult& result)
     const int rows = extent.lastRow + 1;
     const int columns = extent.lastColumn + 1;
     CTableFile& file = table.File();
+    // A table at its row or column limit grows no further: what would lie past it is not placed.
     if (columns < result.lastColumn + 1)
-        file.AppendColumns(result.lastColumn + 1 - columns);
+        (void)file.AppendColumns(result.lastColumn + 1 - columns);
     if (result.append != 0) {
-        file.AppendRows(result.lastRow + 1);
+        (void)file.AppendRows(result.lastRow + 1);
         // The rows go below the former rows; the data pass finds them there.
         result.firstRow += rows;
         result.lastRow += rows;
     } else if (rows < result.lastRow + 1) {
-        file.AppendRows(result.lastRow + 1 - rows);
+        (void)file.AppendRows(result.lastRow + 1 - rows);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "model/GlobalServices.h"
 #include "model/IShlInterpreter.h"
 #include "model/Table.h"
+#include "model/TableWriteCheck.h"
 
 #include <array>
 #include <bit>
@@ -375,9 +376,9 @@ bool CPlainFormula::Run(IShlInterpreter& interpreter)
         const std::optional<CTable::NumberSlot>& slot = m_Target.slots[n];
         if (straight && slot && (record = table->CalcPageRecord(page)) != nullptr)
             table->StoreCalcNumber(*record, *slot, m_Values[n]);
-        else
-            table->StoreCalcResult(firstRow + int(n) / columns, firstColumn + int(n) % columns, page,
-                                   CellValue::OfNumber(m_Values[n]));
+        else if (!CheckTableStorage(table->StoreCalcResult(firstRow + int(n) / columns, firstColumn + int(n) % columns,
+                                                           page, CellValue::OfNumber(m_Values[n]))))
+            break; // the page could not be written, which the user has been told
     }
     if (interpreter.GetInterpreterDocument() != nullptr)
         interpreter.UpdateTableWindow(table, true);

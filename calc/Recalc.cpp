@@ -165,7 +165,7 @@ public:
                 if (!file.MapToStoredCell(row, col, storedRow, storedCol) ||
                     file.Cell(storedRow, storedCol).Type() == ReportLayout::CellFields::kTypeTableStyle)
                     continue;
-                m_Table.SetCellValue(CellValue(), row, col, page, false);
+                CheckTableStorage(m_Table.SetCellValue(CellValue(), row, col, page, false));
             }
     }
 

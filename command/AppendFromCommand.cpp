@@ -153,12 +153,12 @@ int CAppendFromCommand::AppendPagesByCondition(const QString& path, const Filter
         const int added = int(target->GetPageCount() - oldCount);
         if (!appended && added > 0) {
             ThrowIfFailed(target->SetCurrentPage(targetPage));
-            target->DeleteRowsColsPages(int(oldCount) + 1, added, TableStructure::kPages);
+            ThrowIfFailed(target->DeleteRowsColsPages(int(oldCount) + 1, added, TableStructure::kPages));
         }
     }
     const int restoredSuppress = GlobalServices().GetCommandBuffer()->m_bSuppressRecalc;
     if (sourceInFormatState)
-        source->EnterFormatState();
+        ThrowIfFailed(source->EnterFormatState());
     engine.CloseCommandFile(source);
     if (!appended)
         return -1;

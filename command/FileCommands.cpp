@@ -81,7 +81,7 @@ int CFileCommands::CmdNew()
     m_interpreter.SetCurrentTable(table);
     // A batch file goes on with format commands at once.
     if (!table->IsInFormatState())
-        table->EnterFormatState();
+        ThrowIfFailed(table->EnterFormatState());
     return 0;
 }
 
@@ -369,7 +369,7 @@ int CFileCommands::SaveReportAs(const QString& path, const QString& flushFailedT
         return 1;
     table->CloseStreams();
     const bool copied = CopyFileSafely(table->GetPathName(), path);
-    table->ReopenStreams();
+    ThrowIfFailed(table->ReopenStreams());
     if (!copied) {
         ShowSaveFailure(kSaveFailed);
         return -1;

@@ -9,6 +9,7 @@
 #include "model/IRunContext.h"
 #include "model/ReportPath.h"
 #include "model/Table.h"
+#include "model/TableWriteCheck.h"
 
 #include <QFile>
 #include <QFileInfo>
@@ -121,7 +122,7 @@ int CRoundCommand::CheckRangeAgainstOwnReports(const RoundCommandRecord& record)
             if (!table)
                 return -1;
             if (table->IsInFormatState() && !m_interpreter.SwitchWindowToDataState(table))
-                table->LeaveFormatState(0);
+                ThrowIfFailed(table->LeaveFormatState(0));
         }
         const int page = table->GetCurrentPage() == 0 ? 1 : int(table->GetCurrentPage());
         AreaDescriptor resolved;
@@ -156,18 +157,20 @@ int CRoundCommand::WriteRoundedFile(const RoundCommandRecord& record, bool targe
     const quint32 rememberedPage = qMax(1u, m_pSource->GetCurrentPage());
     if (ClearTargetFormulas() != 0)
         return kFailed;
-    ThrowIfFailed(m_pTarget->SetCurrentPage(rememberedPage));
+    // Each page move writes the rounded page it leaves: a page that cannot be written ends the command.
+    if (!CheckTableWrite(m_pTarget->SetCurrentPage(rememberedPage)))
+        return kFailed;
     if (CheckRangeAgainstTarget(record) < 0)
         return kFailed;
 
     const quint32 pages = m_pTarget->GetPageCount();
     for (quint32 page = 1; page <= pages; ++page) {
         ShowStatusText(kRoundingPage.arg(page));
-        ThrowIfFailed(m_pTarget->SetCurrentPage(page));
+        if (!CheckTableWrite(m_pTarget->SetCurrentPage(page)))
+            return kFailed;
         RoundRangeOnPage(record, int(page));
     }
-    ThrowIfFailed(m_pTarget->SetCurrentPage(rememberedPage));
-    return kWritten;
+    return CheckTableWrite(m_pTarget->SetCurrentPage(rememberedPage)) ? kWritten : kFailed;
 }
 
 int CRoundCommand::ConfirmTarget(QString& targetPath, bool targetExisted)
@@ -261,5 +264,5 @@ void CRoundCommand::RoundCell(int row, int column, int page, int digits)
         value.number == 0.0)
         return;
     const double rounded = CRoundingBalance::RoundToUnit(value.number, value.decimals, digits);
-    m_pTarget->StoreCalcResult(row, column, quint32(page), CellValue::OfNumber(rounded));
+    ThrowIfFailed(m_pTarget->StoreCalcResult(row, column, quint32(page), CellValue::OfNumber(rounded)));
 }

@@ -8,6 +8,7 @@
 #include "model/GlobalServices.h"
 #include "model/ServiceHelpers.h"
 #include "model/Table.h"
+#include "model/TableStatus.h"
 #include "model/UiHost.h"
 
 #include <QFile>
@@ -34,10 +35,10 @@ void StoreField(CTable& table, int row, int column, const CTextImport::Field& fi
     const int type = CellTypeOf(table, row, column);
     if (type == CellValue::Empty || type == CellValue::Number) {
         const CellValue value = field.text.isEmpty() ? CellValue() : CellValue::OfNumber(TextToNumber(field.text));
-        table.SetCellValue(value, row + 1, column + 1, 0);
+        ThrowIfStorageFailed(table.SetCellValue(value, row + 1, column + 1, 0));
     } else if (field.quoted) {
         // Long texts go to the long strings inside SetCellValue.
-        table.SetCellValue(CellValue::OfText(field.text), row + 1, column + 1, 0);
+        ThrowIfStorageFailed(table.SetCellValue(CellValue::OfText(field.text), row + 1, column + 1, 0));
     }
 }
 } // namespace

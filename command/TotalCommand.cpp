@@ -289,13 +289,13 @@ int CTotalCommand::ConsolidatePages(const QString& targetPath, std::vector<AreaD
     if (!target || WriteSums(*target, resultPage, records, sums, groups) != 0) {
         CheckTableWrite(source->SetCurrentPage(startPage)); // the half-written result page goes all the same
         if (target == source) // no half-written result page stays
-            source->DeleteRowsColsPages(resultPage, 1, TableStructure::kPages);
+            CheckTableWrite(source->DeleteRowsColsPages(resultPage, 1, TableStructure::kPages));
         m_interpreter.SetCurrentTable(source);
         return -1;
     }
     ShowStatusText(kConsolidated);
     ThrowIfFailed(target->SetCurrentPage(quint32(resultPage)));
-    target->SetPageCalculated(0);
+    ThrowIfFailed(target->SetPageCalculated(0));
     if (target != source) {
         ThrowIfFailed(source->SetCurrentPage(startPage));
         m_interpreter.SetCurrentTable(source);

@@ -428,8 +428,10 @@ bool CZaqsDoc::RestoreUndoRecord(const UndoRecord& record)
     int type = record.cellType;
     if (AreaPropertyOp(*m_pTable, 1, AreaProperty::kDataType, type, cell) != 0 && !m_bDataState)
         return false;
-    if (m_bDataState && record.value.type != CellValue::TableStyle)
-        m_pTable->SetCellValue(record.value, record.row, record.col, quint32(record.page));
+    if (m_bDataState && record.value.type != CellValue::TableStyle) {
+        if (!CheckTableStorage(m_pTable->SetCellValue(record.value, record.row, record.col, quint32(record.page))))
+            return false;
+    }
     else if (record.value.type == CellValue::TableStyle) {
         int storedRow = 0, storedCol = 0;
         if (m_pTable->File().MapToStoredCell(record.row, record.col, storedRow, storedCol))

@@ -128,7 +128,8 @@ void CZaqsDoc::OnStyleCatchstyle()
         return;
     Trace(QString::number(style) + QStringLiteral("开始行%1列%2").arg(area.first.row).arg(area.first.col));
     Trace(QString::number(style) + QStringLiteral("结束行%1列%2").arg(area.last.row).arg(area.last.col));
-    m_pTable->UncombineCells(area);
+    // The style lies over the whole area: its combined cells go first (in format state, where this runs).
+    (void)m_pTable->UncombineCells(area);
     if (ClearSelectedArea() == 0) {
         ShowMessageBox(LoadResString(kClearFailed));
         return;
@@ -144,10 +145,11 @@ bool CZaqsDoc::LayStyle(int style, const CellRange& area)
 {
     const TableStyle& shape = kStyles[size_t(style)];
     CTable& table = *m_pTable;
+    // Lines the protection keeps stay as they are; the style is laid over the rest.
     if (shape.gridLine != kNoLine)
-        table.SetAreaLines(area, shape.gridLine, kInnerGrid);
+        (void)table.SetAreaLines(area, shape.gridLine, kInnerGrid);
     if (shape.outlineLine != kNoLine)
-        table.SetAreaLines(area, shape.outlineLine, kOutline);
+        (void)table.SetAreaLines(area, shape.outlineLine, kOutline);
     const int r1 = area.first.row, c1 = area.first.col, r2 = area.last.row, c2 = area.last.col;
     auto set = [&table](const CellRange& cells, quint32 property, int value) {
         return AreaPropertyOp(table, 1, property, value, cells) == 0;

@@ -10,6 +10,7 @@
 #include "model/GlobalServices.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
+#include "model/TableWriteCheck.h"
 #include "model/UiFontHelper.h"
 
 #include <array>
@@ -150,7 +151,9 @@ void CZaqsDoc::WriteDataSum(const CellRect& summed, CellPos total, bool down)
     if (type == kTypeCharacter || type == kTypeTableStyle || GetCellFormulaText(total.row, total.col, formula))
         return;
     // A total of 0 is written too, so that no stale sum stays over figures that now add up to nothing.
-    m_pTable->SetCellValue(CellValue::OfNumber(sum), total.row + 1, total.col + 1, quint32(m_nCurrentPage));
+    if (!CheckTableStorage(
+            m_pTable->SetCellValue(CellValue::OfNumber(sum), total.row + 1, total.col + 1, quint32(m_nCurrentPage))))
+        return;
     UpdateChartsForCell(total.row + 1, total.col + 1);
 }
 

@@ -173,6 +173,9 @@ bool CZaqsDoc::SetEmbeddedItemRect(int index, const QRect& rect)
     if (index < 0 || index >= int(m_archive.items.size()))
         return false;
     CComItem& item = *m_archive.items[size_t(index)];
+    // Other programs' objects stay where their kept bytes place them.
+    if (dynamic_cast<const CForeignItem*>(&item))
+        return false;
     item.SetRect(rect);
     if (auto* chart = dynamic_cast<CGraphItem*>(&item))
         chart->needsRedraw = true;

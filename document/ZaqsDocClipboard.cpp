@@ -12,6 +12,7 @@
 #include "model/StringTable.h"
 #include "model/Table.h"
 #include "model/TableFile.h"
+#include "model/TableWriteCheck.h"
 
 #include <QMimeData>
 
@@ -253,10 +254,11 @@ void CZaqsDoc::PasteFromData(const QMimeData& data)
                 const double number = cellText.trimmed().toDouble(&isNumber);
                 if (cellText.trimmed().isEmpty())
                     SetProperty(table, row, col, AreaProperty::kDataType, kTypeEmpty);
-                else if (isNumber)
-                    table.SetCellValue(CellValue::OfNumber(number), row, col, page);
+                else if (isNumber && !CheckTableStorage(table.SetCellValue(CellValue::OfNumber(number), row, col, page)))
+                    return;
             } else if (m_bDataState && type == kTypeCharacter) {
-                table.SetCellValue(CellValue::OfText(cellText), row, col, page);
+                if (!CheckTableStorage(table.SetCellValue(CellValue::OfText(cellText), row, col, page)))
+                    return;
             }
             UpdateChartsForCell(row, col);
         }

@@ -76,7 +76,8 @@ void CZaqsDoc::ClearDataArea(CTable& table, const CellRange& area)
                 int empty = kTypeEmpty;
                 AreaPropertyOp(table, 1, AreaProperty::kDataType, empty, OneCell(row, col));
             } else if (type == kTypeCharacter) {
-                table.SetCellValue(CellValue::OfText(QString()), row, col, page);
+                if (!CheckTableStorage(table.SetCellValue(CellValue::OfText(QString()), row, col, page)))
+                    return;
                 if (&table == m_pTable.get())
                     UpdateChartsForCell(row, col);
             }

@@ -22,6 +22,7 @@
 #include "model/Table.h"
 #include "model/TableStatus.h"
 #include "model/TableStructure.h"
+#include "model/TableWriteCheck.h"
 #include "platform/CompoundStorage.h"
 
 #include <QDir>
@@ -89,7 +90,7 @@ public:
         if (!m_bSwappedBack)
             m_table.SwapReadOnlyPassword();
         if (m_bStreamsClosed)
-            m_table.ReopenStreams();
+            CheckTableStorage(m_table.ReopenStreams());
     }
     CSaveGuard(const CSaveGuard&) = delete;
     CSaveGuard& operator=(const CSaveGuard&) = delete;
@@ -254,8 +255,8 @@ bool CZaqsDoc::OpenReportFile(const QString& path)
     ReadOthersStream();
     if (olderVersion) {
         // Passing through format state writes the report in the current form.
-        if (m_pTable->EnterFormatState() == 0)
-            m_pTable->LeaveFormatState(0);
+        if (m_pTable->EnterFormatState() == 0 && !CheckTableWrite(m_pTable->LeaveFormatState(0)))
+            return false;
         for (int slot = 0; slot < m_oldSchemePasswords.size(); ++slot) {
             if (!m_oldSchemePasswords[slot].isEmpty())
                 m_pTable->SetPassword(slot, &m_oldSchemePasswords[slot]);
@@ -693,7 +694,8 @@ bool CZaqsDoc::SaveCurrentPageAs(const QString& path)
         return false;
     m_pTable->CloseStreams();
     const bool copied = SafeFileCopy::CopyOver(m_workingCopy.ReportPath(), scratch);
-    m_pTable->ReopenStreams();
+    if (!CheckTableStorage(m_pTable->ReopenStreams()))
+        return false;
     bool cut = copied;
     if (cut) {
         std::unique_ptr<CTable> copy = CTable::Open(scratch).table;

@@ -8,6 +8,7 @@
 #include "model/GlobalServices.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
+#include "model/TableWriteCheck.h"
 
 #include <vector>
 
@@ -85,7 +86,11 @@ public:
         m_table.GetCellValue(value, cell.row, cell.col, m_page);
         return value;
     }
-    void Write(const Cell& cell, const CellValue& value) { m_table.SetCellValue(value, cell.row, cell.col, m_page); }
+    // A value the cell does not take leaves it as it was; a page that cannot be written says so.
+    void Write(const Cell& cell, const CellValue& value)
+    {
+        CheckTableStorage(m_table.SetCellValue(value, cell.row, cell.col, m_page));
+    }
     void SetEmptyType(const Cell& cell)
     {
         int type = kTypeEmpty;

@@ -13,6 +13,7 @@
 #include "model/EditDialogFields.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
+#include "model/TableWriteCheck.h"
 
 #include <algorithm>
 
@@ -101,8 +102,8 @@ void CZaqsDoc::OnSetKeyword()
     }
     // A keyword that is new, or that now means something else, starts empty on every page; cleared only once
     // it is placed, so that a refused placement keeps the values.
-    if (newlyNamed || !placedBefore)
-        m_pTable->ClearKeywordOnAllPages(kind);
+    if ((newlyNamed || !placedBefore) && !CheckTableWrite(m_pTable->ClearKeywordOnAllPages(kind)))
+        return;
     RefreshAfterKeywords();
 }
 

@@ -132,8 +132,9 @@ void CZaqsDoc::OnPageNoCalc()
 {
     if (!m_pTable || m_pTable->GetCurrentPage() == 0)
         return;
+    // The table has a current page here, so the mark is always set.
     if (m_pTable->IsCurrentPageCalculated() != 0) {
-        m_pTable->SetPageCalculated(0);
+        (void)m_pTable->SetPageCalculated(0);
         m_bCurrentPageCalculated = false;
     } else {
         const std::optional<IUiHost::Answer> answer = GlobalServices().GetUiHost()->AskYesNoCancel(
@@ -141,7 +142,7 @@ void CZaqsDoc::OnPageNoCalc()
         if (answer) {
             if (*answer == IUiHost::Answer::Yes)
                 ForgetAccountSetLogins();
-            m_pTable->SetPageCalculated(1);
+            (void)m_pTable->SetPageCalculated(1);
             m_bCurrentPageCalculated = true;
             if (*answer == IUiHost::Answer::Yes)
                 TableRecalculation::OfTable().onePage(*m_pTable, int(m_pTable->GetCurrentPage()));

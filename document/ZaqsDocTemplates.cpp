@@ -165,8 +165,8 @@ int CZaqsDoc::TakeTemplateFormat()
     m_bDataState = true;
     BecomeCurrentDocument();
     const int pages = int(m_pTable->GetPageCount());
-    if (pages > 1)
-        m_pTable->DeleteRowsColsPages(2, pages - 1, TableStructure::kPages);
+    if (pages > 1 && !CheckTableWrite(m_pTable->DeleteRowsColsPages(2, pages - 1, TableStructure::kPages)))
+        return 0;
     if (m_pTable->GetPageCount() > 0) {
         if (!CheckTableWrite(m_pTable->SetCurrentPage(1)))
             return 0;

@@ -93,7 +93,7 @@ bool ExcelPageSaves::ImportWorkbook(const QString& workbookPath, CTable& table)
     if (table.LeaveFormatState(0) != TableStatus::kOk)
         return false;
     const bool values = transfer.ImportWorksheets(table) != 0;
-    table.SetPageCalculated(0);
+    (void)table.SetPageCalculated(0); // refused only without a current page, when there is nothing to mark
     ShowStatusText(LoadResString(kDoneId));
     transfer.CloseWorkbook();
     transfer.QuitExcel();

@@ -438,10 +438,12 @@ int CExcelTransfer::ImportSheetFormat(int sheetNumber)
     if (used.firstRow > used.lastRow || used.firstCol > used.lastCol)
         return 1;
     CTableFile& file = table.File();
+    // The used area was cut to the table's limits above, so only memory can refuse the new lines; the cells of
+    // lines that could not be added are then left out, as cells past the limits are.
     if (used.lastRow > file.GetRowCount())
-        file.AppendRows(used.lastRow - file.GetRowCount());
+        (void)file.AppendRows(used.lastRow - file.GetRowCount());
     if (used.lastCol > file.GetColumnCount())
-        file.AppendColumns(used.lastCol - file.GetColumnCount());
+        (void)file.AppendColumns(used.lastCol - file.GetColumnCount());
 
     for (int r = used.firstRow; r <= used.lastRow; ++r) {
         for (int c = used.firstCol; c <= used.lastCol; ++c) {
@@ -453,7 +455,8 @@ int CExcelTransfer::ImportSheetFormat(int sheetNumber)
                 const CellRange area{{0, qint16(r), qint16(c)},
                                      {0, qint16(std::min(merge.lastRow, kTableRowLimit)),
                                       qint16(std::min(merge.lastCol, kTableColumnLimit))}};
-                table.CombineCells(area);
+                // A merge the table refuses (one over the variable area's line) stays cells of their own.
+                (void)table.CombineCells(area);
             }
             const WorkbookStyle& style = m_pSheet->StyleOf(r, c);
             const WorkbookStyle& corner = m_pSheet->StyleOf(merge.lastRow, merge.lastCol);
@@ -535,7 +538,8 @@ int CExcelTransfer::ImportSheetValues(quint32 page)
                 value = CellValue::OfText(cell.text.left(255));
             else
                 continue; // a value the cell does not take leaves it empty
-            table.SetCellValue(value, r, c, page, false);
+            if (!CheckTableStorage(table.SetCellValue(value, r, c, page, false)))
+                return 0;
         }
     }
     return 1;

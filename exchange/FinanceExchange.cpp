@@ -282,9 +282,9 @@ bool ExportExchangeDataFile(const QString& dataPath, CTable& table, int fiscalYe
     const bool committed = file.commit();
     if (!committed)
         Tell(kCreateFailedId);
-    if (wasFormat)
-        table.EnterFormatState();
-    else if (pageBefore != 0 && !CheckTableWrite(table.SetCurrentPage(pageBefore)))
+    if (wasFormat && !CheckTableWrite(table.EnterFormatState()))
+        return false;
+    if (!wasFormat && pageBefore != 0 && !CheckTableWrite(table.SetCurrentPage(pageBefore)))
         return false;
     return committed;
 }
@@ -338,10 +338,10 @@ bool ImportExchangeDataFile(const QString& dataPath, CTable& table, const FieldD
     }
     if (!table.IsInFormatState() && table.EnterFormatState() != TableStatus::kOk)
         return false;
-    if (rows > 0)
-        table.File().SetRowCount(rows);
-    if (columns > 0)
-        table.File().SetColumnCount(columns);
+    // Counts are kept to the table's limits when read, so only memory can refuse them.
+    if ((rows > 0 && table.File().SetRowCount(rows) != TableStatus::kOk) ||
+        (columns > 0 && table.File().SetColumnCount(columns) != TableStatus::kOk))
+        return false;
     table.MarkStructureChanged();
     const CUiFontHelper* fonts = GlobalServices().GetUiFontHelper();
     using namespace AreaProperty;
@@ -387,8 +387,9 @@ bool ImportExchangeDataFile(const QString& dataPath, CTable& table, const FieldD
     }
     if (table.LeaveFormatState(0) != TableStatus::kOk)
         return false;
-    if (int(table.GetPageCount()) < pageCount)
-        table.AppendRowsColsPages(pageCount - int(table.GetPageCount()), TableStructure::kPages);
+    if (int(table.GetPageCount()) < pageCount &&
+        !CheckTableWrite(table.AppendRowsColsPages(pageCount - int(table.GetPageCount()), TableStructure::kPages)))
+        return false;
     for (const DataLine& line : lines) {
         const int row = TextToInteger(line.Field(fields, kRow));
         const int col = TextToInteger(line.Field(fields, kColumn));
@@ -397,10 +398,13 @@ bool ImportExchangeDataFile(const QString& dataPath, CTable& table, const FieldD
         const quint32 page = pages ? quint32(std::clamp(TextToInteger(line.Field(fields, kPage)), 1, 99999)) : 1;
         const QString type = line.Field(fields, kType);
         const QString value = line.Field(fields, kValue);
+        int status = TableStatus::kOk;
         if (type == u"1")
-            table.SetCellValue(CellValue::OfNumber(TextToNumber(value)), row, col, page, false);
+            status = table.SetCellValue(CellValue::OfNumber(TextToNumber(value)), row, col, page, false);
         else if (type == u"2" && !value.isEmpty())
-            table.SetCellValue(CellValue::OfText(value), row, col, page, false);
+            status = table.SetCellValue(CellValue::OfText(value), row, col, page, false);
+        if (!CheckTableStorage(status)) // a value its cell does not take is left out
+            return false;
     }
     if (!CheckTableWrite(table.SetCurrentPage(1)))
         return false;

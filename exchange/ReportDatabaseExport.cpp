@@ -52,7 +52,7 @@ public:
     ~CTableStateKeeper()
     {
         if (m_bFormatState)
-            m_table.EnterFormatState();
+            CheckTableWrite(m_table.EnterFormatState());
         else if (m_nPage != 0)
             CheckTableWrite(m_table.SetCurrentPage(m_nPage));
     }

@@ -181,10 +181,12 @@ public:
                 return 0;
         }
         // The table ends at the largest end row and column (the last element need not hold them).
+        // Lines of the format (format state): the cut cannot fail on the storage; a cut the table refuses (through
+        // a combined cell) keeps the lines.
         if (lastRow > 0 && lastRow < rows)
-            m_table.DeleteRowsColsPages(lastRow + 1, rows - lastRow, TableStructure::kRows);
+            (void)m_table.DeleteRowsColsPages(lastRow + 1, rows - lastRow, TableStructure::kRows);
         if (lastColumn > 0 && lastColumn < columns)
-            m_table.DeleteRowsColsPages(lastColumn + 1, columns - lastColumn, TableStructure::kColumns);
+            (void)m_table.DeleteRowsColsPages(lastColumn + 1, columns - lastColumn, TableStructure::kColumns);
         return 1;
     }
 
@@ -246,8 +248,9 @@ private:
                 qint16 width = qint16(IntegerOf(node));
                 m_table.AccessRowColSize(1, 1, area.first.col, width);
             });
+            // A combined cell the table refuses (over the variable area's line) stays cells of their own.
             if (area.first.row != area.last.row || area.first.col != area.last.col)
-                m_table.CombineCells(area);
+                (void)m_table.CombineCells(area);
         }
         const pugi::xml_node typeNode = cell.child("data_type");
         const int dataType = typeNode ? IntegerOf(typeNode) : 14;
@@ -332,7 +335,10 @@ private:
             });
         }
         if (m_formulas)
-            IfChild(cell, "formula", [&](const pugi::xml_node& node) { m_table.SetAreaFormula(area, TextOf(node)); });
+            IfChild(cell, "formula", [&](const pugi::xml_node& node) {
+                // A formula that does not compile here is left out, as the report's other cells are read.
+                (void)m_table.SetAreaFormula(area, TextOf(node));
+            });
         return true;
     }
 
@@ -361,9 +367,13 @@ private:
             if (dataType == 14) {
                 if (text.isEmpty())
                     continue;
-                m_table.SetCellValue(CellValue::OfNumber(NumberOf(text)), area.first.row, area.first.col, quint32(page), false);
+                const CellValue number = CellValue::OfNumber(NumberOf(text));
+                if (!CheckTableStorage(m_table.SetCellValue(number, area.first.row, area.first.col, quint32(page), false)))
+                    return;
             } else {
-                m_table.SetCellValue(CellValue::OfText(text.left(kMaxText)), area.first.row, area.first.col, quint32(page), false);
+                const CellValue shown = CellValue::OfText(text.left(kMaxText));
+                if (!CheckTableStorage(m_table.SetCellValue(shown, area.first.row, area.first.col, quint32(page), false)))
+                    return;
             }
         }
     }

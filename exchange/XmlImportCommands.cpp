@@ -6,6 +6,7 @@
 #include "model/GlobalServices.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
+#include "model/TableWriteCheck.h"
 #include "model/TableStatus.h"
 
 #include <QSet>
@@ -17,7 +18,7 @@ constexpr int kUnsupportedXmlId = 62017; // "不支持该格式的XML文件"
 void SwitchToDataState(CTable& table)
 {
     if (table.IsInFormatState())
-        table.LeaveFormatState(0);
+        CheckTableWrite(table.LeaveFormatState(0));
 }
 
 QString MainNameOfLoadedServers(const QString& name)

@@ -235,7 +235,7 @@ void CXmlSpreadsheetReader::ApplyCellStyle(CellRange& area, Element cell)
     area.last.col = qint16(area.last.col + across);
     area.last.row = qint16(area.last.row + down);
     if (across != 0 || down != 0) {
-        m_pTable->CombineCells(area);
+        (void)m_pTable->CombineCells(area); // one over the variable area's line stays cells of their own
         ApplyStyle(AreaOf(area.first.row, area.first.col, area.first.row, area.first.col), style);
     } else {
         ApplyStyle(area, style);
@@ -264,7 +264,7 @@ void CXmlSpreadsheetReader::ApplyStyle(const CellRange& area, Element style)
                              : position == u"Right"  ? kRightEdge
                                                      : 0;
             if (edge != 0)
-                m_pTable->SetAreaLines(area, line, edge);
+                (void)m_pTable->SetAreaLines(area, line, edge); // lines the protection keeps stay as they are
         }
     }
     if (const pugi::xml_node font = style.child("Font")) {

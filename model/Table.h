@@ -124,7 +124,7 @@ public:
     // an empty argument leaves it unchanged).
     void SetOriginalPath(const QString& path);
     QString GetOriginalPath() const { return m_szOriginalPath; }
-    int ReopenStreams();
+    [[nodiscard]] int ReopenStreams();
     void CloseStreams();
     // Writes the pending changes: the long strings, the header and the current page, and
     // commits them to the file. 0, or the code of the first failure.
@@ -166,7 +166,7 @@ public:
     // A number makes a new, empty cell numeric; a text of 32 characters or more goes to the
     // long strings; an empty value clears the cell. Unless results of a recalculation are
     // being written, `recalc` recalculates the cells that depend on the cell.
-    int SetCellValue(const CellValue& value, int row, int col, quint32 page, bool recalc = true);
+    [[nodiscard]] int SetCellValue(const CellValue& value, int row, int col, quint32 page, bool recalc = true);
     // Mode 0 gets, 1 sets a cell of the current page.
     [[nodiscard]] int AccessCurrentPageCell(int mode, int row, int col, CellValue& value);
     // A cell as a calculation value (0-based row and column): the number with the cell's
@@ -186,7 +186,7 @@ public:
     [[nodiscard]] bool ReadNumberSlot(const NumberSlot& slot, quint32 page, std::optional<double>& number);
     // Writes a calculated value (0-based row and column): a zero result blanks the cell unless
     // zero results are shown.
-    int StoreCalcResult(int row0, int col0, quint32 page, const CellValue& value);
+    [[nodiscard]] int StoreCalcResult(int row0, int col0, quint32 page, const CellValue& value);
     // The page record a recalculation reads and writes through number slots; null when the page cannot be
     // read. It stays valid until another page is read or made current.
     CTablePage* CalcPageRecord(quint32 page);
@@ -235,15 +235,15 @@ public:
     int GetPageKeyword(int kind, CellValue& value, quint32 page);
     // 1 for a bad kind or a number that its field cannot hold, 1035 when the page cannot be
     // written.
-    int SetPageKeyword(int kind, const CellValue& value, quint32 page, bool recalc = true);
+    [[nodiscard]] int SetPageKeyword(int kind, const CellValue& value, quint32 page, bool recalc = true);
     // Empties keyword `kind` on every page (an empty text, or the number 0): at once in data state; in format
     // state when the table leaves it, since only then are the pages written in the format's layout. 0, or the
     // code of the first page that could not be written.
-    int ClearKeywordOnAllPages(int kind);
+    [[nodiscard]] int ClearKeywordOnAllPages(int kind);
 
     // --- the no-calculation mark of a page
     // A nonzero flag lets the current page take part in calculation, 0 excludes it.
-    int SetPageCalculated(int flag);
+    [[nodiscard]] int SetPageCalculated(int flag);
     [[nodiscard]] int IsCurrentPageCalculated() const;
     [[nodiscard]] int IsPageCalculated(quint32 page);
 
@@ -276,14 +276,14 @@ public:
     // --- format state
     // Data state to format state: the current page is written and let go. 0, 1 when already in
     // format state, or the code of the page write.
-    int EnterFormatState();
+    [[nodiscard]] int EnterFormatState();
     // Back to data state. When the stored page layout no longer fits the format, every page is
     // rewritten in the new layout first, all or nothing; a failure keeps format state and the
     // file as it was. With `recalc` 1 and the structure or formulas changed, the whole table is
     // recalculated (not while the document saves). 0, 1 when not in format state, or the code
     // of the failure; a keyword that could not be emptied on every page gives the code of that write after
     // format state ended.
-    int LeaveFormatState(int recalc = 1);
+    [[nodiscard]] int LeaveFormatState(int recalc = 1);
     bool IsStructureChanged() const { return m_bStructureChanged != 0; }
     void MarkStructureChanged() { m_bStructureChanged = 1; }
     bool AreFormulasChanged() const { return m_bFormulasChanged != 0; }
@@ -303,9 +303,9 @@ public:
     // --- combined cells (expanded coordinates)
     // 0; 1 outside format state; 1007 refused by the protection; 1075 a bad range; 1110 a single
     // cell; 1135 the range crosses the variable area's first line.
-    int CombineCells(const CellRange& range);
+    [[nodiscard]] int CombineCells(const CellRange& range);
     // Removes every combined cell that touches the range. 0, 1 outside format state, 1075.
-    int UncombineCells(const CellRange& range);
+    [[nodiscard]] int UncombineCells(const CellRange& range);
     // 1 with the combined cell's area when the range lies inside one combined cell, else 0. A combined cell on
     // the variable area's line is answered on the range's record.
     [[nodiscard]] int GetCombinedArea(const CellRange& range, CellRange& area) const;
@@ -316,7 +316,7 @@ public:
     // 0; 1 outside format state; 1007; 1075; 1200 a multi-cell area on the variable area; 1210 a
     // table-style cell; 1220 the area cuts a combined cell; 1240 over 28000 formulas; 1250 a
     // text over 6000 characters; 1260 it does not compile.
-    int SetAreaFormula(const CellRange& area, const QString& text);
+    [[nodiscard]] int SetAreaFormula(const CellRange& area, const QString& text);
     // Stores a checked formula: removes every formula the area overlaps and stores this one at
     // its first cell (the cells the protection keeps are left alone). Stored, or OutsideTable.
     [[nodiscard]] FormulaStoreOutcome StoreAreaFormula(const CellRange& area, const QString& text);
@@ -351,7 +351,7 @@ public:
     // Kind 0 inner grid, 1 inner horizontal, 2 inner vertical, 3 outline, 4 and 5 the diagonals
     // (at most 30 x 30 cells, else 1060), 6 to 9 the top, bottom, left and right edges; style
     // 0 (none) to 7. 0; 1 a bad style or kind or outside format state; 1007; 1075.
-    int SetAreaLines(const CellRange& area, int style, int kind);
+    [[nodiscard]] int SetAreaLines(const CellRange& area, int style, int kind);
     // The area of diagonal line n (1-based) in expanded coordinates; false when there is none.
     [[nodiscard]] bool GetDiagonalLineArea(int n, CellRange& area) const;
     // Mode 0 gets, 1 sets the tick-line area of a page (0: the current page; an area with first
@@ -408,9 +408,9 @@ public:
     [[nodiscard]] int ResizeColumns(int columns);
     // Inserts `count` lines before `position`; the count actually inserted is written back.
     [[nodiscard]] int InsertRowsColsPages(int position, int& count, int kind);
-    int DeleteRowsColsPages(int position, int count, int kind);
+    [[nodiscard]] int DeleteRowsColsPages(int position, int count, int kind);
     [[nodiscard]] int SwapRowsColsPages(int first, int second, int kind);
-    int AppendRowsColsPages(int count, int kind);
+    [[nodiscard]] int AppendRowsColsPages(int count, int kind);
     // After rows or columns moved in format state: the formula texts follow their cells (through
     // the calculation layer's hook) and the formula set is built again.
     void RewriteFormulasAfterMove(const FormulaMove& move);

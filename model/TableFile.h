@@ -244,14 +244,14 @@ public:
     // changes), 1040 no memory. Keyword cells, the variable area's start, formula areas and
     // diagonal lines follow the moved lines; what lay only on deleted lines goes with them. The
     // page layout is not recomputed: pages are rewritten in the new layout when format state ends.
-    int SetRowCount(int count);
-    int SetColumnCount(int count);
+    [[nodiscard]] int SetRowCount(int count);
+    [[nodiscard]] int SetColumnCount(int count);
     [[nodiscard]] int InsertRows(int start, int count);
     [[nodiscard]] int DeleteRows(int start, int count);
     [[nodiscard]] int InsertColumns(int start, int count);
     [[nodiscard]] int DeleteColumns(int start, int count);
-    int AppendRows(int count);
-    int AppendColumns(int count);
+    [[nodiscard]] int AppendRows(int count);
+    [[nodiscard]] int AppendColumns(int count);
     [[nodiscard]] int SwapRows(int a, int b);
     [[nodiscard]] int SwapColumns(int a, int b);
 

@@ -37,6 +37,22 @@ private:
     int m_nStatus;
 };
 
+// A failure of the report's storage (its streams, a read, a write, memory), as against a refusal of what was asked.
+inline bool IsStorageFailure(int status)
+{
+    using namespace TableStatus;
+    return status == kNotOpened || status == kReadFailure || status == kWriteFailure || status == kCloseFailure ||
+           status == kNoMemory || status == kDiskFull;
+}
+
+// Throws a failure of the storage as a CTableError, for code inside a command's boundary to which a refusal is an
+// answer (a value the cell does not take, a line the table does not have).
+inline void ThrowIfStorageFailed(int status)
+{
+    if (IsStorageFailure(status))
+        throw CTableError(status);
+}
+
 // Throws a status other than kOk as a CTableError, for code that runs inside a command's boundary.
 inline void ThrowIfFailed(int status)
 {

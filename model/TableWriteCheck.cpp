@@ -15,3 +15,8 @@ bool CheckTableWrite(int status)
         context->NoteSaveFailure();
     return false;
 }
+
+bool CheckTableStorage(int status)
+{
+    return !IsStorageFailure(status) || CheckTableWrite(status);
+}

@@ -8,6 +8,7 @@
 #include "model/ReportFileLayout.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
+#include "model/TableWriteCheck.h"
 #include "model/UserOptions.h"
 #include "services/ConsClientDocument.h"
 
@@ -345,9 +346,11 @@ void CConsClientFile::ImportDownloadedPages(const QString& reportPath)
             page = int(table->GetPageCount());
         }
         m_pDocument->SetCurrentPage(page);
-        table->SetPageKeyword(Kind::kYear, CellValue::OfNumber(year), quint32(page));
-        table->SetPageKeyword(Kind::kMonth, CellValue::OfNumber(month), quint32(page));
-        table->SetPageKeyword(Kind::kQuarter, CellValue::OfNumber(QuarterOfMonth(month)), quint32(page));
+        if (!CheckTableWrite(table->SetPageKeyword(Kind::kYear, CellValue::OfNumber(year), quint32(page))) ||
+            !CheckTableWrite(table->SetPageKeyword(Kind::kMonth, CellValue::OfNumber(month), quint32(page))) ||
+            !CheckTableWrite(
+                table->SetPageKeyword(Kind::kQuarter, CellValue::OfNumber(QuarterOfMonth(month)), quint32(page))))
+            return;
         ImportSampleData(downloaded.GetRootElement(), page);
         // A copy beside the report; the downloaded file stays.
         QFile source(entry.filePath());
@@ -426,5 +429,5 @@ void CConsClientFile::WriteCellFromText(int row, int col, const QString& text, i
     int percent = 0;
     if (AreaPropertyOp(table, 0, AreaProperty::kPercent, percent, cell) == 0 && percent != 0)
         number *= 100;
-    table.SetCellValue(CellValue::OfNumber(number), row, col, quint32(page));
+    CheckTableStorage(table.SetCellValue(CellValue::OfNumber(number), row, col, quint32(page)));
 }

@@ -4,6 +4,7 @@
 #include "model/ReportFileLayout.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
+#include "model/TableWriteCheck.h"
 #include "services/ConsClientDocument.h"
 
 #include <QDir>
@@ -205,8 +206,9 @@ bool CConsClientFile::LoadSampleData(const QString& reportPath, IConsClientDocum
         m_sample.ReadTable(worksheet, *table, false);
     if (!m_pDocument->IsDataState() && table->IsInFormatState())
         m_pDocument->SwitchToDataState();
-    if (m_bFormatChanged && table->GetPageCount() > 0)
-        table->DeleteRowsColsPages(1, int(table->GetPageCount()), kPagesKind);
+    if (m_bFormatChanged && table->GetPageCount() > 0 &&
+        !CheckTableWrite(table->DeleteRowsColsPages(1, int(table->GetPageCount()), kPagesKind)))
+        return false;
 
     ImportDownloadedPages(reportPath);
 

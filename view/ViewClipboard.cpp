@@ -101,6 +101,8 @@ void CViewClipboard::PasteClipboard()
         return;
     if (const std::optional<CPasteChoices::Kind> kind = CPasteChoices(*data).PlainPaste())
         Paste(*data, *kind);
+    // A chart pasted where its report had it may lie beyond this table.
+    m_view.ClampItemRects();
 }
 
 void CViewClipboard::PasteSpecial()

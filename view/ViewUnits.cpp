@@ -36,6 +36,25 @@ QRect ViewRectToItem(const QRect& view, QPoint sheetOrigin, QSize sheetSize, flo
     return QRect(toItem(left), toItem(top), toItem(right - left), toItem(bottom - top));
 }
 
+QRect ClampItemRect(const QRect& item, QSize sheet)
+{
+    int left = item.left();
+    int top = item.top();
+    int right = left + item.width();
+    int bottom = top + item.height();
+    if (right > sheet.width()) {
+        left -= right - sheet.width();
+        right = sheet.width();
+    }
+    if (bottom > sheet.height()) {
+        top -= bottom - sheet.height();
+        bottom = sheet.height();
+    }
+    left = std::max(left, 0);
+    top = std::max(top, 0);
+    return QRect(left, top, std::max(right - left, kMinItemSize), std::max(bottom - top, kMinItemSize));
+}
+
 bool IsOpenZoomValid(float zoom)
 {
     return !std::isnan(zoom) && zoom >= kMinOpenZoom && zoom <= kMaxOpenZoom;

@@ -28,6 +28,13 @@ int ScaleDown(int size, float factor);
 QRect ItemRectToView(const QRect& item, QPoint sheetOrigin, float zoom);
 QRect ViewRectToItem(const QRect& view, QPoint sheetOrigin, QSize sheetSize, float zoom);
 
+// An item keeps at least this many sheet units each way.
+inline constexpr int kMinItemSize = 10;
+// An item's rectangle moved back inside a sheet of `sheet` units: what sticks out past the right (bottom) edge
+// shifts it left (up) and is cut there, a left or top edge before the sheet becomes 0, and a width or height
+// below kMinItemSize becomes kMinItemSize.
+QRect ClampItemRect(const QRect& item, QSize sheet);
+
 // True for a zoom that a stored view state may carry.
 bool IsOpenZoomValid(float zoom);
 // True for a zoom that the zoom command may set.

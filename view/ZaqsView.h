@@ -124,7 +124,8 @@ public:
     int RowHeaderWidth() const override { return m_nRowHeaderWidth; }
     int ColumnHeaderHeight() const override { return m_nColumnHeaderHeight; }
     void GiveFocus() override;
-    void ClampItemRects() override {}
+    // Moves every item of the report back inside the table (ViewUnits::ClampItemRect).
+    void ClampItemRects() override;
     bool IsEditingChart() const override;
     void LeaveChartEdit() override;
     int StoreCellInput(const QString& text, int entryMode) override;
@@ -218,6 +219,8 @@ public:
     QPoint SheetOrigin() const;
     QRect ItemRectToView(const QRect& rect) const;
     QRect ViewRectToItem(const QRect& rect) const;
+    // The table's size in sheet units.
+    QSize SheetSizeInItems() const;
     // The topmost item of the current page (or of every page) under a point of the cells' area, as its index in
     // the report's items; -1 none (always on the headers).
     int ItemAtPoint(QPoint point) const;

@@ -20,8 +20,7 @@ CItemDropTarget::View CZaqsView::DropView() const
         return QPoint(int(std::lround(float(fromOrigin.x()) / m_fZoom)), int(std::lround(float(fromOrigin.y()) / m_fZoom)));
     };
     view.toView = [this](QPoint point) { return ItemRectToView(QRect(point, QSize(1, 1))).topLeft(); };
-    const CGridGeometry geometry = Geometry();
-    view.sheet = ViewRectToItem(QRect(SheetOrigin(), QSize(geometry.TotalWidth(), geometry.TotalHeight()))).size();
+    view.sheet = SheetSizeInItems();
     view.client = viewport()->size();
     view.rowHeaderWidth = m_nRowHeaderWidth;
     view.columnHeaderHeight = m_nColumnHeaderHeight;

@@ -42,6 +42,22 @@ QRect CZaqsView::ViewRectToItem(const QRect& rect) const
     return ViewUnits::ViewRectToItem(rect, SheetOrigin(), QSize(geometry.TotalWidth(), geometry.TotalHeight()), m_fZoom);
 }
 
+QSize CZaqsView::SheetSizeInItems() const
+{
+    const CGridGeometry geometry = Geometry();
+    return ViewRectToItem(QRect(SheetOrigin(), QSize(geometry.TotalWidth(), geometry.TotalHeight()))).size();
+}
+
+void CZaqsView::ClampItemRects()
+{
+    const QSize sheet = SheetSizeInItems();
+    for (const EmbeddedItemPlacement& item : m_model.GetEmbeddedItems()) {
+        const QRect kept = ViewUnits::ClampItemRect(item.rect, sheet);
+        if (kept != item.rect)
+            m_model.SetEmbeddedItemRect(item.index, kept);
+    }
+}
+
 int CZaqsView::ItemAtPoint(QPoint point) const
 {
     if (point.x() < m_nRowHeaderWidth || point.y() < m_nColumnHeaderHeight)

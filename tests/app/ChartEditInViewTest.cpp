@@ -197,6 +197,30 @@ TEST_F(ChartEditInViewTest, AChartGoesToTheClipboardAndComesBackAsANewChart)
     EXPECT_TRUE(m_pDocument->IsModified());
 }
 
+TEST_F(ChartEditInViewTest, APastedChartIsMovedBackInsideTheTable)
+{
+    CGraphItem* chart = InsertChart();
+    ASSERT_NE(chart, nullptr);
+    View().LeaveChartEdit();
+    ASSERT_EQ(m_pDocument->GetSelectedItem(), 0);
+    // The chart as a larger report placed it, far right of and below this table.
+    const QPoint kept = chart->position;
+    chart->position = QPoint(50000, 40000);
+    auto* data = new QMimeData;
+    data->setData(QStringLiteral("application/x-zaq-graph"), chart->Store());
+    chart->position = kept;
+    QApplication::clipboard()->setMimeData(data);
+
+    // With an item selected the paste keeps the place the block gives; then the items come back inside.
+    ASSERT_TRUE(Frame().ExecuteCommand(CViewChartEdit::kPaste));
+    ASSERT_EQ(m_pDocument->Items().size(), 2u);
+    const QRect pasted = m_pDocument->Items()[1]->GetRect();
+    const QSize sheet = View().SheetSizeInItems();
+    EXPECT_EQ(pasted.size(), chart->GetRect().size());
+    EXPECT_EQ(QPoint(pasted.x() + pasted.width(), pasted.y() + pasted.height()), QPoint(sheet.width(), sheet.height()));
+    EXPECT_EQ(chart->position, kept) << "the chart inside stays";
+}
+
 TEST_F(ChartEditInViewTest, ResizingAChartWithTheItemTrackerScalesItsLayout)
 {
     CGraphItem* chart = InsertChart();

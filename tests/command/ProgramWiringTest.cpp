@@ -35,7 +35,8 @@ TEST_F(ProgramWiringTest, ThePageRecalculationFollowsTheDocumentSettings)
     };
     const QString report = MakeReport(QStringLiteral("pages.rep"), 2, 2, 2, {{"B1", "A1 + 1"}}, {},
                                       [](CTable& table, quint32 page) {
-                                          table.SetCellValue(CellValue::OfNumber(page), 1, 1, 0, false);
+                                          const CellValue value = CellValue::OfNumber(page);
+                                          EXPECT_EQ(table.SetCellValue(value, 1, 1, 0, false), TableStatus::kOk);
                                       });
     const RecalcSwitchGuard autoCalc(RecalcSwitch::AutoCalc, true);
     const RecalcSwitchGuard notDeferred(RecalcSwitch::Deferred, false);
@@ -63,7 +64,8 @@ TEST_F(ProgramWiringTest, TheTablesRoundReadNumbersAndRecalculateWhatDependsOnAW
 {
     const QString report = MakeReport(QStringLiteral("rounding.rep"), 2, 2, 1, {{"B1", "A1 * 2"}}, {},
                                       [](CTable& table, quint32) {
-                                          table.SetCellValue(CellValue::OfNumber(1), 1, 1, 0, false);
+                                          const CellValue value = CellValue::OfNumber(1);
+                                          EXPECT_EQ(table.SetCellValue(value, 1, 1, 0, false), TableStatus::kOk);
                                       });
     CTable table(report);
     ASSERT_EQ(table.OpenStatus(), 0);

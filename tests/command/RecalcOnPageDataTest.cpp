@@ -115,13 +115,13 @@ protected:
             [&](CTable& table, quint32 page) {
                 for (int row = 1; row <= kRows; ++row) {
                     const double a = row == 2 ? 0.0 : row == 5 ? 1.23456 * page : double(page * 3 + row);
-                    if (row == 11 && reportCase.textInTotal)
-                        table.SetCellValue(CellValue::OfText(QStringLiteral("页")), row, 1, 0, false);
-                    else
-                        table.SetCellValue(CellValue::OfNumber(a), row, 1, 0, false);
-                    table.SetCellValue(CellValue::OfNumber(double(row % 4)), row, 2, 0, false);
+                    const CellValue first = row == 11 && reportCase.textInTotal ? CellValue::OfText(QStringLiteral("页"))
+                                                                                : CellValue::OfNumber(a);
+                    EXPECT_EQ(table.SetCellValue(first, row, 1, 0, false), TableStatus::kOk);
+                    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(double(row % 4)), row, 2, 0, false),
+                              TableStatus::kOk);
                 }
-                table.SetCellValue(CellValue::OfNumber(7.0 * page), 1, 6, 0, false);
+                EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(7.0 * page), 1, 6, 0, false), TableStatus::kOk);
                 if (page == 3) {
                     CellRange tickLines = Area(QStringLiteral("A10:B12"));
                     EXPECT_EQ(table.AccessPageTickLines(1, tickLines, page), 0);

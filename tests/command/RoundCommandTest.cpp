@@ -9,6 +9,7 @@
 #include <QFileInfo>
 
 #include <deque>
+#include <functional>
 
 namespace {
 
@@ -56,6 +57,14 @@ class AnsweringHost : public CRecordingUiHost
 public:
     Answer answer = Answer::Yes;
     QStringList questions;
+    std::function<void(const QString& text)> onStatus; // told of every status text as it is shown
+
+    void SetStatusText(const QString& text) override
+    {
+        CRecordingUiHost::SetStatusText(text);
+        if (onStatus)
+            onStatus(text);
+    }
 
     Answer AskYesNo(const QString& text, Answer) override
     {
@@ -184,6 +193,30 @@ TEST_F(RoundCommandTest, ItemsAndTheirTotalAreRoundedToThousandsAndStillAddUp)
     EXPECT_DOUBLE_EQ(At(source, 3, 1), 3333.34);
     EXPECT_TRUE(source->GetRoundingFormulas().contains(QStringLiteral("PTOTAL(A1:A3)")));
     EXPECT_EQ(m_pInterpreter->SkipNextTableRecalc, 0);
+}
+
+TEST_F(RoundCommandTest, APageOfTheRoundedReportThatCannotBeWrittenFailsTheCommandAndTheRun)
+{
+    CTable* source = Source(2, QStringLiteral("report \"target\" range A1:A4 wei 3"));
+    PutItemsAndTotals(source, 1);
+    PutItemsAndTotals(source, 2);
+    // Once page 1 is rounded the rounded report loses its streams, as a full disk or a lost file would leave it:
+    // moving on to page 2 must write page 1, and cannot.
+    m_pAnswers->onStatus = [this](const QString& text) {
+        CTable* target = CTable::FindOpenTable(TargetPath());
+        if (target && text == QStringLiteral("正在舍位第2页！"))
+            target->CloseStreams();
+    };
+
+    EXPECT_EQ(Round(), -1);
+
+    EXPECT_TRUE(StatusShown(QStringLiteral("保存文件失败！"))) << StatusTexts().join(u'|').toStdString();
+    EXPECT_FALSE(StatusShown(QStringLiteral("正在平衡第1页！"))); // nothing is balanced over a lost page
+    EXPECT_TRUE(RunContext()->SaveFailed());                      // the batch run ends with exit code 1
+    m_pAnswers->onStatus = nullptr;
+    CTable* target = CTable::FindOpenTable(TargetPath());
+    ASSERT_NE(target, nullptr);
+    ASSERT_EQ(target->ReopenStreams(), TableStatus::kOk);
 }
 
 TEST_F(RoundCommandTest, CellsOutsideTheRangeAndEmptyCellsStayAsTheyWere)

@@ -20,8 +20,8 @@ protected:
     CZaqsDoc* OpenFivePages()
     {
         m_path = MakeReport(QStringLiteral("pages.rep"), 3, 3, 5, {}, {}, [](CTable& table, quint32 page) {
-            table.SetCellValue(CellValue::OfNumber(6 - page), 1, 1, page, false);
-            table.SetCellValue(CellValue::OfNumber(page), 1, 2, page, false);
+            EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(6 - page), 1, 1, page, false), TableStatus::kOk);
+            EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(page), 1, 2, page, false), TableStatus::kOk);
         });
         CZaqsDoc* document = Open(m_path);
         EXPECT_NE(document, nullptr);
@@ -153,6 +153,11 @@ TEST_F(ItemPageBindingTest, PagesOfOtherProgramsObjectsDoNotMove)
         EXPECT_EQ(before->page, c.exchangeOf1And3Refused ? 1 : 3) << c.name;
         ExpectChartsOnTheirPages(*document, c.name);
         EXPECT_EQ(block->page, blockPage) << c.name;
+
+        // Nor does the block move on the sheet.
+        const QRect placed = block->GetRect();
+        EXPECT_FALSE(document->SetEmbeddedItemRect(1, placed.translated(30, 30))) << c.name;
+        EXPECT_EQ(block->GetRect(), placed) << c.name;
 
         m_firstPage.clear();
         ASSERT_TRUE(m_pShell->CloseAllDocuments(IUiHost::Answer::No)) << c.name;
