@@ -575,16 +575,12 @@ bool CZaqsDoc::CanRemoveComItem(const CComItem* item)
     return true;
 }
 
-bool CZaqsDoc::CanRemoveItemsOfPage(int page)
+void CZaqsDoc::ForgetItem(const CComItem& item)
 {
-    const int foreign = ForeignBlockIndex();
-    for (int i = 0; i < foreign; ++i) {
-        if (m_archive.items[size_t(i)]->page == page) {
-            ShowMessageBox(LoadResString(DocumentText::kItemsFollowUnknownObject));
-            return false;
-        }
-    }
-    return true;
+    UpdateAllViews(nullptr, IReportView::HintItemChanged, &item);
+    m_nCurrentChart = -1;
+    if (m_pSelectedItem == &item)
+        m_pSelectedItem = nullptr;
 }
 
 void CZaqsDoc::DeleteComItem(CComItem* item)
@@ -593,13 +589,10 @@ void CZaqsDoc::DeleteComItem(CComItem* item)
         return;
     SetModifiedFlag(true);
     NotifyServerItems();
-    UpdateAllViews(nullptr, IReportView::HintItemChanged, item);
+    ForgetItem(*item);
     auto& items = m_archive.items;
     items.erase(std::remove_if(items.begin(), items.end(), [item](const auto& held) { return held.get() == item; }),
                 items.end());
-    m_nCurrentChart = -1;
-    if (m_pSelectedItem == item)
-        m_pSelectedItem = nullptr;
 }
 
 int CZaqsDoc::CountCharts() const

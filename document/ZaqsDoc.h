@@ -315,10 +315,10 @@ public:
     // none when the table has no page or there is no current chart.
     const CGraphItem* GetChartSettings(int& pages) const;
     // The items up to the block of objects this program cannot read are referred to by number from it: they
-    // may change in place but not be removed. False (after the refusal) for such an item, or for a page that
-    // holds one.
+    // may change in place but not be removed. False (after the refusal) for such an item.
     bool CanRemoveComItem(const CComItem* item);
-    bool CanRemoveItemsOfPage(int page);
+    // The views and the current chart and selection let go of an item about to leave the list.
+    void ForgetItem(const CComItem& item);
     // The items as the view draws them; a chart whose picture is stale is drawn again first.
     QList<EmbeddedItemPlacement> GetEmbeddedItems() const override;
     int GetSelectedItem() const override;
@@ -560,7 +560,8 @@ private:
     QList<CellPos> m_automaticBreaks; // of the last pagination
     ReportViewState m_savedViewState;
     DocumentArchive m_archive;
-    CItemPageBinding m_itemPages{m_archive.items}; // told by the table when its pages move
+    // Told by the table when its pages move; an item of a deleted page is forgotten before it goes.
+    CItemPageBinding m_itemPages{m_archive.items, [this](const CComItem& item) { ForgetItem(item); }};
     OthersBlock m_readOthers; // the OTHERS block as the report held it
     QStringList m_oldSchemePasswords;
 };

@@ -48,11 +48,6 @@ void CZaqsDoc::OnInsertPages()
         ShowText(code == 1035 ? 62050 : code == 1040 ? 62051 : code == 1090 ? 62049 : 62052);
         return;
     }
-    if (m_bDataState) {
-        for (auto item = m_archive.items.rbegin(); item != m_archive.items.rend(); ++item)
-            if ((*item)->page >= position)
-                (*item)->page += inserted;
-    }
     m_nCurrentPage = position + inserted;
     ApplyCurrentPage();
     TellPageTabs();
@@ -81,18 +76,10 @@ void CZaqsDoc::OnAppendPages()
 
 bool CZaqsDoc::DeleteOnePage(int page)
 {
-    if (m_bDataState && !CanRemoveItemsOfPage(page))
-        return false;
+    // The table's page listener takes the page's items with it, or refuses the deletion first.
     if (m_pTable->DeleteRowsColsPages(page, 1, TableStructure::kPages) != 0) {
         ShowText(kDeletePageFailed);
         return false;
-    }
-    if (m_bDataState) {
-        auto& items = m_archive.items;
-        std::erase_if(items, [page](const std::unique_ptr<CComItem>& item) { return item->page == page; });
-        for (const auto& item : items)
-            if (item->page > page)
-                --item->page;
     }
     return true;
 }

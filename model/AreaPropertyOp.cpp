@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <utility>
 
 namespace Cells = ReportLayout::CellFields;
 
@@ -141,7 +142,7 @@ int ClearValues(CTable& table, const CellRange& area)
             int storedRow = 0, storedCol = 0;
             if (!file.MapToStoredCell(row, col, storedRow, storedCol))
                 return TableStatus::kRefused;
-            const int type = file.Cell(storedRow, storedCol).Type();
+            const int type = std::as_const(file).Cell(storedRow, storedCol).Type();
             if (type != Cells::kTypeEmpty && table.IsOperationLocked(CReadOnlyOperations::ModifyCellAttributes, row, col))
                 return TableStatus::kAlreadyOpen;
             if (type == Cells::kTypeTableStyle)
@@ -203,7 +204,7 @@ int AreaPropertyOp(CTable& table, int mode, quint32 type, int& value, const Cell
     } else if (formatState) {
         // The fixed texts belong to the format: clearing values in data state keeps them.
         const int code = ForEachStoredCell(stored, [&](int row, int col) {
-            if (file.Cell(row, col).Type() != Cells::kTypeTableStyle)
+            if (std::as_const(file).Cell(row, col).Type() != Cells::kTypeTableStyle)
                 return TableStatus::kOk;
             if (locked({row, col}, newType))
                 return TableStatus::kAlreadyOpen;

@@ -1,7 +1,7 @@
 #pragma once
 // What a document binds to the pages of a table it shows (charts, embedded objects) follows the pages when
-// they change places: an exchange of two pages, or the exchanges of a page sort. The table asks before any
-// page moves and tells after each exchange.
+// they change places or numbers: an exchange of two pages, the exchanges of a page sort, a deletion or an
+// insertion of pages. The table asks before any page moves and tells after the pages moved.
 #include <QtGlobal>
 
 #include <vector>
@@ -17,4 +17,13 @@ public:
     virtual bool MayMovePages(const CTable& table, const std::vector<quint32>& moving) = 0;
     // Told after the contents of pages a and b changed places.
     virtual void PagesExchanged(const CTable& table, quint32 a, quint32 b) = 0;
+    // Asked before pages first .. first + count - 1 are deleted (the pages after them take lower numbers).
+    // False refuses the deletion before anything changes.
+    virtual bool MayDeletePages(const CTable& /*table*/, quint32 /*first*/, quint32 /*count*/) { return true; }
+    // Told after those pages were deleted.
+    virtual void PagesDeleted(const CTable& /*table*/, quint32 /*first*/, quint32 /*count*/) {}
+    // Asked before `count` new pages go in at `position` (it and the pages after it take higher numbers).
+    virtual bool MayInsertPages(const CTable& /*table*/, quint32 /*position*/, quint32 /*count*/) { return true; }
+    // Told after the new pages went in.
+    virtual void PagesInserted(const CTable& /*table*/, quint32 /*position*/, quint32 /*count*/) {}
 };

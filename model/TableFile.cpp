@@ -174,8 +174,14 @@ int CTableFile::Sync(int mode)
     return TableStatus::kOk;
 }
 
+CCellOffsets::Extent CTableFile::CellExtent() const
+{
+    return {std::min(GetRowCount(), int(m_CellRows.size()) - 1), std::min(GetColumnCount(), int(m_ColumnRecords.size()))};
+}
+
 void CTableFile::ResetFormat()
 {
+    ForgetCellOffsets();
     m_CellRows.clear();
     m_RowRecords.clear();
     m_ColumnRecords.clear();
@@ -220,6 +226,7 @@ bool CTableFile::InitNewTableHeader()
     m_ColumnRecords.resize(kNewColumns);
     for (ColumnRecord& column : m_ColumnRecords)
         MakeDefaultColumnRecord(column);
+    ForgetCellOffsets();
     m_CellRows.assign(kNewRows + 1, CellRow(kNewColumns + 1, m_DefaultCell));
     m_CellRows[0].clear();
     RecomputeLayout();
@@ -295,6 +302,7 @@ int CTableFile::ReadTableHeader()
     if (!CheckTableVersion(header))
         return TableStatus::kReadFailure;
     std::memcpy(m_Header.data(), header.constData(), m_Header.size());
+    ForgetCellOffsets();
     const int code = ReadFormatArea();
     if (code != TableStatus::kOk)
         ResetFormat();
@@ -422,6 +430,7 @@ int CTableFile::ReadFormatArea()
         record.varDataSize = LittleEndian::Get<qint32>(at, ColumnFields::kVarDataSize);
         at += Format::kColumnRecordSize;
     }
+    ForgetCellOffsets();
     m_CellRows.assign(size_t(rows) + 1, CellRow());
     for (int row = 1; row <= rows; ++row) {
         CellRow& cells = m_CellRows[size_t(row)];

@@ -3,6 +3,7 @@
 // holds the header and the whole table format in memory, reads and writes them in the layout
 // of ReportFileLayout.h, keeps the page count and page placement, and maps cell coordinates
 // between the expanded table (the variable area repeated to its capacity) and the stored format.
+#include "model/CellOffsets.h"
 #include "model/CellRange.h"
 #include "model/CellRecord.h"
 #include "model/KeyedRecordMap.h"
@@ -131,6 +132,10 @@ public:
     int GetColumnCount() const;
     // Value bytes of a cell in the page data: 8 for types 0 and 1, 2 x text width for 2, 0 for 3.
     int CellValueSize(int row, int col) const;
+    // Bytes of the cell values left of the stored cell in its row's data, and above it in its column's;
+    // kept from one change of the format to the next.
+    qint32 CellOffsetInRow(int row, int col) const { return m_CellOffsets.LeftOf(row, col); }
+    qint32 CellOffsetInColumn(int row, int col) const { return m_CellOffsets.AboveOf(row, col); }
 
     // --- variable area
     int GetVarAreaKind() const;
@@ -210,7 +215,12 @@ public:
     void GetBottomLine(int row, int col, int& value);
     void SetWrap(int row, int col, int value);
     void GetWrap(int row, int col, int& value);
-    CellRecord& Cell(int row, int col) { return m_CellRows[size_t(row)][size_t(col)]; }
+    // A cell handed out for change may change its type and with it the offsets of the cells after it.
+    CellRecord& Cell(int row, int col)
+    {
+        m_CellOffsets.ForgetCell(row, col);
+        return m_CellRows[size_t(row)][size_t(col)];
+    }
     const CellRecord& Cell(int row, int col) const { return m_CellRows[size_t(row)][size_t(col)]; }
 
     // --- row and column records
@@ -318,6 +328,11 @@ private:
     // The key of the formula whose area holds the stored cell; 0 when none.
     quint32 FormulaKeyOfCell(int row, int col) const;
 
+    // Every change of the count of lines or of a column's text width forgets all cell offsets.
+    void ForgetCellOffsets() { m_CellOffsets.ForgetAll(); }
+    // The rows and columns of the format that hold cell records.
+    CCellOffsets::Extent CellExtent() const;
+
     void ResetFormat();
     [[nodiscard]] int ReadFormatArea();
     void ReadFormulaBlock(const QByteArray& block);
@@ -358,6 +373,8 @@ private:
     std::vector<QByteArray> m_Charts;
     CKeyedRecordMap<CellFormulaRecord> m_Formulas;
     std::vector<CellRow> m_CellRows; // R + 1 rows of C + 1 cells; slot 0 of each is no cell
+    CCellOffsets m_CellOffsets{[this] { return CellExtent(); },
+                               [this](int row, int col) { return CellValueSize(row, col); }};
     std::vector<RowRecord> m_RowRecords;
     std::vector<ColumnRecord> m_ColumnRecords;
     std::array<QString, 3> m_TextBlocks;

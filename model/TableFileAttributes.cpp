@@ -15,7 +15,8 @@ constexpr int kNoDefault = -1;
 
 int CTableFile::GetAttribute(int row, int col, Cells::BitField field, int unmarkedDefault)
 {
-    CellRecord& cell = Cell(row, col);
+    // Reading an attribute marks it seen and never changes the cell's size.
+    CellRecord& cell = m_CellRows[size_t(row)][size_t(col)];
     const int value = cell.Get(field);
     if (unmarkedDefault != kNoDefault && value != unmarkedDefault)
         cell.MarkAttributeSeen();
@@ -24,7 +25,10 @@ int CTableFile::GetAttribute(int row, int col, Cells::BitField field, int unmark
 
 void CTableFile::SetAttribute(int row, int col, Cells::BitField field, int value)
 {
-    Cell(row, col).Set(field, value);
+    const int sizeBefore = CellValueSize(row, col);
+    m_CellRows[size_t(row)][size_t(col)].Set(field, value);
+    if (CellValueSize(row, col) != sizeBefore)
+        m_CellOffsets.ForgetCell(row, col);
     m_bHeaderSync = 1;
 }
 
@@ -122,13 +126,16 @@ int CTableFile::GetTextWidth(int col)
 {
     ColumnRecord& column = m_ColumnRecords[size_t(col - 1)];
     // Older files count the width of wide columns in bytes.
-    if (m_bOldVersion && column.textWidth > ReportLayout::ColumnFields::kDefaultTextWidth)
+    if (m_bOldVersion && column.textWidth > ReportLayout::ColumnFields::kDefaultTextWidth) {
         column.textWidth = quint8(column.textWidth / 2);
+        ForgetCellOffsets();
+    }
     return column.textWidth;
 }
 
 void CTableFile::SetTextWidth(int col, int width)
 {
+    ForgetCellOffsets();
     m_ColumnRecords[size_t(col - 1)].textWidth = quint8(width);
     m_bHeaderSync = 1;
 }

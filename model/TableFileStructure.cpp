@@ -132,6 +132,7 @@ void CTableFile::RemoveTableStyleTextsOfColumns(int first, int last)
 
 void CTableFile::SetLineCount(bool rows, int count)
 {
+    ForgetCellOffsets();
     SetHeaderValue<qint16>(rows ? Header::kRowCount : Header::kColumnCount, qint16(count));
     m_bHeaderSync = 1;
 }
@@ -140,6 +141,7 @@ void CTableFile::SetLineCount(bool rows, int count)
 
 int CTableFile::SetRowCount(int count)
 {
+    ForgetCellOffsets();
     const int rows = GetRowCount();
     if (count < 1 || count > kMaxRows)
         return TableStatus::kRefused;
@@ -160,6 +162,7 @@ int CTableFile::SetRowCount(int count)
 
 int CTableFile::SetColumnCount(int count)
 {
+    ForgetCellOffsets();
     const int columns = GetColumnCount();
     if (count < 1 || count > kMaxColumns)
         return TableStatus::kRefused;
@@ -184,6 +187,7 @@ int CTableFile::SetColumnCount(int count)
 
 int CTableFile::InsertRows(int start, int count)
 {
+    ForgetCellOffsets();
     const int rows = GetRowCount();
     if (count < 1 || start < 1 || start > rows || rows + count > kMaxRows)
         return TableStatus::kRefused;
@@ -203,6 +207,7 @@ int CTableFile::InsertRows(int start, int count)
 
 int CTableFile::AppendRows(int count)
 {
+    ForgetCellOffsets();
     const int rows = GetRowCount();
     if (count < 1 || rows + count > kMaxRows)
         return TableStatus::kRefused;
@@ -221,6 +226,7 @@ int CTableFile::AppendRows(int count)
 
 int CTableFile::DeleteRows(int start, int count)
 {
+    ForgetCellOffsets();
     const int rows = GetRowCount();
     const int end = start + count - 1;
     if (count < 1 || start < 1 || end > rows)
@@ -241,6 +247,7 @@ int CTableFile::DeleteRows(int start, int count)
 
 int CTableFile::SwapRows(int a, int b)
 {
+    ForgetCellOffsets();
     const int rows = GetRowCount();
     if (a < 1 || a > rows || b < 1 || b > rows)
         return TableStatus::kRefused;
@@ -256,6 +263,7 @@ int CTableFile::SwapRows(int a, int b)
 
 int CTableFile::InsertColumns(int start, int count)
 {
+    ForgetCellOffsets();
     const int columns = GetColumnCount();
     if (count < 1 || start < 1 || start > columns || columns + count > kMaxColumns)
         return TableStatus::kRefused;
@@ -276,6 +284,7 @@ int CTableFile::InsertColumns(int start, int count)
 
 int CTableFile::AppendColumns(int count)
 {
+    ForgetCellOffsets();
     const int columns = GetColumnCount();
     if (count < 1 || columns + count > kMaxColumns)
         return TableStatus::kRefused;
@@ -296,6 +305,7 @@ int CTableFile::AppendColumns(int count)
 
 int CTableFile::DeleteColumns(int start, int count)
 {
+    ForgetCellOffsets();
     const int columns = GetColumnCount();
     const int end = start + count - 1;
     if (count < 1 || start < 1 || end > columns)
@@ -318,6 +328,7 @@ int CTableFile::DeleteColumns(int start, int count)
 
 int CTableFile::SwapColumns(int a, int b)
 {
+    ForgetCellOffsets();
     const int columns = GetColumnCount();
     if (a < 1 || a > columns || b < 1 || b > columns)
         return TableStatus::kRefused;

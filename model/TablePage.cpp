@@ -646,16 +646,12 @@ bool CTablePage::PlaceCell(int row, int col, CellPlace& place) const
     }
     if (kind == Layout::VarArea::kColumns && col >= start && col < start + used)
     {
-        qint64 above = 0;
-        for (int r = 1; r < place.storedRow; ++r)
-            above += m_pTableFile->CellValueSize(r, place.storedCol);
+        const qint64 above = m_pTableFile->CellOffsetInColumn(place.storedRow, place.storedCol);
         place.inVarPart = true;
         place.offset = qint64(col - start) * m_pTableFile->GetColumnDataSize(place.storedCol) + above;
         return true;
     }
-    qint64 left = 0;
-    for (int c = 1; c < place.storedCol; ++c)
-        left += m_pTableFile->CellValueSize(place.storedRow, c);
+    const qint64 left = m_pTableFile->CellOffsetInRow(place.storedRow, place.storedCol);
     if (kind == Layout::VarArea::kRows && row >= start && row < start + used)
     {
         place.inVarPart = true;

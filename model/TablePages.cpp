@@ -10,6 +10,7 @@
 
 #include <algorithm>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -50,7 +51,7 @@ int CTable::HasSameFormat(const CTableFile& other) const
         return 0;
     for (int row = 1; row <= rows; ++row)
         for (int col = 1; col <= columns; ++col)
-            if (other.Cell(row, col).Type() != m_File.Cell(row, col).Type())
+            if (other.Cell(row, col).Type() != std::as_const(m_File).Cell(row, col).Type())
                 return 0;
     return 1;
 }
@@ -261,7 +262,7 @@ int CTable::ForceCopyPage(CTable& source, quint32 sourcePage, quint32 targetPage
         int storedRow = 0, storedCol = 0;
         if (!m_File.MapToStoredCell(row, col, storedRow, storedCol))
             continue;
-        const int type = m_File.Cell(storedRow, storedCol).Type();
+        const int type = std::as_const(m_File).Cell(storedRow, storedCol).Type();
         if (value.type == CellValue::Number) {
             // A number makes an empty cell numeric, as entering one does.
             if (type == ReportLayout::CellFields::kTypeEmpty)

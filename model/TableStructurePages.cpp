@@ -5,6 +5,7 @@
 #include "model/TableStructure.h"
 
 #include "model/GlobalServices.h"
+#include "model/IPageMoveListener.h"
 #include "model/IShlInterpreter.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
@@ -143,6 +144,8 @@ int CTable::InsertPages(int position, int& count)
     count = int(std::min<quint32>(quint32(count), ReportLayout::kMaxPages - pages));
     if (count == 0)
         return TableStatus::kOk;
+    if (m_pPageMoveListener && !m_pPageMoveListener->MayInsertPages(*this, quint32(position), quint32(count)))
+        return TableStatus::kRefused;
     const quint32 current = GetCurrentPage();
     m_pFormulaSet.reset();
     int code = ReleaseCurrentPage();
@@ -153,6 +156,8 @@ int CTable::InsertPages(int position, int& count)
         code = RenumberPage(page, page + quint32(count));
     for (quint32 page = quint32(position); code == TableStatus::kOk && page < quint32(position + count); ++page)
         code = CTablePage::WriteNewPage(m_File, page);
+    if (code == TableStatus::kOk && m_pPageMoveListener)
+        m_pPageMoveListener->PagesInserted(*this, quint32(position), quint32(count));
     const quint32 shown = current >= quint32(position) ? current + quint32(count) : current;
     const int reopened = SetCurrentPage(code == TableStatus::kOk ? shown : current);
     return code != TableStatus::kOk ? code : reopened;
@@ -164,6 +169,8 @@ int CTable::DeletePages(int position, int count)
     const quint32 first = quint32(position);
     const quint32 end = first + quint32(count); // the first page after the run
     if (pages == 0 || end - 1 > pages)
+        return TableStatus::kRefused;
+    if (m_pPageMoveListener && !m_pPageMoveListener->MayDeletePages(*this, first, quint32(count)))
         return TableStatus::kRefused;
     const quint32 current = GetCurrentPage();
     const bool currentDeleted = current >= first && current < end;
@@ -186,6 +193,8 @@ int CTable::DeletePages(int position, int count)
         code = m_File.SetPageCount(pages - quint32(count));
     if (code != TableStatus::kOk)
         return code;
+    if (m_pPageMoveListener)
+        m_pPageMoveListener->PagesDeleted(*this, first, quint32(count));
     const quint32 left = GetPageCount();
     if (left == 0) {
         code = AppendRowsColsPages(1, kPages);

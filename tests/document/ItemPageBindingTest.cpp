@@ -1,12 +1,14 @@
-// A report's charts stay with their pages when the table's pages move: the page sort and page exchange of the
-// menus and the interpreter's `sort` and `exchange`, on real tables; other programs' objects keep their pages.
+// A report's charts stay with their pages when the table's pages move, go or come: the page sort, exchange,
+// deletion and insertion of the menus and the interpreter, on real tables; other programs' objects keep their pages.
 #include "document/CommandIds.h"
 #include "document/ForeignItem.h"
 #include "document/GraphItem.h"
+#include "model/StringTable.h"
 #include "model/Table.h"
 #include "tests/document/EditCommandFixture.h"
 #include "tests/document/ItemBlockBytes.h"
 
+#include <algorithm>
 #include <map>
 
 namespace {
@@ -158,6 +160,134 @@ TEST_F(ItemPageBindingTest, PagesOfOtherProgramsObjectsDoNotMove)
         const QRect placed = block->GetRect();
         EXPECT_FALSE(document->SetEmbeddedItemRect(1, placed.translated(30, 30))) << c.name;
         EXPECT_EQ(block->GetRect(), placed) << c.name;
+
+        m_firstPage.clear();
+        ASSERT_TRUE(m_pShell->CloseAllDocuments(IUiHost::Answer::No)) << c.name;
+    }
+}
+
+namespace {
+
+class ItemPageDeletionTest : public ItemPageBindingTest
+{
+protected:
+    // The menu's page deletion of the pages listed.
+    void DeleteFromMenu(CZaqsDoc& document, const QString& pages)
+    {
+        m_dialogs.Script("AskDelete", DeleteFields{pages, QString(), 3, {}});
+        ASSERT_TRUE(Run(document, CommandId::DeletePages));
+    }
+    // The menu's page insertion of `count` pages before `page`.
+    void InsertFromMenu(CZaqsDoc& document, int page, int count)
+    {
+        document.SetCurrentPage(page);
+        m_dialogs.Script("AskCount", CountFields{count, CountFields::InsertPages});
+        ASSERT_TRUE(Run(document, CommandId::InsertPages));
+    }
+    // The charts added whose first page is `origin` are expected gone with it.
+    void ExpectGone(int origin)
+    {
+        std::erase_if(m_firstPage, [origin](const auto& at) { return at.second == origin; });
+    }
+    // The report holds exactly the charts expected, each on the page holding its contents.
+    void ExpectCharts(CZaqsDoc& document, const std::string& step)
+    {
+        std::vector<const CComItem*> held;
+        for (const auto& item : document.Items())
+            if (!dynamic_cast<const CForeignItem*>(item.get()))
+                held.push_back(item.get());
+        std::vector<const CComItem*> expected;
+        for (const auto& [chart, origin] : m_firstPage)
+            expected.push_back(chart);
+        std::sort(held.begin(), held.end());
+        std::sort(expected.begin(), expected.end());
+        ASSERT_EQ(held, expected) << step;
+        ExpectChartsOnTheirPages(document, step);
+    }
+};
+
+} // namespace
+
+TEST_F(ItemPageDeletionTest, ChartsFollowTheirPagesThroughDeletionsAndInsertions)
+{
+    CZaqsDoc* document = OpenFivePages();
+    ASSERT_NE(document, nullptr);
+    for (int page : {1, 2, 4, 0, 4, 5})
+        AddChart(*document, page);
+
+    DeleteFromMenu(*document, QStringLiteral("2"));
+    ASSERT_EQ(Origins(*document), (std::vector<int>{1, 3, 4, 5}));
+    ExpectGone(2);
+    ExpectCharts(*document, "menu deletion");
+
+    InsertFromMenu(*document, 2, 2);
+    ASSERT_EQ(Origins(*document), (std::vector<int>{1, 0, 0, 3, 4, 5}));
+    ExpectCharts(*document, "menu insertion");
+
+    Batch(QStringLiteral("delete for B1 = 4"));
+    ASSERT_EQ(Origins(*document), (std::vector<int>{1, 0, 0, 3, 5}));
+    ExpectGone(4);
+    ExpectCharts(*document, "delete command");
+
+    Batch(QStringLiteral("insert @1, 1"));
+    ASSERT_EQ(Origins(*document), (std::vector<int>{0, 1, 0, 0, 3, 5}));
+    ExpectCharts(*document, "insert command");
+
+    Batch(QStringLiteral("delete for B1 > 0"));
+    ASSERT_EQ(Origins(*document), (std::vector<int>{0, 0, 0}));
+    ExpectGone(1);
+    ExpectGone(5);
+    ExpectCharts(*document, "delete command over several pages");
+    EXPECT_FALSE(WasShown(kRefusal));
+}
+
+TEST_F(ItemPageDeletionTest, PagesOfOtherProgramsObjectsAndItemsBeforeThemStay)
+{
+    using ItemBlockBytes::ForeignObject;
+    struct Case
+    {
+        const char* name;
+        bool fromMenu;
+        QString pages; // the menu's list, else the interpreter's statement
+        bool refused;
+        std::vector<int> origins; // after it
+    };
+    // Our chart on page 1 comes before the block, whose object is on page 3; a chart of page 5 follows it.
+    const Case cases[] = {
+        {"the page of a chart before the block", true, QStringLiteral("1"), true, {1, 2, 3, 4, 5}},
+        {"the object's page", true, QStringLiteral("3"), true, {1, 2, 3, 4, 5}},
+        {"a page before the object's", false, QStringLiteral("delete for B1 = 2"), true, {1, 2, 3, 4, 5}},
+        {"an insertion before the object's page", false, QStringLiteral("insert @3, 1"), true, {1, 2, 3, 4, 5}},
+        {"an insertion before the object's page from the menu", true, QString(), true, {1, 2, 3, 4, 5}},
+        {"the page of a chart after the block", true, QStringLiteral("5"), false, {1, 2, 3, 4}},
+        {"a page after the object's", false, QStringLiteral("delete for B1 = 4"), false, {1, 2, 3, 5}},
+        {"an insertion after the object's page", false, QStringLiteral("insert @4, 1"), false, {1, 2, 3, 0, 4, 5}},
+    };
+    for (const Case& c : cases) {
+        CZaqsDoc* document = OpenFivePages();
+        ASSERT_NE(document, nullptr) << c.name;
+        AddChart(*document, 1);
+        const QByteArray onPage3 = ForeignObject(3, QPoint(20, 30), QSize(80, 40));
+        document->Items().push_back(std::make_unique<CForeignItem>(onPage3, 1));
+        const CComItem* block = document->Items().back().get();
+        AddChart(*document, 5);
+
+        m_pHost->m_messages.clear();
+        if (!c.fromMenu)
+            Batch(c.pages);
+        else if (c.pages.isEmpty())
+            InsertFromMenu(*document, 2, 1);
+        else
+            DeleteFromMenu(*document, c.pages);
+        EXPECT_EQ(m_pHost->m_messages.count(kRefusal), c.refused ? 1 : 0) << c.name;
+        if (c.refused && c.fromMenu && !c.pages.isEmpty()) {
+            EXPECT_TRUE(WasShown(LoadResString(62703))) << c.name; // the deletion's own failure follows
+        }
+        EXPECT_EQ(Origins(*document), c.origins) << c.name;
+        EXPECT_EQ(block->page, 3) << c.name;
+        if (c.pages == QStringLiteral("5"))
+            ExpectGone(5);
+        ExpectCharts(*document, c.name);
 
         m_firstPage.clear();
         ASSERT_TRUE(m_pShell->CloseAllDocuments(IUiHost::Answer::No)) << c.name;

@@ -11,6 +11,7 @@
 
 #include <bit>
 #include <cstring>
+#include <functional>
 
 namespace {
 
@@ -426,6 +427,133 @@ TEST_F(TablePageTest, RenumberedRecordWritesToItsNewPage)
     ASSERT_EQ(page->Sync(1), TableStatus::kOk);
     EXPECT_EQ(NumberOf(*Load(3), 1, 1), 1.25);
     EXPECT_TRUE(Load(1)->IsCellUnset(1, 1));
+}
+
+// Where a cell lies by summing the sizes of the cells before it in its row (or, in a variable column, in its
+// column): the rule cell placement must give, however it keeps its offsets.
+qint64 SummedOffset(const CTableFile& file, int usedLines, int row, int col, bool& inVarPart)
+{
+    int storedRow = 0, storedCol = 0;
+    EXPECT_TRUE(file.MapToStoredCell(row, col, storedRow, storedCol));
+    const int kind = file.GetVarAreaKind();
+    const int start = file.GetVarAreaStart();
+    if (kind == kColumnArea && col >= start && col < start + usedLines) {
+        qint64 above = 0;
+        for (int r = 1; r < storedRow; ++r)
+            above += file.CellValueSize(r, storedCol);
+        inVarPart = true;
+        return qint64(col - start) * file.GetColumnDataSize(storedCol) + above;
+    }
+    qint64 left = 0;
+    for (int c = 1; c < storedCol; ++c)
+        left += file.CellValueSize(storedRow, c);
+    inVarPart = kind == kRowArea && row >= start && row < start + usedLines;
+    return inVarPart ? qint64(row - start) * file.GetVarLineSize() + left : file.GetRowDataOffset(storedRow) + left;
+}
+
+// Every present cell of the expanded table lies where the summing rule puts it; the count of cells placed.
+int ExpectPlacedAsSummed(const CTableFile& file, const CTablePage& page)
+{
+    const int capacity = file.GetVarAreaKind() == 0 ? 0 : file.GetVarAreaCapacity();
+    int placed = 0;
+    for (int row = 1; row <= file.GetRowCount() + capacity; ++row)
+        for (int col = 1; col <= file.GetColumnCount() + capacity; ++col) {
+            bool inVarPart = false;
+            qint64 offset = -1;
+            if (!page.LocateCell(row, col, inVarPart, offset))
+                continue;
+            bool summedInVarPart = false;
+            EXPECT_EQ(offset, SummedOffset(file, page.GetUsedVarAreaLines(), row, col, summedInVarPart))
+                << "cell " << row << "," << col;
+            EXPECT_EQ(inVarPart, summedInVarPart) << "cell " << row << "," << col;
+            ++placed;
+        }
+    return placed;
+}
+
+// Cells of every type (table-style ones take no bytes, character ones their column's width) and
+// character columns of different widths.
+void MixCellSizes(CTableFile& file)
+{
+    for (int row = 1; row <= file.GetRowCount(); ++row)
+        for (int col = 1; col <= file.GetColumnCount(); ++col)
+            EXPECT_EQ(file.SetCellType(row, col, (row * 3 + col) % 4), TableStatus::kOk);
+    for (int col = 1; col <= file.GetColumnCount(); ++col)
+        file.SetTextWidth(col, 2 + 3 * col);
+}
+
+TEST_F(TablePageTest, CellsArePlacedAsTheSumOfTheCellsBeforeThem)
+{
+    struct Case
+    {
+        const char* name;
+        int varKind;
+        int varStart;
+        int capacity;
+        int usedLines;
+    };
+    const Case cases[] = {
+        {"no variable area", 0, 0, 0, 0},
+        {"variable rows, some used", kRowArea, 4, 5, 3},
+        {"variable rows, all used", kRowArea, 1, 3, 3},
+        {"variable columns, some used", kColumnArea, 3, 4, 2},
+        {"variable columns at the last column", kColumnArea, 7, 3, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        m_File = std::make_unique<CTableFile>();
+        ASSERT_TRUE(m_File->InitNewTableHeader());
+        MixCellSizes(*m_File);
+        m_File->SetVarArea(c.varKind, c.varStart, c.capacity);
+        m_File->RecomputeLayout();
+        CTablePage page(*m_File, 1);
+        ASSERT_TRUE(page.Reset());
+        if (c.usedLines > 0) {
+            ASSERT_TRUE(page.SetUsedVarAreaLines(c.usedLines));
+        }
+        EXPECT_GT(ExpectPlacedAsSummed(*m_File, page), m_File->GetRowCount() * m_File->GetColumnCount() / 2);
+    }
+}
+
+TEST_F(TablePageTest, CellsArePlacedAnewAfterEachFormatChange)
+{
+    struct Change
+    {
+        const char* name;
+        std::function<void(CTableFile&)> apply;
+    };
+    const Change changes[] = {
+        {"a numeric cell made a character cell", [](CTableFile& f) { EXPECT_EQ(f.SetCellType(2, 1, kCharacter), 0); }},
+        {"a character cell made table-style", [](CTableFile& f) { EXPECT_EQ(f.SetCellType(3, 2, 3), 0); }},
+        {"a cell's type changed in its record",
+         [](CTableFile& f) { f.Cell(5, 3).Set(ReportLayout::CellFields::kType, kCharacter); }},
+        {"a column's text width", [](CTableFile& f) { f.SetTextWidth(2, 31); }},
+        {"a column inserted", [](CTableFile& f) { EXPECT_EQ(f.InsertColumns(2, 1), 0); }},
+        {"rows deleted", [](CTableFile& f) { EXPECT_EQ(f.DeleteRows(1, 2), 0); }},
+        {"columns swapped", [](CTableFile& f) { EXPECT_EQ(f.SwapColumns(1, 4), 0); }},
+        {"a column appended", [](CTableFile& f) { EXPECT_EQ(f.AppendColumns(1), 0); }},
+        {"the layout recomputed", [](CTableFile& f) { f.RecomputeLayout(); }},
+        {"a new format", [](CTableFile& f) { EXPECT_TRUE(f.InitNewTableHeader()); }},
+    };
+    for (const int varKind : {0, kRowArea, kColumnArea}) {
+        SCOPED_TRACE(varKind);
+        m_File = std::make_unique<CTableFile>();
+        ASSERT_TRUE(m_File->InitNewTableHeader());
+        MixCellSizes(*m_File);
+        m_File->SetVarArea(varKind, varKind == 0 ? 0 : 5, varKind == 0 ? 0 : 3);
+        m_File->RecomputeLayout();
+        CTablePage page(*m_File, 1);
+        ASSERT_TRUE(page.Reset());
+        if (varKind != 0) {
+            ASSERT_TRUE(page.SetUsedVarAreaLines(2));
+        }
+        ExpectPlacedAsSummed(*m_File, page); // the offsets are now kept
+        for (const Change& change : changes) {
+            SCOPED_TRACE(change.name);
+            change.apply(*m_File);
+            ExpectPlacedAsSummed(*m_File, page);
+        }
+    }
 }
 
 } // namespace
