@@ -59,8 +59,10 @@ private:
 // Whether the template's format password, when it has one, is given (without regard to case).
 bool TemplatePasswordGiven(const QString& path)
 {
-    CTable templateTable(path);
-    CTable::ThrowPendingTableError();
+    const TableOpening opening = CTable::Open(path);
+    if (!opening.table)
+        throw CTableError(opening.status);
+    CTable& templateTable = *opening.table;
     const QString password = templateTable.GetPassword(0);
     templateTable.CloseStreams();
     if (password.isEmpty())
