@@ -19,15 +19,6 @@ const QString kSnapshotName = QStringLiteral("report.rep");
 const QString kFlatFolder = QStringLiteral("flat");
 const QString kVepExtension = QStringLiteral(".vep");
 
-int PendingStatus()
-{
-    try {
-        return CTable::ThrowPendingTableError();
-    } catch (const CTableError& tableError) {
-        return tableError.Status();
-    }
-}
-
 bool CopyFile(const QString& from, const QString& to)
 {
     QFile::remove(to);
@@ -97,12 +88,8 @@ bool CAuditReport::Take(const QString& source)
     }
     if (!files.ConvertOldVersionFile(snapshot))
         return false;
-    m_pTable = std::make_unique<CTable>(snapshot);
-    if (PendingStatus() != 0) {
-        m_pTable.reset();
-        return false;
-    }
-    return true;
+    m_pTable = CTable::Open(snapshot).table;
+    return m_pTable != nullptr;
 }
 
 quint32 CAuditReport::PageCount() const

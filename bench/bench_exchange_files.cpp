@@ -27,9 +27,10 @@ CellRange Area(int firstRow, int firstCol, int lastRow, int lastCol)
 
 std::unique_ptr<CTable> NewTable(const QString& path)
 {
-    auto table = std::make_unique<CTable>(path);
-    CTable::ThrowPendingTableError();
-    return table;
+    TableOpening opening = CTable::Open(path);
+    if (!opening.table)
+        throw CTableError(opening.status);
+    return std::move(opening.table);
 }
 
 std::unique_ptr<CTable> BenchReport(const QString& path)

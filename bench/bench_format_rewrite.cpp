@@ -15,7 +15,7 @@ void LeaveFormatStateAfterInsertingAColumn(benchmark::State& state)
 {
     QTemporaryDir dir;
     CTable table(dir.filePath(QStringLiteral("bench.rep")));
-    if (CTable::ThrowPendingTableError() != 0)
+    if (table.OpenStatus() != 0)
         return;
     RequireOk(table.EnterFormatState());
     for (int row = 1; row <= table.File().GetRowCount(); ++row)

@@ -101,8 +101,10 @@ std::unique_ptr<CTable> MakeReport(const QString& name, int rows, int cols, quin
 {
     static int made = 0;
     PrepareServices();
-    auto table = std::make_unique<CTable>(BenchDir().filePath(QStringLiteral("%1-%2.rep").arg(name).arg(++made)));
-    CTable::ThrowPendingTableError();
+    TableOpening opening = CTable::Open(BenchDir().filePath(QStringLiteral("%1-%2.rep").arg(name).arg(++made)));
+    if (!opening.table)
+        throw CTableError(opening.status);
+    std::unique_ptr<CTable> table = std::move(opening.table);
     RequireOk(table->EnterFormatState());
     RequireOk(table->File().SetRowCount(rows));
     RequireOk(table->File().SetColumnCount(cols));

@@ -323,12 +323,8 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
             return nullptr;
     }
 
-    std::unique_ptr<CTable> table;
-    try {
-        table = std::make_unique<CTable>(path);
-        CTable::ThrowPendingTableError();
-    } catch (...) {
-        table.reset();
+    std::unique_ptr<CTable> table = CTable::Open(path).table;
+    if (!table) {
         ShowMessageBox(CCompoundStorage::IsHeldByAnotherProcess(path) ? InUseText(path) : LoadResString(kOpenReportText));
         return nullptr;
     }

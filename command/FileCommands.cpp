@@ -407,11 +407,8 @@ int CFileCommands::SavePageAsOtherType(const QString& path, int page)
 
 int CFileCommands::KeepOnlyPage(const QString& path, int page)
 {
-    std::unique_ptr<CTable> copy;
-    try {
-        copy = std::make_unique<CTable>(path);
-        CTable::ThrowPendingTableError();
-    } catch (const CTableError&) {
+    std::unique_ptr<CTable> copy = CTable::Open(path).table;
+    if (!copy) {
         ShowSaveFailure(kSaveFailed);
         return -1;
     }

@@ -59,8 +59,10 @@ bool SaveFormatAs(CTable& source, const QString& path)
         return false;
     bool written = false;
     try {
-        auto copy = std::make_unique<CTable>(temporary);
-        CTable::ThrowPendingTableError();
+        TableOpening opening = CTable::Open(temporary);
+        if (!opening.table)
+            throw CTableError(opening.status);
+        std::unique_ptr<CTable> copy = std::move(opening.table);
         // The long texts of the source's pages go with the pages.
         for (quint32 page = 1; page <= copy->GetPageCount(); ++page)
             copy->ReassignLongStrings(qint32(page), CLongStrings::kFreeOwner);

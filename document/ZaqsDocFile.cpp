@@ -202,14 +202,12 @@ bool CZaqsDoc::OnOpenDocument(const QString& path)
 bool CZaqsDoc::BuildTable(const QString& path)
 {
     m_pTable.reset();
-    auto table = std::make_unique<CTable>(path);
-    try {
-        CTable::ThrowPendingTableError();
-    } catch (const CTableError& tableError) {
-        ShowTableError(tableError.Status());
+    TableOpening opening = CTable::Open(path);
+    if (!opening.table) {
+        ShowTableError(opening.status);
         return false;
     }
-    m_pTable = std::move(table);
+    m_pTable = std::move(opening.table);
     m_pTable->SetPageMoveListener(&m_itemPages);
     return true;
 }
@@ -700,13 +698,9 @@ bool CZaqsDoc::SaveCurrentPageAs(const QString& path)
         return false;
     bool cut = copied;
     if (cut) {
-        auto copy = std::make_unique<CTable>(scratch);
-        try {
-            CTable::ThrowPendingTableError();
-        } catch (const CTableError&) {
-            cut = false;
-        }
-        for (int other = int(copy->GetPageCount()); cut && other >= 1; --other) {
+        std::unique_ptr<CTable> copy = CTable::Open(scratch).table;
+        cut = copy != nullptr;
+        for (int other = cut ? int(copy->GetPageCount()) : 0; cut && other >= 1; --other) {
             if (other != page)
                 cut = copy->DeleteRowsColsPages(other, 1, TableStructure::kPages) == 0;
         }

@@ -59,8 +59,10 @@ private:
 // Whether the template's format password, when it has one, is given (without regard to case).
 bool TemplatePasswordGiven(const QString& path)
 {
-    CTable templateTable(path);
-    CTable::ThrowPendingTableError();
+    const TableOpening opening = CTable::Open(path);
+    if (!opening.table)
+        throw CTableError(opening.status);
+    CTable& templateTable = *opening.table;
     const QString password = templateTable.GetPassword(0);
     templateTable.CloseStreams();
     if (password.isEmpty())
@@ -157,6 +159,8 @@ int CZaqsDoc::TakeTemplateFormat()
 {
     m_selection = DocSelection::AtCell(0, 0);
     LoadFromStorage();
+    for (const auto& item : m_archive.items)
+        ForgetItem(*item);
     m_archive.items.clear();
     m_nCurrentChart = -1;
     m_pTable->SetOriginalPath(m_strReportFile);

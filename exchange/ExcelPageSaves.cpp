@@ -102,13 +102,9 @@ bool ExcelPageSaves::ImportWorkbook(const QString& workbookPath, CTable& table)
 
 bool ExcelPageSaves::ImportWorkbookToReportFile(const QString& workbookPath, const QString& reportPath)
 {
-    std::unique_ptr<CTable> table;
-    try {
-        table = std::make_unique<CTable>(reportPath);
-        CTable::ThrowPendingTableError();
-    } catch (const CTableError&) {
+    std::unique_ptr<CTable> table = CTable::Open(reportPath).table;
+    if (!table)
         return false;
-    }
     const bool imported = ImportWorkbook(workbookPath, *table) && table->Flush() == TableStatus::kOk;
     table.reset();
     GlobalServices().m_fileService.UnlockReportFile(reportPath);

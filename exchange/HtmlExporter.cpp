@@ -145,9 +145,8 @@ int CHtmlExporter::SetSourceReport(const QString& reportPath, int page)
         return 0;
     m_pTable = CTable::FindOpenTable(m_strReportPath);
     if (!m_pTable) {
-        auto table = std::make_unique<CTable>(m_strReportPath);
-        const bool failed = CTable::ThrowPendingTableError() != 0;
-        if (failed || !QFileInfo::exists(m_strReportPath)) {
+        std::unique_ptr<CTable> table = CTable::Open(m_strReportPath).table;
+        if (!table || !QFileInfo::exists(m_strReportPath)) {
             Tell(m_strReportPath + LoadResString(kNotVersion8Id));
             return 0;
         }

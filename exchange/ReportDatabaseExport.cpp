@@ -204,11 +204,8 @@ int CReportDatabaseExport::ConvertReportFileToMdb(const QString& reportPath, con
 {
     if (reportPath.isEmpty() || databasePath.isEmpty())
         return 0;
-    auto table = std::make_unique<CTable>(reportPath);
-    try {
-        CTable::ThrowPendingTableError();
-    } catch (const CTableError&) {
+    std::unique_ptr<CTable> table = CTable::Open(reportPath).table;
+    if (!table)
         return 0;
-    }
     return ExportPagesToMdb(table.get(), databasePath);
 }

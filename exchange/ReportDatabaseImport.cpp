@@ -44,12 +44,10 @@ CellValue CellValueOf(const QVariant& value, bool numeric)
 // Builds the report on the (temporary) path from the store's user tables.
 void BuildReport(const CTableStore& store, const QList<int>& tables, int rows, int columns, const QString& path)
 {
-    auto table = std::make_unique<CTable>(path);
-    try {
-        CTable::ThrowPendingTableError();
-    } catch (const CTableError& tableError) {
-        throw CTableFailure{tableError.Status()};
-    }
+    TableOpening opening = CTable::Open(path);
+    if (!opening.table)
+        throw CTableFailure{opening.status};
+    std::unique_ptr<CTable> table = std::move(opening.table);
     try {
         if (!table->IsInFormatState())
             Check(table->EnterFormatState());

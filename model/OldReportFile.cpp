@@ -59,24 +59,11 @@ bool ReplaceFile(const QString& replacement, const QString& target)
     return std::rename(QFile::encodeName(replacement).constData(), QFile::encodeName(target).constData()) == 0;
 }
 
-// The status the last table construction left.
-int PendingTableStatus()
-{
-    try
-    {
-        return CTable::ThrowPendingTableError();
-    }
-    catch (const CTableError& tableError)
-    {
-        return tableError.Status();
-    }
-}
-
 // A converted report must open as a table of the current version.
 bool OpensAsCurrentTable(const QString& path)
 {
-    const CTable table(path);
-    return PendingTableStatus() == TableStatus::kOk && !table.File().IsOldVersion();
+    const TableOpening opening = CTable::Open(path);
+    return opening.table && !opening.table->File().IsOldVersion();
 }
 
 // Shows the conversion notice, and makes the table the one formulas compile against, while it
@@ -189,9 +176,10 @@ int CReportFileService::ConvertOldVersionFile(const QString& path) const
         CPasswordScrambler::ScrambleFilePassword(scrambled, 1);
     bool converted = false;
     {
-        CTable table(storage.get());
-        if (PendingTableStatus() == TableStatus::kOk)
+        const TableOpening opening = CTable::Open(storage.get());
+        if (opening.table)
         {
+            CTable& table = *opening.table;
             CConversionScope scope(table, m_Settings.showStatusText);
             table.SetFilePassword(scrambled);
             COldReportConverter converter(table);

@@ -70,17 +70,30 @@ TableFileSettings CTable::FileSettings()
     return ServicesStore().fileSettings ? ServicesStore().fileSettings() : TableFileSettings();
 }
 
-int& CTable::PendingStatus()
+namespace {
+
+// The table made on `source`, or the status that refused it.
+template <class Source>
+TableOpening OpenOn(Source source)
 {
-    static int status = TableStatus::kOk;
-    return status;
+    TableOpening opening;
+    opening.table = std::make_unique<CTable>(source);
+    opening.status = opening.table->OpenStatus();
+    if (opening.status != TableStatus::kOk)
+        opening.table.reset();
+    return opening;
 }
 
-int CTable::ThrowPendingTableError()
+} // namespace
+
+TableOpening CTable::Open(const QString& path)
 {
-    if (PendingStatus() != TableStatus::kOk)
-        throw CTableError(PendingStatus());
-    return 0;
+    return OpenOn(path);
+}
+
+TableOpening CTable::Open(CCompoundStorage* storage)
+{
+    return OpenOn(storage);
 }
 
 CTable* CTable::FindOpenTable(const QString& path)
@@ -136,7 +149,7 @@ CTable::CTable(const QString& path) : m_File(FileSettings())
     BuildMembers();
     if (CTableRegistry::IsFull())
     {
-        PendingStatus() = TableStatus::kTooManyTables;
+        m_nOpenStatus = TableStatus::kTooManyTables;
         return;
     }
     OpenFromPath(path);
@@ -147,21 +160,21 @@ CTable::CTable(CCompoundStorage* storage) : m_File(FileSettings())
     BuildMembers();
     if (CTableRegistry::IsFull())
     {
-        PendingStatus() = TableStatus::kTooManyTables;
+        m_nOpenStatus = TableStatus::kTooManyTables;
         return;
     }
     if (!storage)
     {
-        PendingStatus() = TableStatus::kNotOpened;
+        m_nOpenStatus = TableStatus::kNotOpened;
         return;
     }
     m_pStorage = storage;
-    PendingStatus() = OpenTableFile();
+    m_nOpenStatus = OpenTableFile();
 }
 
 void CTable::BuildMembers()
 {
-    PendingStatus() = TableStatus::kOk;
+    m_nOpenStatus = TableStatus::kOk;
     // New pages that the table file appends are written as page records.
     m_File.SetNewPageWriter(&CTablePage::WriteNewPage);
 }
@@ -171,17 +184,17 @@ void CTable::OpenFromPath(const QString& path)
     const QString reportPath = ReportPath::WithReportExtension(path);
     if (FindOpenTable(reportPath))
     {
-        PendingStatus() = TableStatus::kAlreadyOpen;
+        m_nOpenStatus = TableStatus::kAlreadyOpen;
         return;
     }
     if (!FileService().OpenReportStorage(reportPath, m_OwnedStorage))
     {
-        PendingStatus() = TableStatus::kNotOpened;
+        m_nOpenStatus = TableStatus::kNotOpened;
         return;
     }
     m_pStorage = m_OwnedStorage.get();
-    PendingStatus() = OpenTableFile();
-    if (PendingStatus() != TableStatus::kOk)
+    m_nOpenStatus = OpenTableFile();
+    if (m_nOpenStatus != TableStatus::kOk)
     {
         // A report that is refused is never written, not even with what opening it would have added.
         m_File.CloseStreams();

@@ -3,8 +3,9 @@
 // system reads and changes a report. It owns the file's storage object, the record of the
 // current page, the long strings, and the state flags of format design and calculation.
 //
-// Construction never throws: it leaves its outcome in a process-wide pending status code, and
-// the creator calls ThrowPendingTableError() right after the constructor. A process-wide
+// Open() hands back the table of a report, or the status that refused it. A table constructed
+// directly never throws either: a refusal leaves it holding no report, with the status in
+// OpenStatus() (a test's way to look at a refused table). A process-wide
 // registry lists every table, so that a report file is never opened twice and at most 999
 // tables exist at once. The destructor writes nothing of its own: an owner that wants the
 // changes in the file calls Flush() first.
@@ -34,6 +35,7 @@ class CReportFileService;
 class CTable;
 class CVarAreaMap;
 struct FormulaMove;
+struct TableOpening;
 
 // What the table takes from the program around it. The program-wide services fill it in at
 // start-up; a field left empty gives the behaviour noted beside it.
@@ -100,8 +102,12 @@ public:
     CTable(const CTable&) = delete;
     CTable& operator=(const CTable&) = delete;
 
-    // Throws the pending status code of the last construction as an int when it is not 0.
-    static int ThrowPendingTableError();
+    // The table of the report file at `path`, or of a report held in an open storage (as the
+    // constructors say), or the status that refused it.
+    [[nodiscard]] static TableOpening Open(const QString& path);
+    [[nodiscard]] static TableOpening Open(CCompoundStorage* storage);
+    // 0 when construction opened the report, else the status that refused it.
+    int OpenStatus() const { return m_nOpenStatus; }
     // The open table whose path equals the full path of the existing file `path` (without
     // regard to case); a table with a user path is found by that path. Null when none.
     static CTable* FindOpenTable(const QString& path);
@@ -468,7 +474,7 @@ private:
     quint32 m_nFormatStartDataStart = 0;
     std::vector<int> m_FormatStartTextWidths;
 
-    static int& PendingStatus();
+    int m_nOpenStatus = TableStatus::kOk;
 
     void BuildMembers();
     void OpenFromPath(const QString& path);
@@ -513,4 +519,11 @@ private:
     qint32 m_bDropOnClose = 0;
     qint32 m_bSaving = 0;
     IPageMoveListener* m_pPageMoveListener = nullptr;
+};
+
+// A table opened on a report, or the status that refused it (none then).
+struct TableOpening
+{
+    std::unique_ptr<CTable> table;
+    int status = TableStatus::kOk;
 };

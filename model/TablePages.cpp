@@ -146,9 +146,8 @@ CTable* CTable::OpenOtherReport(const QString& path, std::unique_ptr<CTable>& op
             m_nAppendRefusal = kNoReport;
             return nullptr;
         }
-        opened = std::make_unique<CTable>(path);
-        if (PendingStatus() != TableStatus::kOk) {
-            opened.reset();
+        opened = Open(path).table;
+        if (!opened) {
             m_nAppendRefusal = kNoReport;
             return nullptr;
         }

@@ -50,14 +50,10 @@ private:
 // The report at `path`, or null when it holds none.
 std::unique_ptr<CTable> OpenReport(const QString& path)
 {
-    try {
-        auto table = std::make_unique<CTable>(path);
-        CTable::ThrowPendingTableError();
-        return table;
-    } catch (const CTableError&) {
+    TableOpening opening = CTable::Open(path);
+    if (!opening.table)
         GlobalServices().m_fileService.UnlockReportFile(path);
-        return nullptr;
-    }
+    return std::move(opening.table);
 }
 
 // Lets the table go and clears the in-use mark its opening put on the file.

@@ -90,9 +90,8 @@ bool PivotGridSaver::Save(const CPivotModel& model, const QString& path)
         target.dir().filePath(QStringLiteral(".%1.rep").arg(QUuid::createUuid().toString(QUuid::Id128)));
     bool written = false;
     try {
-        auto table = std::make_unique<CTable>(temporary);
-        CTable::ThrowPendingTableError();
-        written = Fill(*table, model, rows, columns);
+        std::unique_ptr<CTable> table = CTable::Open(temporary).table;
+        written = table && Fill(*table, model, rows, columns);
     } catch (...) {
         written = false;
     }

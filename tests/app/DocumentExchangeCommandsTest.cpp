@@ -67,7 +67,7 @@ TEST_F(DocumentExchangeCommandsTest, AnExchangeFileComesWholeIntoTheNewReport)
         EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(page * 1.5), 3, 2, page), TableStatus::kOk);
     });
     CTable sourceTable(source);
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(sourceTable.OpenStatus(), 0);
     XmlExchange::ExportSettings settings;
     settings.allPages = true;
     const QString xml = PathOf(QStringLiteral("report.xml"));

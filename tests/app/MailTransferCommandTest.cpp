@@ -71,7 +71,7 @@ TEST(MailTransferCommandTest, AReceivedReportSentForAWorkbookIsSplitInTheReceive
     {
         const QString made = dir.filePath(u"月报.rep"_qs);
         auto table = std::make_unique<CTable>(made);
-        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        ASSERT_EQ(table->OpenStatus(), 0);
         quint16 rows = 2, columns = 2;
         ASSERT_EQ(table->EnterFormatState(), 0);
         ASSERT_EQ(table->AccessTableSize(1, rows, columns), 0);

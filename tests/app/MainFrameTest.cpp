@@ -623,7 +623,7 @@ TEST_F(MainFrameTest, CommonReportsOpenTheTemplatesOfTheSectionNamedLikeTheAccou
     const QString templatePath = catalogueFolder.filePath(u"balance.rep"_qs);
     {
         CTable table(templatePath);
-        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        ASSERT_EQ(table.OpenStatus(), 0);
         quint16 rows = 4, columns = 3;
         ASSERT_EQ(table.EnterFormatState(), 0);
         ASSERT_EQ(table.AccessTableSize(1, rows, columns), 0);

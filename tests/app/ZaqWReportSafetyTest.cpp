@@ -171,7 +171,7 @@ TEST_F(ZaqWReportSafetyTest, AReportOfAnOlderVersionKeepsItsTextsThroughOpenReca
     EXPECT_TRUE(text.contains(QStringLiteral("收入"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("25.00"))) << text.toStdString();
     auto table = std::make_unique<CTable>(path);
-    ASSERT_NO_THROW(CTable::ThrowPendingTableError());
+    ASSERT_EQ(table->OpenStatus(), 0);
     EXPECT_EQ(table->File().VersionText(), QByteArray("ZAQ8.61"));
     EXPECT_FALSE(table->File().IsOldVersion());
     CellValue value;

@@ -91,7 +91,7 @@ public:
 inline std::unique_ptr<CTable> MonthlyReport(const QString& path, quint32 pages)
 {
     auto table = std::make_unique<CTable>(path);
-    CTable::ThrowPendingTableError();
+    EXPECT_EQ(table->OpenStatus(), 0);
     EXPECT_EQ(table->File().SetPageCount(pages), 0);
     const int kinds[] = {2, 3, 4, 6};
     for (int column = 1; column <= 4; ++column) {

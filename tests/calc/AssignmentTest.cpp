@@ -219,7 +219,7 @@ TEST_F(KeywordAssignmentTest, AssignedYearLandsOnEveryChosenPageAndSurvivesReope
     m_interpreter->SetCurrentTable(nullptr);
     m_tables.clear();
     m_tables.push_back(std::make_unique<CTable>(m_dir.filePath(name)));
-    CTable::ThrowPendingTableError();
+    EXPECT_EQ(m_tables.back()->OpenStatus(), 0);
     m_interpreter->SetCurrentTable(&Table());
     EXPECT_EQ(KeywordOnPage(kYear, 2), 2005);
 }

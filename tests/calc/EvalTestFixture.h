@@ -131,7 +131,7 @@ protected:
     CTable& NewReport(const QString& name, quint32 pages)
     {
         auto table = std::make_unique<CTable>(m_dir.filePath(name));
-        CTable::ThrowPendingTableError();
+        EXPECT_EQ(table->OpenStatus(), 0);
         CTableFile& file = table->File();
         for (int row = 1; row <= file.GetRowCount(); ++row) {
             for (int column = 1; column < kTextColumn; ++column)

@@ -18,7 +18,7 @@ TEST_F(EvalBench, MarkedReferencesCalculateOnTheCompiledRoad)
 {
     for (const bool compileOnce : {true, false}) {
         CTable table(m_dir.filePath(QStringLiteral("marks%1.rep").arg(compileOnce)));
-        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        ASSERT_EQ(table.OpenStatus(), 0);
         ASSERT_EQ(table.EnterFormatState(), 0);
         ASSERT_EQ(table.File().SetRowCount(3), 0);
         ASSERT_EQ(table.File().SetColumnCount(3), 0);

@@ -34,7 +34,7 @@ protected:
                        const std::function<CellValue(int row, quint32 page)>& valueOf)
     {
         auto table = std::make_unique<CTable>(m_dir.filePath(name));
-        CTable::ThrowPendingTableError();
+        EXPECT_EQ(table->OpenStatus(), 0);
         EXPECT_EQ(table->EnterFormatState(), 0);
         CTableFile& file = table->File();
         EXPECT_EQ(file.SetRowCount(kRows), 0);

@@ -100,7 +100,7 @@ protected:
     std::unique_ptr<CTable> NewFormat(int rows, int cols, const QString& name = QStringLiteral("report.rep"))
     {
         auto table = std::make_unique<CTable>(m_Dir.filePath(name));
-        EXPECT_NO_THROW(CTable::ThrowPendingTableError());
+        EXPECT_EQ(table->OpenStatus(), 0);
         EXPECT_EQ(table->EnterFormatState(), TableStatus::kOk);
         EXPECT_EQ(table->File().SetRowCount(rows), TableStatus::kOk);
         EXPECT_EQ(table->File().SetColumnCount(cols), TableStatus::kOk);

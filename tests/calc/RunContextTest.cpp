@@ -223,7 +223,7 @@ protected:
         host.openInWindow = [this](const QString& path) {
             m_opened << path;
             m_tables.push_back(std::make_unique<CTable>(path));
-            CTable::ThrowPendingTableError();
+            EXPECT_EQ(m_tables.back()->OpenStatus(), 0);
             return true;
         };
         m_context->SetHost(host);

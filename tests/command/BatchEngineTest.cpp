@@ -68,7 +68,7 @@ protected:
     {
         const QString path = m_dir.filePath(QStringLiteral("report.rep"));
         CTable table(path);
-        CTable::ThrowPendingTableError();
+        EXPECT_EQ(table.OpenStatus(), 0);
         EXPECT_EQ(table.EnterFormatState(), 0);
         EXPECT_EQ(table.SetAreaFormula(Cell(4, 2), QStringLiteral("B1+B2+B3")), 0);
         EXPECT_EQ(table.SetAreaFormula(Cell(5, 2), QStringLiteral("B4*2")), 0);

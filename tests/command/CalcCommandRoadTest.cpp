@@ -130,7 +130,7 @@ TEST_F(CalcCommandRoadTest, AStoredFormulaThatGathersAHundredAreasIsRefused)
         return terms.join(u'+');
     };
     CTable table(PathOf(QStringLiteral("many.rep")));
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(table.OpenStatus(), 0);
     ASSERT_EQ(table.EnterFormatState(), 0);
     quint16 rows = 5, columns = 2;
     ASSERT_EQ(table.AccessTableSize(1, rows, columns), 0);

@@ -35,7 +35,7 @@ protected:
     {
         const QString fileName = name.isEmpty() ? QStringLiteral("calc%1.rep").arg(m_tables.size()) : name;
         auto table = std::make_unique<CTable>(m_dir.filePath(fileName));
-        CTable::ThrowPendingTableError();
+        EXPECT_EQ(table->OpenStatus(), 0);
         CTableFile& file = table->File();
         for (int row = 1; row <= file.GetRowCount(); ++row)
             for (int column = 1; column <= 5; ++column)

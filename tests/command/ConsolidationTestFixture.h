@@ -18,12 +18,9 @@ public:
             return nullptr;
         if (CTable* open = CTable::FindOpenTable(path))
             return open;
-        auto table = std::make_unique<CTable>(path);
-        try {
-            CTable::ThrowPendingTableError();
-        } catch (const CTableError&) {
+        std::unique_ptr<CTable> table = CTable::Open(path).table;
+        if (!table)
             return nullptr;
-        }
         if (table->GetPageCount() == 0 || table->GetCurrentPage() == 0) {
             EXPECT_EQ(table->SetCurrentPage(1), 0);
         }
@@ -91,7 +88,7 @@ protected:
     CTable* MakeReport(quint32 pages, int capacity)
     {
         auto table = std::make_unique<CTable>(m_dir.filePath(QStringLiteral("source%1.rep").arg(++m_nReports)));
-        CTable::ThrowPendingTableError();
+        EXPECT_EQ(table->OpenStatus(), 0);
         EXPECT_EQ(table->EnterFormatState(), 0);
         EXPECT_EQ(table->File().SetRowCount(kRows), 0);
         EXPECT_EQ(table->File().SetColumnCount(kColumns), 0);

@@ -17,7 +17,7 @@ protected:
     static quint32 SavedPageCount(const QString& path)
     {
         CTable table(path);
-        EXPECT_EQ(CTable::ThrowPendingTableError(), 0);
+        EXPECT_EQ(table.OpenStatus(), 0);
         return table.GetPageCount();
     }
 };

@@ -12,7 +12,7 @@ namespace {
 QString MakeReport(const QString& path)
 {
     CTable table(path);
-    CTable::ThrowPendingTableError();
+    EXPECT_EQ(table.OpenStatus(), 0);
     EXPECT_EQ(table.File().SetPageCount(1), TableStatus::kOk);
     EXPECT_EQ(table.SetCurrentPage(1), 0);
     EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(1.5), 1, 1, 0, false), TableStatus::kOk);

@@ -244,7 +244,7 @@ protected:
         m_interpreter = MakeShlInterpreter(*RunContext(), &m_shell);
         ASSERT_TRUE(m_dir.isValid());
         m_table = std::make_unique<CTable>(m_dir.filePath(QStringLiteral("found.rep")));
-        CTable::ThrowPendingTableError();
+        EXPECT_EQ(m_table->OpenStatus(), 0);
         ASSERT_EQ(m_table->EnterFormatState(), 0);
         for (int row = 1; row <= m_table->File().GetRowCount(); ++row)
             ASSERT_EQ(m_table->File().SetCellType(row, 1, CellValue::Number), 0);

@@ -116,7 +116,7 @@ CTable* InterpreterTest::OpenReport(quint32 pages)
 {
     const QString path = m_dir.filePath(QStringLiteral("report%1.rep").arg(m_tables.size() + 1));
     auto table = std::make_unique<CTable>(path);
-    CTable::ThrowPendingTableError();
+    EXPECT_EQ(table->OpenStatus(), 0);
     EXPECT_EQ(table->File().SetPageCount(pages), 0);
     CTable* shown = table.get();
     m_tables.push_back(std::move(table));

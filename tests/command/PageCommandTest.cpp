@@ -8,7 +8,7 @@ namespace {
 QString MakeNumberedReport(const QString& path, int pages)
 {
     CTable table(path);
-    CTable::ThrowPendingTableError();
+    EXPECT_EQ(table.OpenStatus(), 0);
     EXPECT_EQ(table.File().SetPageCount(quint32(pages)), TableStatus::kOk);
     for (int page = 1; page <= pages; ++page)
         EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(page), 1, 1, quint32(page), false), TableStatus::kOk);

@@ -90,7 +90,7 @@ protected:
     {
         const QString path = PathOf(name);
         CTable table(path);
-        EXPECT_EQ(CTable::ThrowPendingTableError(), 0);
+        EXPECT_EQ(table.OpenStatus(), 0);
         EXPECT_EQ(table.EnterFormatState(), 0);
         quint16 r = quint16(rows), c = quint16(columns);
         EXPECT_EQ(table.AccessTableSize(1, r, c), 0);
@@ -145,7 +145,7 @@ protected:
     {
         const StoredNumbers stored;
         CTable table(path);
-        EXPECT_EQ(CTable::ThrowPendingTableError(), 0) << path.toStdString();
+        EXPECT_EQ(table.OpenStatus(), 0) << path.toStdString();
         const CellRange at = Area(cell);
         CellValue value;
         EXPECT_EQ(table.GetCellValue(value, at.first.row, at.first.col, page), TableStatus::kOk);

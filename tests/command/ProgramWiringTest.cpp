@@ -51,7 +51,7 @@ TEST_F(ProgramWiringTest, ThePageRecalculationFollowsTheDocumentSettings)
         renewals = 0;
         m_pHost->m_messages.clear();
         CTable table(report);
-        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        ASSERT_EQ(table.OpenStatus(), 0);
         EXPECT_EQ(CRecalculation::RecalcPage(table, 2), 0);
         EXPECT_EQ(WasShown(QStringLiteral("是否重算第2页？")), c.asked) << Shown().toStdString();
         EXPECT_EQ(renewals, c.renewals);
@@ -68,7 +68,7 @@ TEST_F(ProgramWiringTest, TheTablesRoundReadNumbersAndRecalculateWhatDependsOnAW
                                           EXPECT_EQ(table.SetCellValue(value, 1, 1, 0, false), TableStatus::kOk);
                                       });
     CTable table(report);
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(table.OpenStatus(), 0);
     ASSERT_EQ(table.SetCurrentPage(1), 0);
     m_pInterpreter->SwitchOff = 1;
     EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(0.123456), 1, 1, 0, true), 0);

@@ -140,7 +140,7 @@ protected:
         m_pEscapeHost->m_nEscapeAt = escapeAtPoll;
         Outcome outcome;
         CTable table(path);
-        EXPECT_EQ(CTable::ThrowPendingTableError(), 0);
+        EXPECT_EQ(table.OpenStatus(), 0);
         EXPECT_EQ(table.SetCurrentPage(1), 0);
         m_pInterpreter->SwitchOff = 1;
         outcome.result = CRecalculation::RecalcAllPages(table);

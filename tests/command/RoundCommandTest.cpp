@@ -107,7 +107,7 @@ protected:
     {
         const QString path = m_dir.filePath(QStringLiteral("source.rep"));
         auto table = std::make_unique<CTable>(path);
-        CTable::ThrowPendingTableError();
+        EXPECT_EQ(table->OpenStatus(), 0);
         CTableFile& file = table->File();
         for (int row = 1; row <= kRows; ++row) {
             for (int column = 1; column <= kColumns; ++column) {
@@ -149,7 +149,7 @@ protected:
         if (CTable* open = CTable::FindOpenTable(TargetPath()))
             return open;
         m_pTarget = std::make_unique<CTable>(TargetPath());
-        return CTable::ThrowPendingTableError() == 0 && QFileInfo::exists(TargetPath()) ? m_pTarget.get() : nullptr;
+        return m_pTarget->OpenStatus() == 0 && QFileInfo::exists(TargetPath()) ? m_pTarget.get() : nullptr;
     }
     int Round() { return Run(QStringLiteral("round"), CShlInterpreter::kModeInteractive); }
 

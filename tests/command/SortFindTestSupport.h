@@ -61,7 +61,7 @@ protected:
     {
         const QString path = m_dir.filePath(QStringLiteral("sorted%1.rep").arg(m_tables.size() + 1));
         auto owned = std::make_unique<CTable>(path);
-        CTable::ThrowPendingTableError();
+        EXPECT_EQ(owned->OpenStatus(), 0);
         CTable* table = owned.get();
         m_tables.push_back(std::move(owned));
         EXPECT_EQ(table->EnterFormatState(), 0);

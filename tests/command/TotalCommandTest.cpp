@@ -172,7 +172,7 @@ protected:
     void MakeOldTarget()
     {
         auto old = std::make_unique<CTable>(m_target);
-        CTable::ThrowPendingTableError();
+        EXPECT_EQ(old->OpenStatus(), 0);
         ASSERT_EQ(old->File().SetPageCount(3), 0);
         ASSERT_EQ(old->Flush(), 0);
     }
@@ -184,7 +184,7 @@ protected:
             EXPECT_EQ(owned->Flush(), 0);
         m_pOpening->owned.clear();
         auto table = std::make_unique<CTable>(m_target);
-        CTable::ThrowPendingTableError();
+        EXPECT_EQ(table->OpenStatus(), 0);
         return table;
     }
 

@@ -38,7 +38,7 @@ protected:
     CTable& NewReport(const std::vector<std::vector<double>>& numbers)
     {
         m_table = std::make_unique<CTable>(m_dir.filePath(QStringLiteral("evaluated.rep")));
-        CTable::ThrowPendingTableError();
+        EXPECT_EQ(m_table->OpenStatus(), 0);
         EXPECT_EQ(m_table->EnterFormatState(), 0);
         CTableFile& file = m_table->File();
         EXPECT_EQ(file.SetRowCount(6), 0);

@@ -120,7 +120,7 @@ namespace {
 void WriteFakesAnswers(const QString& path)
 {
     CTable table(path);
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(table.OpenStatus(), 0);
     ASSERT_EQ(table.EnterFormatState(), 0);
     quint16 rows = 5, columns = 4;
     ASSERT_EQ(table.AccessTableSize(1, rows, columns), 0);
@@ -167,7 +167,7 @@ TEST(TablePivotSource, ARealReportGivesTheGridTheInMemorySourceGives)
     const QString path = dir.filePath(QStringLiteral("pivot.rep"));
     WriteFakesAnswers(path);
     CTable table(path);
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(table.OpenStatus(), 0);
     const CTablePivotSource real(table);
     CFakePivotSource fake;
     fake.m_kinds = {0, 2, 6};

@@ -26,7 +26,7 @@ protected:
     {
         CTable::SetServices({});
         m_table = std::make_unique<CTable>(m_dir.filePath(QStringLiteral("attributes.rep")));
-        CTable::ThrowPendingTableError();
+        EXPECT_EQ(m_table->OpenStatus(), 0);
         ASSERT_EQ(m_table->EnterFormatState(), TableStatus::kOk);
         ASSERT_EQ(m_table->File().SetRowCount(20), TableStatus::kOk);
         ASSERT_EQ(m_table->File().SetColumnCount(10), TableStatus::kOk);

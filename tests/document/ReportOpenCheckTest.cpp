@@ -49,7 +49,7 @@ protected:
         const QString path = m_Dir.filePath(name);
         {
             CTable table(path);
-            EXPECT_EQ(CTable::ThrowPendingTableError(), 0);
+            EXPECT_EQ(table.OpenStatus(), 0);
             EXPECT_EQ(table.Flush(), TableStatus::kOk);
         }
         if (!password.isEmpty()) {

@@ -30,14 +30,10 @@ protected:
 
     std::unique_ptr<CTable> OpenTable(const QString& name)
     {
-        auto table = std::make_unique<CTable>(PathOf(name));
-        try {
-            CTable::ThrowPendingTableError();
-        } catch (const CTableError& tableError) {
-            ADD_FAILURE() << "opening failed with " << tableError.Status();
-            return nullptr;
-        }
-        return table;
+        TableOpening opening = CTable::Open(PathOf(name));
+        if (!opening.table)
+            ADD_FAILURE() << "opening failed with " << opening.status;
+        return std::move(opening.table);
     }
 
     // A table of `rows` x `columns` in format state.

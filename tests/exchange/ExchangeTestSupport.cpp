@@ -8,7 +8,7 @@
 std::unique_ptr<CTable> ExchangeTest::NewReport(const QString& name, int rows, int columns, int pages, int textColumn)
 {
     auto table = std::make_unique<CTable>(TempPath(name));
-    EXPECT_EQ(CTable::ThrowPendingTableError(), 0);
+    EXPECT_EQ(table->OpenStatus(), 0);
     if (!table->IsInFormatState()) {
         EXPECT_EQ(table->EnterFormatState(), TableStatus::kOk);
     }

@@ -89,7 +89,7 @@ TEST_F(ReportDatabaseTest, ATwoPageReportSavedAsTextOpensBackWithItsValues)
     ASSERT_EQ(m_exchange.ConvertMdbToReportFile(back, report), 1);
     QFile::remove(back);
     auto opened = std::make_unique<CTable>(report);
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(opened->OpenStatus(), 0);
     // One text table: the records of both pages follow each other on one page.
     EXPECT_EQ(opened->GetPageCount(), 1u);
     EXPECT_EQ(Cell(*opened, 1, 1, 1).text, QStringLiteral("10.5"));
@@ -114,7 +114,7 @@ TEST_F(ReportDatabaseTest, ATwoPageReportSavedAsDbaseOpensBackWithItsValues)
     ASSERT_EQ(m_exchange.ConvertMdbToReportFile(back, report), 1);
     QFile::remove(back);
     auto opened = std::make_unique<CTable>(report);
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(opened->OpenStatus(), 0);
     const CellValue number = Cell(*opened, 1, 1, 1);
     EXPECT_EQ(number.type, CellValue::Number);
     EXPECT_DOUBLE_EQ(number.number, 10.5);
@@ -137,7 +137,7 @@ TEST_F(ReportDatabaseTest, AnAccessTargetIsRefusedAndNothingIsWritten)
 TEST_F(ReportDatabaseTest, ATableInFormatStateWithoutPagesGetsOneAndGoesBackToFormatState)
 {
     auto table = std::make_unique<CTable>(TempPath(QStringLiteral("empty.rep")));
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(table->OpenStatus(), 0);
     if (!table->IsInFormatState()) {
         ASSERT_EQ(table->EnterFormatState(), TableStatus::kOk);
     }
@@ -240,7 +240,7 @@ TEST_F(ReportDatabaseTest, ADatabaseLargerThanAReportFillsItToItsLimits)
     ASSERT_EQ(m_exchange.ConvertMdbToReportFile(hub, report), 1);
     QFile::remove(hub);
     auto opened = std::make_unique<CTable>(report);
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(opened->OpenStatus(), 0);
     quint16 rows = 0;
     quint16 columns = 0;
     EXPECT_EQ(opened->AccessTableSize(0, rows, columns), TableStatus::kOk);

@@ -36,7 +36,7 @@ protected:
         EXPECT_EQ(m_exchange.ConvertMdbToReportFile(hub, report), 1);
         QFile::remove(hub);
         auto opened = std::make_unique<CTable>(report);
-        EXPECT_EQ(CTable::ThrowPendingTableError(), 0);
+        EXPECT_EQ(opened->OpenStatus(), 0);
         return opened;
     }
 

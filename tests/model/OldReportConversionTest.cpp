@@ -74,17 +74,10 @@ OldReportDefinition SampleDefinition()
 
 std::unique_ptr<CTable> OpenReportTable(const QString& path)
 {
-    auto table = std::make_unique<CTable>(path);
-    try
-    {
-        CTable::ThrowPendingTableError();
-    }
-    catch (const CTableError& tableError)
-    {
-        ADD_FAILURE() << "table not opened: " << tableError.Status();
-        return nullptr;
-    }
-    return table;
+    TableOpening opening = CTable::Open(path);
+    if (!opening.table)
+        ADD_FAILURE() << "table not opened: " << opening.status;
+    return std::move(opening.table);
 }
 
 class OldReportConversionTest : public TableFileFixture
@@ -109,7 +102,7 @@ TEST_F(OldReportConversionTest, ACompoundFileIsNoFlatReport)
     const QString path = PathOf(QStringLiteral("new.rep"));
     {
         CTable table(path);
-        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        ASSERT_EQ(table.OpenStatus(), 0);
         ASSERT_EQ(table.Flush(), TableStatus::kOk);
     }
     const QByteArray before = FileBytes(path);

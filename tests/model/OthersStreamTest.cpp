@@ -153,7 +153,7 @@ protected:
     {
         CTable::SetServices({});
         m_Table = std::make_unique<CTable>(m_Dir.filePath(QStringLiteral("o.rep")));
-        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        ASSERT_EQ(m_Table->OpenStatus(), 0);
     }
 
     QTemporaryDir m_Dir;
@@ -180,7 +180,7 @@ TEST_F(OthersTableTest, ProtectionTravelsThroughTheStreamOfATable)
     m_Table.reset();
 
     CTable reopened(m_Dir.filePath(QStringLiteral("o.rep")));
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(reopened.OpenStatus(), 0);
     EXPECT_FALSE(reopened.HasReadOnlyOperations());
     OthersBlock block;
     ASSERT_TRUE(COthersStream::Read(*reopened.Storage(), true, block));
@@ -217,7 +217,7 @@ TEST_F(OthersTableTest, AnUnconfiguredProtectionIsWrittenAndReadAsAllowed)
     EXPECT_EQ(read.protection.extraFlags, (std::vector<qint32>{1, 1}));
     EXPECT_EQ(COthersStream::Serialize(read), nine);
     CTable other(m_Dir.filePath(QStringLiteral("o2.rep")));
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(other.OpenStatus(), 0);
     COthersStream::ApplyToTable(read, other);
     EXPECT_EQ(other.GetReadOnlyOperations().EntryCount(), 7);
     EXPECT_EQ(other.IsOperationLocked(0, 1, 1), 0);

@@ -72,7 +72,7 @@ protected:
     {
         const QString path = m_Dir.filePath(name);
         CTable table(path);
-        EXPECT_EQ(CTable::ThrowPendingTableError(), 0);
+        EXPECT_EQ(table.OpenStatus(), 0);
         EXPECT_EQ(table.Flush(), TableStatus::kOk);
         return path;
     }
@@ -183,7 +183,7 @@ TEST_F(PasswordCheckTest, TheTableOfAnOpenReportLendsItsStorage)
 {
     const QString path = ProtectedReport(QStringLiteral("open.rep"), QStringLiteral("pw"));
     CTable table(path);
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(table.OpenStatus(), 0);
     QString read;
     QByteArray version;
     EXPECT_EQ(m_Service.ReadFileHeaderAndPassword(path, read, version), 1);

@@ -99,7 +99,7 @@ protected:
     {
         CTable::SetServices({});
         m_Table = std::make_unique<CTable>(m_Dir.filePath(QStringLiteral("p.rep")));
-        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        ASSERT_EQ(m_Table->OpenStatus(), 0);
     }
 
     QTemporaryDir m_Dir;
@@ -133,7 +133,7 @@ TEST_F(TablePasswordTest, SlotsReachTheFile)
     m_Table.reset();
 
     CTable reopened(m_Dir.filePath(QStringLiteral("p.rep")));
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(reopened.OpenStatus(), 0);
     EXPECT_EQ(reopened.GetPassword(1), password);
     EXPECT_TRUE(reopened.GetPassword(0).isEmpty());
 }

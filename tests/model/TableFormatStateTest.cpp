@@ -152,7 +152,7 @@ TEST_F(TableFormatStateTest, ARewriteThatCannotWriteKeepsFormatState)
         CCompoundStorage::OpenFile(PathOf(QStringLiteral("report.rep")), CCompoundStorage::OpenMode::ReadOnly);
     ASSERT_NE(storage, nullptr);
     auto table = std::make_unique<CTable>(storage.get());
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(table->OpenStatus(), 0);
     ASSERT_TRUE(table->File().IsReadOnly());
     ASSERT_EQ(table->EnterFormatState(), TableStatus::kOk);
     ASSERT_EQ(table->File().InsertColumns(1, 1), TableStatus::kOk);

@@ -23,14 +23,10 @@ protected:
 
     std::unique_ptr<CTable> Open(const QString& name = QStringLiteral("report.rep"))
     {
-        auto table = std::make_unique<CTable>(PathOf(name));
-        try {
-            CTable::ThrowPendingTableError();
-        } catch (const CTableError& tableError) {
-            ADD_FAILURE() << "opening failed with " << tableError.Status();
-            return nullptr;
-        }
-        return table;
+        TableOpening opening = CTable::Open(PathOf(name));
+        if (!opening.table)
+            ADD_FAILURE() << "opening failed with " << opening.status;
+        return std::move(opening.table);
     }
 
     // A new report of 10 rows and 5 columns: column 1 numeric, column 2 of characters, and

@@ -21,21 +21,12 @@ namespace {
 constexpr int kNumeric = 1;
 constexpr int kCharacter = 2;
 
-// Builds a table the way every creator does: construct, then turn a pending error into a code.
+// Opens a table the way every creator does: the table, or the status that refused it.
 std::unique_ptr<CTable> OpenTable(const QString& path, int& status)
 {
-    auto table = std::make_unique<CTable>(path);
-    try
-    {
-        CTable::ThrowPendingTableError();
-        status = TableStatus::kOk;
-        return table;
-    }
-    catch (const CTableError& tableError)
-    {
-        status = tableError.Status();
-        return nullptr;
-    }
+    TableOpening opening = CTable::Open(path);
+    status = opening.status;
+    return std::move(opening.table);
 }
 
 class TableTest : public ::testing::Test
@@ -476,7 +467,6 @@ TEST_F(TableTest, FailedConstructionLeavesNoRegisteredTable)
     EXPECT_FALSE(OpenTable(damaged.fileName(), status));
     EXPECT_EQ(status, TableStatus::kNotOpened);
     EXPECT_EQ(CTableRegistry::Count(), before);
-    EXPECT_THROW(CTable::ThrowPendingTableError(), CTableError); // the code stays until the next construction
 
     // A compound file whose header is damaged is refused by the table file.
     {
@@ -564,13 +554,13 @@ TEST_F(TableTest, TableOnAGivenStorageLeavesItToTheGiver)
     ASSERT_TRUE(storage);
     {
         CTable table(storage.get());
-        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        ASSERT_EQ(table.OpenStatus(), 0);
         ASSERT_EQ(table.SetCurrentPage(1), TableStatus::kOk);
         ASSERT_EQ(table.Flush(), TableStatus::kOk);
     }
     EXPECT_TRUE(storage->IsOpen()); // not released by the table
     CTable again(storage.get());
-    ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+    ASSERT_EQ(again.OpenStatus(), 0);
     EXPECT_EQ(again.GetPageCount(), 1u);
 }
 
@@ -607,7 +597,7 @@ TEST_F(TableTest, ReadOnlyReportReadsAndWritesNothing)
     ASSERT_TRUE(storage);
     {
         CTable table(storage.get());
-        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        ASSERT_EQ(table.OpenStatus(), 0);
         CellValue value;
         ASSERT_EQ(table.GetCellValue(value, 1, 1, 1), TableStatus::kOk);
         EXPECT_EQ(value.number, 3);

@@ -89,7 +89,7 @@ TEST_F(ReceivedFileSplitTest, EachPageGetsAReportOfItsOwnAndASheetOfTheWorkbook)
 
     for (int page = 1; page <= 3; ++page) {
         CTable copy(Recv(CReceivedFileSplit::CopyName(QStringLiteral("月报"), page)));
-        ASSERT_EQ(CTable::ThrowPendingTableError(), 0);
+        ASSERT_EQ(copy.OpenStatus(), 0);
         EXPECT_EQ(copy.GetPageCount(), 1u) << page;
         EXPECT_EQ(ValueAt(copy, 3, 2, 1).number, page * 1000.0 + 3.75) << page;
         EXPECT_EQ(ValueAt(copy, 2, 1, 1).text, QStringLiteral("项目")) << "the format comes along";

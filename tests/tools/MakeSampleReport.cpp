@@ -63,15 +63,9 @@ int Fail(const QString& what, int code)
 
 std::unique_ptr<CTable> OpenTable(const QString& path, int& code)
 {
-    auto table = std::make_unique<CTable>(path);
-    try {
-        CTable::ThrowPendingTableError();
-        code = 0;
-    } catch (const CTableError& tableError) {
-        code = tableError.Status();
-        table.reset();
-    }
-    return table;
+    TableOpening opening = CTable::Open(path);
+    code = opening.status;
+    return std::move(opening.table);
 }
 
 int WriteSample(const QString& path)

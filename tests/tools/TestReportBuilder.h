@@ -22,7 +22,7 @@ public:
     // A new report at `path` (an existing file of that name is opened and given the new format).
     CTestReportBuilder(const QString& path, int rows, int columns) : m_table(std::make_unique<CTable>(path))
     {
-        Check(Pending(), "open");
+        Check(m_table->OpenStatus(), "open");
         Check(m_table->EnterFormatState(), "format state");
         Check(m_table->File().SetRowCount(rows), "rows");
         Check(m_table->File().SetColumnCount(columns), "columns");
@@ -97,14 +97,6 @@ public:
     }
 
 private:
-    static int Pending()
-    {
-        try {
-            return CTable::ThrowPendingTableError();
-        } catch (const CTableError& tableError) {
-            return tableError.Status();
-        }
-    }
     static void Check(int code, const char* what)
     {
         if (code != TableStatus::kOk)
