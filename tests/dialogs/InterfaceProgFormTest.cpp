@@ -8,41 +8,13 @@
 #include "model/GlobalServices.h"
 #include "services/InterfaceProgram.h"
 #include "tests/model/ServicesTestSupport.h"
+#include "tests/services/FakeInterfaceRunner.h"
 
 #include <QDir>
-#include <QHash>
 
 #include <gtest/gtest.h>
 
 namespace {
-
-// The command language as far as the run needs it: "let" of a number, "free".
-class CNumberRunner : public IInterfaceCommandRunner
-{
-public:
-    bool Run(const QString& statement) override
-    {
-        if (statement.startsWith(QStringLiteral("free "))) {
-            m_variables.remove(statement.mid(5).toLower());
-            return true;
-        }
-        const qsizetype equals = statement.indexOf(QStringLiteral(" = "));
-        bool isNumber = false;
-        const double number = statement.mid(equals + 3).toDouble(&isNumber);
-        if (!statement.startsWith(QStringLiteral("let ")) || equals < 0 || !isNumber)
-            return false;
-        m_variables[statement.mid(4, equals - 4).toLower()] = Value{false, number, {}};
-        return true;
-    }
-    std::optional<Value> FindVariable(const QString& name) const override
-    {
-        const auto found = m_variables.find(name.toLower());
-        return found == m_variables.end() ? std::nullopt : std::optional<Value>(*found);
-    }
-    int VariableCount() const override { return int(m_variables.size()); }
-
-    QHash<QString, Value> m_variables;
-};
 
 class InterfaceProgFormTest : public ServicesTest
 {
@@ -87,7 +59,7 @@ protected:
     QString m_indicators = TempPath(QStringLiteral("zb.ini"));
     QString m_result = TempPath(QStringLiteral("result.ini"));
     QString m_log = TempPath(QStringLiteral("run.log"));
-    CNumberRunner m_runner;
+    FakeRunner m_runner;
     CInterfaceProgram::Environment m_environment;
     CScriptedFileChoices m_files;
     CFakeDialogControls m_controls;
