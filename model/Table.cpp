@@ -674,7 +674,7 @@ int CTable::StoreCalcResult(int row0, int col0, quint32 page, const CellValue& v
 {
     // The option is read from the profile, so it is asked for zero results only.
     const bool zeroResult = value.type == CellValue::Number && std::fabs(value.number) <= kZeroResult;
-    if (zeroResult && !(Services().showZeroResult && Services().showZeroResult()))
+    if (zeroResult && !ZeroResultsShown())
         return SetCellValue(CellValue(), row0 + 1, col0 + 1, page);
     return SetCellValue(value, row0 + 1, col0 + 1, page);
 }
