@@ -25,13 +25,7 @@ QString CCommonReports::CataloguePath(const QString& workDir)
 
 QString CCommonReports::IndustryOf(const QStringList& industries, const QString& accountSetName)
 {
-    if (accountSetName.isEmpty())
-        return QString();
-    for (const QString& industry : industries) {
-        if (industry == accountSetName)
-            return industry;
-    }
-    return QString();
+    return !accountSetName.isEmpty() && industries.contains(accountSetName) ? accountSetName : QString();
 }
 
 QStringList CCommonReports::TemplatePaths(const QString& cataloguePath, const QString& accountSetName)
