@@ -5,9 +5,8 @@
 #include "calc/CompileEnvironment.h"
 #include "calc/EvalValue.h"
 #include "calc/RunVariables.h"
-#include "calc/SearchState.h"
+#include "calc/FindSortState.h"
 #include "calc/ServerFunctionHook.h"
-#include "calc/SortRecord.h"
 #include "model/IRunContext.h"
 
 #include <QString>
@@ -137,7 +136,7 @@ public:
     std::optional<CurrentTableFacts> CurrentTable() const override;
     void ApplyGetRecordResults(int page) override;
     CompileErrorState& ErrorState() override { return m_errorState; }
-    double StateValue() const override { return m_search.found; }
+    double StateValue() const override { return m_findSort.search.found; }
     QDateTime Now() const override;
     std::optional<QString> ActiveReportPath() const override;
     QString DriveLetterFolder(QChar driveLetter) const override;
@@ -145,9 +144,7 @@ public:
     IDataImportService* ImportService() override;
     IServerFunctionHook* ServerFunctions() override;
 
-    // State of the find and sort commands (find, gfind, continue, skip; sort, gsort).
-    SearchState m_search;
-    SortBuffer m_sortBuffer;
+    FindSortState& FindSort() { return m_findSort; }
 
 private:
     RunContextHost m_host;
@@ -169,6 +166,7 @@ private:
     bool m_bSaveFailed = false;
     QString m_strFormulaText;
     CRunVariables m_variables;
+    FindSortState m_findSort;
 };
 
 // Installs a CRunContext as the program's run context (made on first use).
