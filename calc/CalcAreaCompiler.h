@@ -75,4 +75,4 @@ private:
 };
 
 // Every area an expression reads, its function arguments included, in the order of the items.
-void CollectReferences(CompiledExpr& expression, std::vector<AreaDescriptor>& references);
+void CollectReferences(CompiledExpr& expression, FormulaReferences& references);
