@@ -32,8 +32,7 @@ void GatherReferences(CompiledExpr& expression, FormulaReferences& references)
 } // namespace
 
 std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFormulaReferences(const CellRange& area,
-                                                                                const QString& statement,
-                                                                                CPlainStatementCache* keepIn)
+                                                                                const QString& statement)
 {
     m_nLastError = 0;
     ICompileEnvironment& environment = m_Compiler.Environment();
@@ -41,11 +40,9 @@ std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFormulaReferences(
         m_Terms = PlainStatementTerms::Of(environment);
     if (std::shared_ptr<CPlainStatement> plain =
             CPlainStatementParser::Parse(statement, *m_Terms, environment.ServerFunctions())) {
-        FormulaReferenceList formula{AreaFromCellRange(area), {}};
-        CompiledExpr source = plain->Source();
-        CollectReferences(source, formula.references);
-        if (keepIn != nullptr)
-            keepIn->Keep(std::move(plain), *m_Terms);
+        const std::span<const AreaDescriptor> read = plain->SourceAreas();
+        FormulaReferenceList formula{AreaFromCellRange(area), FormulaReferences(read.begin(), read.end()),
+                                     std::move(plain), *m_Terms};
         return formula;
     }
     std::optional<FormulaReferenceList> result;

@@ -100,11 +100,14 @@ CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, con
     node->area = formula.target;
     node->rect = shape.rect;
     node->readRects.assign(shape.readRects.begin(), shape.readRects.end());
+    if (formula.plain)
+        node->plainSlot = m_PlainStatements.Keep(formula.plain, formula.plainTerms);
     return node;
 }
 
 void CCalcAreaList::DeleteNode(CCalcGraphNode* node)
 {
+    m_PlainStatements.Release(node->plainSlot);
     std::pmr::polymorphic_allocator<CCalcGraphNode>(&m_Memory).delete_object(node);
 }
 
@@ -338,6 +341,14 @@ const std::vector<CellRange>* CCalcAreaList::GetDependentAreas(const CellRange* 
     SortIfNeeded();
     const std::vector<CCalcGraphNode*> readers = NodesReading(RectOfRange(*range));
     return StoreResult(NodesByPosition(MarkDownstream(readers)));
+}
+
+std::shared_ptr<CPlainStatement> CCalcAreaList::PlainStatementAt(size_t position, const QString& statement,
+                                                                 const PlainStatementTerms& terms) const
+{
+    if (m_bNeedsSort || position >= m_nodes.size())
+        return nullptr;
+    return m_PlainStatements.At(m_nodes[position]->plainSlot, statement, terms);
 }
 
 CCalcGraphNode* CCalcAreaList::FindOverlappingNode(const CellRange& range)

@@ -33,6 +33,10 @@ struct FormulaReferenceList
 {
     AreaDescriptor target;
     FormulaReferences references;
+    // A statement of plain arithmetic compiled the quick way, and the terms it was read under: the set keeps it
+    // for the recalculation. None for a statement the full compiler read.
+    std::shared_ptr<CPlainStatement> plain = nullptr;
+    PlainStatementTerms plainTerms = {};
 };
 
 // A node and its lists live in the memory of the set that holds it.
@@ -60,6 +64,7 @@ public:
     int id = -1;
     int position = -1;  // place in the list after the last sort
     int walkIndex = -1; // scratch of the levelling walk
+    int plainSlot = CPlainStatementCache::kNoSlot; // where the set keeps the formula's plain compilation
     CalcRect rect;
     std::pmr::vector<CalcRect> readRects;
 };
@@ -100,6 +105,10 @@ public:
 
     // The plain statements compiled while the set was built, for the recalculations that use it.
     CPlainStatementCache& PlainStatements() { return m_PlainStatements; }
+    // The plain compilation of the formula at `position` of the calculation order (as GetAllAreas gave it)
+    // when its statement is `statement` read under `terms`; null otherwise.
+    std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position, const QString& statement,
+                                                      const PlainStatementTerms& terms) const;
 
 private:
     // A formula's rectangles as the overlap tests compare them, before it has a node.
