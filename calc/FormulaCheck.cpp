@@ -198,7 +198,7 @@ FormulaStoreOutcome CFormulaCheck::CompileAndStoreFormula(const CellRange& area,
     RemoveOverlappedFormulas(stored);
     m_Table.File().AddCellFormula(stored, area, text, 1);
     if ((set = m_Table.FormulaSet()) != nullptr)
-        set->AddArea(*formula);
+        (void)set->AddArea(*formula); // CanAddArea said above that it closes no circle
     return FormulaStoreOutcome::Stored;
 }
 
