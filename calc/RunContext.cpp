@@ -3,11 +3,9 @@
 #include "calc/OperandBinding.h"
 
 #include "calc/ErrorCodes.h"
-#include "calc/KeywordTables.h"
 #include "model/GlobalServices.h"
 #include "calc/GetRecordPlacer.h"
 #include "model/IDataExchange.h"
-#include "model/MessageIds.h"
 #include "model/ReportPath.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
@@ -20,12 +18,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <map>
 #include <new>
 
 namespace {
 
-constexpr int kGenericText = 62875;        // "无效命令或错误参数！请查阅帮助。"
 constexpr int kNoMemoryText = 61901;       // "内存分配失败！"
 constexpr int kTooManyVariablesText = 61899;
 constexpr int kNotReportText = 62890;      // "不能打开非Rep文件！"
@@ -35,42 +31,6 @@ constexpr int kManageReportText = 62894;   // "报表管理失败！"
 constexpr int kOpenFileText = 62889;       // "打开文件错"
 constexpr int kInUseText1 = 63104;         // "本表为只读状态！可能是 "
 constexpr int kInUseText2 = 63105;         // " 在使用！"
-constexpr int kFunctionContextText = 62876; // "%s 函数语法错误！"
-constexpr int kCommandContextText = 62877;  // "%s 命令出错"
-
-// Codes with a message of their own: code -> string id.
-const std::map<int, int>& CodeTable()
-{
-    static const std::map<int, int> table = {
-        {3, 61916},   {4, 61936},   {5, 61901},   {6, 61923},   {7, 61932},   {8, 61927},   {9, 61929},
-        {10, 61928},  {17, 61930},  {19, 61917},  {20, 61918},  {36, 61919},  {71, 61919},  {46, 61920},
-        {49, 61931},  {58, 62010},  {63, 61925},  {94, 61921},  {99, 61924},  {100, 61922}, {101, 61926},
-        {102, 61937}, {103, 61997}, {104, 62012}, {105, 62000}, {106, 61913}, {107, 62011}, {108, 62009},
-        {ERR_EXPRESSION_TOO_COMPLEX, MessageId::kExpressionTooComplex},
-        // Codes whose entry names an id without a text: the generic message.
-        {40, kGenericText}, {45, kGenericText}, {52, kGenericText}, {51, kGenericText}, {53, kGenericText},
-        {54, kGenericText}, {55, kGenericText}, {56, kGenericText}, {57, kGenericText}, {73, kGenericText},
-        {96, kGenericText},
-    };
-    return table;
-}
-
-// Contexts with a message of their own: context -> string id.
-const std::map<int, int>& ContextTable()
-{
-    static const std::map<int, int> table = {
-        {0, 62885},  {1, 62885},  {2, 62884},  {5, 62878},  {11, 62879}, {12, 62880}, {13, 62881},
-        {14, 62887}, {15, 62888}, {16, 62883}, {17, 62882}, {19, 62886},
-    };
-    return table;
-}
-
-// The text with its placeholder (%s, or %d for a number) filled in.
-QString WithArgument(QString text, const QString& argument)
-{
-    text.replace(QStringLiteral("%s"), argument);
-    return text.replace(QStringLiteral("%d"), argument);
-}
 
 bool EndsWithRep(const QString& path)
 {
@@ -121,55 +81,29 @@ IShlInterpreter* CRunContext::Interpreter() const
 
 // ---- errors and messages ----
 
-int CRunContext::MessageIdOfCode(int code)
+bool CRunContext::Calculating() const
 {
-    const auto found = CodeTable().find(code);
-    return found == CodeTable().end() ? kNoTextOfItsOwn : found->second;
+    IShlInterpreter* interpreter = Interpreter();
+    return interpreter && interpreter->TestInterpreterMode(IShlInterpreter::kModeRecalculation);
+}
+
+QString CRunContext::CurrentCommandName() const
+{
+    const CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
+    return buffer && buffer->m_pCurrentStatement ? *buffer->m_pCurrentStatement : QString();
 }
 
 int CRunContext::ShowRunError(int code)
 {
-    m_nLastErrorCode = code;
-    const int id = MessageIdOfCode(code);
-    if (id != kNoTextOfItsOwn) {
-        ShowRunErrorById(id);
-        return -1;
-    }
-    const int context = m_errorState.context;
-    if (context == CTX_FUNCTION_CALL) {
-        const QString name = m_errorState.function ? m_errorState.function->name : QString();
-        ShowRunErrorById(kFunctionContextText, name);
-    } else if (context == 4) {
-        const CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
-        const QString name = buffer && buffer->m_pCurrentStatement ? *buffer->m_pCurrentStatement : QString();
-        ShowRunErrorById(kCommandContextText, name);
-    } else if (const auto found = ContextTable().find(context); found != ContextTable().end()) {
-        ShowRunErrorById(found->second);
-    } else {
-        // Contexts without a message of their own name the message by the code.
-        ShowRunErrorById(code);
-    }
+    m_errors.SetLastCode(code);
+    const CRunErrors::Message message = m_errors.MessageOf(code, CurrentCommandName());
+    ShowRunErrorById(message.stringId, message.argument);
     return -1;
-}
-
-QString CRunContext::PrefixedWithFormula(const QString& text)
-{
-    IShlInterpreter* interpreter = Interpreter();
-    const bool calculating = interpreter && interpreter->TestInterpreterMode(IShlInterpreter::kModeRecalculation);
-    if (!calculating || m_strFormulaText.isEmpty())
-        return text;
-    // The formula is held as its "let " statement.
-    const QString prefixed = LoadResString(MessageId::kCellFormula) + m_strFormulaText.mid(4) + QStringLiteral("\n\n") + text;
-    m_strFormulaText.clear();
-    return prefixed;
 }
 
 void CRunContext::ShowRunErrorById(int stringId, const QString& argument)
 {
-    QString text = LoadResString(stringId);
-    if (text.isEmpty())
-        text = LoadResString(kGenericText);
-    ShowRunText(PrefixedWithFormula(WithArgument(text, argument)));
+    ShowRunText(m_errors.AfterFormula(CRunErrors::TextOf(stringId, argument), Calculating()));
 }
 
 void CRunContext::ShowRunText(const QString& text)
@@ -253,7 +187,7 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
     if (QFileInfo::exists(path) && !CCompoundStorage::IsCompoundFile(path)) {
         IShlInterpreter* interpreter = Interpreter();
         if (!interpreter || interpreter->MessagesOn())
-            ShowMessageBox(WithArgument(LoadResString(kOldVersionText), path));
+            ShowMessageBox(CRunErrors::TextOf(kOldVersionText, path));
         return nullptr;
     }
     if (QFileInfo::exists(path)) {

@@ -6,6 +6,7 @@
 #include "calc/EvalValue.h"
 #include "calc/RunVariables.h"
 #include "calc/FindSortState.h"
+#include "calc/RunErrors.h"
 #include "calc/ServerFunctionHook.h"
 #include "model/IRunContext.h"
 
@@ -36,7 +37,6 @@ class CRunContext : public IRunContext, public ICompileEnvironment
 {
 public:
     static constexpr int kMaxReferences = 100;     // references gathered from the expressions of one formula
-    static constexpr int kNoTextOfItsOwn = 0;
 
     // Window flags of a command-opened report.
     static constexpr int kNoWindow = 0;
@@ -62,7 +62,7 @@ public:
     CRunContext(const CRunContext&) = delete;
     CRunContext& operator=(const CRunContext&) = delete;
 
-    // --- errors and messages
+    // --- errors and messages (the state is in Errors())
     // Records the code as the last error, shows its message and returns -1.
     int ShowRunError(int code);
     // Shows the text of a string id (a %s in it filled with `argument`), after the formula being calculated;
@@ -70,15 +70,12 @@ public:
     void ShowRunErrorById(int stringId, const QString& argument = QString());
     void ShowCommandError(int stringId, const QString& argument = QString()) { ShowRunErrorById(stringId, argument); }
     void ShowRunText(const QString& text) override;
-    // The string id of a code's own message, kNoTextOfItsOwn when the error context speaks for it.
-    static int MessageIdOfCode(int code);
-    int LastErrorCode() const { return m_nLastErrorCode; }
-    int GetLastErrorCode() const override { return m_nLastErrorCode; }
-    void SetLastErrorCode(int code) override { m_nLastErrorCode = code; }
-    void SetCurrentFormula(const QString& statement) override { m_strFormulaText = statement; }
+    int GetLastErrorCode() const override { return m_errors.LastCode(); }
+    void SetLastErrorCode(int code) override { m_errors.SetLastCode(code); }
     // The "let" statement of the formula being calculated; the next error display uses it and clears it.
-    void SetFormulaText(const QString& text) { m_strFormulaText = text; }
-    const QString& FormulaText() const { return m_strFormulaText; }
+    void SetCurrentFormula(const QString& statement) override { m_errors.SetFormula(statement); }
+    CRunErrors& Errors() { return m_errors; }
+    const CRunErrors& Errors() const { return m_errors; }
     // Runs `allocate`; false after showing the memory message when it ran out of memory.
     bool AllocOrReport(const std::function<void()>& allocate);
 
@@ -114,8 +111,8 @@ public:
     // Flushes a report that the run writes back; a failure shows "保存文件失败！" and counts as a failed save of
     // the run. True when written.
     static bool WriteBack(CTable& table);
-    void NoteSaveFailure() override { m_bSaveFailed = true; }
-    bool SaveFailed() const { return m_bSaveFailed; }
+    void NoteSaveFailure() override { m_errors.NoteSaveFailure(); }
+    bool SaveFailed() const { return m_errors.SaveFailed(); }
     const std::list<CommandFile>& CommandFiles() const { return m_files; }
     std::list<CommandFile>& CommandFiles() { return m_files; }
     int CommandFileCount() const { return int(m_files.size()); }
@@ -135,7 +132,7 @@ public:
     QString CommandText() const override;
     std::optional<CurrentTableFacts> CurrentTable() const override;
     void ApplyGetRecordResults(int page) override;
-    CompileErrorState& ErrorState() override { return m_errorState; }
+    CompileErrorState& ErrorState() override { return m_errors.CompileState(); }
     double StateValue() const override { return m_findSort.search.found; }
     QDateTime Now() const override;
     std::optional<QString> ActiveReportPath() const override;
@@ -151,8 +148,8 @@ private:
     std::function<QString()> m_statementSource;
     std::unique_ptr<IServerFunctionHook> m_pServerFunctions;
 
-    QString ContextMessage(int context) const;
-    QString PrefixedWithFormula(const QString& text);
+    bool Calculating() const;
+    QString CurrentCommandName() const;
     int AddNode(CommandFile node);
     void CloseOwnedTable(std::unique_ptr<CTable> table, bool flush);
     void HandBackToWindow(CommandFile& node);
@@ -161,10 +158,7 @@ private:
     IShlInterpreter* Interpreter() const;
 
     std::list<CommandFile> m_files; // newest first
-    CompileErrorState m_errorState;
-    int m_nLastErrorCode = 0;
-    bool m_bSaveFailed = false;
-    QString m_strFormulaText;
+    CRunErrors m_errors;
     CRunVariables m_variables;
     FindSortState m_findSort;
 };

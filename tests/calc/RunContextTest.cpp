@@ -32,21 +32,21 @@ TEST_F(RunContextTest, ErrorTextsByCodeAndContext)
         m_context->ErrorState().function = &total;
         EXPECT_EQ(m_context->ShowRunError(c.code), -1);
         EXPECT_EQ(Status(), c.expected) << c.code << " in " << c.context;
-        EXPECT_EQ(m_context->LastErrorCode(), c.code);
+        EXPECT_EQ(m_context->GetLastErrorCode(), c.code);
     }
 }
 
 TEST_F(RunContextTest, FormulaBeingCalculatedPrefixesTheNextMessageOnly)
 {
     m_interpreter->SetMode(IShlInterpreter::kModeRecalculation);
-    m_context->SetFormulaText(QStringLiteral("let C3=A1/B1"));
+    m_context->SetCurrentFormula(QStringLiteral("let C3=A1/B1"));
     m_context->ShowRunErrorById(61942);
     EXPECT_EQ(Status(), QStringLiteral("单元公式：C3=A1/B1\n\n除法溢出！"));
     m_context->ShowRunErrorById(61942);
     EXPECT_EQ(Status(), QStringLiteral("除法溢出！"));
 
     m_interpreter->SetMode(0);
-    m_context->SetFormulaText(QStringLiteral("let C3=A1/B1"));
+    m_context->SetCurrentFormula(QStringLiteral("let C3=A1/B1"));
     m_context->ShowRunErrorById(61942);
     EXPECT_EQ(Status(), QStringLiteral("除法溢出！"));
 }
