@@ -71,6 +71,7 @@ CRunContext::CRunContext() = default;
 
 CRunContext::~CRunContext()
 {
+    // The reports go first, while everything they might reach of the run is still there.
     FreeFileList();
 }
 
@@ -164,18 +165,10 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
     path = QFileInfo(*reportName).isAbsolute() ? *reportName : QDir::current().absoluteFilePath(*reportName);
 
     // A report this run or a window already has open is used as it is, before anything is asked.
-    for (auto node = m_files.begin(); node != m_files.end(); ++node) {
-        if (node->table->GetPathName().compare(path, Qt::CaseInsensitive) != 0)
-            continue;
-        CTable* table = node->table;
-        if (node->windowFlag != kShowInWindow)
-            node->windowFlag = windowFlag;
-        if (windowFlag == kShowInWindow && node != m_files.begin())
-            m_files.splice(m_files.begin(), m_files, node);
-        return table;
-    }
+    if (CTable* listed = m_reports.UseListed(path, windowFlag))
+        return listed;
     if (CTable* open = CTable::FindOpenTable(path)) {
-        if (AddBorrowedCommandFile(open, windowFlag) != 0)
+        if (m_reports.AddBorrowed(open, windowFlag) != 0)
             return nullptr;
         if (open->IsInFormatState() && Interpreter())
             Interpreter()->SwitchWindowToDataState(open);
@@ -203,7 +196,7 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
         return nullptr;
     }
     CTable* opened = table.get();
-    if (AddCommandFile(std::move(table), windowFlag) != 0) {
+    if (m_reports.Add(std::move(table), windowFlag) != 0) {
         ShowMessageBox(LoadResString(kManageReportText));
         return nullptr;
     }
@@ -217,118 +210,30 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
 
 int CRunContext::AddCommandFile(std::unique_ptr<CTable> table, int windowFlag)
 {
-    CommandFile node;
-    node.table = table.get();
-    node.owned = std::move(table);
-    node.windowFlag = windowFlag;
-    return AddNode(std::move(node));
-}
-
-int CRunContext::AddBorrowedCommandFile(CTable* table, int windowFlag)
-{
-    CommandFile node;
-    node.table = table;
-    node.windowFlag = windowFlag;
-    return AddNode(std::move(node));
-}
-
-int CRunContext::AddNode(CommandFile node)
-{
-    try {
-        m_files.push_front(std::move(node));
-    } catch (const std::bad_alloc&) {
-        return -1;
-    }
-    return 0;
-}
-
-void CRunContext::UnlockOwnLock(const QString& path) const
-{
-    const CReportFileService& service = GlobalServices().m_fileService;
-    QString lockedBy;
-    service.QueryReportFileLock(path, lockedBy);
-    // Another computer's lock stays: only the lock this computer took is ours to clear.
-    if (lockedBy.compare(service.ComputerName(), Qt::CaseInsensitive) == 0)
-        service.UnlockReportFile(path);
-}
-
-bool CRunContext::WriteBack(CTable& table)
-{
-    return CheckTableWrite(table.Flush());
-}
-
-void CRunContext::CloseOwnedTable(std::unique_ptr<CTable> table, bool flush)
-{
-    const QString path = table->GetPathName();
-    if (flush)
-        WriteBack(*table);
-    table.reset();
-    UnlockOwnLock(path);
+    return m_reports.Add(std::move(table), windowFlag);
 }
 
 int CRunContext::CloseCommandFile(CTable* table, int keep)
 {
-    if (table == nullptr || m_files.empty())
-        return 0;
-    const bool shown = std::any_of(m_files.begin(), m_files.end(), [&](const CommandFile& node) {
-        return node.table == table && node.windowFlag == kShowInWindow;
-    });
-    if (shown)
-        return 0;
-    bool first = true;
-    for (auto node = m_files.begin(); node != m_files.end();) {
-        if (node->table != table) {
-            ++node;
-            continue;
-        }
-        const bool closes = first && keep != 1;
-        first = false;
-        // A report this run opened and keeps stays listed, so that the run's end lets it go.
-        if (node->OwnedHere() && !closes) {
-            ++node;
-            continue;
-        }
-        if (node->OwnedHere())
-            CloseOwnedTable(std::move(node->owned), true);
-        node = m_files.erase(node);
-    }
+    m_reports.Close(table, keep);
     return 0;
-}
-
-void CRunContext::CloseOtherCommandFiles()
-{
-    for (auto node = m_files.begin(); node != m_files.end();) {
-        if (node->windowFlag == kShowInWindow) {
-            ++node;
-            continue;
-        }
-        if (node->OwnedHere())
-            CloseOwnedTable(std::move(node->owned), true);
-        node = m_files.erase(node);
-    }
 }
 
 int CRunContext::CloseCurrentFile(CTable*& next)
 {
     next = nullptr;
-    auto current = std::find_if(m_files.begin(), m_files.end(),
-                                [](const CommandFile& node) { return node.windowFlag == kShowInWindow; });
-    if (current == m_files.end())
+    std::optional<CommandFile> node = m_reports.TakeFirstShown();
+    if (!node)
         return kNoCurrentFile;
-    CommandFile node = std::move(*current);
-    m_files.erase(current);
-    if (node.OwnedHere()) {
+    if (node->OwnedHere()) {
         // Unsaved changes are dropped.
-        node.owned->DiscardFormatChanges(1);
-        node.owned->DropUnflushedChangesOnClose();
-        node.owned.reset();
+        node->owned->DiscardFormatChanges(1);
+        node->owned->DropUnflushedChangesOnClose();
+        node->owned.reset();
     } else if (Interpreter()) {
-        Interpreter()->CloseTableWindow(node.table);
+        Interpreter()->CloseTableWindow(node->table);
     }
-    const auto following = std::find_if(m_files.begin(), m_files.end(),
-                                        [](const CommandFile& file) { return file.windowFlag == kShowInWindow; });
-    if (following != m_files.end())
-        next = following->table;
+    next = m_reports.FirstShown();
     return 0;
 }
 
@@ -345,12 +250,12 @@ void CRunContext::HandBackToWindow(CommandFile& node)
     const int currentPage = int(table.GetCurrentPage());
     const QString path = table.GetPathName();
     const QString source = table.GetOriginalPath();
-    WriteBack(table);
+    COpenedReports::WriteBack(table);
     node.owned.reset();
     const bool workingCopy = !source.isEmpty() && source.toUpper() != path.toUpper();
     if (workingCopy)
         WriteBackWorkingCopy(path, source);
-    UnlockOwnLock(path);
+    COpenedReports::UnlockOwnLock(path);
     const QString shownPath = workingCopy ? source : path;
     if (!m_host.openInWindow || !m_host.openInWindow(shownPath)) {
         ShowRunErrorById(kOpenFileText);
@@ -374,11 +279,7 @@ void CRunContext::HandBackToWindow(CommandFile& node)
 
 void CRunContext::ReleaseCommandFiles()
 {
-    // Handled in the order they were opened.
-    std::list<CommandFile> files;
-    files.swap(m_files);
-    files.reverse();
-    for (CommandFile& node : files) {
+    for (CommandFile& node : m_reports.TakeAllInOpenOrder()) {
         if (!node.OwnedHere())
             continue;
         if (node.windowFlag == kShowInWindow) {
@@ -390,15 +291,10 @@ void CRunContext::ReleaseCommandFiles()
         node.owned.reset();
         if (!source.isEmpty() && source.toUpper() != path.toUpper())
             WriteBackWorkingCopy(path, source);
-        UnlockOwnLock(path);
+        COpenedReports::UnlockOwnLock(path);
     }
     if (IShlInterpreter* interpreter = Interpreter())
         interpreter->UseDocumentTable();
-}
-
-void CRunContext::FreeFileList()
-{
-    m_files.clear();
 }
 
 int CRunContext::ExportWorkingCopy(const QString& workingPath, const QString& sourcePath)
@@ -498,8 +394,8 @@ std::optional<QString> CRunContext::ActiveReportPath() const
     IShlInterpreter* interpreter = Interpreter();
     if (CTable* table = interpreter ? interpreter->GetCurrentTable() : nullptr)
         return table->GetPathName();
-    if (!m_files.empty())
-        return m_files.front().table->GetPathName();
+    if (const CTable* newest = m_reports.Newest())
+        return newest->GetPathName();
     return std::nullopt;
 }
 

@@ -1,21 +1,22 @@
 #pragma once
-// The run context of statements: the error state and the messages of run-time error codes, the user's
-// variables, and the reports that commands and formulas opened by name during a run. One for the program,
+// The run context of statements: the operations the command language and the interpreter call on the state
+// of a run, which lives in named parts: the error state (CRunErrors), the user's variables (CRunVariables),
+// the reports that commands and formulas opened by name (COpenedReports) and the find and sort state
+// (FindSortState). It also answers what the compiler asks of the program around it. One for the program,
 // made on first use by the services object and kept to the end (InstallRunContext).
 #include "calc/CompileEnvironment.h"
 #include "calc/EvalValue.h"
-#include "calc/RunVariables.h"
 #include "calc/FindSortState.h"
+#include "calc/OpenedReports.h"
 #include "calc/RunErrors.h"
+#include "calc/RunVariables.h"
 #include "calc/ServerFunctionHook.h"
 #include "model/IRunContext.h"
 
 #include <QString>
 
 #include <functional>
-#include <list>
 #include <memory>
-#include <vector>
 
 class CTable;
 class IDataExchange;
@@ -39,23 +40,10 @@ public:
     static constexpr int kMaxReferences = 100;     // references gathered from the expressions of one formula
 
     // Window flags of a command-opened report.
-    static constexpr int kNoWindow = 0;
-    static constexpr int kShowInWindow = 1;
+    static constexpr int kNoWindow = COpenedReports::kNoWindow;
+    static constexpr int kShowInWindow = COpenedReports::kShowInWindow;
     static constexpr int kNoCurrentFile = 0xFFFF;
-
-    struct CommandFile
-    {
-        CTable* table = nullptr;
-        // The table when this run opened it; none when a window or another owner holds it.
-        std::unique_ptr<CTable> owned;
-        int windowFlag = kNoWindow;
-        int positionSaved = 0;
-        int recordSaved = 0;
-        int page = 1;
-        int record = 0;
-
-        bool OwnedHere() const { return owned != nullptr; }
-    };
+    using CommandFile = COpenedReports::CommandFile;
 
     CRunContext();
     ~CRunContext() override;
@@ -92,30 +80,24 @@ public:
     CRunVariables& Variables() { return m_variables; }
     const CRunVariables& Variables() const { return m_variables; }
 
-    // --- reports opened by commands
+    // --- reports opened by commands (the list and its ownership are in OpenedReports())
     // The open table of a report path, which is completed in place; none after its message.
     CTable* OpenCommandFile(QString& path, int windowFlag) override;
     // Keeps a report this run opened (0), or -1 when it cannot be listed (the table then goes).
-    int AddCommandFile(std::unique_ptr<CTable> table, int windowFlag);
-    // Lists a report that a window or another owner holds and keeps (0), or -1.
-    int AddBorrowedCommandFile(CTable* table, int windowFlag);
+    [[nodiscard]] int AddCommandFile(std::unique_ptr<CTable> table, int windowFlag);
     int CloseCommandFile(CTable* table, int keep) override;
     // The 'close' command: closes the first report shown in a window; kNoCurrentFile when there is none.
     int CloseCurrentFile(CTable*& next);
-    void CloseOtherCommandFiles();
+    void CloseOtherCommandFiles() { m_reports.CloseOthers(); }
     void ReleaseCommandFiles() override;
-    void FreeFileList();
+    void FreeFileList() { m_reports.Clear(); }
+    COpenedReports& OpenedReports() { return m_reports; }
+    const COpenedReports& OpenedReports() const { return m_reports; }
     // Writes a working copy back into the format of its source file through the data exchange: 1 written, 0
     // nothing to write or failed (the working copy then stays).
     int ExportWorkingCopy(const QString& workingPath, const QString& sourcePath);
-    // Flushes a report that the run writes back; a failure shows "保存文件失败！" and counts as a failed save of
-    // the run. True when written.
-    static bool WriteBack(CTable& table);
     void NoteSaveFailure() override { m_errors.NoteSaveFailure(); }
     bool SaveFailed() const { return m_errors.SaveFailed(); }
-    const std::list<CommandFile>& CommandFiles() const { return m_files; }
-    std::list<CommandFile>& CommandFiles() { return m_files; }
-    int CommandFileCount() const { return int(m_files.size()); }
 
     // What the run context reaches of the program around it (the formula servers made anew on next need).
     void SetHost(RunContextHost host);
@@ -141,6 +123,7 @@ public:
     IDataImportService* ImportService() override;
     IServerFunctionHook* ServerFunctions() override;
 
+    // --- the find and sort commands' state
     FindSortState& FindSort() { return m_findSort; }
 
 private:
@@ -150,14 +133,11 @@ private:
 
     bool Calculating() const;
     QString CurrentCommandName() const;
-    int AddNode(CommandFile node);
-    void CloseOwnedTable(std::unique_ptr<CTable> table, bool flush);
     void HandBackToWindow(CommandFile& node);
     void WriteBackWorkingCopy(const QString& workingPath, const QString& sourcePath);
-    void UnlockOwnLock(const QString& path) const;
     IShlInterpreter* Interpreter() const;
 
-    std::list<CommandFile> m_files; // newest first
+    COpenedReports m_reports;
     CRunErrors m_errors;
     CRunVariables m_variables;
     FindSortState m_findSort;

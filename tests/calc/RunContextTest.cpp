@@ -116,7 +116,7 @@ TEST_F(RunContextTest, OpeningReportsByName)
             first = table;
         EXPECT_EQ(table, first) << "the same report is opened once";
     }
-    EXPECT_EQ(m_context->CommandFileCount(), 1);
+    EXPECT_EQ(m_context->OpenedReports().Count(), 1);
     EXPECT_GE(first->GetPageCount(), 1u);
 
     QString workbook = QStringLiteral("sales.xls");
@@ -124,7 +124,7 @@ TEST_F(RunContextTest, OpeningReportsByName)
     EXPECT_EQ(Status(), QStringLiteral("不能打开非Rep文件！"));
 
     m_context->ReleaseCommandFiles();
-    EXPECT_EQ(m_context->CommandFileCount(), 0);
+    EXPECT_EQ(m_context->OpenedReports().Count(), 0);
     EXPECT_EQ(CTable::FindOpenTable(sales), nullptr);
     EXPECT_TRUE(QFileInfo::exists(sales));
 }
@@ -136,10 +136,10 @@ TEST_F(RunContextTest, AReportKeptAtItsCloseGoesAtTheRunsEnd)
     CTable* table = m_context->OpenCommandFile(path, 0);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(m_context->CloseCommandFile(table, 1), 0);
-    EXPECT_EQ(m_context->CommandFileCount(), 1);
+    EXPECT_EQ(m_context->OpenedReports().Count(), 1);
     EXPECT_EQ(CTable::FindOpenTable(path), table);
     m_context->ReleaseCommandFiles();
-    EXPECT_EQ(m_context->CommandFileCount(), 0);
+    EXPECT_EQ(m_context->OpenedReports().Count(), 0);
     EXPECT_EQ(CTable::FindOpenTable(path), nullptr);
 }
 
@@ -148,8 +148,8 @@ TEST_F(RunContextTest, ReportOpenInAWindowIsBorrowedNotClosed)
     CTable& shown = NewReport(QStringLiteral("shown.rep"), 2);
     QString path = QStringLiteral("shown");
     EXPECT_EQ(m_context->OpenCommandFile(path, 0), &shown);
-    ASSERT_EQ(m_context->CommandFileCount(), 1);
-    EXPECT_FALSE(m_context->CommandFiles().front().OwnedHere());
+    ASSERT_EQ(m_context->OpenedReports().Count(), 1);
+    EXPECT_FALSE(m_context->OpenedReports().Files().front().OwnedHere());
     m_context->ReleaseCommandFiles();
     EXPECT_EQ(CTable::FindOpenTable(shown.GetPathName()), &shown);
 }
@@ -256,14 +256,14 @@ TEST_F(HandBackTest, ShownReportIsWrittenAndOpenedInAWindow)
         ASSERT_NE(table, nullptr) << c.name;
         ASSERT_EQ(table->SetCurrentPage(3), 0);
         ASSERT_EQ(table->SetCellValue(CellValue::OfNumber(42), 1, 1, 3, false), 0);
-        CRunContext::CommandFile& node = m_context->CommandFiles().front();
+        CRunContext::CommandFile& node = m_context->OpenedReports().Files().front();
         node.positionSaved = c.positionSaved;
         node.page = c.savedPage;
         node.recordSaved = 1;
         node.record = 1; // the report has no variable area: no record to move to
 
         m_context->ReleaseCommandFiles();
-        EXPECT_EQ(m_context->CommandFileCount(), 0) << c.name;
+        EXPECT_EQ(m_context->OpenedReports().Count(), 0) << c.name;
         ASSERT_EQ(m_opened, QStringList{path}) << c.name;
         CTable* shown = CTable::FindOpenTable(path);
         ASSERT_NE(shown, nullptr) << c.name;
@@ -284,7 +284,7 @@ TEST_F(HandBackTest, WithoutAWindowTheFailureIsShown)
     m_context->ReleaseCommandFiles();
     EXPECT_EQ(Status(), Text(62889));
     EXPECT_EQ(CTable::FindOpenTable(path), nullptr);
-    EXPECT_EQ(m_context->CommandFileCount(), 0);
+    EXPECT_EQ(m_context->OpenedReports().Count(), 0);
 }
 
 TEST_F(HandBackTest, OnlyThisComputersLockIsCleared)
