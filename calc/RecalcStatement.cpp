@@ -27,9 +27,22 @@ void AppendNumber(QString& text, int number)
 
 QString LetStatementText(const CTable& table, const CellRange& area, const QString& text)
 {
-    const CTableFile& file = table.File();
     QString statement;
-    statement.reserve(24 + text.size());
+    WriteLetStatement(statement, table, area, text);
+    return statement;
+}
+
+void WriteLetStatement(QString& statement, const CTable& table, const CellRange& area, const QString& text)
+{
+    const CTableFile& file = table.File();
+    // A string's reserve reallocates when asked for all it holds: it is asked only for a new string.
+    const qsizetype needed = 24 + text.size();
+    if (statement.isDetached() && statement.capacity() > needed) {
+        statement.resize(0);
+    } else {
+        statement = QString();
+        statement.reserve(needed + 16);
+    }
     statement += QLatin1String("let ");
     const bool single = area.first.row == area.last.row && area.first.col == area.last.col;
     const int start = file.GetVarAreaStart();
@@ -49,5 +62,4 @@ QString LetStatementText(const CTable& table, const CellRange& area, const QStri
     }
     statement += u'=';
     statement += text;
-    return statement;
 }
