@@ -3,6 +3,7 @@
 // the statements give when the interpreter runs them one by one on one thread.
 #include "tests/command/ProgramRoadFixture.h"
 
+#include "calc/AccountSetLogin.h"
 #include "calc/Recalc.h"
 #include "platform/CompoundStorage.h"
 
@@ -358,6 +359,9 @@ TEST_F(RecalcOnPageDataTest, ThePageWorkloadGivesTheSameOnEveryThreadCount)
                           {"on eight threads", true, 8}};
     const ReportCase plain{"", {}, false, 0, true};
     const int totalRow = kWorkloadRows + 1;
+    // The account set is logged in once in a process, at the first statement that could name one of its
+    // functions: before the runs compared, so that none of them shows the login's texts.
+    ProgramAccountSetLogin().GetAccountSetLogin();
     for (const WorkloadCase& workload : cases) {
         auto write = [&](const QString& name) {
             return WriteReport(name, totalRow, kWorkloadColumns, kWorkloadPages, {}, [&](CTable& table) {
