@@ -63,9 +63,9 @@ public:
 
     // The references of the formula statement `statement` ("let <area>=<formula>") for `area`
     // (1-based). None when it does not compile; LastErrorCode() says why. A plain statement is
-    // compiled the quick way and, given `keepIn`, kept there for the recalculation.
+    // compiled the quick way (in `arena` when one is given), and its compilation comes with the references.
     std::optional<FormulaReferenceList> CompileFormulaReferences(const CellRange& area, const QString& statement,
-                                                                 CPlainStatementCache* keepIn = nullptr);
+                                                                 CPlainStatementArena* arena = nullptr);
     int LastErrorCode() const { return m_nLastError; }
 
 private:
@@ -75,4 +75,4 @@ private:
 };
 
 // Every area an expression reads, its function arguments included, in the order of the items.
-void CollectReferences(CompiledExpr& expression, std::vector<AreaDescriptor>& references);
+void CollectReferences(CompiledExpr& expression, FormulaReferences& references);

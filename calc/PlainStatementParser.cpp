@@ -5,6 +5,7 @@
 #include "calc/CompileEnvironment.h"
 #include "calc/KeywordNames.h"
 #include "calc/KeywordTables.h"
+#include "calc/PlainStatementArena.h"
 #include "calc/ServerFunctionHook.h"
 
 #include <QStringView>
@@ -86,14 +87,9 @@ struct NotPlain
 class PlainReader
 {
 public:
-    PlainReader(const QString& statement, IServerFunctionHook* servers) : m_Text(statement), m_pServers(servers)
-    {
-        m_Items.reserve(8);
-        m_Areas.reserve(4);
-        m_Phrases.reserve(4);
-    }
+    PlainReader(const QString& statement, IServerFunctionHook* servers) : m_Text(statement), m_pServers(servers) {}
 
-    std::shared_ptr<CPlainStatement> Read(const QString& statement)
+    std::shared_ptr<CPlainStatement> Read(const QString& statement, CPlainStatementArena* arena)
     {
         Next();
         if (m_Token.kind != Kind::Name || !WordIs(u"let") || !LetIsCommand())
@@ -102,8 +98,7 @@ public:
         Next();
         RequireName();
         OfferToServers();
-        std::vector<CodeItem> targetItems;
-        targetItems.reserve(1);
+        CPlainStatement::TargetItems targetItems;
         const int targetMark = ReadReference(targetItems);
         if (m_Token.kind != Kind::Equal)
             throw NotPlain();
@@ -114,6 +109,9 @@ public:
         const auto kindOf = [](int mark) {
             return mark == kNotSingle ? CompiledExpr::kNotSingle : CompiledExpr::kPlainValues;
         };
+        if (arena != nullptr)
+            return arena->MakeStatement(statement, std::move(m_Areas), std::move(targetItems), std::move(m_Items),
+                                        kindOf(targetMark), kindOf(sourceMark), std::move(m_Phrases));
         return std::make_shared<CPlainStatement>(statement, std::move(m_Areas), std::move(targetItems),
                                                  std::move(m_Items), kindOf(targetMark), kindOf(sourceMark),
                                                  std::move(m_Phrases));
@@ -274,7 +272,8 @@ private:
     }
 
     // A cell or a cell area at the current word, emitted into `items`; the token after it is read.
-    int ReadReference(std::vector<CodeItem>& items)
+    template <class Items>
+    int ReadReference(Items& items)
     {
         if (TablesHoldWordsWithDigits())
             throw NotPlain();
@@ -298,9 +297,10 @@ private:
         return area.IsSingleValue() ? kSingle : kNotSingle;
     }
 
-    void Emit(std::vector<CodeItem>& items, const CodeItem& item)
+    template <class Items>
+    void Emit(Items& items, const CodeItem& item)
     {
-        if (items.size() >= size_t(CompiledExpr::kMaxItems))
+        if (items.size() >= qsizetype(CompiledExpr::kMaxItems))
             throw NotPlain();
         items.push_back(item);
     }
@@ -402,9 +402,9 @@ private:
     Token m_Token;
     int m_nNesting = 0;
     int m_nReferences = 0;
-    std::vector<AreaDescriptor> m_Areas;
-    std::vector<CodeItem> m_Items;
-    std::vector<CPlainStatement::OfferedPhrase> m_Phrases;
+    CPlainStatement::Areas m_Areas;
+    CPlainStatement::Items m_Items;
+    CPlainStatement::Phrases m_Phrases;
 };
 
 // Whether the custom caption could be read anywhere in the statement: then the statement is left to the lexer.
@@ -429,7 +429,8 @@ PlainStatementTerms PlainStatementTerms::Of(ICompileEnvironment& environment)
 
 std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const QString& statement,
                                                               const PlainStatementTerms& terms,
-                                                              IServerFunctionHook* servers)
+                                                              IServerFunctionHook* servers,
+                                                              CPlainStatementArena* arena)
 {
     if (!terms.keywordWordsOutsideAscii || MayHoldCaption(statement, terms))
         return nullptr;
@@ -437,7 +438,7 @@ std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const QString& sta
         if (!IsPlainCharacter(c.unicode()))
             return nullptr;
     try {
-        return PlainReader(statement, servers).Read(statement);
+        return PlainReader(statement, servers).Read(statement, arena);
     } catch (const NotPlain&) {
         return nullptr;
     }

@@ -136,16 +136,21 @@ bool CRecalcCompiledFormulas::Compile(CCmdCompiler& compiler, const QString& sta
     }
 }
 
-std::shared_ptr<CPlainStatement> CRecalcCompiledFormulas::PlainCompilation(const QString& statement)
+std::shared_ptr<CPlainStatement> CRecalcCompiledFormulas::PlainCompilation(size_t index, const QString& statement)
 {
     if (!m_Terms)
         m_Terms = PlainStatementTerms::Of(*m_pProbe);
     IServerFunctionHook* servers = m_pProbe->ServerFunctions();
     CTable* table = m_Interpreter.GetCurrentTable();
     CCalcAreaList* set = table ? table->FormulaSet() : nullptr;
-    if (set != nullptr)
-        if (std::shared_ptr<CPlainStatement> kept = set->PlainStatements().Find(statement, *m_Terms))
+    if (set != nullptr) {
+        // The formulas of a run come in the set's order: the check's compilation is found by its place.
+        std::shared_ptr<CPlainStatement> kept = set->PlainStatementAt(index, statement, *m_Terms);
+        if (!kept)
+            kept = set->PlainStatements().Find(statement, *m_Terms);
+        if (kept)
             return kept->ReadsAlikeWith(servers) ? kept : nullptr;
+    }
     std::shared_ptr<CPlainStatement> plain = CPlainStatementParser::Parse(statement, *m_Terms, servers);
     if (plain && set != nullptr)
         set->PlainStatements().Keep(plain, *m_Terms);
@@ -230,7 +235,7 @@ int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
 
     // A plain statement is compiled once for the whole run, the formula check's compilation when it kept one.
     if (m_bCompileOnce) {
-        if (std::shared_ptr<CPlainStatement> plain = PlainCompilation(CLexer::BlankMovingMarks(statement))) {
+        if (std::shared_ptr<CPlainStatement> plain = PlainCompilation(index, CLexer::BlankMovingMarks(statement))) {
             formula.statement = statement;
             formula.pageDependent = false;
             formula.assignment = AssignmentStatement();

@@ -69,9 +69,9 @@ private:
 
     // Compiles `statement` with `compiler`; false after the error was shown.
     bool Compile(CCmdCompiler& compiler, const QString& statement, AssignmentStatement& assignment);
-    // The quick compilation of `statement` (moving marks blanked) when it is plain: the one the formula
-    // check kept for the table's formula set, or a new one; null otherwise.
-    std::shared_ptr<CPlainStatement> PlainCompilation(const QString& statement);
+    // The quick compilation of `statement` (moving marks blanked), formula `index` of the run, when it is
+    // plain: the one the formula check kept for the table's formula set, or a new one; null otherwise.
+    std::shared_ptr<CPlainStatement> PlainCompilation(size_t index, const QString& statement);
     int Execute(const AssignmentStatement& assignment);
     int ExecuteKept(Formula& formula);
 

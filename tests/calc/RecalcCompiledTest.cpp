@@ -7,6 +7,7 @@
 #include "model/CommandBuffer.h"
 #include "model/GlobalServices.h"
 #include "model/ServiceHelpers.h"
+#include "tests/model/ServiceScope.h"
 
 #include <functional>
 
@@ -202,18 +203,13 @@ TEST_F(RecalcCompiledTest, TheQuickRoadGivesWhatTheAssignmentGives)
         {At(3, 5), QStringLiteral("round(a13/3, 2)")},
     };
     // Numbers are read at their cells' decimals, as the program rounds them.
-    const TableServices saved = CTable::Services();
-    TableServices rounding = saved;
-    rounding.roundToDecimals = [](double value, int decimals) {
-        RoundToDecimals(value, decimals);
-        return value;
-    };
-    CTable::SetServices(rounding);
-    struct Restore
-    {
-        const TableServices& services;
-        ~Restore() { CTable::SetServices(services); }
-    } restore{saved};
+    ServiceScope rounding;
+    rounding.ChangeTableServices([](TableServices& services) {
+        services.roundToDecimals = [](double value, int decimals) {
+            RoundToDecimals(value, decimals);
+            return value;
+        };
+    });
 
     CTable& assignedTable = EdgeReport(QStringLiteral("assigned.rep"), formulas);
     CRecalcCompiledFormulas assigned(*m_interpreter, *m_context, false);
@@ -273,6 +269,9 @@ TEST_F(RecalcCompiledTest, TheCheckCompilesPlainFormulasOnceForTheRecalculation)
         ASSERT_EQ(table.GetCellFormula(area.first.row, area.first.col, record), 1);
         statements.push_back(LetStatementText(table, area, record.text));
         compiled.push_back(kept.Find(statements.back(), kept.Terms()));
+        // The recalculation reaches the same compilation by the formula's place in the order.
+        EXPECT_EQ(table.FormulaSet()->PlainStatementAt(statements.size() - 1, statements.back(), kept.Terms()),
+                  compiled.back());
         // Functions, other pages and variables are the full compiler's.
         const bool plain = !record.text.contains(u'(') && !record.text.contains(u'@') && !record.text.contains(u'&');
         EXPECT_EQ(compiled.back() != nullptr, plain) << record.text.toStdString();
