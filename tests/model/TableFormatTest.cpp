@@ -130,6 +130,40 @@ TEST_F(TableFormatTest, PagesAreNoPartOfTheFormat)
     StoreAndClose();
 }
 
+TEST_F(TableFormatTest, GivingBackASmallerFormatLeavesMovedPagesWhereTheyAre)
+{
+    const QString path = MakeReport(QStringLiteral("moved.rep"));
+    ASSERT_EQ(OpenTable(path), TableStatus::kOk);
+    for (quint32 page = 1; page <= 2; ++page) {
+        const QByteArray mark(8, char('0' + page));
+        ASSERT_TRUE(m_File->RepStream()->WriteAt(m_File->GetPageOffset(page) + 116, mark.constData(), 8));
+    }
+    const CTableFormat saved = m_File->TableFormat();
+    const quint32 oldStart = m_File->GetPageDataStart();
+
+    // Long formulas grow the format past the room before the pages, so the pages move on.
+    for (quint32 key = 1; key <= 3; ++key)
+        m_File->Formulas().Set(key * 16, CellFormulaRecord{CellRange{{0, 1, 1}, {0, 1, 1}}, 1, QString(6000, QChar(u'1'))});
+    m_File->MarkFormulaBlockChanged();
+    m_File->RecomputeLayout();
+    const quint32 movedStart = m_File->GetPageDataStart();
+    ASSERT_GT(movedStart, oldStart);
+
+    m_File->SetTableFormat(saved);
+    EXPECT_EQ(m_File->GetPageDataStart(), movedStart);
+    StoreAndClose();
+
+    ASSERT_EQ(OpenTable(path), TableStatus::kOk);
+    EXPECT_EQ(m_File->GetPageDataStart(), movedStart);
+    EXPECT_EQ(m_File->GetPageCount(), 2u);
+    EXPECT_EQ(m_File->TableFormat(), saved);
+    for (quint32 page = 1; page <= 2; ++page) {
+        QByteArray mark(8, '\0');
+        m_File->RepStream()->ReadAt(m_File->GetPageOffset(page) + 116, mark.data(), 8);
+        EXPECT_EQ(mark, QByteArray(8, char('0' + page))) << page;
+    }
+}
+
 TEST_F(TableFormatTest, GivenBackFormatPlacesCellsByItsOwnSizes)
 {
     ASSERT_EQ(OpenTable(MakeReport(QStringLiteral("offsets.rep"))), TableStatus::kOk);
