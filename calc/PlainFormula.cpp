@@ -375,10 +375,12 @@ bool CPlainFormula::Run(IShlInterpreter& interpreter)
     for (size_t n = 0; n < m_Values.size(); ++n) {
         // The record stays the page's until another page is read: a cell stored the table's way may read one.
         const std::optional<CTable::NumberSlot>& slot = m_Target.slots[n];
-        if (straight && slot && (record = table->CalcPageRecord(page)) != nullptr)
-            table->StoreCalcNumber(*record, *slot, m_Values[n]);
-        else if (!CheckTableStorage(table->StoreCalcResult(firstRow + int(n) / columns, firstColumn + int(n) % columns,
-                                                           page, CellValue::OfNumber(m_Values[n]))))
+        const int status =
+            straight && slot && (record = table->CalcPageRecord(page)) != nullptr
+                ? table->StoreCalcNumber(*record, *slot, m_Values[n])
+                : table->StoreCalcResult(firstRow + int(n) / columns, firstColumn + int(n) % columns, page,
+                                         CellValue::OfNumber(m_Values[n]));
+        if (!CheckTableStorage(status))
             break; // the page could not be written, which the user has been told
     }
     if (interpreter.GetInterpreterDocument() != nullptr)

@@ -220,11 +220,11 @@ TEST_F(FindCommandTest, SkipPastTheLastPageLetsTheSearchFindNothingMore)
 TEST_F(FindCommandTest, FoundPositionIsRememberedForTheReportOpenedByCommand)
 {
     CTable* table = ReportWithRecords(4, 3);
-    RunContext()->AddBorrowedCommandFile(table, CRunContext::kShowInWindow);
+    ASSERT_EQ(RunContext()->OpenedReports().AddBorrowed(table, CRunContext::kShowInWindow), 0);
     m_pEngine->pagesHolding = {2, 4};
     m_pEngine->recordsHolding = {{2, 2}};
     RunSteps(*table, {{QStringLiteral("gfind for a1 > 0; v_a > 0"), 1, 2, 3, 1}});
-    const CRunContext::CommandFile& node = RunContext()->CommandFiles().front();
+    const CRunContext::CommandFile& node = RunContext()->OpenedReports().Files().front();
     EXPECT_NE(node.positionSaved, 0);
     EXPECT_NE(node.recordSaved, 0);
     EXPECT_EQ(node.page, 2);

@@ -53,7 +53,7 @@ protected:
     {
         RunContext()->FindSort().search = SearchState();
         RunContext()->FindSort().sortBuffer.clear();
-        RunContext()->CommandFiles().clear();
+        RunContext()->OpenedReports().Clear();
     }
 
     // A report of `pages` pages in data state, page 1 current, made the interpreter's current table and shown in
