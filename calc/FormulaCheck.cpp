@@ -116,7 +116,7 @@ std::optional<FormulaReferenceList> CFormulaCheck::Compile(const CellRange& area
         // The run context's message of the code, after the formula; without the calculation
         // library's run context the formula alone.
         if (CRunContext* context = m_Environment.RunContext()) {
-            context->SetFormulaText(statement);
+            context->SetCurrentFormula(statement);
             context->ShowRunError(m_Compiler.LastErrorCode());
         } else {
             IRunContext* basic = GlobalServices().GetRunContext();

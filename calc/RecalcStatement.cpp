@@ -4,14 +4,18 @@
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
 
+#include <algorithm>
+#include <string_view>
+
 namespace {
 
-// Appends the decimal digits of `number`, as QString::number writes them.
-void AppendNumber(QString& text, int number)
+// Writes the decimal digits of `number` at `out`, as QString::number writes them; the number written.
+int WriteNumber(char16_t* out, int number)
 {
     if (number < 0) {
-        text += QString::number(number);
-        return;
+        const QString digits = QString::number(number);
+        std::copy(digits.utf16(), digits.utf16() + digits.size(), out);
+        return int(digits.size());
     }
     char16_t digits[12];
     int count = 0;
@@ -19,8 +23,38 @@ void AppendNumber(QString& text, int number)
         digits[count++] = char16_t(u'0' + number % 10);
         number /= 10;
     } while (number > 0);
-    while (count > 0)
-        text += QChar(digits[--count]);
+    for (int i = 0; i < count; ++i)
+        out[i] = digits[count - 1 - i];
+    return count;
+}
+
+constexpr std::u16string_view kLet = u"let ";
+// "let ", the area and "=": at most 4 + 2 + 11 + 1 + 2 + 11 + 1 characters.
+constexpr int kMostPrefix = 40;
+
+// Writes "let ", the area and "=" at `out`; the number of characters written.
+int WritePrefix(char16_t* out, const CTableFile& file, const CellRange& area)
+{
+    int count = int(std::copy(kLet.begin(), kLet.end(), out) - out);
+    const bool single = area.first.row == area.last.row && area.first.col == area.last.col;
+    const int start = file.GetVarAreaStart();
+    const bool onRowArea = file.GetVarAreaKind() == ReportLayout::VarArea::kRows && area.first.row >= start &&
+                           area.first.row < start + file.GetVarAreaCapacity();
+    if (single && onRowArea) {
+        out[count++] = u'v';
+        out[count++] = u'_';
+        count += WriteColumnLetters(out + count, area.first.col);
+    } else {
+        count += WriteColumnLetters(out + count, area.first.col);
+        count += WriteNumber(out + count, area.first.row);
+    }
+    if (!single) {
+        out[count++] = u':';
+        count += WriteColumnLetters(out + count, area.last.col);
+        count += WriteNumber(out + count, area.last.row);
+    }
+    out[count++] = u'=';
+    return count;
 }
 
 } // namespace
@@ -34,32 +68,16 @@ QString LetStatementText(const CTable& table, const CellRange& area, const QStri
 
 void WriteLetStatement(QString& statement, const CTable& table, const CellRange& area, const QString& text)
 {
-    const CTableFile& file = table.File();
-    // A string's reserve reallocates when asked for all it holds: it is asked only for a new string.
-    const qsizetype needed = 24 + text.size();
-    if (statement.isDetached() && statement.capacity() > needed) {
-        statement.resize(0);
-    } else {
+    char16_t prefix[kMostPrefix];
+    const int prefixSize = WritePrefix(prefix, table.File(), area);
+    const qsizetype size = prefixSize + text.size();
+    // A string's reserve reallocates when asked for all it holds: a string kept for the next one gets room.
+    if (!statement.isDetached() || statement.capacity() <= size) {
         statement = QString();
-        statement.reserve(needed + 16);
+        statement.reserve(size + 16);
     }
-    statement += QLatin1String("let ");
-    const bool single = area.first.row == area.last.row && area.first.col == area.last.col;
-    const int start = file.GetVarAreaStart();
-    const bool onRowArea = file.GetVarAreaKind() == ReportLayout::VarArea::kRows && area.first.row >= start &&
-                           area.first.row < start + file.GetVarAreaCapacity();
-    if (single && onRowArea) {
-        statement += QLatin1String("v_");
-        AppendColumnLetters(statement, area.first.col);
-    } else {
-        AppendColumnLetters(statement, area.first.col);
-        AppendNumber(statement, area.first.row);
-    }
-    if (!single) {
-        statement += u':';
-        AppendColumnLetters(statement, area.last.col);
-        AppendNumber(statement, area.last.row);
-    }
-    statement += u'=';
-    statement += text;
+    statement.resize(size);
+    char16_t* out = reinterpret_cast<char16_t*>(statement.data());
+    std::copy(prefix, prefix + prefixSize, out);
+    std::copy(text.utf16(), text.utf16() + text.size(), out + prefixSize);
 }

@@ -2,6 +2,7 @@
 #include "model/MessageIds.h"
 #include "model/TableStatus.h"
 #include "tests/model/ServiceScope.h"
+#include "tests/model/OpenedTable.h"
 
 namespace {
 
@@ -237,8 +238,7 @@ TEST_F(KeywordAssignmentTest, AssignedYearLandsOnEveryChosenPageAndSurvivesReope
     ASSERT_EQ(Table().Flush(), 0);
     m_interpreter->SetCurrentTable(nullptr);
     m_tables.clear();
-    m_tables.push_back(std::make_unique<CTable>(m_dir.filePath(name)));
-    EXPECT_EQ(m_tables.back()->OpenStatus(), 0);
+    m_tables.push_back(OpenedTable(m_dir.filePath(name)));
     m_interpreter->SetCurrentTable(&Table());
     EXPECT_EQ(KeywordOnPage(kYear, 2), 2005);
 }
