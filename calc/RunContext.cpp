@@ -184,9 +184,7 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
         return nullptr;
     }
     if (QFileInfo::exists(path)) {
-        if (m_host.convertOldVersion && !m_host.convertOldVersion(path))
-            return nullptr;
-        if (m_host.checkFilePassword && !m_host.checkFilePassword(path))
+        if (!m_hooks.InCurrentVersion(path) || !m_hooks.PasswordAccepted(path))
             return nullptr;
     }
 
@@ -257,7 +255,7 @@ void CRunContext::HandBackToWindow(CommandFile& node)
         WriteBackWorkingCopy(path, source);
     COpenedReports::UnlockOwnLock(path);
     const QString shownPath = workingCopy ? source : path;
-    if (!m_host.openInWindow || !m_host.openInWindow(shownPath)) {
+    if (!m_hooks.OpenInWindow(shownPath)) {
         ShowRunErrorById(kOpenFileText);
         return;
     }
@@ -304,7 +302,7 @@ int CRunContext::ExportWorkingCopy(const QString& workingPath, const QString& so
         extension = QStringLiteral("REP");
     if (extension == u"REP")
         return 0;
-    IDataExchange* exchange = m_host.dataExchange ? m_host.dataExchange : GlobalServices().GetDataExchange();
+    IDataExchange* exchange = &m_hooks.DataExchange();
     if (extension == u"MDB")
         return exchange->ConvertReportFileToMdb(workingPath, sourcePath) == 1 ? 1 : 0;
     int (IDataExchange::*fromDatabase)(const QString&, const QString&) = nullptr;
@@ -423,17 +421,4 @@ void InstallRunContext()
 CRunContext* RunContext()
 {
     return dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
-}
-
-IServerFunctionHook* CRunContext::ServerFunctions()
-{
-    if (!m_pServerFunctions && m_host.makeServerFunctions)
-        m_pServerFunctions = m_host.makeServerFunctions();
-    return m_pServerFunctions.get();
-}
-
-void CRunContext::SetHost(RunContextHost host)
-{
-    m_host = std::move(host);
-    m_pServerFunctions.reset();
 }
