@@ -81,8 +81,8 @@ public:
     void FreeFileList() { m_reports.Clear(); }
     COpenedReports& OpenedReports() { return m_reports; }
     const COpenedReports& OpenedReports() const { return m_reports; }
-    // Writes a working copy back into the format of its source file through the data exchange: 1 written, 0
-    // nothing to write or failed (the working copy then stays).
+    // Writes a working copy back into the format of its source file through the hooks' data exchange
+    // (CWorkingCopyExport): 1 written, 0 nothing to write or failed (the working copy then stays).
     int ExportWorkingCopy(const QString& workingPath, const QString& sourcePath);
     void NoteSaveFailure() override { m_errors.NoteSaveFailure(); }
     bool SaveFailed() const { return m_errors.SaveFailed(); }
@@ -120,7 +120,6 @@ private:
     bool Calculating() const;
     QString CurrentCommandName() const;
     void HandBackToWindow(CommandFile& node);
-    void WriteBackWorkingCopy(const QString& workingPath, const QString& sourcePath);
     IShlInterpreter* Interpreter() const;
 
     COpenedReports m_reports;
