@@ -3,6 +3,7 @@
 #include "calc/ErrorCodes.h"
 #include "calc/KeywordTables.h"
 #include "model/IDataExchange.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QFileInfo>
 
@@ -257,8 +258,7 @@ protected:
         RunContextHost host;
         host.openInWindow = [this](const QString& path) {
             m_opened << path;
-            m_tables.push_back(std::make_unique<CTable>(path));
-            EXPECT_EQ(m_tables.back()->OpenStatus(), 0);
+            m_tables.push_back(OpenedTable(path));
             return true;
         };
         m_context->SetHost(host);
