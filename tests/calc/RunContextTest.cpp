@@ -3,6 +3,7 @@
 #include "calc/ErrorCodes.h"
 #include "calc/KeywordTables.h"
 #include "model/IDataExchange.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QFileInfo>
 
@@ -10,6 +11,17 @@ namespace {
 
 class RunContextTest : public EvalBench
 {
+protected:
+    // A report of `pages` pages on disk, not open anywhere.
+    QString ReportOnDisk(const QString& name, quint32 pages)
+    {
+        CTable& table = NewReport(name, pages);
+        EXPECT_EQ(table.Flush(), 0);
+        const QString path = table.GetPathName();
+        m_interpreter->SetCurrentTable(nullptr);
+        m_tables.pop_back();
+        return path;
+    }
 };
 
 TEST_F(RunContextTest, ErrorTextsByCodeAndContext)
@@ -32,21 +44,21 @@ TEST_F(RunContextTest, ErrorTextsByCodeAndContext)
         m_context->ErrorState().function = &total;
         EXPECT_EQ(m_context->ShowRunError(c.code), -1);
         EXPECT_EQ(Status(), c.expected) << c.code << " in " << c.context;
-        EXPECT_EQ(m_context->LastErrorCode(), c.code);
+        EXPECT_EQ(m_context->GetLastErrorCode(), c.code);
     }
 }
 
 TEST_F(RunContextTest, FormulaBeingCalculatedPrefixesTheNextMessageOnly)
 {
     m_interpreter->SetMode(IShlInterpreter::kModeRecalculation);
-    m_context->SetFormulaText(QStringLiteral("let C3=A1/B1"));
+    m_context->SetCurrentFormula(QStringLiteral("let C3=A1/B1"));
     m_context->ShowRunErrorById(61942);
     EXPECT_EQ(Status(), QStringLiteral("单元公式：C3=A1/B1\n\n除法溢出！"));
     m_context->ShowRunErrorById(61942);
     EXPECT_EQ(Status(), QStringLiteral("除法溢出！"));
 
     m_interpreter->SetMode(0);
-    m_context->SetFormulaText(QStringLiteral("let C3=A1/B1"));
+    m_context->SetCurrentFormula(QStringLiteral("let C3=A1/B1"));
     m_context->ShowRunErrorById(61942);
     EXPECT_EQ(Status(), QStringLiteral("除法溢出！"));
 }
@@ -116,7 +128,7 @@ TEST_F(RunContextTest, OpeningReportsByName)
             first = table;
         EXPECT_EQ(table, first) << "the same report is opened once";
     }
-    EXPECT_EQ(m_context->CommandFileCount(), 1);
+    EXPECT_EQ(m_context->OpenedReports().Count(), 1);
     EXPECT_GE(first->GetPageCount(), 1u);
 
     QString workbook = QStringLiteral("sales.xls");
@@ -124,7 +136,7 @@ TEST_F(RunContextTest, OpeningReportsByName)
     EXPECT_EQ(Status(), QStringLiteral("不能打开非Rep文件！"));
 
     m_context->ReleaseCommandFiles();
-    EXPECT_EQ(m_context->CommandFileCount(), 0);
+    EXPECT_EQ(m_context->OpenedReports().Count(), 0);
     EXPECT_EQ(CTable::FindOpenTable(sales), nullptr);
     EXPECT_TRUE(QFileInfo::exists(sales));
 }
@@ -136,10 +148,10 @@ TEST_F(RunContextTest, AReportKeptAtItsCloseGoesAtTheRunsEnd)
     CTable* table = m_context->OpenCommandFile(path, 0);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(m_context->CloseCommandFile(table, 1), 0);
-    EXPECT_EQ(m_context->CommandFileCount(), 1);
+    EXPECT_EQ(m_context->OpenedReports().Count(), 1);
     EXPECT_EQ(CTable::FindOpenTable(path), table);
     m_context->ReleaseCommandFiles();
-    EXPECT_EQ(m_context->CommandFileCount(), 0);
+    EXPECT_EQ(m_context->OpenedReports().Count(), 0);
     EXPECT_EQ(CTable::FindOpenTable(path), nullptr);
 }
 
@@ -148,8 +160,8 @@ TEST_F(RunContextTest, ReportOpenInAWindowIsBorrowedNotClosed)
     CTable& shown = NewReport(QStringLiteral("shown.rep"), 2);
     QString path = QStringLiteral("shown");
     EXPECT_EQ(m_context->OpenCommandFile(path, 0), &shown);
-    ASSERT_EQ(m_context->CommandFileCount(), 1);
-    EXPECT_FALSE(m_context->CommandFiles().front().OwnedHere());
+    ASSERT_EQ(m_context->OpenedReports().Count(), 1);
+    EXPECT_FALSE(m_context->OpenedReports().Files().front().OwnedHere());
     m_context->ReleaseCommandFiles();
     EXPECT_EQ(CTable::FindOpenTable(shown.GetPathName()), &shown);
 }
@@ -165,6 +177,40 @@ TEST_F(RunContextTest, OldFlatReportIsRefusedInAMessageBox)
     EXPECT_EQ(m_context->OpenCommandFile(path, 0), nullptr);
     ASSERT_EQ(m_host->messages.size(), 1);
     EXPECT_EQ(m_host->messages.front(), old + QStringLiteral("版本错误,请使用8.0以上版本文件！"));
+}
+
+// A report on disk opens for a command only once it is in the current version and its password is given; the
+// version comes first, and a refused report is not listed.
+TEST_F(RunContextTest, AReportOnDiskOpensOnlyPastItsVersionAndPassword)
+{
+    struct Case { const char* name; bool converted; bool password; QStringList asked; bool opened; };
+    const Case cases[] = {
+        {"both pass", true, true, {QStringLiteral("version"), QStringLiteral("password")}, true},
+        {"old version", false, true, {QStringLiteral("version")}, false},
+        {"wrong password", true, false, {QStringLiteral("version"), QStringLiteral("password")}, false},
+    };
+    for (const Case& c : cases) {
+        const QString path = ReportOnDisk(QStringLiteral("guarded.rep"), 1);
+        QStringList asked;
+        RunContextHost host;
+        host.convertOldVersion = [&](const QString& given) {
+            EXPECT_EQ(given, path);
+            asked << QStringLiteral("version");
+            return c.converted;
+        };
+        host.checkFilePassword = [&](const QString&) {
+            asked << QStringLiteral("password");
+            return c.password;
+        };
+        m_context->SetHost(host);
+        QString name = path;
+        CTable* table = m_context->OpenCommandFile(name, 0);
+        EXPECT_EQ(table != nullptr, c.opened) << c.name;
+        EXPECT_EQ(asked, c.asked) << c.name;
+        EXPECT_EQ(m_context->OpenedReports().Count(), c.opened ? 1 : 0) << c.name;
+        m_context->ReleaseCommandFiles();
+        m_context->SetHost({});
+    }
 }
 
 // Records the conversions the write-back asks for; Lotus files are not supported.
@@ -206,24 +252,13 @@ TEST_F(RunContextTest, WorkingCopyWriteBackByExtension)
 class HandBackTest : public RunContextTest
 {
 protected:
-    // A report of `pages` pages on disk, not open anywhere.
-    QString ReportOnDisk(const QString& name, quint32 pages)
-    {
-        CTable& table = NewReport(name, pages);
-        EXPECT_EQ(table.Flush(), 0);
-        const QString path = table.GetPathName();
-        m_interpreter->SetCurrentTable(nullptr);
-        m_tables.pop_back();
-        return path;
-    }
     // The shell's window opening: a table on the path, as a window would hold it.
     void WindowsOpen()
     {
         RunContextHost host;
         host.openInWindow = [this](const QString& path) {
             m_opened << path;
-            m_tables.push_back(std::make_unique<CTable>(path));
-            EXPECT_EQ(m_tables.back()->OpenStatus(), 0);
+            m_tables.push_back(OpenedTable(path));
             return true;
         };
         m_context->SetHost(host);
@@ -256,14 +291,14 @@ TEST_F(HandBackTest, ShownReportIsWrittenAndOpenedInAWindow)
         ASSERT_NE(table, nullptr) << c.name;
         ASSERT_EQ(table->SetCurrentPage(3), 0);
         ASSERT_EQ(table->SetCellValue(CellValue::OfNumber(42), 1, 1, 3, false), 0);
-        CRunContext::CommandFile& node = m_context->CommandFiles().front();
+        CRunContext::CommandFile& node = m_context->OpenedReports().Files().front();
         node.positionSaved = c.positionSaved;
         node.page = c.savedPage;
         node.recordSaved = 1;
         node.record = 1; // the report has no variable area: no record to move to
 
         m_context->ReleaseCommandFiles();
-        EXPECT_EQ(m_context->CommandFileCount(), 0) << c.name;
+        EXPECT_EQ(m_context->OpenedReports().Count(), 0) << c.name;
         ASSERT_EQ(m_opened, QStringList{path}) << c.name;
         CTable* shown = CTable::FindOpenTable(path);
         ASSERT_NE(shown, nullptr) << c.name;
@@ -284,7 +319,7 @@ TEST_F(HandBackTest, WithoutAWindowTheFailureIsShown)
     m_context->ReleaseCommandFiles();
     EXPECT_EQ(Status(), Text(62889));
     EXPECT_EQ(CTable::FindOpenTable(path), nullptr);
-    EXPECT_EQ(m_context->CommandFileCount(), 0);
+    EXPECT_EQ(m_context->OpenedReports().Count(), 0);
 }
 
 TEST_F(HandBackTest, OnlyThisComputersLockIsCleared)

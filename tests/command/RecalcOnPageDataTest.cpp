@@ -6,6 +6,7 @@
 #include "calc/AccountSetLogin.h"
 #include "calc/Recalc.h"
 #include "platform/CompoundStorage.h"
+#include "tests/model/OpenedTable.h"
 
 #include <filesystem>
 #include <vector>
@@ -175,24 +176,21 @@ protected:
             m_pEscapeHost->m_pStorage = storage.get();
             m_pEscapeHost->m_nReleaseAtText = reportCase.releaseAtText;
             {
-                CTable table(storage.get());
-                EXPECT_EQ(table.OpenStatus(), 0);
-                EXPECT_EQ(table.SetCurrentPage(1), 0);
-                outcome.result = RecalculateAll(table);
+                const std::unique_ptr<CTable> table = OpenedTable(storage.get());
+                EXPECT_EQ(table->SetCurrentPage(1), 0);
+                outcome.result = RecalculateAll(*table);
             }
             m_pEscapeHost->m_pStorage = nullptr;
             EXPECT_TRUE(storage->Release());
-            CTable written(path);
-            EXPECT_EQ(written.OpenStatus(), 0);
-            ReadOutcome(written, outcome);
+            const std::unique_ptr<CTable> written = OpenedTable(path);
+            ReadOutcome(*written, outcome);
             return outcome;
         }
-        CTable table(path);
-        EXPECT_EQ(table.OpenStatus(), 0);
-        EXPECT_EQ(table.SetCurrentPage(1), 0);
-        outcome.result = RecalculateAll(table);
-        EXPECT_EQ(table.Flush(), 0);
-        ReadOutcome(table, outcome);
+        const std::unique_ptr<CTable> table = OpenedTable(path);
+        EXPECT_EQ(table->SetCurrentPage(1), 0);
+        outcome.result = RecalculateAll(*table);
+        EXPECT_EQ(table->Flush(), 0);
+        ReadOutcome(*table, outcome);
         return outcome;
     }
 
