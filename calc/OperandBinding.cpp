@@ -181,8 +181,9 @@ EvalValue COperandBinding::ResolveReferenceValue(const AreaDescriptor& area)
         return EvalValue::Error();
     AreaDescriptor resolved = area;
     ResolveOperandArea(*table, resolved);
+    // A cell of a page that cannot be read takes part as an empty one.
     EvalValue value;
-    ReadReferenceValue(*table, resolved, value);
+    (void)ReadReferenceValue(*table, resolved, value);
     return value;
 }
 

@@ -38,7 +38,7 @@ public:
     // Runs formula `index` of the run, whose statement is `statement`, on the interpreter's current
     // table and calculation page: -1 failed (after its message), 1 skipped (a page with the
     // no-calculation mark while formulas are calculated), 0 done.
-    int Run(size_t index, const QString& statement);
+    [[nodiscard]] int Run(size_t index, const QString& statement);
     // Whether the compilation of formula `index` is redone on every page; false before it ran.
     bool IsPageDependent(size_t index) const;
     // Whether formula `index` runs as plain arithmetic on the pages after the first.
@@ -54,7 +54,7 @@ public:
     // Runs formula `index`, one that reads only page data, on the page of `record` (the current page of
     // `table`, whose recalculation runs): its target emptied, its values computed and written. False when
     // the statement has to run it (after its target was emptied, as the recalculation empties it).
-    bool RunOnPageData(size_t index, CTable& table, CTablePage& record);
+    [[nodiscard]] bool RunOnPageData(size_t index, CTable& table, CTablePage& record);
 
 private:
     struct Formula
@@ -72,8 +72,8 @@ private:
     // The quick compilation of `statement` (moving marks blanked), formula `index` of the run, when it is
     // plain: the one the formula check kept for the table's formula set, or a new one; null otherwise.
     std::shared_ptr<CPlainStatement> PlainCompilation(size_t index, const QString& statement);
-    int Execute(const AssignmentStatement& assignment);
-    int ExecuteKept(Formula& formula);
+    [[nodiscard]] int Execute(const AssignmentStatement& assignment);
+    [[nodiscard]] int ExecuteKept(Formula& formula);
 
     IShlInterpreter& m_Interpreter;
     CRunContext& m_Context;

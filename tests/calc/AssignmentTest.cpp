@@ -1,4 +1,6 @@
 #include "EvalTestFixture.h"
+#include "model/MessageIds.h"
+#include "model/TableStatus.h"
 #include "tests/model/ServiceScope.h"
 #include "tests/model/OpenedTable.h"
 
@@ -179,6 +181,21 @@ TEST_F(AssignmentTest, TargetInAnotherReportIsRefused)
     NewReport(QStringLiteral("main.rep"), 1);
     EXPECT_EQ(Run(QStringLiteral("\"other\"->A1"), QStringLiteral("1")), 0);
     EXPECT_EQ(Status(), Text(62420));
+}
+
+TEST_F(AssignmentTest, AValueThatCannotBeWrittenReachesTheUser)
+{
+    // One cell and an area of cells on page 2 of a report whose streams are gone, as a lost file leaves them.
+    struct Case { const char* target; const char* report; };
+    for (const Case& c : {Case{"A1@2", "cell.rep"}, Case{"A1:B2@2", "area.rep"}}) {
+        SCOPED_TRACE(c.target);
+        NewReport(QString::fromLatin1(c.report), 2);
+        m_host->status.clear();
+        Table().CloseStreams();
+        (void)Run(QString::fromLatin1(c.target), QStringLiteral("7"));
+        EXPECT_TRUE(m_host->status.contains(Text(MessageId::kSaveFailed))) << m_host->status.join(u'|').toStdString();
+        ASSERT_EQ(Table().ReopenStreams(), TableStatus::kOk);
+    }
 }
 
 } // namespace

@@ -33,7 +33,7 @@ public:
     CompiledExpr CopyExpression(const CompiledExpr& source) override
     {
         m_copies.emplace_back();
-        m_copies.back().CopyFrom(source);
+        EXPECT_TRUE(m_copies.back().CopyFrom(source));
         return m_copies.back().Expr();
     }
     EvalValue EvaluateExpression(const CompiledExpr& expression) override
