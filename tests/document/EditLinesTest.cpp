@@ -34,10 +34,8 @@ protected:
     void SetUp() override
     {
         EditCommandTest::SetUp();
-        auto host = std::make_unique<CAnsweringUiHost>();
-        m_pAnswers = host.get();
-        m_pHost = host.get();
-        GlobalServices().SetUiHost(std::move(host));
+        m_pAnswers = &m_services.UseUiHost(std::make_unique<CAnsweringUiHost>());
+        m_pHost = m_pAnswers;
     }
 
     CZaqsDoc* OpenFivePages()
