@@ -4,50 +4,73 @@
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
 
+#include <algorithm>
+#include <array>
+
 namespace {
 
-// Appends the decimal digits of `number`, as QString::number writes them.
-void AppendNumber(QString& text, int number)
+// The statement's beginning, "let B12:D20=", written before the statement's one string is made. The longest,
+// "let IV-32768:IV-32768=", has 22 characters.
+class StatementPrefix
 {
-    if (number < 0) {
-        text += QString::number(number);
-        return;
+public:
+    void Append(const char* text)
+    {
+        while (*text != '\0')
+            m_Text[m_nSize++] = char16_t(*text++);
     }
-    char16_t digits[12];
-    int count = 0;
-    do {
-        digits[count++] = char16_t(u'0' + number % 10);
-        number /= 10;
-    } while (number > 0);
-    while (count > 0)
-        text += QChar(digits[--count]);
-}
+    void Append(char16_t c) { m_Text[m_nSize++] = c; }
+    void AppendColumn(int column1) { m_nSize += WriteColumnLetters(m_Text.data() + m_nSize, column1); }
+    // The decimal digits of `number`, as QString::number writes them.
+    void AppendNumber(int number)
+    {
+        if (number < 0)
+            Append(u'-');
+        unsigned magnitude = number < 0 ? 0u - unsigned(number) : unsigned(number);
+        char16_t digits[10];
+        int count = 0;
+        do {
+            digits[count++] = char16_t(u'0' + magnitude % 10);
+            magnitude /= 10;
+        } while (magnitude > 0);
+        while (count > 0)
+            Append(digits[--count]);
+    }
+    const char16_t* Data() const { return m_Text.data(); }
+    qsizetype Size() const { return m_nSize; }
+
+private:
+    std::array<char16_t, 32> m_Text{};
+    qsizetype m_nSize = 0;
+};
 
 } // namespace
 
 QString LetStatementText(const CTable& table, const CellRange& area, const QString& text)
 {
     const CTableFile& file = table.File();
-    QString statement;
-    statement.reserve(24 + text.size());
-    statement += QLatin1String("let ");
+    StatementPrefix prefix;
+    prefix.Append("let ");
     const bool single = area.first.row == area.last.row && area.first.col == area.last.col;
     const int start = file.GetVarAreaStart();
     const bool onRowArea = file.GetVarAreaKind() == ReportLayout::VarArea::kRows && area.first.row >= start &&
                            area.first.row < start + file.GetVarAreaCapacity();
     if (single && onRowArea) {
-        statement += QLatin1String("v_");
-        AppendColumnLetters(statement, area.first.col);
+        prefix.Append("v_");
+        prefix.AppendColumn(area.first.col);
     } else {
-        AppendColumnLetters(statement, area.first.col);
-        AppendNumber(statement, area.first.row);
+        prefix.AppendColumn(area.first.col);
+        prefix.AppendNumber(area.first.row);
     }
     if (!single) {
-        statement += u':';
-        AppendColumnLetters(statement, area.last.col);
-        AppendNumber(statement, area.last.row);
+        prefix.Append(u':');
+        prefix.AppendColumn(area.last.col);
+        prefix.AppendNumber(area.last.row);
     }
-    statement += u'=';
-    statement += text;
+    prefix.Append(u'=');
+    QString statement(prefix.Size() + text.size(), Qt::Uninitialized);
+    char16_t* out = reinterpret_cast<char16_t*>(statement.data());
+    std::copy_n(prefix.Data(), prefix.Size(), out);
+    std::copy_n(reinterpret_cast<const char16_t*>(text.constData()), text.size(), out + prefix.Size());
     return statement;
 }

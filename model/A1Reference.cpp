@@ -49,12 +49,20 @@ QString FormatColumnLetters(int column0)
 
 void AppendColumnLetters(QString& text, int column1)
 {
+    char16_t letters[2];
+    text.append(reinterpret_cast<const QChar*>(letters), WriteColumnLetters(letters, column1));
+}
+
+int WriteColumnLetters(char16_t* out, int column1)
+{
     const int column0 = column1 - 1;
     if (column0 < 0 || column0 > A1Reference::kMaxColumnIndex)
-        return;
+        return 0;
+    int count = 0;
     if (column0 >= kLetters)
-        text += QChar(u'A' + column0 / kLetters - 1);
-    text += QChar(u'A' + column0 % kLetters);
+        out[count++] = char16_t(u'A' + column0 / kLetters - 1);
+    out[count++] = char16_t(u'A' + column0 % kLetters);
+    return count;
 }
 
 QString NumberToLetters(int column0)
