@@ -10,7 +10,7 @@
 
 #include <QDateTime>
 
-void CollectReferences(CompiledExpr& expression, std::vector<AreaDescriptor>& references)
+void CollectReferences(CompiledExpr& expression, FormulaReferences& references)
 {
     ExpressionWalk::ForEachReference(expression, [&](AreaDescriptor& area) { references.push_back(area); });
 }
@@ -20,20 +20,19 @@ namespace {
 // Gathers the references of one expression of a stored formula with the limits its statement's gathering has
 // when it runs (more than 99 areas before an expression, more than 100 in all): a formula that could never run
 // is refused when it is stored.
-void GatherReferences(CompiledExpr& expression, std::vector<AreaDescriptor>& references)
+void GatherReferences(CompiledExpr& expression, FormulaReferences& references)
 {
-    if (references.size() >= size_t(CRunContext::kMaxReferences))
+    if (references.size() >= qsizetype(CRunContext::kMaxReferences))
         ThrowRunError(ERR_EXPRESSION_TOO_COMPLEX);
     CollectReferences(expression, references);
-    if (references.size() > size_t(CRunContext::kMaxReferences))
+    if (references.size() > qsizetype(CRunContext::kMaxReferences))
         ThrowRunError(ERR_EXPRESSION_TOO_COMPLEX);
 }
 
 } // namespace
 
 std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFormulaReferences(const CellRange& area,
-                                                                                const QString& statement,
-                                                                                CPlainStatementCache* keepIn)
+                                                                                const QString& statement)
 {
     m_nLastError = 0;
     ICompileEnvironment& environment = m_Compiler.Environment();
@@ -41,11 +40,9 @@ std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFormulaReferences(
         m_Terms = PlainStatementTerms::Of(environment);
     if (std::shared_ptr<CPlainStatement> plain =
             CPlainStatementParser::Parse(statement, *m_Terms, environment.ServerFunctions())) {
-        FormulaReferenceList formula{AreaFromCellRange(area), {}};
-        CompiledExpr source = plain->Source();
-        CollectReferences(source, formula.references);
-        if (keepIn != nullptr)
-            keepIn->Keep(std::move(plain), *m_Terms);
+        const std::span<const AreaDescriptor> read = plain->SourceAreas();
+        FormulaReferenceList formula{AreaFromCellRange(area), FormulaReferences(read.begin(), read.end()),
+                                     std::move(plain), *m_Terms};
         return formula;
     }
     std::optional<FormulaReferenceList> result;

@@ -63,9 +63,8 @@ public:
 
     // The references of the formula statement `statement` ("let <area>=<formula>") for `area`
     // (1-based). None when it does not compile; LastErrorCode() says why. A plain statement is
-    // compiled the quick way and, given `keepIn`, kept there for the recalculation.
-    std::optional<FormulaReferenceList> CompileFormulaReferences(const CellRange& area, const QString& statement,
-                                                                 CPlainStatementCache* keepIn = nullptr);
+    // compiled the quick way, and its compilation comes with the references.
+    std::optional<FormulaReferenceList> CompileFormulaReferences(const CellRange& area, const QString& statement);
     int LastErrorCode() const { return m_nLastError; }
 
 private:
@@ -75,4 +74,4 @@ private:
 };
 
 // Every area an expression reads, its function arguments included, in the order of the items.
-void CollectReferences(CompiledExpr& expression, std::vector<AreaDescriptor>& references);
+void CollectReferences(CompiledExpr& expression, FormulaReferences& references);

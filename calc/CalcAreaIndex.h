@@ -5,6 +5,7 @@
 // of their own that every query scans.
 #include <QtGlobal>
 
+#include <memory_resource>
 #include <unordered_map>
 #include <vector>
 
@@ -27,6 +28,12 @@ struct CalcRect
 class CCalcAreaIndex
 {
 public:
+    // The buckets and their entries live in `memory`.
+    explicit CCalcAreaIndex(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
+        : m_buckets(memory), m_large(memory), m_seen(memory)
+    {
+    }
+
     void Insert(int id, const CalcRect& rect);
     // Takes out one entry of `id` with this rectangle (as inserted).
     void Remove(int id, const CalcRect& rect);
@@ -74,8 +81,8 @@ private:
     quint32 NextStamp();
     bool SeenInThisQuery(int id, quint32 stamp);
 
-    std::unordered_map<quint64, std::vector<Entry>> m_buckets;
-    std::vector<Entry> m_large;
-    std::vector<quint32> m_seen; // by id: the stamp of the last query that visited it
+    std::pmr::unordered_map<quint64, std::pmr::vector<Entry>> m_buckets;
+    std::pmr::vector<Entry> m_large;
+    std::pmr::vector<quint32> m_seen; // by id: the stamp of the last query that visited it
     quint32 m_stamp = 0;
 };

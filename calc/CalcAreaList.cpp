@@ -11,7 +11,8 @@ CalcRect RectOfRange(const CellRange& range)
             std::max(range.first.row, range.last.row) - 1, std::max(range.first.col, range.last.col) - 1};
 }
 
-void EraseFirst(std::vector<CCalcGraphNode*>& nodes, const CCalcGraphNode* node)
+template <class Nodes>
+void EraseFirst(Nodes& nodes, const CCalcGraphNode* node)
 {
     auto found = std::find(nodes.begin(), nodes.end(), node);
     if (found != nodes.end())
@@ -64,52 +65,75 @@ void CCalcGraphNode::UpdateLevel()
     level = highest + 1;
 }
 
-int CCalcGraphNode::IndexIn(const std::vector<CCalcGraphNode*>& nodes) const
-{
-    auto found = std::find(nodes.begin(), nodes.end(), this);
-    return found == nodes.end() ? -1 : int(found - nodes.begin());
-}
-
 // ---- CCalcAreaList
 
-CCalcAreaList::CCalcAreaList(CTable* table) : m_pTable(table), m_Extent(CalcTableExtent::Of(table)) {}
+CCalcAreaList::CCalcAreaList(CTable* table)
+    : m_pTable(table), m_Extent(CalcTableExtent::Of(table)), m_areaIndex(&m_Memory), m_referenceIndex(&m_Memory)
+{
+}
 
 CCalcAreaList::~CCalcAreaList()
 {
     for (CCalcGraphNode* node : m_nodes)
-        delete node;
+        DeleteNode(node);
 }
 
-std::unique_ptr<CCalcGraphNode> CCalcAreaList::MakeNode(const FormulaReferenceList& formula)
+bool CCalcAreaList::Shape::ReadsItself() const
 {
-    auto node = std::make_unique<CCalcGraphNode>(this);
-    node->area = formula.target;
-    node->references = formula.references;
-    node->rect = ResolveForOverlap(formula.target, m_Extent).value_or(CalcRect{});
+    return std::any_of(readRects.begin(), readRects.end(), [this](const CalcRect& read) { return read.Overlaps(rect); });
+}
+
+CCalcAreaList::Shape CCalcAreaList::ShapeOf(const FormulaReferenceList& formula) const
+{
+    Shape shape;
+    shape.rect = ResolveForOverlap(formula.target, m_Extent).value_or(CalcRect{});
     for (const AreaDescriptor& reference : formula.references)
         if (std::optional<CalcRect> rect = ResolveForOverlap(reference, m_Extent))
-            node->readRects.push_back(*rect);
+            shape.readRects.push_back(*rect);
+    return shape;
+}
+
+CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, const Shape& shape)
+{
+    std::pmr::polymorphic_allocator<CCalcGraphNode> allocator(&m_Memory);
+    CCalcGraphNode* node = allocator.new_object<CCalcGraphNode>(this, &m_Memory);
+    node->area = formula.target;
+    node->rect = shape.rect;
+    node->readRects.assign(shape.readRects.begin(), shape.readRects.end());
+    if (formula.plain)
+        node->plainSlot = m_PlainStatements.Keep(formula.plain, formula.plainTerms);
     return node;
 }
 
-std::vector<CCalcGraphNode*> CCalcAreaList::NodesReadBy(const CCalcGraphNode& node)
+void CCalcAreaList::DeleteNode(CCalcGraphNode* node)
 {
-    std::vector<CCalcGraphNode*> found;
-    if (node.readRects.size() == 1) {
-        m_areaIndex.ForEachOverlapping(node.readRects.front(), [&](int id) { found.push_back(m_byId[size_t(id)]); });
-        return found;
+    m_PlainStatements.Release(node->plainSlot);
+    std::pmr::polymorphic_allocator<CCalcGraphNode>(&m_Memory).delete_object(node);
+}
+
+void CCalcAreaList::FindNodesReadBy(std::span<const CalcRect> readRects)
+{
+    m_readNodes.clear();
+    if (readRects.size() == 1) {
+        m_areaIndex.ForEachOverlapping(readRects.front(), [&](int id) { m_readNodes.push_back(m_byId[size_t(id)]); });
+        return;
     }
     // A node found through several references is listed once: the walk's stamp marks what was found.
     const quint32 stamp = NewMarkStamp();
-    for (const CalcRect& read : node.readRects)
+    for (const CalcRect& read : readRects)
         m_areaIndex.ForEachOverlapping(read, [&](int id) {
             CCalcGraphNode* reached = m_byId[size_t(id)];
             if (reached->mark != stamp) {
                 reached->mark = stamp;
-                found.push_back(reached);
+                m_readNodes.push_back(reached);
             }
         });
-    return found;
+}
+
+void CCalcAreaList::FindNodesReading(const CalcRect& rect)
+{
+    m_readingNodes.clear();
+    m_referenceIndex.ForEachOverlapping(rect, [&](int id) { m_readingNodes.push_back(m_byId[size_t(id)]); });
 }
 
 std::vector<CCalcGraphNode*> CCalcAreaList::NodesReading(const CalcRect& rect)
@@ -153,37 +177,39 @@ std::vector<CCalcGraphNode*> CCalcAreaList::MarkDownstream(const std::vector<CCa
     return marked;
 }
 
-bool CCalcAreaList::ClosesCycle(const CCalcGraphNode& node, const std::vector<CCalcGraphNode*>& readNodes,
-                                const std::vector<CCalcGraphNode*>& readingNodes)
+bool CCalcAreaList::ClosesCycle(const Shape& shape)
 {
-    if (node.IsReadBy(node))
+    if (shape.ReadsItself())
         return true;
-    if (readNodes.empty() || readingNodes.empty())
+    if (m_readNodes.empty() || m_readingNodes.empty())
         return false;
     // The new node would sit between what it reads and what reads it: a cycle exactly when
     // something it reads already depends on something that reads it.
-    MarkDownstream(readingNodes);
-    return std::any_of(readNodes.begin(), readNodes.end(),
+    MarkDownstream(m_readingNodes);
+    return std::any_of(m_readNodes.begin(), m_readNodes.end(),
                        [this](const CCalcGraphNode* read) { return read->mark == m_nMarkStamp; });
 }
 
 int CCalcAreaList::CanAddArea(const FormulaReferenceList& formula)
 {
-    const std::unique_ptr<CCalcGraphNode> node = MakeNode(formula);
-    return ClosesCycle(*node, NodesReadBy(*node), NodesReading(node->rect)) ? 0 : 1;
+    const Shape shape = ShapeOf(formula);
+    FindNodesReadBy(shape.readRects);
+    FindNodesReading(shape.rect);
+    return ClosesCycle(shape) ? 0 : 1;
 }
 
-void CCalcAreaList::LinkNode(CCalcGraphNode* node, const std::vector<CCalcGraphNode*>& readNodes,
-                             const std::vector<CCalcGraphNode*>& readingNodes)
+void CCalcAreaList::LinkNode(CCalcGraphNode* node)
 {
     node->id = int(m_byId.size());
     m_byId.push_back(node);
     m_nodes.push_back(node);
-    for (CCalcGraphNode* read : readNodes) {
+    node->predecessors.reserve(m_readNodes.size());
+    for (CCalcGraphNode* read : m_readNodes) {
         read->successors.push_back(node);
         node->predecessors.push_back(read);
     }
-    for (CCalcGraphNode* reading : readingNodes) {
+    node->successors.reserve(m_readingNodes.size());
+    for (CCalcGraphNode* reading : m_readingNodes) {
         node->successors.push_back(reading);
         reading->predecessors.push_back(node);
     }
@@ -194,15 +220,15 @@ void CCalcAreaList::LinkNode(CCalcGraphNode* node, const std::vector<CCalcGraphN
 
 bool CCalcAreaList::AddArea(const FormulaReferenceList& formula)
 {
-    std::unique_ptr<CCalcGraphNode> node = MakeNode(formula);
-    const std::vector<CCalcGraphNode*> readNodes = NodesReadBy(*node);
-    const std::vector<CCalcGraphNode*> readingNodes = NodesReading(node->rect);
-    if (ClosesCycle(*node, readNodes, readingNodes))
+    const Shape shape = ShapeOf(formula);
+    FindNodesReadBy(shape.readRects);
+    FindNodesReading(shape.rect);
+    if (ClosesCycle(shape))
         return false;
-    CCalcGraphNode* added = node.release();
-    LinkNode(added, readNodes, readingNodes);
+    CCalcGraphNode* added = MakeNode(formula, shape);
+    LinkNode(added);
     // Nothing reads a node added after its readers' formulas: only its own level is new.
-    if (readingNodes.empty())
+    if (m_readingNodes.empty())
         added->UpdateLevel();
     else
         UpdateLevels(MarkDownstream({added}));
@@ -267,7 +293,7 @@ int CCalcAreaList::RemoveArea(const CellRange& range)
     }
     std::erase_if(formerReaders, [&](const CCalcGraphNode* reading) { return reading->mark == removing; });
     for (CCalcGraphNode* node : removed)
-        delete node;
+        DeleteNode(node);
     UpdateLevels(MarkDownstream(formerReaders));
     m_bNeedsSort = 1;
     return int(removed.size());
@@ -315,6 +341,14 @@ const std::vector<CellRange>* CCalcAreaList::GetDependentAreas(const CellRange* 
     SortIfNeeded();
     const std::vector<CCalcGraphNode*> readers = NodesReading(RectOfRange(*range));
     return StoreResult(NodesByPosition(MarkDownstream(readers)));
+}
+
+std::shared_ptr<CPlainStatement> CCalcAreaList::PlainStatementAt(size_t position, const QString& statement,
+                                                                 const PlainStatementTerms& terms) const
+{
+    if (m_bNeedsSort || position >= m_nodes.size())
+        return nullptr;
+    return m_PlainStatements.At(m_nodes[position]->plainSlot, statement, terms);
 }
 
 CCalcGraphNode* CCalcAreaList::FindOverlappingNode(const CellRange& range)

@@ -13,8 +13,12 @@
 #include "calc/PlainStatementCache.h"
 #include "model/CellRange.h"
 
+#include <QVarLengthArray>
+
 #include <memory>
+#include <memory_resource>
 #include <optional>
+#include <span>
 #include <vector>
 
 class CCalcAreaList;
@@ -22,29 +26,37 @@ class CTable;
 
 // What compiling one formula yields for the set: its target area and every area its expression
 // and conditions read, in the order the compiler listed them.
+// A formula reads a few areas: they are held in place up to four.
+using FormulaReferences = QVarLengthArray<AreaDescriptor, 4>;
+
 struct FormulaReferenceList
 {
     AreaDescriptor target;
-    std::vector<AreaDescriptor> references;
+    FormulaReferences references;
+    // A statement of plain arithmetic compiled the quick way, and the terms it was read under: the set keeps it
+    // for the recalculation. None for a statement the full compiler read.
+    std::shared_ptr<CPlainStatement> plain = nullptr;
+    PlainStatementTerms plainTerms = {};
 };
 
+// A node and its lists live in the memory of the set that holds it.
 class CCalcGraphNode
 {
 public:
-    explicit CCalcGraphNode(CCalcAreaList* owner) : owner(owner) {}
+    CCalcGraphNode(CCalcAreaList* owner, std::pmr::memory_resource* memory)
+        : predecessors(memory), successors(memory), owner(owner), readRects(memory)
+    {
+    }
 
     // 1 when a reference of `other` overlaps this node's area.
     int IsReadBy(const CCalcGraphNode& other) const;
     // Level 0 without predecessors, else 1 + the highest predecessor level.
     void UpdateLevel();
-    // The first position of this node in `nodes`, -1 when absent.
-    int IndexIn(const std::vector<CCalcGraphNode*>& nodes) const;
 
-    AreaDescriptor area;                       // the formula's target, plain and 0-based
-    std::vector<AreaDescriptor> references;    // what the formula reads
-    std::vector<CCalcGraphNode*> predecessors; // nodes whose area this formula reads
-    std::vector<CCalcGraphNode*> successors;   // nodes whose formula reads this area
-    quint32 mark = 0;                          // stamp of the last walk that reached the node
+    AreaDescriptor area;                            // the formula's target, plain and 0-based
+    std::pmr::vector<CCalcGraphNode*> predecessors; // nodes whose area this formula reads
+    std::pmr::vector<CCalcGraphNode*> successors;   // nodes whose formula reads this area
+    quint32 mark = 0;                               // stamp of the last walk that reached the node
     int level = -1;
     CCalcAreaList* owner;
 
@@ -52,8 +64,9 @@ public:
     int id = -1;
     int position = -1;  // place in the list after the last sort
     int walkIndex = -1; // scratch of the levelling walk
+    int plainSlot = CPlainStatementCache::kNoSlot; // where the set keeps the formula's plain compilation
     CalcRect rect;
-    std::vector<CalcRect> readRects;
+    std::pmr::vector<CalcRect> readRects;
 };
 
 class CCalcAreaList
@@ -92,16 +105,30 @@ public:
 
     // The plain statements compiled while the set was built, for the recalculations that use it.
     CPlainStatementCache& PlainStatements() { return m_PlainStatements; }
+    // The plain compilation of the formula at `position` of the calculation order (as GetAllAreas gave it)
+    // when its statement is `statement` read under `terms`; null otherwise.
+    std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position, const QString& statement,
+                                                      const PlainStatementTerms& terms) const;
 
 private:
-    std::unique_ptr<CCalcGraphNode> MakeNode(const FormulaReferenceList& formula);
-    // The nodes `node` reads and the nodes that read it, from the indexes.
-    std::vector<CCalcGraphNode*> NodesReadBy(const CCalcGraphNode& node);
+    // A formula's rectangles as the overlap tests compare them, before it has a node.
+    struct Shape
+    {
+        CalcRect rect;
+        QVarLengthArray<CalcRect, 4> readRects;
+        bool ReadsItself() const;
+    };
+    Shape ShapeOf(const FormulaReferenceList& formula) const;
+    CCalcGraphNode* MakeNode(const FormulaReferenceList& formula, const Shape& shape);
+    void DeleteNode(CCalcGraphNode* node);
+    // The nodes a formula of `readRects` reads and the nodes that read `rect`, from the indexes, into
+    // m_readNodes and m_readingNodes.
+    void FindNodesReadBy(std::span<const CalcRect> readRects);
+    void FindNodesReading(const CalcRect& rect);
     std::vector<CCalcGraphNode*> NodesReading(const CalcRect& rect);
-    bool ClosesCycle(const CCalcGraphNode& node, const std::vector<CCalcGraphNode*>& readNodes,
-                     const std::vector<CCalcGraphNode*>& readingNodes);
-    void LinkNode(CCalcGraphNode* node, const std::vector<CCalcGraphNode*>& readNodes,
-                  const std::vector<CCalcGraphNode*>& readingNodes);
+    // Whether a formula of `shape` between m_readNodes and m_readingNodes closes a cycle.
+    bool ClosesCycle(const Shape& shape);
+    void LinkNode(CCalcGraphNode* node);
     void UnlinkNode(CCalcGraphNode* node);
     // Marks `starts` and everything downstream of them with a new stamp; returns the marked nodes.
     std::vector<CCalcGraphNode*> MarkDownstream(const std::vector<CCalcGraphNode*>& starts);
@@ -113,6 +140,9 @@ private:
 
     CTable* m_pTable;
     CalcTableExtent m_Extent;
+    // The nodes, their lists and the indexes' entries: a few large blocks for the whole set. Declared
+    // before everything that uses it, so that it goes last.
+    std::pmr::unsynchronized_pool_resource m_Memory;
     std::vector<CCalcGraphNode*> m_nodes; // owned; in calculation order after SortIfNeeded
     std::vector<CellRange> m_result;
     int m_bNeedsSort = 1;
@@ -120,6 +150,9 @@ private:
     CCalcAreaIndex m_referenceIndex; // areas the formulas read, by node id
     std::vector<CCalcGraphNode*> m_byId;
     quint32 m_nMarkStamp = 0;
+    // Scratch of AddArea and CanAddArea, kept to spare their allocations.
+    std::vector<CCalcGraphNode*> m_readNodes;
+    std::vector<CCalcGraphNode*> m_readingNodes;
     CPlainStatementCache m_PlainStatements;
 };
 

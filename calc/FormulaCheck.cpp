@@ -33,18 +33,30 @@ struct StoredFormula
     CellFormulaRecord record;
 };
 
+// The formulas by their first stored cell, row by row. The records stay where they were read; only
+// their places are sorted (the map hands them out in cell order more often than not).
 std::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file)
 {
-    std::vector<StoredFormula> formulas;
-    formulas.reserve(size_t(file.GetFormulaCount()));
+    struct Place
+    {
+        int row;
+        int col;
+        const CellFormulaRecord* record;
+        bool operator<(const Place& other) const { return row != other.row ? row < other.row : col < other.col; }
+    };
+    std::vector<Place> places;
+    places.reserve(size_t(file.GetFormulaCount()));
     file.Formulas().ForEach([&](quint32, const CellFormulaRecord& record) {
         CellRange stored;
         if (file.MapToStoredRange(record.area, stored) && file.HasStoredFormula(stored.first.row, stored.first.col))
-            formulas.push_back({stored.first.row, stored.first.col, record});
+            places.push_back({stored.first.row, stored.first.col, &record});
     });
-    std::sort(formulas.begin(), formulas.end(), [](const StoredFormula& a, const StoredFormula& b) {
-        return a.row != b.row ? a.row < b.row : a.col < b.col;
-    });
+    if (!std::is_sorted(places.begin(), places.end()))
+        std::sort(places.begin(), places.end());
+    std::vector<StoredFormula> formulas;
+    formulas.reserve(places.size());
+    for (const Place& place : places)
+        formulas.push_back({place.row, place.col, *place.record});
     return formulas;
 }
 
@@ -90,9 +102,7 @@ std::optional<FormulaReferenceList> CFormulaCheck::Compile(const CellRange& area
     // interpreter runs every statement that does not come from the command window.
     const QString statement = LetStatementText(m_Table, area, CLexer::BlankMovingMarks(text));
     m_Environment.SetCommandText(statement);
-    CCalcAreaList* set = m_Table.FormulaSet();
-    std::optional<FormulaReferenceList> formula =
-        m_Compiler.CompileFormulaReferences(area, statement, set ? &set->PlainStatements() : nullptr);
+    std::optional<FormulaReferenceList> formula = m_Compiler.CompileFormulaReferences(area, statement);
     if (!formula) {
         // The run context's message of the code, after the formula; without the calculation
         // library's run context the formula alone.

@@ -2,20 +2,19 @@
 
 #include "calc/ServerFunctionHook.h"
 
-CPlainStatement::CPlainStatement(QString statement, std::vector<AreaDescriptor> areas,
-                                 std::vector<CodeItem> targetItems, std::vector<CodeItem> sourceItems,
-                                 quint8 targetKind, quint8 sourceKind, std::vector<OfferedPhrase> phrases)
+CPlainStatement::CPlainStatement(QString statement, Areas&& areas, Items&& targetItems, Items&& sourceItems,
+                                 quint8 targetKind, quint8 sourceKind, Phrases&& phrases)
     : m_Statement(std::move(statement)), m_Areas(std::move(areas)), m_TargetItems(std::move(targetItems)),
       m_SourceItems(std::move(sourceItems)), m_nTargetKind(targetKind), m_nSourceKind(sourceKind),
       m_Phrases(std::move(phrases))
 {
-    for (std::vector<CodeItem>* items : {&m_TargetItems, &m_SourceItems})
+    for (Items* items : {&m_TargetItems, &m_SourceItems})
         for (CodeItem& item : *items)
             if (item.kind == CodeKind::Reference)
-                item.payload.area = &m_Areas[size_t(item.payload.elementCount)];
+                item.payload.area = &m_Areas[item.payload.elementCount];
 }
 
-CompiledExpr CPlainStatement::Expression(std::vector<CodeItem>& items, quint8 kind)
+CompiledExpr CPlainStatement::Expression(Items& items, quint8 kind)
 {
     CompiledExpr expression;
     expression.resultKind = kind;

@@ -8,8 +8,9 @@
 #include "calc/CompiledExpr.h"
 
 #include <QString>
+#include <QVarLengthArray>
 
-#include <vector>
+#include <span>
 
 class IServerFunctionHook;
 
@@ -25,11 +26,16 @@ public:
         qsizetype phraseEnd = 0;
     };
 
+    // The parts are held in the statement itself up to the sizes of the common formula ("let C5=B5+A5*2"), so
+    // that a statement is one allocation; longer ones spill.
+    using Areas = QVarLengthArray<AreaDescriptor, 3>;
+    using Items = QVarLengthArray<CodeItem, 6>;
+    using Phrases = QVarLengthArray<OfferedPhrase, 4>;
+
     // Reference items carry the index of their descriptor in `areas` (payload.elementCount); once made, they
-    // point at it.
-    CPlainStatement(QString statement, std::vector<AreaDescriptor> areas, std::vector<CodeItem> targetItems,
-                    std::vector<CodeItem> sourceItems, quint8 targetKind, quint8 sourceKind,
-                    std::vector<OfferedPhrase> phrases);
+    // point at it. The target's descriptor is the first.
+    CPlainStatement(QString statement, Areas&& areas, Items&& targetItems, Items&& sourceItems, quint8 targetKind,
+                    quint8 sourceKind, Phrases&& phrases);
     CPlainStatement(const CPlainStatement&) = delete;
     CPlainStatement& operator=(const CPlainStatement&) = delete;
 
@@ -37,22 +43,27 @@ public:
     // The target and the expression as the compiler yields them; their items live as long as this statement.
     CompiledExpr Target() { return Expression(m_TargetItems, m_nTargetKind); }
     CompiledExpr Source() { return Expression(m_SourceItems, m_nSourceKind); }
+    // The areas the expression reads, in the order of its items (what a walk over Source() meets).
+    std::span<const AreaDescriptor> SourceAreas() const
+    {
+        return std::span<const AreaDescriptor>(m_Areas.data(), size_t(m_Areas.size())).subspan(1);
+    }
 
     // Whether the statement reads the same with `servers`: no word the lexer offers them names a server function.
     // Asking has no effect on the servers unless one is named.
     bool ReadsAlikeWith(IServerFunctionHook* servers) const;
     // The phrase the lexer offers for `phrase` of `statement`: the word lower-cased, the rest as written.
     static QString PhraseIn(const QString& statement, const OfferedPhrase& phrase);
-    const std::vector<OfferedPhrase>& OfferedPhrases() const { return m_Phrases; }
+    const Phrases& OfferedPhrases() const { return m_Phrases; }
 
 private:
-    static CompiledExpr Expression(std::vector<CodeItem>& items, quint8 kind);
+    static CompiledExpr Expression(Items& items, quint8 kind);
 
     QString m_Statement;
-    std::vector<AreaDescriptor> m_Areas; // the references' descriptors; the items point into it
-    std::vector<CodeItem> m_TargetItems;
-    std::vector<CodeItem> m_SourceItems;
+    Areas m_Areas; // the references' descriptors; the items point into it
+    Items m_TargetItems;
+    Items m_SourceItems;
     quint8 m_nTargetKind;
     quint8 m_nSourceKind;
-    std::vector<OfferedPhrase> m_Phrases;
+    Phrases m_Phrases;
 };

@@ -1,7 +1,11 @@
 #pragma once
-// The plain statements compiled for a formula set, by statement text: the formula check compiles each once and
-// the recalculations that follow take its compilation. Every statement was read under the same terms; a
-// statement kept under other terms empties the cache first.
+// The plain statements compiled for a formula set: the formula check compiles each once and the recalculations
+// that follow take its compilation. Every statement was read under the same terms; a statement kept under other
+// terms lets go of the others first.
+//
+// A statement is kept in a slot, which the graph node of its formula holds: the recalculation, walking the nodes
+// in order, reaches the compilation of each formula by its place and only compares the statement text. Finding
+// a statement by its text alone builds an index of the texts on first use.
 #include "calc/PlainStatement.h"
 #include "calc/PlainStatementParser.h"
 
@@ -9,32 +13,33 @@
 #include <QString>
 
 #include <memory>
+#include <vector>
 
 class CPlainStatementCache
 {
 public:
+    static constexpr int kNoSlot = -1;
+
     // The compilation of `statement` read under `terms`; null when none is kept.
-    std::shared_ptr<CPlainStatement> Find(const QString& statement, const PlainStatementTerms& terms) const
-    {
-        if (!(terms == m_Terms))
-            return nullptr;
-        return m_Statements.value(statement);
-    }
+    std::shared_ptr<CPlainStatement> Find(const QString& statement, const PlainStatementTerms& terms);
+    // The compilation in `slot` when it is the one of `statement` read under `terms`; null otherwise.
+    std::shared_ptr<CPlainStatement> At(int slot, const QString& statement, const PlainStatementTerms& terms) const;
 
-    void Keep(std::shared_ptr<CPlainStatement> statement, const PlainStatementTerms& terms)
-    {
-        if (!(terms == m_Terms)) {
-            m_Statements.clear();
-            m_Terms = terms;
-        }
-        const QString text = statement->Statement();
-        m_Statements.insert(text, std::move(statement));
-    }
+    // Keeps `statement` in a new slot, which it returns.
+    int Keep(std::shared_ptr<CPlainStatement> statement, const PlainStatementTerms& terms);
+    // Lets go of the statement in `slot` (kNoSlot: none).
+    void Release(int slot);
 
-    qsizetype Count() const { return m_Statements.size(); }
+    qsizetype Count() const { return m_nCount; }
     const PlainStatementTerms& Terms() const { return m_Terms; }
 
 private:
+    void IndexTexts();
+
     PlainStatementTerms m_Terms;
-    QHash<QString, std::shared_ptr<CPlainStatement>> m_Statements;
+    // Slots are never given out twice, so a slot a node still holds after its statement was let go is empty.
+    std::vector<std::shared_ptr<CPlainStatement>> m_Slots;
+    qsizetype m_nCount = 0;
+    bool m_bIndexed = false;
+    QHash<QString, int> m_SlotOfText; // once indexed: the slot of each text kept
 };

@@ -86,12 +86,7 @@ struct NotPlain
 class PlainReader
 {
 public:
-    PlainReader(const QString& statement, IServerFunctionHook* servers) : m_Text(statement), m_pServers(servers)
-    {
-        m_Items.reserve(8);
-        m_Areas.reserve(4);
-        m_Phrases.reserve(4);
-    }
+    PlainReader(const QString& statement, IServerFunctionHook* servers) : m_Text(statement), m_pServers(servers) {}
 
     std::shared_ptr<CPlainStatement> Read(const QString& statement)
     {
@@ -102,8 +97,7 @@ public:
         Next();
         RequireName();
         OfferToServers();
-        std::vector<CodeItem> targetItems;
-        targetItems.reserve(1);
+        CPlainStatement::Items targetItems;
         const int targetMark = ReadReference(targetItems);
         if (m_Token.kind != Kind::Equal)
             throw NotPlain();
@@ -274,7 +268,7 @@ private:
     }
 
     // A cell or a cell area at the current word, emitted into `items`; the token after it is read.
-    int ReadReference(std::vector<CodeItem>& items)
+    int ReadReference(CPlainStatement::Items& items)
     {
         if (TablesHoldWordsWithDigits())
             throw NotPlain();
@@ -298,9 +292,9 @@ private:
         return area.IsSingleValue() ? kSingle : kNotSingle;
     }
 
-    void Emit(std::vector<CodeItem>& items, const CodeItem& item)
+    void Emit(CPlainStatement::Items& items, const CodeItem& item)
     {
-        if (items.size() >= size_t(CompiledExpr::kMaxItems))
+        if (items.size() >= qsizetype(CompiledExpr::kMaxItems))
             throw NotPlain();
         items.push_back(item);
     }
@@ -402,9 +396,9 @@ private:
     Token m_Token;
     int m_nNesting = 0;
     int m_nReferences = 0;
-    std::vector<AreaDescriptor> m_Areas;
-    std::vector<CodeItem> m_Items;
-    std::vector<CPlainStatement::OfferedPhrase> m_Phrases;
+    CPlainStatement::Areas m_Areas;
+    CPlainStatement::Items m_Items;
+    CPlainStatement::Phrases m_Phrases;
 };
 
 // Whether the custom caption could be read anywhere in the statement: then the statement is left to the lexer.

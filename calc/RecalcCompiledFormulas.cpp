@@ -136,16 +136,21 @@ bool CRecalcCompiledFormulas::Compile(CCmdCompiler& compiler, const QString& sta
     }
 }
 
-std::shared_ptr<CPlainStatement> CRecalcCompiledFormulas::PlainCompilation(const QString& statement)
+std::shared_ptr<CPlainStatement> CRecalcCompiledFormulas::PlainCompilation(size_t index, const QString& statement)
 {
     if (!m_Terms)
         m_Terms = PlainStatementTerms::Of(*m_pProbe);
     IServerFunctionHook* servers = m_pProbe->ServerFunctions();
     CTable* table = m_Interpreter.GetCurrentTable();
     CCalcAreaList* set = table ? table->FormulaSet() : nullptr;
-    if (set != nullptr)
-        if (std::shared_ptr<CPlainStatement> kept = set->PlainStatements().Find(statement, *m_Terms))
+    if (set != nullptr) {
+        // The formulas of a run come in the set's order: the check's compilation is found by its place.
+        std::shared_ptr<CPlainStatement> kept = set->PlainStatementAt(index, statement, *m_Terms);
+        if (!kept)
+            kept = set->PlainStatements().Find(statement, *m_Terms);
+        if (kept)
             return kept->ReadsAlikeWith(servers) ? kept : nullptr;
+    }
     std::shared_ptr<CPlainStatement> plain = CPlainStatementParser::Parse(statement, *m_Terms, servers);
     if (plain && set != nullptr)
         set->PlainStatements().Keep(plain, *m_Terms);
@@ -222,14 +227,14 @@ CRecalcCompiledFormulas::Formula& CRecalcCompiledFormulas::FormulaAt(size_t inde
     return m_Formulas[index];
 }
 
-bool CRecalcCompiledFormulas::CompileQuickly(Formula& formula, const QString& statement, CTable& table)
+bool CRecalcCompiledFormulas::CompileQuickly(size_t index, Formula& formula, const QString& statement, CTable& table)
 {
     formula.compiled = false; // another formula at this place: compiled again
     formula.plain.reset();
     formula.plainStatement.reset();
     if (!m_bCompileOnce || formula.notPlain == statement)
         return false;
-    std::shared_ptr<CPlainStatement> plain = PlainCompilation(CLexer::BlankMovingMarks(statement));
+    std::shared_ptr<CPlainStatement> plain = PlainCompilation(index, CLexer::BlankMovingMarks(statement));
     if (!plain) {
         formula.notPlain = statement;
         return false;
@@ -251,7 +256,7 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareQuickRoad(size_t index, con
     if (table == nullptr)
         return nullptr;
     Formula& formula = FormulaAt(index);
-    if (!(formula.compiled && formula.statement == statement) && !CompileQuickly(formula, statement, *table))
+    if (!(formula.compiled && formula.statement == statement) && !CompileQuickly(index, formula, statement, *table))
         return nullptr;
     return formula.plain ? &*formula.plain : nullptr;
 }
@@ -268,7 +273,7 @@ int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
     if (formula.compiled && formula.statement == statement)
         return ExecuteKept(formula);
     // A plain statement is compiled once for the whole run, the formula check's compilation when it kept one.
-    if (CompileQuickly(formula, statement, *table))
+    if (CompileQuickly(index, formula, statement, *table))
         return ExecuteKept(formula);
 
     // The first page compiles into the compiler kept for the run; a page-dependent formula is compiled

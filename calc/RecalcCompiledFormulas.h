@@ -79,11 +79,12 @@ private:
 
     // Compiles `statement` with `compiler`; false after the error was shown.
     bool Compile(CCmdCompiler& compiler, const QString& statement, AssignmentStatement& assignment);
-    // The quick compilation of `statement` (moving marks blanked) when it is plain: the one the formula
-    // check kept for the table's formula set, or a new one; null otherwise.
-    std::shared_ptr<CPlainStatement> PlainCompilation(const QString& statement);
-    // Compiles `formula` the quick way for `statement` when the statement is plain: true when it is compiled.
-    bool CompileQuickly(Formula& formula, const QString& statement, CTable& table);
+    // The quick compilation of `statement` (moving marks blanked), formula `index` of the run, when it is
+    // plain: the one the formula check kept for the table's formula set, or a new one; null otherwise.
+    std::shared_ptr<CPlainStatement> PlainCompilation(size_t index, const QString& statement);
+    // Compiles formula `index` of the run the quick way for `statement` when the statement is plain: true when
+    // it is compiled.
+    bool CompileQuickly(size_t index, Formula& formula, const QString& statement, CTable& table);
     int Execute(const AssignmentStatement& assignment);
     int ExecuteKept(Formula& formula);
     Formula& FormulaAt(size_t index);

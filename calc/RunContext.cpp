@@ -190,87 +190,27 @@ bool CRunContext::AllocOrReport(const std::function<void()>& allocate)
 
 // ---- variables ----
 
-EvalValue* CRunContext::FindVariable(const QString& name)
-{
-    for (const auto& variable : m_variables) {
-        if (variable->name.compare(name, Qt::CaseInsensitive) == 0)
-            return &variable->value;
-    }
-    return nullptr;
-}
-
-CRunContext::Variable* CRunContext::VariableOfSlot(const EvalValue* slot) const
-{
-    for (const auto& variable : m_variables) {
-        if (&variable->value == slot)
-            return variable.get();
-    }
-    return nullptr;
-}
-
 int CRunContext::StoreVariableValue(const QString& name, EvalValue* slot, const EvalValue& value)
 {
-    if (Variable* variable = VariableOfSlot(slot)) {
-        variable->value = value;
+    switch (m_variables.Store(name, slot, value)) {
+    case CRunVariables::StoreOutcome::Stored:
         return 1;
-    }
-    if (EvalValue* existing = FindVariable(name)) {
-        *existing = value;
-        return 1;
-    }
-    if (name.size() > kMaxVariableName)
+    case CRunVariables::StoreOutcome::NameTooLong:
         return ShowRunError(ERR_NAME_TOO_LONG);
-    if (VariableCount() >= kMaxVariables) {
+    case CRunVariables::StoreOutcome::TooMany:
         ShowRunErrorById(kTooManyVariablesText);
         return -1;
     }
-    // A name that returns gets its old slot back, so that code compiled before it was deleted reads it.
-    auto retired = std::find_if(m_retired.begin(), m_retired.end(), [&](const auto& variable) {
-        return variable->name.compare(name, Qt::CaseInsensitive) == 0;
-    });
-    std::unique_ptr<Variable> variable;
-    if (retired != m_retired.end()) {
-        variable = std::move(*retired);
-        m_retired.erase(retired);
-    } else {
-        variable = std::make_unique<Variable>();
-    }
-    variable->name = name;
-    variable->value = value;
-    m_variables.push_back(std::move(variable));
-    return 1;
+    return -1;
 }
 
 int CRunContext::DeleteVariable(const QString* name)
 {
     if (name == nullptr) {
-        for (auto& variable : m_variables)
-            m_retired.push_back(std::move(variable));
-        m_variables.clear();
+        m_variables.DeleteAll();
         return 1;
     }
-    auto found = std::find_if(m_variables.begin(), m_variables.end(), [&](const auto& variable) {
-        return variable->name.compare(*name, Qt::CaseInsensitive) == 0;
-    });
-    if (found == m_variables.end())
-        return 0;
-    m_retired.push_back(std::move(*found));
-    m_variables.erase(found);
-    return 1;
-}
-
-int CRunContext::ListVariables(int kind, QString& lines) const
-{
-    lines.clear();
-    int count = 0;
-    for (const auto& variable : m_variables) {
-        const bool listed = kind == 1 ? variable->value.IsNumber() : kind == 2 ? variable->value.IsText() : true;
-        if (!listed)
-            continue;
-        lines += QStringLiteral("    ") + variable->name + QStringLiteral("\r\n");
-        ++count;
-    }
-    return count;
+    return m_variables.Delete(*name) ? 1 : 0;
 }
 
 // ---- reports opened by commands ----

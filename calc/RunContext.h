@@ -4,9 +4,9 @@
 // made on first use by the services object and kept to the end (InstallRunContext).
 #include "calc/CompileEnvironment.h"
 #include "calc/EvalValue.h"
-#include "calc/SearchState.h"
+#include "calc/RunVariables.h"
+#include "calc/FindSortState.h"
 #include "calc/ServerFunctionHook.h"
-#include "calc/SortRecord.h"
 #include "model/IRunContext.h"
 
 #include <QString>
@@ -35,8 +35,6 @@ struct RunContextHost
 class CRunContext : public IRunContext, public ICompileEnvironment
 {
 public:
-    static constexpr int kMaxVariables = 80;
-    static constexpr int kMaxVariableName = 9;     // characters of a name, its "&" included
     static constexpr int kMaxReferences = 100;     // references gathered from the expressions of one formula
     static constexpr int kNoTextOfItsOwn = 0;
 
@@ -84,17 +82,18 @@ public:
     // Runs `allocate`; false after showing the memory message when it ran out of memory.
     bool AllocOrReport(const std::function<void()>& allocate);
 
-    // --- variables
+    // --- variables (the state is in Variables())
     // The value slot of a variable (without regard to case); none when it does not exist.
-    EvalValue* FindVariable(const QString& name) override;
+    EvalValue* FindVariable(const QString& name) override { return m_variables.Find(name); }
     // Stores a value: into `slot` when it is one of ours, else into the variable `name`, made when missing.
     // 1, or -1 after its message: 61899 when 80 variables exist, 20 for a name longer than the limit.
     int StoreVariableValue(const QString& name, EvalValue* slot, const EvalValue& value);
     // Removes the named variable (1) or reports there is none (0); with no name removes all (1).
     int DeleteVariable(const QString* name);
     // The number of variables of a kind (1 numbers, 2 texts, else all) and one line for each.
-    int ListVariables(int kind, QString& lines) const;
-    int VariableCount() const { return int(m_variables.size()); }
+    int ListVariables(int kind, QString& lines) const { return m_variables.List(kind, lines); }
+    CRunVariables& Variables() { return m_variables; }
+    const CRunVariables& Variables() const { return m_variables; }
 
     // --- reports opened by commands
     // The open table of a report path, which is completed in place; none after its message.
@@ -137,7 +136,7 @@ public:
     std::optional<CurrentTableFacts> CurrentTable() const override;
     void ApplyGetRecordResults(int page) override;
     CompileErrorState& ErrorState() override { return m_errorState; }
-    double StateValue() const override { return m_search.found; }
+    double StateValue() const override { return m_findSort.search.found; }
     QDateTime Now() const override;
     std::optional<QString> ActiveReportPath() const override;
     QString DriveLetterFolder(QChar driveLetter) const override;
@@ -145,20 +144,12 @@ public:
     IDataImportService* ImportService() override;
     IServerFunctionHook* ServerFunctions() override;
 
-    // State of the find and sort commands (find, gfind, continue, skip; sort, gsort).
-    SearchState m_search;
-    SortBuffer m_sortBuffer;
+    FindSortState& FindSort() { return m_findSort; }
 
 private:
     RunContextHost m_host;
     std::function<QString()> m_statementSource;
     std::unique_ptr<IServerFunctionHook> m_pServerFunctions;
-
-    struct Variable
-    {
-        QString name;
-        EvalValue value;
-    };
 
     QString ContextMessage(int context) const;
     QString PrefixedWithFormula(const QString& text);
@@ -167,7 +158,6 @@ private:
     void HandBackToWindow(CommandFile& node);
     void WriteBackWorkingCopy(const QString& workingPath, const QString& sourcePath);
     void UnlockOwnLock(const QString& path) const;
-    Variable* VariableOfSlot(const EvalValue* slot) const;
     IShlInterpreter* Interpreter() const;
 
     std::list<CommandFile> m_files; // newest first
@@ -175,9 +165,8 @@ private:
     int m_nLastErrorCode = 0;
     bool m_bSaveFailed = false;
     QString m_strFormulaText;
-    std::vector<std::unique_ptr<Variable>> m_variables; // creation order
-    // Deleted variables: compiled code may still point at their slots, so they stay until the name returns.
-    std::vector<std::unique_ptr<Variable>> m_retired;
+    CRunVariables m_variables;
+    FindSortState m_findSort;
 };
 
 // Installs a CRunContext as the program's run context (made on first use).

@@ -34,7 +34,7 @@ SearchState& CFindCommand::Search()
     CRunContext* context = RunContext();
     if (!context)
         ThrowRunError(ERR_INTERNAL);
-    return context->m_search;
+    return context->FindSort().search;
 }
 
 bool CFindCommand::IsInDataState(const CTable* table) const

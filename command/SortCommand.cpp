@@ -54,15 +54,15 @@ CRunContext& TheRunContext()
 bool PrepareSortBuffer(size_t count)
 {
     CRunContext& context = TheRunContext();
-    context.m_sortBuffer.clear();
-    return context.AllocOrReport([&] { context.m_sortBuffer.reserve(count); });
+    context.FindSort().sortBuffer.clear();
+    return context.AllocOrReport([&] { context.FindSort().sortBuffer.reserve(count); });
 }
 
 // The sort buffer is freed when the command ends, however it ends.
 class SortBufferScope
 {
 public:
-    SortBufferScope() : m_buffer(TheRunContext().m_sortBuffer) { m_buffer.clear(); }
+    SortBufferScope() : m_buffer(TheRunContext().FindSort().sortBuffer) { m_buffer.clear(); }
     ~SortBufferScope() { SortBuffer().swap(m_buffer); }
     SortBufferScope(const SortBufferScope&) = delete;
     SortBufferScope& operator=(const SortBufferScope&) = delete;
@@ -260,7 +260,7 @@ int CSortCommand::SortPages(const AreaDescriptor& key, const FilterExprs& filter
     const SortBufferScope scope;
     if (!PrepareSortBuffer(chosen.size()))
         return -1;
-    SortBuffer& records = TheRunContext().m_sortBuffer;
+    SortBuffer& records = TheRunContext().FindSort().sortBuffer;
     for (int page : chosen)
         records.push_back({page, keyword ? KeywordValueOfPage(*table, key, page)
                                          : CellValueOfPage(*table, cell.firstRow, cell.firstColumn, page)});
@@ -326,7 +326,7 @@ int CSortCommand::SortRecordsOfPage(int page, const AreaDescriptor& key, const C
 
     if (!PrepareSortBuffer(chosen.size()))
         return -1;
-    SortBuffer& records = TheRunContext().m_sortBuffer;
+    SortBuffer& records = TheRunContext().FindSort().sortBuffer;
     for (int record : chosen) {
         const int row0 = rowArea ? start0 + record : key.firstRow;
         const int col0 = rowArea ? key.firstColumn : start0 + record;

@@ -98,7 +98,7 @@ std::optional<IInterfaceCommandRunner::Value> CInterpreterCommandRunner::FindVar
 int CInterpreterCommandRunner::VariableCount() const
 {
     auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
-    return context ? context->VariableCount() : 0;
+    return context ? context->Variables().Count() : 0;
 }
 
 // --- variable names -----------------------------------------------------------------------------------------

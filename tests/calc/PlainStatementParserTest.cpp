@@ -3,6 +3,7 @@
 // to the compiler.
 #include "CompileTestEnvironment.h"
 
+#include "calc/CalcAreaCompiler.h"
 #include "calc/PlainStatementParser.h"
 #include "calc/ServerFunctionHook.h"
 
@@ -14,6 +15,27 @@
 
 namespace {
 
+QString DescribeArea(const AreaDescriptor& area)
+{
+    return QStringLiteral("ref[%1 p%2 %3,%4:%5,%6 %7]")
+        .arg(area.flags)
+        .arg(area.page)
+        .arg(area.firstRow)
+        .arg(area.firstColumn)
+        .arg(area.lastRow)
+        .arg(area.lastColumn)
+        .arg(area.reportPath);
+}
+
+template <class Areas>
+QString DescribeAreas(const Areas& areas)
+{
+    QStringList words;
+    for (const AreaDescriptor& area : areas)
+        words << DescribeArea(area);
+    return words.join(u' ');
+}
+
 // Every field of every item, so that two compilations compare as texts.
 QString DescribeExactly(const CompiledExpr& expression)
 {
@@ -22,18 +44,7 @@ QString DescribeExactly(const CompiledExpr& expression)
         switch (item.kind) {
         case CodeKind::Number: words << QString::number(item.payload.number, 'g', 17); break;
         case CodeKind::Operator: words << QStringLiteral("op%1").arg(item.payload.operatorCode); break;
-        case CodeKind::Reference: {
-            const AreaDescriptor& area = *item.payload.area;
-            words << QStringLiteral("ref[%1 p%2 %3,%4:%5,%6 %7]")
-                         .arg(area.flags)
-                         .arg(area.page)
-                         .arg(area.firstRow)
-                         .arg(area.firstColumn)
-                         .arg(area.lastRow)
-                         .arg(area.lastColumn)
-                         .arg(area.reportPath);
-            break;
-        }
+        case CodeKind::Reference: words << DescribeArea(*item.payload.area); break;
         default: words << QStringLiteral("other%1").arg(int(item.kind)); break;
         }
     }
@@ -44,6 +55,7 @@ struct Compiled
 {
     QString target;
     QString source;
+    QString reads; // the areas the formula set is told the expression reads
 };
 
 // The statement compiled as the recalculation compiles it; none when the compiler refuses it.
@@ -62,7 +74,9 @@ std::optional<Compiled> FullCompile(CompilerFixture& fixture, const QString& sta
         CompiledExpr source;
         compiler.CompileExpression(source);
         compiler.RequireToken(-TK_END_STATEMENT, ERR_COMMAND);
-        result = Compiled{DescribeExactly(target), DescribeExactly(source)};
+        FormulaReferences reads;
+        CollectReferences(source, reads);
+        result = Compiled{DescribeExactly(target), DescribeExactly(source), DescribeAreas(reads)};
     });
     return error == 0 ? result : std::nullopt;
 }
@@ -73,7 +87,8 @@ std::optional<Compiled> PlainCompile(CompileTestEnvironment& environment, const 
         statement, PlainStatementTerms::Of(environment), environment.ServerFunctions());
     if (!plain)
         return std::nullopt;
-    return Compiled{DescribeExactly(plain->Target()), DescribeExactly(plain->Source())};
+    return Compiled{DescribeExactly(plain->Target()), DescribeExactly(plain->Source()),
+                    DescribeAreas(plain->SourceAreas())};
 }
 
 // Both compilations of `statement`: when the parser takes it, the compiler gives the same; `mustTake` says
@@ -91,6 +106,7 @@ void ExpectSameAsCompiler(CompilerFixture& fixture, const QString& statement, bo
     ASSERT_TRUE(full.has_value()) << "the parser takes a statement the compiler refuses";
     EXPECT_EQ(plain->target, full->target);
     EXPECT_EQ(plain->source, full->source);
+    EXPECT_EQ(plain->reads, full->reads);
 }
 
 TEST(PlainStatementParserTest, PlainStatementsGiveTheCompilersItems)

@@ -273,6 +273,9 @@ TEST_F(RecalcCompiledTest, TheCheckCompilesPlainFormulasOnceForTheRecalculation)
         ASSERT_EQ(table.GetCellFormula(area.first.row, area.first.col, record), 1);
         statements.push_back(LetStatementText(table, area, record.text));
         compiled.push_back(kept.Find(statements.back(), kept.Terms()));
+        // The recalculation reaches the same compilation by the formula's place in the order.
+        EXPECT_EQ(table.FormulaSet()->PlainStatementAt(statements.size() - 1, statements.back(), kept.Terms()),
+                  compiled.back());
         // Functions, other pages and variables are the full compiler's.
         const bool plain = !record.text.contains(u'(') && !record.text.contains(u'@') && !record.text.contains(u'&');
         EXPECT_EQ(compiled.back() != nullptr, plain) << record.text.toStdString();

@@ -53,24 +53,24 @@ TEST_F(RunContextTest, FormulaBeingCalculatedPrefixesTheNextMessageOnly)
 
 TEST_F(RunContextTest, EightyVariablesAtMost)
 {
-    for (int i = 0; i < CRunContext::kMaxVariables; ++i)
+    for (int i = 0; i < CRunVariables::kMaxVariables; ++i)
         ASSERT_EQ(m_context->StoreVariableValue(QStringLiteral("&v%1").arg(i), nullptr, EvalValue::Number(i)), 1);
     EXPECT_EQ(m_context->FindVariable(QStringLiteral("&extra")), nullptr);
     EXPECT_EQ(m_context->StoreVariableValue(QStringLiteral("&extra"), nullptr, EvalValue::Number(1)), -1);
     EXPECT_EQ(Status(), QStringLiteral("自定义的变量太多！"));
-    EXPECT_EQ(m_context->VariableCount(), 80);
+    EXPECT_EQ(m_context->Variables().Count(), 80);
     // An existing one can still change.
     EXPECT_EQ(m_context->StoreVariableValue(QStringLiteral("&V7"), nullptr, EvalValue::Text(QStringLiteral("t"))), 1);
     EXPECT_TRUE(m_context->FindVariable(QStringLiteral("&v7"))->IsText());
     EXPECT_EQ(m_context->DeleteVariable(nullptr), 1);
-    EXPECT_EQ(m_context->VariableCount(), 0);
+    EXPECT_EQ(m_context->Variables().Count(), 0);
 }
 
 TEST_F(RunContextTest, VariableNamesAndSlots)
 {
     EXPECT_EQ(m_context->StoreVariableValue(QStringLiteral("&abcdefghi"), nullptr, EvalValue::Number(1)), -1);
     EXPECT_EQ(Status(), Text(61918));
-    EXPECT_EQ(m_context->VariableCount(), 0);
+    EXPECT_EQ(m_context->Variables().Count(), 0);
 
     m_context->StoreVariableValue(QStringLiteral("&a"), nullptr, EvalValue::Number(1));
     m_context->StoreVariableValue(QStringLiteral("&b"), nullptr, EvalValue::Text(QStringLiteral("x")));

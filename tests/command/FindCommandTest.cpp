@@ -138,7 +138,7 @@ TEST_F(FindCommandTest, SearchesThatCannotStart)
         m_pEngine->shownTextIds.clear();
         EXPECT_EQ(Run(c.command, kInteractive), c.result) << c.command.toStdString();
         EXPECT_EQ(m_pEngine->shownTextIds, c.textIds) << c.command.toStdString();
-        EXPECT_EQ(RunContext()->m_search.active, SearchState::kNoSearch) << c.command.toStdString();
+        EXPECT_EQ(RunContext()->FindSort().search.active, SearchState::kNoSearch) << c.command.toStdString();
     }
     EXPECT_EQ(Run(QStringLiteral("find for a1 > 0 extra"), kInteractive), -1);
     EXPECT_EQ(m_pEngine->shownErrors, std::vector<int>{4});
@@ -198,7 +198,7 @@ TEST_F(FindCommandTest, SkipMovesWithinThePagesAndSetsThePagePosition)
         ASSERT_EQ(table->SetCurrentPage(3), 0);
         EXPECT_EQ(Run(c.command, kInteractive), 0) << c.command.toStdString();
         EXPECT_EQ(int(table->GetCurrentPage()), c.page) << c.command.toStdString();
-        EXPECT_EQ(RunContext()->m_search.pagePosition, c.position) << c.command.toStdString();
+        EXPECT_EQ(RunContext()->FindSort().search.pagePosition, c.position) << c.command.toStdString();
     }
     EXPECT_EQ(Run(QStringLiteral("skip 1 2"), kInteractive), -1);
     EXPECT_EQ(m_pEngine->shownErrors, std::vector<int>{4});
@@ -240,7 +240,7 @@ protected:
         CTable::SetServices({});
         InstallRunContext();
         ASSERT_NE(RunContext(), nullptr) << "another run context was made before this test";
-        RunContext()->m_search = SearchState();
+        RunContext()->FindSort().search = SearchState();
         m_interpreter = MakeShlInterpreter(*RunContext(), &m_shell);
         ASSERT_TRUE(m_dir.isValid());
         m_table = std::make_unique<CTable>(m_dir.filePath(QStringLiteral("found.rep")));
@@ -263,7 +263,7 @@ protected:
     {
         m_interpreter->Compiler().FreeAllTracked();
         m_interpreter->SetCurrentTable(nullptr);
-        RunContext()->m_search = SearchState();
+        RunContext()->FindSort().search = SearchState();
         const QString variable = QStringLiteral("&found");
         RunContext()->DeleteVariable(&variable);
         m_interpreter.reset();

@@ -196,7 +196,7 @@ TEST_F(SortCommandTest, NothingToOrderSucceedsWithoutMovingAnything)
     m_pEngine->pagesHolding = {2};
     EXPECT_EQ(Run(QStringLiteral("sort on a1 for a1 > 0"), kInteractive), 0);
     EXPECT_TRUE(m_exchanges.empty());
-    EXPECT_TRUE(RunContext()->m_sortBuffer.empty());
+    EXPECT_TRUE(RunContext()->FindSort().sortBuffer.empty());
 }
 
 TEST_F(SortCommandTest, RefusedCommandsMoveNothing)
@@ -294,7 +294,7 @@ TEST_F(SortCommandTest, RecordsOfTheVariableAreaAreSortedOnTheCurrentPage)
         m_pEngine->recordsHolding = c.holding;
         EXPECT_EQ(Run(c.command, kInteractive), 1) << c.command.toStdString();
         EXPECT_EQ(RecordNames(*table, 1, 4), c.order) << c.command.toStdString();
-        EXPECT_TRUE(RunContext()->m_sortBuffer.empty());
+        EXPECT_TRUE(RunContext()->FindSort().sortBuffer.empty());
     }
 }
 

@@ -50,8 +50,8 @@ protected:
 
     static void ResetRunContext()
     {
-        RunContext()->m_search = SearchState();
-        RunContext()->m_sortBuffer.clear();
+        RunContext()->FindSort().search = SearchState();
+        RunContext()->FindSort().sortBuffer.clear();
         RunContext()->CommandFiles().clear();
     }
 
