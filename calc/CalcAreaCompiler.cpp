@@ -32,14 +32,15 @@ void GatherReferences(CompiledExpr& expression, FormulaReferences& references)
 } // namespace
 
 std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFormulaReferences(const CellRange& area,
-                                                                                const QString& statement)
+                                                                                const QString& statement,
+                                                                                CPlainStatementArena* arena)
 {
     m_nLastError = 0;
     ICompileEnvironment& environment = m_Compiler.Environment();
     if (!m_Terms)
         m_Terms = PlainStatementTerms::Of(environment);
     if (std::shared_ptr<CPlainStatement> plain =
-            CPlainStatementParser::Parse(statement, *m_Terms, environment.ServerFunctions())) {
+            CPlainStatementParser::Parse(statement, *m_Terms, environment.ServerFunctions(), arena)) {
         const std::span<const AreaDescriptor> read = plain->SourceAreas();
         FormulaReferenceList formula{AreaFromCellRange(area), FormulaReferences(read.begin(), read.end()),
                                      std::move(plain), *m_Terms};

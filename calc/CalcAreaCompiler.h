@@ -63,8 +63,9 @@ public:
 
     // The references of the formula statement `statement` ("let <area>=<formula>") for `area`
     // (1-based). None when it does not compile; LastErrorCode() says why. A plain statement is
-    // compiled the quick way, and its compilation comes with the references.
-    std::optional<FormulaReferenceList> CompileFormulaReferences(const CellRange& area, const QString& statement);
+    // compiled the quick way (in `arena` when one is given), and its compilation comes with the references.
+    std::optional<FormulaReferenceList> CompileFormulaReferences(const CellRange& area, const QString& statement,
+                                                                 CPlainStatementArena* arena = nullptr);
     int LastErrorCode() const { return m_nLastError; }
 
 private:

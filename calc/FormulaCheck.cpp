@@ -102,7 +102,9 @@ std::optional<FormulaReferenceList> CFormulaCheck::Compile(const CellRange& area
     // interpreter runs every statement that does not come from the command window.
     const QString statement = LetStatementText(m_Table, area, CLexer::BlankMovingMarks(text));
     m_Environment.SetCommandText(statement);
-    std::optional<FormulaReferenceList> formula = m_Compiler.CompileFormulaReferences(area, statement);
+    CCalcAreaList* set = m_Table.FormulaSet();
+    std::optional<FormulaReferenceList> formula =
+        m_Compiler.CompileFormulaReferences(area, statement, set ? &set->PlainStatements().Arena() : nullptr);
     if (!formula) {
         // The run context's message of the code, after the formula; without the calculation
         // library's run context the formula alone.

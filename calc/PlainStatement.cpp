@@ -2,25 +2,19 @@
 
 #include "calc/ServerFunctionHook.h"
 
-CPlainStatement::CPlainStatement(QString statement, Areas&& areas, Items&& targetItems, Items&& sourceItems,
+CPlainStatement::CPlainStatement(QString statement, Areas&& areas, TargetItems&& targetItems, Items&& sourceItems,
                                  quint8 targetKind, quint8 sourceKind, Phrases&& phrases)
     : m_Statement(std::move(statement)), m_Areas(std::move(areas)), m_TargetItems(std::move(targetItems)),
       m_SourceItems(std::move(sourceItems)), m_nTargetKind(targetKind), m_nSourceKind(sourceKind),
       m_Phrases(std::move(phrases))
 {
-    for (Items* items : {&m_TargetItems, &m_SourceItems})
-        for (CodeItem& item : *items)
+    const auto pointAtAreas = [this](auto& items) {
+        for (CodeItem& item : items)
             if (item.kind == CodeKind::Reference)
                 item.payload.area = &m_Areas[item.payload.elementCount];
-}
-
-CompiledExpr CPlainStatement::Expression(Items& items, quint8 kind)
-{
-    CompiledExpr expression;
-    expression.resultKind = kind;
-    expression.count = quint8(items.size());
-    expression.items = items.empty() ? nullptr : items.data();
-    return expression;
+    };
+    pointAtAreas(m_TargetItems);
+    pointAtAreas(m_SourceItems);
 }
 
 QString CPlainStatement::PhraseIn(const QString& statement, const OfferedPhrase& phrase)

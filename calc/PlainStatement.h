@@ -29,13 +29,14 @@ public:
     // The parts are held in the statement itself up to the sizes of the common formula ("let C5=B5+A5*2"), so
     // that a statement is one allocation; longer ones spill.
     using Areas = QVarLengthArray<AreaDescriptor, 3>;
+    using TargetItems = QVarLengthArray<CodeItem, 1>;
     using Items = QVarLengthArray<CodeItem, 6>;
     using Phrases = QVarLengthArray<OfferedPhrase, 4>;
 
     // Reference items carry the index of their descriptor in `areas` (payload.elementCount); once made, they
     // point at it. The target's descriptor is the first.
-    CPlainStatement(QString statement, Areas&& areas, Items&& targetItems, Items&& sourceItems, quint8 targetKind,
-                    quint8 sourceKind, Phrases&& phrases);
+    CPlainStatement(QString statement, Areas&& areas, TargetItems&& targetItems, Items&& sourceItems,
+                    quint8 targetKind, quint8 sourceKind, Phrases&& phrases);
     CPlainStatement(const CPlainStatement&) = delete;
     CPlainStatement& operator=(const CPlainStatement&) = delete;
 
@@ -57,11 +58,19 @@ public:
     const Phrases& OfferedPhrases() const { return m_Phrases; }
 
 private:
-    static CompiledExpr Expression(Items& items, quint8 kind);
+    template <class ItemArray>
+    static CompiledExpr Expression(ItemArray& items, quint8 kind)
+    {
+        CompiledExpr expression;
+        expression.resultKind = kind;
+        expression.count = quint8(items.size());
+        expression.items = items.empty() ? nullptr : items.data();
+        return expression;
+    }
 
     QString m_Statement;
     Areas m_Areas; // the references' descriptors; the items point into it
-    Items m_TargetItems;
+    TargetItems m_TargetItems;
     Items m_SourceItems;
     quint8 m_nTargetKind;
     quint8 m_nSourceKind;

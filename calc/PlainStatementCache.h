@@ -7,6 +7,7 @@
 // in order, reaches the compilation of each formula by its place and only compares the statement text. Finding
 // a statement by its text alone builds an index of the texts on first use.
 #include "calc/PlainStatement.h"
+#include "calc/PlainStatementArena.h"
 #include "calc/PlainStatementParser.h"
 
 #include <QHash>
@@ -30,6 +31,14 @@ public:
     // Lets go of the statement in `slot` (kNoSlot: none).
     void Release(int slot);
 
+    // Where the statements compiled for the set are made.
+    CPlainStatementArena& Arena()
+    {
+        if (!m_pArena)
+            m_pArena = CPlainStatementArena::Make();
+        return *m_pArena;
+    }
+
     qsizetype Count() const { return m_nCount; }
     const PlainStatementTerms& Terms() const { return m_Terms; }
 
@@ -37,6 +46,7 @@ private:
     void IndexTexts();
 
     PlainStatementTerms m_Terms;
+    std::shared_ptr<CPlainStatementArena> m_pArena;
     // Slots are never given out twice, so a slot a node still holds after its statement was let go is empty.
     std::vector<std::shared_ptr<CPlainStatement>> m_Slots;
     qsizetype m_nCount = 0;

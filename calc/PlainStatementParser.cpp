@@ -5,6 +5,7 @@
 #include "calc/CompileEnvironment.h"
 #include "calc/KeywordNames.h"
 #include "calc/KeywordTables.h"
+#include "calc/PlainStatementArena.h"
 #include "calc/ServerFunctionHook.h"
 
 #include <QStringView>
@@ -88,7 +89,7 @@ class PlainReader
 public:
     PlainReader(const QString& statement, IServerFunctionHook* servers) : m_Text(statement), m_pServers(servers) {}
 
-    std::shared_ptr<CPlainStatement> Read(const QString& statement)
+    std::shared_ptr<CPlainStatement> Read(const QString& statement, CPlainStatementArena* arena)
     {
         Next();
         if (m_Token.kind != Kind::Name || !WordIs(u"let") || !LetIsCommand())
@@ -97,7 +98,7 @@ public:
         Next();
         RequireName();
         OfferToServers();
-        CPlainStatement::Items targetItems;
+        CPlainStatement::TargetItems targetItems;
         const int targetMark = ReadReference(targetItems);
         if (m_Token.kind != Kind::Equal)
             throw NotPlain();
@@ -108,6 +109,9 @@ public:
         const auto kindOf = [](int mark) {
             return mark == kNotSingle ? CompiledExpr::kNotSingle : CompiledExpr::kPlainValues;
         };
+        if (arena != nullptr)
+            return arena->MakeStatement(statement, std::move(m_Areas), std::move(targetItems), std::move(m_Items),
+                                        kindOf(targetMark), kindOf(sourceMark), std::move(m_Phrases));
         return std::make_shared<CPlainStatement>(statement, std::move(m_Areas), std::move(targetItems),
                                                  std::move(m_Items), kindOf(targetMark), kindOf(sourceMark),
                                                  std::move(m_Phrases));
@@ -268,7 +272,8 @@ private:
     }
 
     // A cell or a cell area at the current word, emitted into `items`; the token after it is read.
-    int ReadReference(CPlainStatement::Items& items)
+    template <class Items>
+    int ReadReference(Items& items)
     {
         if (TablesHoldWordsWithDigits())
             throw NotPlain();
@@ -292,7 +297,8 @@ private:
         return area.IsSingleValue() ? kSingle : kNotSingle;
     }
 
-    void Emit(CPlainStatement::Items& items, const CodeItem& item)
+    template <class Items>
+    void Emit(Items& items, const CodeItem& item)
     {
         if (items.size() >= qsizetype(CompiledExpr::kMaxItems))
             throw NotPlain();
@@ -423,7 +429,8 @@ PlainStatementTerms PlainStatementTerms::Of(ICompileEnvironment& environment)
 
 std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const QString& statement,
                                                               const PlainStatementTerms& terms,
-                                                              IServerFunctionHook* servers)
+                                                              IServerFunctionHook* servers,
+                                                              CPlainStatementArena* arena)
 {
     if (!terms.keywordWordsOutsideAscii || MayHoldCaption(statement, terms))
         return nullptr;
@@ -431,7 +438,7 @@ std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const QString& sta
         if (!IsPlainCharacter(c.unicode()))
             return nullptr;
     try {
-        return PlainReader(statement, servers).Read(statement);
+        return PlainReader(statement, servers).Read(statement, arena);
     } catch (const NotPlain&) {
         return nullptr;
     }

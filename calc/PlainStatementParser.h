@@ -10,6 +10,7 @@
 
 #include <memory>
 
+class CPlainStatementArena;
 class ICompileEnvironment;
 class IServerFunctionHook;
 
@@ -31,7 +32,7 @@ public:
     static constexpr int kMaxReferences = 99; // the formula check refuses a formula that reads more
 
     // The compilation of `statement` when it is plain under `terms`, the words the lexer offers to `servers`
-    // (may be null) naming none of their functions; null otherwise.
+    // (may be null) naming none of their functions; null otherwise. Made in `arena` when one is given.
     static std::shared_ptr<CPlainStatement> Parse(const QString& statement, const PlainStatementTerms& terms,
-                                                  IServerFunctionHook* servers);
+                                                  IServerFunctionHook* servers, CPlainStatementArena* arena = nullptr);
 };

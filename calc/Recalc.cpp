@@ -220,31 +220,40 @@ public:
                && m_pCompiled->ReadsOnlyPageData(0, m_Table);
     }
 
-    // Pages `first` to `last`, when RunsPagesOnThreads: a batch of pages is read, each page computed on a
-    // thread in a record of its own, then page by page in order the progress shown and the stop tested for
-    // the formulas the thread ran, the record made the current page and the formulas it left run here.
-    // What the table and the user see is what RunPage on each page gives. False when stopped or failed.
+    // Pages `first` to `last`, when RunsPagesOnThreads. The calling thread reads the pages ahead (at most
+    // kPagesPerThread pages a thread, the page it keeps among them); each page read is computed on a thread
+    // in a record of its own while the pages before it are kept here in page order: the progress shown and the stop tested for the formulas the
+    // thread ran, the record made the current page and the formulas it left run here. What the table and the
+    // user see is what RunPage on each page gives. False when stopped or failed.
     bool RunPagesOnThreads(const std::vector<CellRange>& areas, quint32 first, quint32 last, CRecalcProgress& progress)
     {
-        CRecalcPageWorkers workers(PageThreads());
+        const int threads = PageThreads();
         // The threads cannot read the profile: the option is read once for the run.
         const bool zeroResultsShown = CTable::ZeroResultsShown();
-        std::vector<std::vector<double>> values(size_t(workers.ThreadCount()));
-        const quint32 batchSize = quint32(workers.ThreadCount()) * kPagesPerThread;
-        std::vector<PageOnThread> batch;
-        for (quint32 start = first; start <= last; start += batchSize) {
-            batch.clear();
-            batch.resize(std::min(last - start + 1, batchSize));
-            for (size_t n = 0; n < batch.size(); ++n) {
-                int status = 0;
-                batch[n].record = CTablePage::Open(m_Table.File(), start + quint32(n), status);
+        std::vector<std::vector<double>> values(static_cast<size_t>(threads));
+        // The pages read and not kept yet; with the current page's record, the records held in memory.
+        std::vector<PageOnThread> ahead(std::min(quint32(threads) * kPagesPerThread, last - first + 1));
+        auto slotOf = [&](quint32 page) -> PageOnThread& { return ahead[(page - first) % ahead.size()]; };
+        // Declared after what its jobs use, so that it ends, after the jobs in hand, before those go.
+        CRecalcPageWorkers workers(threads, [&](int n, int worker) {
+            ComputeOnThread(slotOf(first + quint32(n)), areas.size(), values[size_t(worker)], zeroResultsShown);
+        });
+        quint32 next = first; // the next page to read
+        // The pages are read, and made ready for the threads, a few at a time.
+        const quint32 group = std::min(quint32(threads), quint32(ahead.size()));
+        for (quint32 page = first; page <= last; ++page) {
+            while (next <= last && next - page + std::min(group, last - next + 1) <= ahead.size()) {
+                const quint32 count = std::min(group, last - next + 1);
+                for (quint32 n = 0; n < count; ++n) {
+                    int status = 0;
+                    slotOf(next + n) = PageOnThread{CTablePage::Open(m_Table.File(), next + n, status)};
+                }
+                workers.MakeReady(int(count));
+                next += count;
             }
-            workers.RunBatch(int(batch.size()), [&](int n, int worker) {
-                ComputeOnThread(batch[size_t(n)], areas.size(), values[size_t(worker)], zeroResultsShown);
-            });
-            for (size_t n = 0; n < batch.size(); ++n)
-                if (!KeepPageFromThread(areas, start + quint32(n), batch[n], progress))
-                    return false;
+            workers.WaitFor(int(page - first));
+            if (!KeepPageFromThread(areas, page, slotOf(page), progress))
+                return false;
         }
         return true;
     }
@@ -293,6 +302,9 @@ private:
                 return false;
             return RunPage(areas, page, progress, m_Table.IsCurrentPageCalculated() != 0);
         }
+        // The page before is written first, as making this page current writes it.
+        if (CTablePage* current = m_Table.CalcPageRecord(0); current != nullptr && !CheckTableWrite(current->Sync(1)))
+            return false;
         // The progress and the stop test of the formulas the thread ran, before any of its values is kept.
         for (size_t i = 0; i < computed.formulasRun; ++i) {
             const bool shown = progress.Step(int(page), int(i));

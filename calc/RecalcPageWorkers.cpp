@@ -1,6 +1,6 @@
 #include "calc/RecalcPageWorkers.h"
 
-CRecalcPageWorkers::CRecalcPageWorkers(int threads)
+CRecalcPageWorkers::CRecalcPageWorkers(int threads, Job job) : m_Job(std::move(job))
 {
     for (int worker = 1; worker < threads; ++worker)
         m_Threads.emplace_back([this, worker] { Serve(worker); });
@@ -12,53 +12,61 @@ CRecalcPageWorkers::~CRecalcPageWorkers()
         std::lock_guard lock(m_Mutex);
         m_bEnding = true;
     }
-    m_Wake.notify_all();
+    m_Ready.notify_all();
     for (std::thread& thread : m_Threads)
         thread.join();
 }
 
-void CRecalcPageWorkers::RunBatch(int count, const std::function<void(int n, int worker)>& job)
+void CRecalcPageWorkers::MakeReady(int count)
 {
+    int idle = 0;
     {
         std::lock_guard lock(m_Mutex);
-        m_pJob = &job;
-        m_nCount = count;
-        m_nNext = 0;
-        ++m_nBatch;
+        m_Done.resize(m_Done.size() + size_t(count), 0);
+        idle = m_nIdle;
     }
-    m_Wake.notify_all();
-    TakeJobs(0);
-    std::unique_lock lock(m_Mutex);
-    m_Done.wait(lock, [this] { return m_nNext >= m_nCount && m_nRunning == 0; });
-    m_pJob = nullptr;
+    if (idle == 0)
+        return;
+    if (idle == 1 || count == 1)
+        m_Ready.notify_one();
+    else
+        m_Ready.notify_all();
 }
 
-void CRecalcPageWorkers::TakeJobs(int worker)
+void CRecalcPageWorkers::WaitFor(int n)
 {
     std::unique_lock lock(m_Mutex);
-    while (m_pJob != nullptr && m_nNext < m_nCount) {
-        const int n = m_nNext++;
-        ++m_nRunning;
-        const std::function<void(int, int)>& job = *m_pJob;
-        lock.unlock();
-        job(n, worker);
-        lock.lock();
-        if (--m_nRunning == 0 && m_nNext >= m_nCount)
-            m_Done.notify_all();
+    while (m_Done[size_t(n)] == 0) {
+        if (m_nNext < int(m_Done.size())) {
+            RunNext(lock, 0);
+            continue;
+        }
+        m_bWaiting = true;
+        m_Ended.wait(lock);
+        m_bWaiting = false;
     }
+}
+
+void CRecalcPageWorkers::RunNext(std::unique_lock<std::mutex>& lock, int worker)
+{
+    const int n = m_nNext++;
+    lock.unlock();
+    m_Job(n, worker);
+    lock.lock();
+    m_Done[size_t(n)] = 1;
+    if (m_bWaiting)
+        m_Ended.notify_one();
 }
 
 void CRecalcPageWorkers::Serve(int worker)
 {
-    unsigned seen = 0;
+    std::unique_lock lock(m_Mutex);
     for (;;) {
-        {
-            std::unique_lock lock(m_Mutex);
-            m_Wake.wait(lock, [&] { return m_bEnding || m_nBatch != seen; });
-            if (m_bEnding)
-                return;
-            seen = m_nBatch;
-        }
-        TakeJobs(worker);
+        ++m_nIdle;
+        m_Ready.wait(lock, [this] { return m_bEnding || m_nNext < int(m_Done.size()); });
+        --m_nIdle;
+        if (m_bEnding)
+            return;
+        RunNext(lock, worker);
     }
 }

@@ -7,6 +7,7 @@
 #include "platform/UserDirectories.h"
 
 #include <QDir>
+#include <utility>
 
 const QString CGlobalServices::kSystemProfileName = QStringLiteral("zaqSystem.config");
 const QString CGlobalServices::kPersonalProfileName = QStringLiteral("Individualing.config");
@@ -172,9 +173,9 @@ CUserOptions* CGlobalServices::GetUserOptions()
     return m_pUserOptions.get();
 }
 
-void CGlobalServices::SetInterpreter(std::unique_ptr<IShlInterpreter> interpreter)
+std::unique_ptr<IShlInterpreter> CGlobalServices::SetInterpreter(std::unique_ptr<IShlInterpreter> interpreter)
 {
-    m_interpreter = std::move(interpreter);
+    return std::exchange(m_interpreter, std::move(interpreter));
 }
 
 void CGlobalServices::SetRunContextFactory(CLazyService<IRunContext>::Factory factory)
@@ -212,9 +213,9 @@ std::unique_ptr<IDataExchange> CGlobalServices::SetDataExchange(std::unique_ptr<
     return m_pDataExchange.Replace(std::move(exchange));
 }
 
-void CGlobalServices::SetUiHost(std::unique_ptr<IUiHost> host)
+std::unique_ptr<IUiHost> CGlobalServices::SetUiHost(std::unique_ptr<IUiHost> host)
 {
-    m_uiHost = host ? std::move(host) : std::make_unique<CHeadlessUiHost>();
+    return std::exchange(m_uiHost, host ? std::move(host) : std::make_unique<CHeadlessUiHost>());
 }
 
 void CGlobalServices::SetAppDialogs(std::unique_ptr<IAppDialogs> dialogs)

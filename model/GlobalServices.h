@@ -69,7 +69,8 @@ public:
     CUserOptions* GetUserOptions();
 
     // Installing the services of higher libraries (at start-up, before their first use).
-    void SetInterpreter(std::unique_ptr<IShlInterpreter> interpreter);
+    // Puts `interpreter` in place of the installed one and hands the old one back.
+    std::unique_ptr<IShlInterpreter> SetInterpreter(std::unique_ptr<IShlInterpreter> interpreter);
     void SetRunContextFactory(CLazyService<IRunContext>::Factory factory);
     void SetLoginServiceFactory(CLazyService<ILoginService>::Factory factory);
     void SetImportServiceFactory(CLazyService<IDataImportService>::Factory factory);
@@ -82,7 +83,8 @@ public:
 
     // The interface seam; CHeadlessUiHost until the application installs its own.
     IUiHost* GetUiHost() { return m_uiHost.get(); }
-    void SetUiHost(std::unique_ptr<IUiHost> host);
+    // Puts `host` in place of the installed one (none: CHeadlessUiHost) and hands the old one back.
+    std::unique_ptr<IUiHost> SetUiHost(std::unique_ptr<IUiHost> host);
     // The program's dialogs that are not the report document's; until the application installs its own every
     // call answers Cancel.
     IAppDialogs* GetAppDialogs() { return m_appDialogs.get(); }

@@ -2,6 +2,7 @@
 
 #include "tests/calc/AccountHookFixture.h"
 #include "tests/calc/AccountTestServer.h"
+#include "tests/model/ServiceScope.h"
 
 #include <gtest/gtest.h>
 
@@ -22,6 +23,7 @@ QStringList Matching(const QStringList& journal, const QString& prefix)
 class AccountHookTest : public ::testing::Test
 {
 protected:
+    ServiceScope m_services;
     AccountHookServices program;
     CRecordingHost host;
     CScriptedFactory factory;
@@ -32,7 +34,7 @@ protected:
 
     void SetUp() override
     {
-        CTable::SetServices({});
+        m_services.UseTableServices();
         server->forms = {u"QM(科目代码,会计期间)"_qs, u"YE(科目代码)"_qs, u"FS(科目代码,会计年度,会计期间)"_qs};
         program.ListServices({u"Gl"_qs});
         accountSet.SetServerFactoryMaker(

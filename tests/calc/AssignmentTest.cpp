@@ -1,4 +1,5 @@
 #include "EvalTestFixture.h"
+#include "tests/model/ServiceScope.h"
 
 namespace {
 
@@ -57,7 +58,8 @@ TEST_F(AssignmentTest, AreaAssignmentRecalculatesThePageOnce)
     int recalculations = 0;
     TableServices services;
     services.recalcPage = [&](CTable&, quint32) { ++recalculations; };
-    CTable::SetServices(services);
+    ServiceScope scope;
+    scope.UseTableServices(services);
     NewReport(QStringLiteral("recalc.rep"), 1);
     EXPECT_EQ(Run(QStringLiteral("A1:B5"), QStringLiteral("7")), 1);
     EXPECT_EQ(recalculations, 1);

@@ -14,6 +14,7 @@
 #include "model/IShlInterpreter.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
+#include "tests/model/ServiceScope.h"
 
 #include <QDir>
 #include <QStringList>
@@ -97,12 +98,8 @@ protected:
 
     EvalBench()
     {
-        auto host = std::make_unique<RecordingHost>();
-        m_host = host.get();
-        GlobalServices().SetUiHost(std::move(host));
-        auto interpreter = std::make_unique<BenchInterpreter>();
-        m_interpreter = interpreter.get();
-        GlobalServices().SetInterpreter(std::move(interpreter));
+        m_host = &m_services.UseUiHost(std::make_unique<RecordingHost>());
+        m_interpreter = &m_services.UseInterpreter(std::make_unique<BenchInterpreter>());
         m_context = std::make_unique<CRunContext>();
         m_binding = std::make_unique<COperandBinding>(*m_interpreter, *m_context);
         m_evaluator = std::make_unique<CEvaluator>(*m_binding);
@@ -112,7 +109,7 @@ protected:
         m_compiler = std::make_unique<CCmdCompiler>(*m_context);
         m_savedDir = QDir::currentPath();
         QDir::setCurrent(m_dir.path());
-        CTable::SetServices({});
+        m_services.UseTableServices();
     }
 
     ~EvalBench() override
@@ -122,9 +119,6 @@ protected:
         m_interpreter->SetCurrentTable(nullptr);
         m_tables.clear();
         QDir::setCurrent(m_savedDir);
-        GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
-        GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());
-        CTable::SetServices({});
     }
 
     // A new report of `pages` pages made current; columns A-E numeric, F text.
@@ -185,6 +179,7 @@ protected:
     QString Status() const { return m_host->GetStatusText(); }
     static QString Text(int id) { return LoadResString(id); }
 
+    ServiceScope m_services; // given back after everything below is gone
     QTemporaryDir m_dir;
     RecordingHost* m_host = nullptr;
     BenchInterpreter* m_interpreter = nullptr;

@@ -32,13 +32,11 @@ protected:
     void SetUp() override
     {
         RecalcTestFixture::SetUp();
-        auto blanking = std::make_unique<CMarkBlankingInterpreter>();
-        interpreter = blanking.get();
-        GlobalServices().SetInterpreter(std::move(blanking));
+        interpreter = &m_services.UseInterpreter(std::make_unique<CMarkBlankingInterpreter>());
         TableServices tables;
         CRecalculation::AddTableHooks(tables);
         CFormulaRewriter::AddTableHooks(tables);
-        CTable::SetServices(tables);
+        m_services.UseTableServices(tables);
     }
 
     // Formulas by their first cell: "C7" -> text, with "!" in front of a formula marked in error.

@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <memory>
+
 namespace {
 
 PlainStatementTerms AsciiFreeTerms(const QString& caption = {})
@@ -122,6 +124,27 @@ TEST(PlainStatementCacheTest, TheSetKeepsACompilationAsLongAsItsFormula)
     EXPECT_EQ(set.PlainStatements().Find(u"let B1=A1+1"_qs, terms), nullptr);
     set.GetAllAreas();
     EXPECT_EQ(set.PlainStatementAt(0, u"let C1=B1+1"_qs, terms)->Statement(), u"let C1=B1+1"_qs);
+}
+
+} // namespace
+
+namespace {
+
+// A statement made in a set's arena outlives the set while a recalculation still holds it.
+TEST(PlainStatementCacheTest, AStatementOfTheArenaOutlivesItsSet)
+{
+    std::shared_ptr<CPlainStatement> held;
+    {
+        auto set = std::make_unique<CCalcAreaList>(nullptr);
+        held = CPlainStatementParser::Parse(u"let C1:C3=A1:A3*B1:B3"_qs, AsciiFreeTerms(), nullptr,
+                                            &set->PlainStatements().Arena());
+        ASSERT_TRUE(held);
+        set->PlainStatements().Keep(held, AsciiFreeTerms());
+    }
+    EXPECT_EQ(held->Statement(), u"let C1:C3=A1:A3*B1:B3"_qs);
+    ASSERT_EQ(held->SourceAreas().size(), 2u);
+    EXPECT_EQ(held->SourceAreas()[1].lastRow, 2);
+    EXPECT_EQ(held->Source().items[0].payload.area, &held->SourceAreas()[0]);
 }
 
 } // namespace

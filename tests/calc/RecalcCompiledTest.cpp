@@ -7,6 +7,7 @@
 #include "model/CommandBuffer.h"
 #include "model/GlobalServices.h"
 #include "model/ServiceHelpers.h"
+#include "tests/model/ServiceScope.h"
 
 #include <functional>
 
@@ -202,18 +203,13 @@ TEST_F(RecalcCompiledTest, TheQuickRoadGivesWhatTheAssignmentGives)
         {At(3, 5), QStringLiteral("round(a13/3, 2)")},
     };
     // Numbers are read at their cells' decimals, as the program rounds them.
-    const TableServices saved = CTable::Services();
-    TableServices rounding = saved;
-    rounding.roundToDecimals = [](double value, int decimals) {
-        RoundToDecimals(value, decimals);
-        return value;
-    };
-    CTable::SetServices(rounding);
-    struct Restore
-    {
-        const TableServices& services;
-        ~Restore() { CTable::SetServices(services); }
-    } restore{saved};
+    ServiceScope rounding;
+    rounding.ChangeTableServices([](TableServices& services) {
+        services.roundToDecimals = [](double value, int decimals) {
+            RoundToDecimals(value, decimals);
+            return value;
+        };
+    });
 
     CTable& assignedTable = EdgeReport(QStringLiteral("assigned.rep"), formulas);
     CRecalcCompiledFormulas assigned(*m_interpreter, *m_context, false);

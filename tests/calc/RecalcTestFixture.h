@@ -12,6 +12,7 @@
 #include "model/Table.h"
 #include "model/TableStatus.h"
 #include "model/UiHost.h"
+#include "tests/model/ServiceScope.h"
 
 #include <gtest/gtest.h>
 
@@ -62,16 +63,13 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(m_Dir.isValid());
-        auto host = std::make_unique<CScriptedUiHost>();
-        ui = host.get();
-        GlobalServices().SetUiHost(std::move(host));
-        auto interpreter = std::make_unique<CRecalcTestInterpreter>();
-        this->interpreter = interpreter.get();
-        GlobalServices().SetInterpreter(std::move(interpreter));
+        ui = &m_services.UseUiHost(std::make_unique<CScriptedUiHost>());
+        interpreter = &m_services.UseInterpreter(std::make_unique<CRecalcTestInterpreter>());
         TableServices tables;
         CRecalculation::AddTableHooks(tables);
-        CTable::SetServices(tables);
+        m_services.UseTableServices(tables);
         CRecalculation::SetHooks({});
+        m_services.AtEnd([] { CRecalculation::SetHooks({}); });
         SetOption("Formula", "OnlyCheckBeforeCalculate", 0);
         SetOption("Individualing", "Calculate Error Formula", 1);
         CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
@@ -82,13 +80,6 @@ protected:
         GlobalServices().RecalcSwitches().Set(RecalcSwitch::ExplicitRecalc, true);
         GlobalServices().RecalcSwitches().Set(RecalcSwitch::Deferred, false);
         GlobalServices().RecalcSwitches().SetDeferredPage(-1);
-    }
-    void TearDown() override
-    {
-        CTable::SetServices({});
-        CRecalculation::SetHooks({});
-        GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
-        GlobalServices().SetUiHost(nullptr);
     }
 
     static void SetOption(const char* section, const char* entry, int value)
@@ -141,6 +132,7 @@ protected:
         return texts;
     }
 
+    ServiceScope m_services;
     QTemporaryDir m_Dir;
     CScriptedUiHost* ui = nullptr;
     CRecalcTestInterpreter* interpreter = nullptr;

@@ -4,6 +4,7 @@
 #include "tests/command/ProgramRoadFixture.h"
 
 #include "calc/Recalc.h"
+#include "platform/CompoundStorage.h"
 
 #include <vector>
 
@@ -36,13 +37,24 @@ struct ReportCase
     bool textInTotal;   // A11 is a character cell holding a text
     int escapeAtPoll;   // the keyboard poll that finds Esc pressed (the stop is confirmed); 0 none
     bool typedResults;  // the cells of columns C to E are numeric in the format, not of no type
+    // The status text at which the report's file is let go: what was written until then is kept, and every
+    // read and write after it fails. 0 never.
+    int releaseAtText = 0;
 };
 
-// The recording host that finds Esc pressed at one poll of the keyboard and confirms every question.
+// The recording host that finds Esc pressed at one poll of the keyboard and confirms every question; it may
+// let the report's storage go at one status text.
 class CEscapeHost : public CRecordingUiHost
 {
 public:
     bool PollEscape() override { return ++m_nPolls == m_nEscapeAt; }
+    void SetStatusText(const QString& text) override
+    {
+        CRecordingUiHost::SetStatusText(text);
+        if (m_pStorage != nullptr && m_statusTexts.size() == m_nReleaseAtText) {
+            EXPECT_TRUE(m_pStorage->Release());
+        }
+    }
     Answer AskYesNo(const QString& text, Answer) override
     {
         m_messages.append(text);
@@ -51,6 +63,8 @@ public:
 
     int m_nPolls = 0;
     int m_nEscapeAt = 0;
+    CCompoundStorage* m_pStorage = nullptr;
+    int m_nReleaseAtText = 0;
 };
 
 // The roads a report is recalculated on.
@@ -130,22 +144,54 @@ protected:
         return path;
     }
 
-    Outcome Recalculate(const QString& path, const Road& road, int escapeAtPoll)
+    Outcome Recalculate(const QString& path, const Road& road, const ReportCase& reportCase)
     {
         CRecalculation::SetCompileOnce(road.compileOnce);
         CRecalculation::SetPageThreads(road.threads);
         m_pHost->m_statusTexts.clear();
         m_pHost->m_messages.clear();
         m_pEscapeHost->m_nPolls = 0;
-        m_pEscapeHost->m_nEscapeAt = escapeAtPoll;
+        m_pEscapeHost->m_nEscapeAt = reportCase.escapeAtPoll;
         Outcome outcome;
+        if (reportCase.releaseAtText != 0) {
+            // The table of a storage that the host lets go during the run; the cells are read from the file.
+            std::unique_ptr<CCompoundStorage> storage =
+                CCompoundStorage::OpenFile(path, CCompoundStorage::OpenMode::ReadWrite);
+            EXPECT_NE(storage, nullptr);
+            m_pEscapeHost->m_pStorage = storage.get();
+            m_pEscapeHost->m_nReleaseAtText = reportCase.releaseAtText;
+            {
+                CTable table(storage.get());
+                EXPECT_EQ(table.OpenStatus(), 0);
+                EXPECT_EQ(table.SetCurrentPage(1), 0);
+                outcome.result = RecalculateAll(table);
+            }
+            m_pEscapeHost->m_pStorage = nullptr;
+            EXPECT_TRUE(storage->Release());
+            CTable written(path);
+            EXPECT_EQ(written.OpenStatus(), 0);
+            ReadOutcome(written, outcome);
+            return outcome;
+        }
         CTable table(path);
         EXPECT_EQ(table.OpenStatus(), 0);
         EXPECT_EQ(table.SetCurrentPage(1), 0);
-        m_pInterpreter->SwitchOff = 1;
-        outcome.result = CRecalculation::RecalcAllPages(table);
-        m_pInterpreter->SwitchOff = 0;
+        outcome.result = RecalculateAll(table);
         EXPECT_EQ(table.Flush(), 0);
+        ReadOutcome(table, outcome);
+        return outcome;
+    }
+
+    qint16 RecalculateAll(CTable& table)
+    {
+        m_pInterpreter->SwitchOff = 1;
+        const qint16 result = CRecalculation::RecalcAllPages(table);
+        m_pInterpreter->SwitchOff = 0;
+        return result;
+    }
+
+    void ReadOutcome(CTable& table, Outcome& outcome) const
+    {
         outcome.statusTexts = m_pHost->m_statusTexts;
         outcome.messages = m_pHost->m_messages;
         for (quint32 page = 1; page <= kPages; ++page)
@@ -155,7 +201,6 @@ protected:
                     EXPECT_EQ(table.GetCellValue(value, row, col, page), TableStatus::kOk);
                     outcome.cells.push_back(value);
                 }
-        return outcome;
     }
 
     static void ExpectSame(const Outcome& expected, const Outcome& actual, const char* what)
@@ -200,17 +245,32 @@ TEST_F(RecalcOnPageDataTest, EveryCellAndTextAsTheStatementsGiveThem)
         {"stopped inside a page computed on a thread", {}, false, 50, true},
         {"stopped after the last formula of a page computed on a thread", {}, false, 55, true},
         {"stopped on the page with tick lines", {}, false, 40, true},
+        // The check shows 12 status texts, then each formula one up to 99 %: the 57th text is page 5's first
+        // formula, the 62nd its sixth.
+        {"the file fails on the first formula of a page computed on a thread", {}, false, 0, true, 57},
+        {"the file fails inside a page computed on a thread", {}, false, 0, true, 62},
     };
     const Road statements{"statements", false, 1};
     const Road roads[] = {{"compiled once", true, 1}, {"on two threads", true, 2}, {"on four threads", true, 4}};
     for (const ReportCase& reportCase : cases) {
         const QString name = QString::fromLatin1(reportCase.name).replace(u' ', u'_');
-        const Outcome expected =
-            Recalculate(WriteCaseReport(name + QStringLiteral("-s.rep"), reportCase), statements, reportCase.escapeAtPoll);
+        // A file that fails fails the statements' own reads too: there the single thread is the measure.
+        const Road& measure = reportCase.releaseAtText != 0 ? roads[0] : statements;
+        const Outcome expected = Recalculate(WriteCaseReport(name + QStringLiteral("-s.rep"), reportCase), measure, reportCase);
         for (const Road& road : roads) {
+            if (&road == &measure)
+                continue;
             const QString path = WriteCaseReport(name + QStringLiteral("-") + QString::number(&road - roads) + QStringLiteral(".rep"), reportCase);
-            const Outcome outcome = Recalculate(path, road, reportCase.escapeAtPoll);
+            const Outcome outcome = Recalculate(path, road, reportCase);
             ExpectSame(expected, outcome, (std::string(reportCase.name) + ", " + road.name).c_str());
+        }
+        if (reportCase.releaseAtText != 0) {
+            // Page 4 was written before the file went; page 5 and after never are, and the run fails.
+            EXPECT_EQ(expected.result, 1) << reportCase.name;
+            EXPECT_TRUE(expected.statusTexts.contains(QString::fromUtf8("保存文件失败！"))) << reportCase.name;
+            EXPECT_NE(Number(expected, 4, 1, 5), 0.0) << reportCase.name;
+            EXPECT_EQ(expected.cells[size_t(4 * kRows * kColumns + 4)].type, CellValue::Empty) << reportCase.name;
+            continue;
         }
         if (reportCase.escapeAtPoll != 0) {
             EXPECT_EQ(expected.result, 1) << reportCase.name;

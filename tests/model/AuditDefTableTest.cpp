@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         ServicesTest::SetUp();
-        CTable::SetServices({});
+        m_services.UseTableServices();
         m_config = TempPath(QStringLiteral("config"));
         QDir().mkpath(m_config);
     }

@@ -14,6 +14,7 @@
 #include "platform/CompoundStorage.h"
 #include "tests/model/OldReportFixture.h"
 #include "tests/model/TableFileFixture.h"
+#include "tests/model/ServiceScope.h"
 
 #include <gtest/gtest.h>
 
@@ -83,7 +84,7 @@ std::unique_ptr<CTable> OpenReportTable(const QString& path)
 class OldReportConversionTest : public TableFileFixture
 {
 protected:
-    void SetUp() override { CTable::SetServices({}); }
+    void SetUp() override { m_services.UseTableServices(); }
 
     // A flat report turned into a compound one, not yet converted.
     QString CompoundOldReport(const QString& name, const OldReportDefinition& definition)
@@ -95,6 +96,7 @@ protected:
     }
 
     CReportFileService m_Service;
+    ServiceScope m_services;
 };
 
 TEST_F(OldReportConversionTest, ACompoundFileIsNoFlatReport)

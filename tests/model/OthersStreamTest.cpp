@@ -6,6 +6,7 @@
 #include "model/Table.h"
 #include "model/TableStatus.h"
 #include "platform/CompoundStorage.h"
+#include "tests/model/ServiceScope.h"
 
 #include <gtest/gtest.h>
 
@@ -151,11 +152,12 @@ class OthersTableTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CTable::SetServices({});
+        m_services.UseTableServices();
         m_Table = std::make_unique<CTable>(m_Dir.filePath(QStringLiteral("o.rep")));
         ASSERT_EQ(m_Table->OpenStatus(), 0);
     }
 
+    ServiceScope m_services;
     QTemporaryDir m_Dir;
     std::unique_ptr<CTable> m_Table;
 };

@@ -5,6 +5,7 @@
 #include "model/Table.h"
 #include "model/TableStatus.h"
 #include "platform/CompoundStorage.h"
+#include "tests/model/ServiceScope.h"
 
 #include <gtest/gtest.h>
 
@@ -61,12 +62,9 @@ class PasswordCheckTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CTable::SetServices({});
-        auto host = std::make_unique<ScriptedHost>();
-        m_pHost = host.get();
-        GlobalServices().SetUiHost(std::move(host));
+        m_services.UseTableServices();
+        m_pHost = &m_services.UseUiHost(std::make_unique<ScriptedHost>());
     }
-    void TearDown() override { GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>()); }
 
     QString NewReport(const QString& name)
     {
@@ -86,6 +84,7 @@ protected:
         return path;
     }
 
+    ServiceScope m_services;
     QTemporaryDir m_Dir;
     CReportFileService m_Service;
     ScriptedHost* m_pHost = nullptr;
@@ -212,7 +211,7 @@ namespace {
 TEST_F(PasswordCheckTest, WithoutAnybodyToAskAProtectedReportStaysShut)
 {
     const QString path = ProtectedReport(QStringLiteral("batch.rep"), QStringLiteral("pw"));
-    GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());
+    m_services.UseUiHost(std::make_unique<CHeadlessUiHost>());
     EXPECT_EQ(m_Service.CheckFilePassword(path), 0);
     EXPECT_EQ(m_Service.CheckFilePassword(NewReport(QStringLiteral("open-batch.rep"))), 1);
 }

@@ -3,6 +3,7 @@
 #include "model/ReadOnlyOperations.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
+#include "tests/model/ServiceScope.h"
 
 #include <gtest/gtest.h>
 
@@ -97,11 +98,12 @@ class TablePasswordTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CTable::SetServices({});
+        m_services.UseTableServices();
         m_Table = std::make_unique<CTable>(m_Dir.filePath(QStringLiteral("p.rep")));
         ASSERT_EQ(m_Table->OpenStatus(), 0);
     }
 
+    ServiceScope m_services;
     QTemporaryDir m_Dir;
     std::unique_ptr<CTable> m_Table;
 };

@@ -1,6 +1,7 @@
 #include "model/ReportTitleScanner.h"
 
 #include "tests/tools/TestReportBuilder.h"
+#include "tests/model/ServiceScope.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -12,7 +13,7 @@ namespace {
 class ReportTitleScannerTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { CTable::SetServices({}); }
+    void SetUp() override { m_services.UseTableServices(); }
     void TearDown() override
     {
         if (m_builder)
@@ -30,6 +31,7 @@ protected:
             m_builder->Heading(row, col++, QString::fromUtf16(text));
     }
 
+    ServiceScope m_services;
     QTemporaryDir m_dir;
     std::unique_ptr<CTestReportBuilder> m_builder;
 };

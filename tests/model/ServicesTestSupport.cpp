@@ -43,14 +43,11 @@ void ServicesTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
     PointEnvironmentAt(m_dir.path());
-    auto host = std::make_unique<CRecordingUiHost>();
-    m_pHost = host.get();
-    GlobalServices().SetUiHost(std::move(host));
+    m_pHost = &m_services.UseUiHost(std::make_unique<CRecordingUiHost>());
 }
 
 void ServicesTest::TearDown()
 {
-    GlobalServices().SetUiHost(nullptr);
     UseBuiltInStringTable();
     PointEnvironmentAt(g_programEnvironment->m_dir.path());
 }

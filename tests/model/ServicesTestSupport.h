@@ -2,6 +2,7 @@
 // Shared test support: every test of the services runs with its own directories (never the real home) and
 // can watch what the core shows through the interface seam.
 #include "model/UiHost.h"
+#include "tests/model/ServiceScope.h"
 
 #include <QByteArray>
 #include <QString>
@@ -52,6 +53,7 @@ protected:
     static void WriteFile(const QString& path, const QByteArray& bytes);
     static QByteArray ReadFile(const QString& path);
 
+    ServiceScope m_services; // gives back at the test's end what the test installed
     QTemporaryDir m_dir;
     CRecordingUiHost* m_pHost = nullptr; // owned by the program's services object
 };

@@ -1,6 +1,7 @@
 #include "TableOpsFixture.h"
 
 #include "model/VarAreaMap.h"
+#include "tests/model/ServiceScope.h"
 
 
 namespace {
@@ -122,7 +123,8 @@ TEST_F(TableFormatStateTest, FlushingInFormatStateWritesTheFormatWithItsPages)
     int recalculations = 0;
     TableServices services;
     services.recalcTable = [&recalculations](CTable&) { ++recalculations; };
-    CTable::SetServices(services);
+    ServiceScope scope;
+    scope.UseTableServices(services);
     auto table = NewReport(2);
     FillPages(*table, 2);
     ASSERT_EQ(table->EnterFormatState(), TableStatus::kOk);
@@ -184,7 +186,8 @@ TEST_F(TableFormatStateTest, LeavingAfterChangesAsksForOneRecalculationUnlessSav
     int recalculations = 0;
     TableServices services;
     services.recalcTable = [&recalculations](CTable&) { ++recalculations; };
-    CTable::SetServices(services);
+    ServiceScope scope;
+    scope.UseTableServices(services);
     auto table = NewReport(1);
     recalculations = 0;
 

@@ -1,4 +1,5 @@
 #include "TableOpsFixture.h"
+#include "tests/model/ServiceScope.h"
 
 namespace {
 
@@ -69,7 +70,8 @@ TEST_F(TableFormulasTest, TheCompilerDecides)
         seen = text;
         return text == QStringLiteral("bad(") ? FormulaStoreOutcome::NotCompiled : table.StoreAreaFormula(area, text);
     };
-    CTable::SetServices(services);
+    ServiceScope scope;
+    scope.UseTableServices(services);
     EXPECT_EQ(m_Table->SetAreaFormula(At(1, 1), QStringLiteral("bad(")), 1260);
     EXPECT_EQ(seen, QStringLiteral("bad("));
     EXPECT_EQ(FormulaAt(1, 1), QString());

@@ -1,4 +1,5 @@
 #include "TableOpsFixture.h"
+#include "tests/model/ServiceScope.h"
 
 namespace {
 
@@ -75,7 +76,8 @@ TEST_F(TableLinesTest, TickLinesOfAPage)
     std::vector<quint32> recalculated;
     TableServices services;
     services.recalcPage = [&recalculated](CTable&, quint32 page) { recalculated.push_back(page); };
-    CTable::SetServices(services);
+    ServiceScope scope;
+    scope.UseTableServices(services);
 
     CellRange area = Area(2, 1, 4, 2);
     ASSERT_EQ(m_Table->AccessPageTickLines(1, area, 2), TableStatus::kOk);

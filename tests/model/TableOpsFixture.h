@@ -2,6 +2,7 @@
 // A report table in a temporary folder for the tests of the table's format and page operations.
 #include "model/Table.h"
 #include "model/TableStatus.h"
+#include "tests/model/ServiceScope.h"
 
 #include <gtest/gtest.h>
 
@@ -16,8 +17,7 @@ protected:
     static constexpr int kCharacter = 2;
     static constexpr int kTableStyle = 3;
 
-    void SetUp() override { CTable::SetServices({}); }
-    void TearDown() override { CTable::SetServices({}); }
+    void SetUp() override { m_services.UseTableServices(); }
 
     QString PathOf(const QString& name) const { return m_Dir.filePath(name); }
 
@@ -82,6 +82,7 @@ protected:
         return Open(name);
     }
 
+    ServiceScope m_services;
     QTemporaryDir m_Dir;
 };
 

@@ -3,6 +3,7 @@
 #include "model/Table.h"
 #include "model/TableFile.h"
 #include "model/TableStatus.h"
+#include "tests/model/ServiceScope.h"
 
 #include <gtest/gtest.h>
 
@@ -353,7 +354,8 @@ TEST_F(TablePageTest, DirectoryEntryInsideTheDirectoryIsALostLineAndGetsANewBloc
         EXPECT_EQ(id, CTablePage::kVarDataLostNotice);
         ++notices;
     };
-    CTable::SetServices(services);
+    ServiceScope scope;
+    scope.UseTableServices(services);
     {
         auto page = Load(1);
         EXPECT_TRUE(page->IsCellUnset(3, 1));
@@ -362,7 +364,7 @@ TEST_F(TablePageTest, DirectoryEntryInsideTheDirectoryIsALostLineAndGetsANewBloc
         EXPECT_TRUE(page->SetCellValue(CellValue::OfNumber(9), 3, 1));
         ASSERT_EQ(page->Sync(1), TableStatus::kOk);
     }
-    CTable::SetServices({});
+    scope.RestoreAll();
     char bytes[4];
     ASSERT_EQ(m_File->VepStream()->ReadAt(4, bytes, 4), 4);
     EXPECT_GE(qFromLittleEndian<quint32>(bytes), 4u + 8u * 2u); // a block after the directory

@@ -1,5 +1,6 @@
 #include "RecordingPageMoves.h"
 #include "TableOpsFixture.h"
+#include "tests/model/ServiceScope.h"
 
 #include <QFileInfo>
 
@@ -92,10 +93,11 @@ TEST_F(TablePagesTest, AppendingTheReportOfTheSameFormat)
 
     TableServices services;
     services.checkFilePassword = [](const QString&) { return false; };
-    CTable::SetServices(services);
+    ServiceScope scope;
+    scope.UseTableServices(services);
     EXPECT_EQ(table->AppendFromReport(PathOf(QStringLiteral("other.rep"))), 0);
     EXPECT_EQ(table->AppendRefusal(), 1);
-    CTable::SetServices({});
+    scope.RestoreAll();
 
     ASSERT_EQ(table->AppendFromReport(PathOf(QStringLiteral("other.rep"))), 1);
     EXPECT_EQ(table->AppendRefusal(), 0);

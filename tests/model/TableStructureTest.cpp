@@ -22,7 +22,7 @@ protected:
     {
         TableServices services;
         services.rewriteFormulasAfterMove = [this](CTable&, const FormulaMove& move) { moves.push_back(move); };
-        CTable::SetServices(services);
+        m_services.UseTableServices(services);
     }
     static int Insert(CTable& table, int position, int count, int kind)
     {
@@ -269,7 +269,8 @@ TEST_F(TableVarLinesTest, DataStateEditsLinesOfTheCurrentPage)
         EXPECT_EQ(page, 1u);
         EXPECT_EQ(GlobalServices().GetInterpreter()->m_nRecalcFlag, 1);
     };
-    CTable::SetServices(services);
+    ServiceScope scope;
+    scope.UseTableServices(services);
 
     int count = 1;
     EXPECT_EQ(m_Table->InsertRowsColsPages(5, count, kRows), TableStatus::kOk); // before line 2

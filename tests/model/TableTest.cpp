@@ -2,6 +2,7 @@
 
 #include "model/TableRegistry.h"
 #include "model/TableStatus.h"
+#include "tests/model/ServiceScope.h"
 
 #include <gtest/gtest.h>
 
@@ -32,8 +33,7 @@ std::unique_ptr<CTable> OpenTable(const QString& path, int& status)
 class TableTest : public ::testing::Test
 {
 protected:
-    void SetUp() override { CTable::SetServices({}); }
-    void TearDown() override { CTable::SetServices({}); }
+    void SetUp() override { m_services.UseTableServices(); }
 
     QString PathOf(const QString& name) const { return m_Dir.filePath(name); }
 
@@ -59,6 +59,7 @@ protected:
         return table;
     }
 
+    ServiceScope m_services;
     QTemporaryDir m_Dir;
 };
 
@@ -135,7 +136,8 @@ TEST_F(TableTest, NumbersReadRoundedAndUnsetOrHugeNumbersReadEmpty)
     services.roundToDecimals = [](double value, int decimals) {
         return std::round(value * std::pow(10.0, decimals)) / std::pow(10.0, decimals);
     };
-    CTable::SetServices(services);
+    ServiceScope scope;
+    scope.UseTableServices(services);
     auto table = NewReport(QStringLiteral("numbers.rep"), 1);
     table->File().SetDecimals(1, 1, 1);
     ASSERT_EQ(table->SetCurrentPage(1), TableStatus::kOk);
@@ -222,7 +224,8 @@ TEST_F(TableTest, CalculatedZeroBlanksTheCellUnlessZerosAreShown)
     bool showZero = false;
     TableServices services;
     services.showZeroResult = [&showZero] { return showZero; };
-    CTable::SetServices(services);
+    ServiceScope scope;
+    scope.UseTableServices(services);
     auto table = NewReport(QStringLiteral("zero.rep"), 1);
     for (bool shown : {false, true})
     {
@@ -243,7 +246,8 @@ TEST_F(TableTest, WritingRecalculatesDependentsExceptWhileResultsAreWritten)
     std::vector<int> recalculated;
     TableServices services;
     services.recalcDependents = [&](CTable&, int row, int col, quint32) { recalculated.push_back(row * 100 + col); };
-    CTable::SetServices(services);
+    ServiceScope scope;
+    scope.UseTableServices(services);
     auto table = NewReport(QStringLiteral("recalc.rep"), 1);
     EXPECT_EQ(table->SetCellValue(CellValue::OfNumber(1), 3, 1, 1), TableStatus::kOk);
     EXPECT_EQ(table->SetCellValue(CellValue::OfNumber(1), 4, 1, 1, false), TableStatus::kOk);
@@ -617,7 +621,8 @@ TEST_F(TableTest, DestroyedTableIsReportedAndLeavesTheRegistry)
     std::vector<CTable*> destroyed;
     TableServices services;
     services.tableDestroyed = [&destroyed](CTable* table) { destroyed.push_back(table); };
-    CTable::SetServices(services);
+    ServiceScope scope;
+    scope.UseTableServices(services);
     const int before = CTableRegistry::Count();
     auto first = Open(QStringLiteral("a.rep"));
     auto second = Open(QStringLiteral("b.rep"));
