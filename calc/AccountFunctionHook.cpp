@@ -15,10 +15,7 @@ namespace Kind = ReportLayout::KeywordKind;
 
 bool IsPlaced(CTable& table, int kind)
 {
-    int row = 0;
-    int col = 0;
-    table.AccessKeywordCell(0, kind, row, col);
-    return row != 0 && col != 0;
+    return table.KeywordCell(kind).has_value();
 }
 
 CellValue PageKeyword(CTable& table, int kind, quint32 page)

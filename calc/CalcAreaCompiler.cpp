@@ -35,17 +35,30 @@ std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFormulaReferences(
                                                                                 const QString& statement,
                                                                                 CPlainStatementArena* arena)
 {
+    if (std::optional<FormulaReferenceList> plain = CompilePlain(area, statement, arena))
+        return plain;
+    return CompileFull(area, statement);
+}
+
+std::optional<FormulaReferenceList> CCalcAreaCompiler::CompilePlain(const CellRange& area, const QString& statement,
+                                                                    CPlainStatementArena* arena)
+{
     m_nLastError = 0;
     ICompileEnvironment& environment = m_Compiler.Environment();
     if (!m_Terms)
         m_Terms = PlainStatementTerms::Of(environment);
-    if (std::shared_ptr<CPlainStatement> plain =
-            CPlainStatementParser::Parse(statement, *m_Terms, environment.ServerFunctions(), arena)) {
-        const std::span<const AreaDescriptor> read = plain->SourceAreas();
-        FormulaReferenceList formula{AreaFromCellRange(area), FormulaReferences(read.begin(), read.end()),
-                                     std::move(plain), *m_Terms};
-        return formula;
-    }
+    std::shared_ptr<CPlainStatement> plain =
+        CPlainStatementParser::Parse(statement, *m_Terms, environment.ServerFunctions(), arena);
+    if (!plain)
+        return std::nullopt;
+    const std::span<const AreaDescriptor> read = plain->SourceAreas();
+    return FormulaReferenceList{AreaFromCellRange(area), FormulaReferences(read.begin(), read.end()), std::move(plain),
+                                *m_Terms};
+}
+
+std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFull(const CellRange& area, const QString& statement)
+{
+    m_nLastError = 0;
     std::optional<FormulaReferenceList> result;
     try {
         m_Compiler.Reset();

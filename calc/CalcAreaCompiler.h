@@ -66,6 +66,11 @@ public:
     // compiled the quick way (in `arena` when one is given), and its compilation comes with the references.
     std::optional<FormulaReferenceList> CompileFormulaReferences(const CellRange& area, const QString& statement,
                                                                  CPlainStatementArena* arena = nullptr);
+    // The two halves of it: the quick way, none when the statement is not plain arithmetic (LastErrorCode() is
+    // 0 then); and the full compiler's.
+    std::optional<FormulaReferenceList> CompilePlain(const CellRange& area, const QString& statement,
+                                                     CPlainStatementArena* arena);
+    std::optional<FormulaReferenceList> CompileFull(const CellRange& area, const QString& statement);
     int LastErrorCode() const { return m_nLastError; }
 
 private:

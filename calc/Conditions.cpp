@@ -10,6 +10,7 @@
 #include "model/ReportFileLayout.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
+#include "model/TableWriteCheck.h"
 
 #include <QFileInfo>
 
@@ -192,8 +193,9 @@ int CConditions::CountFileRecords(const QString& path, int page)
     if (!path.isEmpty() && (table == nullptr || COperandBinding::CompareFileNames(path, table->GetPathName()) != 0)) {
         QString opened = path;
         table = m_binding.Context().OpenCommandFile(opened, 0);
-        if (table && table->IsInFormatState())
-            table->DiscardFormatChanges(0);
+        // A report that cannot be read back out of format state counts no records, as one that does not open.
+        if (table && !CheckTableWrite(table->DiscardFormatChanges(0)))
+            return 0;
     }
     return table ? COperandBinding::UsedRecords(*table, page) : 0;
 }

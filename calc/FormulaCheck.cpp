@@ -30,6 +30,7 @@ struct StoredFormula
 {
     int row;
     int col;
+    CellRange stored; // the record's area in stored cells
     CellFormulaRecord record;
 };
 
@@ -41,6 +42,7 @@ std::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file)
     {
         int row;
         int col;
+        CellRange stored;
         const CellFormulaRecord* record;
         bool operator<(const Place& other) const { return row != other.row ? row < other.row : col < other.col; }
     };
@@ -49,14 +51,14 @@ std::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file)
     file.Formulas().ForEach([&](quint32, const CellFormulaRecord& record) {
         CellRange stored;
         if (file.MapToStoredRange(record.area, stored) && file.HasStoredFormula(stored.first.row, stored.first.col))
-            places.push_back({stored.first.row, stored.first.col, &record});
+            places.push_back({stored.first.row, stored.first.col, stored, &record});
     });
     if (!std::is_sorted(places.begin(), places.end()))
         std::sort(places.begin(), places.end());
     std::vector<StoredFormula> formulas;
     formulas.reserve(places.size());
     for (const Place& place : places)
-        formulas.push_back({place.row, place.col, *place.record});
+        formulas.push_back({place.row, place.col, place.stored, *place.record});
     return formulas;
 }
 
@@ -100,11 +102,16 @@ std::optional<FormulaReferenceList> CFormulaCheck::Compile(const CellRange& area
 {
     // The table's statements run with the moving-reference marks ("?A5") blanked, as the
     // interpreter runs every statement that does not come from the command window.
-    const QString statement = LetStatementText(m_Table, area, CLexer::BlankMovingMarks(text));
-    m_Environment.SetCommandText(statement);
+    WriteLetStatement(m_Statement, m_Table, area, CLexer::BlankMovingMarks(text));
     CCalcAreaList* set = m_Table.FormulaSet();
     std::optional<FormulaReferenceList> formula =
-        m_Compiler.CompileFormulaReferences(area, statement, set ? &set->PlainStatements().Arena() : nullptr);
+        m_Compiler.CompilePlain(area, m_Statement, set ? &set->PlainStatements().Arena() : nullptr);
+    if (formula)
+        return formula;
+    // Only the full compiler reads the statement from its environment; the text is copied for it.
+    const QString statement = m_Statement;
+    m_Environment.SetCommandText(statement);
+    formula = m_Compiler.CompileFull(area, statement);
     if (!formula) {
         // The run context's message of the code, after the formula; without the calculation
         // library's run context the formula alone.
@@ -136,15 +143,22 @@ void CFormulaCheck::RemoveOverlappedFormulas(const CellRange& stored)
         }
 }
 
-bool CFormulaCheck::IsStoredAt(const CellRange& stored, const CellRange& area, const QString& text) const
+CellFormulaRecord* CFormulaCheck::RecordStoredAt(const CellRange& stored, const CellRange& area, const QString& text)
 {
-    CellFormulaRecord record;
-    return m_Table.File().HasStoredFormula(stored.first.row, stored.first.col) &&
-           m_Table.File().GetCellFormula(stored.first.row, stored.first.col, record) && record.area.SameArea(area) &&
-           record.text == text;
+    CTableFile& file = m_Table.File();
+    if (!file.HasStoredFormula(stored.first.row, stored.first.col))
+        return nullptr;
+    CellFormulaRecord* record = file.Formulas().Find(file.Cell(stored.first.row, stored.first.col).Id());
+    return record != nullptr && record->area.SameArea(area) && record->text == text ? record : nullptr;
 }
 
 FormulaStoreOutcome CFormulaCheck::CompileAndStoreFormula(const CellRange& area, const QString& text)
+{
+    return CompileAndStoreFormula(area, text, std::nullopt);
+}
+
+FormulaStoreOutcome CFormulaCheck::CompileAndStoreFormula(const CellRange& area, const QString& text,
+                                                          const std::optional<CellRange>& knownStored)
 {
     std::optional<FormulaReferenceList> formula = Compile(area, text);
     if (!formula)
@@ -160,17 +174,20 @@ FormulaStoreOutcome CFormulaCheck::CompileAndStoreFormula(const CellRange& area,
     }
     CCalcAreaList* set = m_Table.FormulaSet();
     CellRange stored;
-    if (!m_Table.File().MapToStoredRange(area, stored))
+    if (knownStored)
+        stored = *knownStored;
+    else if (!m_Table.File().MapToStoredRange(area, stored))
         return FormulaStoreOutcome::OutsideTable;
     // The formula already stored for exactly this area (the check pass stores every formula
     // again) keeps its place; the set only loses the node it had.
-    if (IsStoredAt(stored, area, text)) {
+    if (CellFormulaRecord* record = RecordStoredAt(stored, area, text)) {
         if (set != nullptr) {
             set->RemoveArea(area);
             if (!set->AddArea(*formula)) // refused: it would close a circular reference
                 return FormulaStoreOutcome::NotCompiled;
         }
-        m_Table.File().SetFormulaFlag(stored.first.row, stored.first.col, 1);
+        record->flags = 1;
+        m_Table.File().MarkHeader();
         return FormulaStoreOutcome::Stored;
     }
     if (set != nullptr && set->CanAddArea(*formula) == 0)
@@ -211,7 +228,8 @@ qint16 CFormulaCheck::CheckFormulas(int goOnAfterErrors)
             return 1;
         }
         // Only a formula that does not compile is marked in error; one the pass cannot place stays as it is.
-        if (CompileAndStoreFormula(formula.record.area, formula.record.text) != FormulaStoreOutcome::NotCompiled)
+        if (CompileAndStoreFormula(formula.record.area, formula.record.text, formula.stored) !=
+            FormulaStoreOutcome::NotCompiled)
             continue;
         if (m_Table.File().HasStoredFormula(formula.row, formula.col) && context->GetLastErrorCode() != kEscapeCode)
             m_Table.File().SetFormulaFlag(formula.row, formula.col, 0);

@@ -11,6 +11,7 @@
 #include <optional>
 
 class CTable;
+struct CellFormulaRecord;
 
 class CFormulaCheck
 {
@@ -34,11 +35,16 @@ private:
     std::optional<FormulaReferenceList> Compile(const CellRange& area, const QString& text);
     // Takes out every formula of the stored range that the protection lets go.
     void RemoveOverlappedFormulas(const CellRange& stored);
-    bool IsStoredAt(const CellRange& stored, const CellRange& area, const QString& text) const;
+    // The record stored at the first cell of `stored` when it is the formula `text` of exactly `area`.
+    CellFormulaRecord* RecordStoredAt(const CellRange& stored, const CellRange& area, const QString& text);
+    // The same as CompileAndStoreFormula; the check pass gives the stored range it read with the formula.
+    FormulaStoreOutcome CompileAndStoreFormula(const CellRange& area, const QString& text,
+                                               const std::optional<CellRange>& knownStored);
 
     CTable& m_Table;
     CCalcAreaCompileEnvironment m_Environment;
     CCalcAreaCompiler m_Compiler;
+    QString m_Statement; // the statement of the formula being compiled, its memory used again
     // The profile's option, read once for all the formulas this check stores.
     bool OnlyBeforeCalc();
     std::optional<bool> m_bOnlyBeforeCalc;

@@ -413,9 +413,7 @@ int COperandBinding::OpenReferencedFiles(std::span<CompiledExpr* const> expressi
                     return;
                 }
                 openedHere = m_context.CommandFileCount() > before;
-                if (table->IsInFormatState())
-                    table->DiscardFormatChanges(0);
-                if (!CheckTableWrite(table->SetCurrentPage(1))) {
+                if (!CheckTableWrite(table->DiscardFormatChanges(0)) || !CheckTableWrite(table->SetCurrentPage(1))) {
                     if (openedHere)
                         m_context.CloseCommandFile(table, 0);
                     result = -1;

@@ -414,10 +414,12 @@ bool CPlainFormula::Run(IShlInterpreter& interpreter, std::vector<double>& value
     for (size_t n = 0; n < values.size(); ++n) {
         // The record stays the page's until another page is read: a cell stored the table's way may read one.
         const Slot& slot = targetSlots[n];
-        if (straight && slot && (record = table->CalcPageRecord(page)) != nullptr)
-            table->StoreCalcNumber(*record, *slot, values[n]);
-        else if (!CheckTableStorage(table->StoreCalcResult(firstRow + int(n) / columns, firstColumn + int(n) % columns,
-                                                           page, CellValue::OfNumber(values[n]))))
+        const int status =
+            straight && slot && (record = table->CalcPageRecord(page)) != nullptr
+                ? table->StoreCalcNumber(*record, *slot, values[n])
+                : table->StoreCalcResult(firstRow + int(n) / columns, firstColumn + int(n) % columns, page,
+                                         CellValue::OfNumber(values[n]));
+        if (!CheckTableStorage(status))
             break; // the page could not be written, which the user has been told
     }
     if (interpreter.GetInterpreterDocument() != nullptr)

@@ -5,6 +5,7 @@
 // goes: a statement let go before stays in its block (a formula stored again while the set lives).
 #include "calc/PlainStatement.h"
 
+#include <algorithm>
 #include <memory>
 #include <memory_resource>
 #include <utility>
@@ -22,11 +23,18 @@ public:
     CPlainStatementArena(const CPlainStatementArena&) = delete;
     CPlainStatementArena& operator=(const CPlainStatementArena&) = delete;
 
+    // A statement of `text` made of `parts`; its text is kept beside it, in the arena too.
     template <class... Parts>
-    std::shared_ptr<CPlainStatement> MakeStatement(Parts&&... parts)
+    std::shared_ptr<CPlainStatement> MakeStatement(const QString& text, Parts&&... parts)
     {
-        void* place = m_Memory.allocate(sizeof(CPlainStatement), alignof(CPlainStatement));
-        CPlainStatement* statement = ::new (place) CPlainStatement(std::forward<Parts>(parts)...);
+        static_assert(sizeof(CPlainStatement) % alignof(char16_t) == 0);
+        const size_t textBytes = size_t(text.size()) * sizeof(char16_t);
+        void* place = m_Memory.allocate(sizeof(CPlainStatement) + textBytes, alignof(CPlainStatement));
+        auto* characters = reinterpret_cast<QChar*>(static_cast<char*>(place) + sizeof(CPlainStatement));
+        std::copy(text.cbegin(), text.cend(), characters);
+        // The statement's text reads the arena's copy, which lives as long as every pointer to the statement.
+        CPlainStatement* statement = ::new (place)
+            CPlainStatement(QString::fromRawData(characters, text.size()), std::forward<Parts>(parts)...);
         m_Made.push_back(statement);
         return std::shared_ptr<CPlainStatement>(shared_from_this(), statement);
     }

@@ -306,17 +306,18 @@ private:
         if (CTablePage* current = m_Table.CalcPageRecord(0); current != nullptr && !CheckTableWrite(current->Sync(1)))
             return false;
         // The progress and the stop test of the formulas the thread ran, before any of its values is kept.
-        for (size_t i = 0; i < computed.formulasRun; ++i) {
-            const bool shown = progress.Step(int(page), int(i));
+        // After the first formula's test nothing runs here that could ask for a stop but the keyboard poll of
+        // a shown text, so the steps between shown texts are taken at once.
+        const int ran = int(computed.formulasRun);
+        for (int i = 0; i < ran; ++i) {
+            bool shown = true;
+            if (i == 0)
+                shown = progress.Step(int(page), 0);
+            else if ((i = progress.StepToShown(int(page), i, ran)) == ran)
+                break;
             if (UserStops(shown)) {
-                // The page as the run leaves it when stopped after this formula.
                 computed.record.reset();
-                if (!CheckTableWrite(m_Table.SetCurrentPage(page)))
-                    return false;
-                for (size_t done = 0; done <= i; ++done)
-                    if (CTablePage* record = m_Table.CalcPageRecord(page))
-                        m_pCompiled->RunOnPageData(done, m_Table, *record);
-                NoteStatement(i);
+                StopAfter(size_t(i), page);
                 return false;
             }
         }
@@ -326,6 +327,17 @@ private:
             return RunPageOnData(areas, page, progress, computed.formulasRun, computed.nextEmptied);
         NoteStatement(areas.size() - 1);
         return true;
+    }
+
+    // Leaves `page`, computed on a thread and not kept, as the run leaves it when stopped after formula `index`.
+    void StopAfter(size_t index, quint32 page)
+    {
+        if (!CheckTableWrite(m_Table.SetCurrentPage(page)))
+            return;
+        for (size_t done = 0; done <= index; ++done)
+            if (CTablePage* record = m_Table.CalcPageRecord(page))
+                m_pCompiled->RunOnPageData(done, m_Table, *record);
+        NoteStatement(index);
     }
 
     // Whether the formulas of a page after the first run straight on the page data of the current page:

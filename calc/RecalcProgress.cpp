@@ -30,7 +30,7 @@ CRecalcProgress CRecalcProgress::ForTable(int formulas, int pages)
 
 bool CRecalcProgress::Step(int page, int index)
 {
-    const qint64 total = qint64(m_nFormulas) * (m_bWholeTable ? m_nPages : 1);
+    const qint64 total = Total();
     const int before = m_nPercent;
     if (total <= 100) {
         m_nPercent += int(100 / total);
@@ -52,6 +52,41 @@ bool CRecalcProgress::Step(int page, int index)
     return changed;
 }
 
+int CRecalcProgress::StepToShown(int page, int from, int to)
+{
+    for (int index = from; index < to; ++index) {
+        const qint64 quiet = std::min<qint64>(StepsWithoutPercent(page, index), to - index);
+        if (quiet > 0) {
+            TakeStepsWithoutPercent(quiet);
+            index += int(quiet);
+            if (index >= to)
+                break;
+        }
+        if (Step(page, index))
+            return index;
+    }
+    return to;
+}
+
+qint64 CRecalcProgress::StepsWithoutPercent(int page, int index) const
+{
+    // A page's run clears the dots when the percentage changes; only the whole table's is worked out.
+    const qint64 total = Total();
+    if (!m_bWholeTable || total <= 100)
+        return 0;
+    const qint64 every = total / 100;
+    const qint64 position = qint64(m_nFormulas) * page + index;
+    const qint64 beyond = position % every;
+    return beyond == 0 ? 0 : every - beyond;
+}
+
+void CRecalcProgress::TakeStepsWithoutPercent(qint64 steps)
+{
+    if (Total() > kDotsFrom && m_strDots.size() < kHintWidth)
+        m_strDots.resize(qsizetype(std::min<qint64>(m_strDots.size() + steps, kHintWidth)), u'.');
+    MoveHint(steps);
+}
+
 QString CRecalcProgress::Hint() const
 {
     const int position = int(std::min<qsizetype>(m_nHintPosition, m_strDots.size()));
@@ -66,6 +101,16 @@ void CRecalcProgress::MoveHint()
     else if (m_nHintPosition >= kHintWidth)
         m_nHintStep = -1;
     m_nHintPosition += m_nHintStep;
+}
+
+void CRecalcProgress::MoveHint(qint64 moves)
+{
+    // The hint goes up from 0 to kHintWidth and down again, one place a move: a round of 2 * kHintWidth
+    // moves, in which `phase` counts the moves since it left 0 going up.
+    constexpr int kRound = 2 * kHintWidth;
+    const int phase = int(((m_nHintStep > 0 ? m_nHintPosition : kRound - m_nHintPosition) + moves) % kRound);
+    m_nHintPosition = phase <= kHintWidth ? phase : kRound - phase;
+    m_nHintStep = phase >= 1 && phase <= kHintWidth ? 1 : -1;
 }
 
 QString CRecalcProgress::Text(int page) const

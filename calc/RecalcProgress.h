@@ -18,6 +18,9 @@ public:
     // Before formula `index` (0-based) of page `page` (1-based): advances the counter and the hint.
     // True when the shown percentage changed (the text was then shown).
     bool Step(int page, int index);
+    // Step for formulas `from` to `to - 1` of `page`, up to the first whose step shows a text: its index, or
+    // `to` when none did. The steps between shown ones change only the hint, and are taken at once.
+    int StepToShown(int page, int from, int to);
     int ShownPercent() const { return std::min(m_nPercent, 99); }
     QString Text(int page) const;
 
@@ -25,6 +28,14 @@ private:
     CRecalcProgress(bool wholeTable, int formulas, int pages);
     QString Hint() const;
     void MoveHint();
+    // MoveHint `moves` times.
+    void MoveHint(qint64 moves);
+    qint64 Total() const { return qint64(m_nFormulas) * (m_bWholeTable ? m_nPages : 1); }
+    // How many steps from formula `index` of `page` on leave the percentage as it is; 0 when that is not
+    // known without taking them.
+    qint64 StepsWithoutPercent(int page, int index) const;
+    // Those steps at once: the hint moves and the dots grow as they would.
+    void TakeStepsWithoutPercent(qint64 steps);
 
     bool m_bWholeTable;
     int m_nFormulas;

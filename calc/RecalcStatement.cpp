@@ -5,72 +5,79 @@
 #include "model/Table.h"
 
 #include <algorithm>
-#include <array>
+#include <string_view>
 
 namespace {
 
-// The statement's beginning, "let B12:D20=", written before the statement's one string is made. The longest,
-// "let IV-32768:IV-32768=", has 22 characters.
-class StatementPrefix
+// Writes the decimal digits of `number` at `out`, as QString::number writes them; the number written.
+int WriteNumber(char16_t* out, int number)
 {
-public:
-    void Append(const char* text)
-    {
-        while (*text != '\0')
-            m_Text[m_nSize++] = char16_t(*text++);
+    if (number < 0) {
+        const QString digits = QString::number(number);
+        std::copy(digits.utf16(), digits.utf16() + digits.size(), out);
+        return int(digits.size());
     }
-    void Append(char16_t c) { m_Text[m_nSize++] = c; }
-    void AppendColumn(int column1) { m_nSize += WriteColumnLetters(m_Text.data() + m_nSize, column1); }
-    // The decimal digits of `number`, as QString::number writes them.
-    void AppendNumber(int number)
-    {
-        if (number < 0)
-            Append(u'-');
-        unsigned magnitude = number < 0 ? 0u - unsigned(number) : unsigned(number);
-        char16_t digits[10];
-        int count = 0;
-        do {
-            digits[count++] = char16_t(u'0' + magnitude % 10);
-            magnitude /= 10;
-        } while (magnitude > 0);
-        while (count > 0)
-            Append(digits[--count]);
-    }
-    const char16_t* Data() const { return m_Text.data(); }
-    qsizetype Size() const { return m_nSize; }
+    char16_t digits[12];
+    int count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    for (int i = 0; i < count; ++i)
+        out[i] = digits[count - 1 - i];
+    return count;
+}
 
-private:
-    std::array<char16_t, 32> m_Text{};
-    qsizetype m_nSize = 0;
-};
+constexpr std::u16string_view kLet = u"let ";
+// "let ", the area and "=": at most 4 + 2 + 11 + 1 + 2 + 11 + 1 characters.
+constexpr int kMostPrefix = 40;
 
-} // namespace
-
-QString LetStatementText(const CTable& table, const CellRange& area, const QString& text)
+// Writes "let ", the area and "=" at `out`; the number of characters written.
+int WritePrefix(char16_t* out, const CTableFile& file, const CellRange& area)
 {
-    const CTableFile& file = table.File();
-    StatementPrefix prefix;
-    prefix.Append("let ");
+    int count = int(std::copy(kLet.begin(), kLet.end(), out) - out);
     const bool single = area.first.row == area.last.row && area.first.col == area.last.col;
     const int start = file.GetVarAreaStart();
     const bool onRowArea = file.GetVarAreaKind() == ReportLayout::VarArea::kRows && area.first.row >= start &&
                            area.first.row < start + file.GetVarAreaCapacity();
     if (single && onRowArea) {
-        prefix.Append("v_");
-        prefix.AppendColumn(area.first.col);
+        out[count++] = u'v';
+        out[count++] = u'_';
+        count += WriteColumnLetters(out + count, area.first.col);
     } else {
-        prefix.AppendColumn(area.first.col);
-        prefix.AppendNumber(area.first.row);
+        count += WriteColumnLetters(out + count, area.first.col);
+        count += WriteNumber(out + count, area.first.row);
     }
     if (!single) {
-        prefix.Append(u':');
-        prefix.AppendColumn(area.last.col);
-        prefix.AppendNumber(area.last.row);
+        out[count++] = u':';
+        count += WriteColumnLetters(out + count, area.last.col);
+        count += WriteNumber(out + count, area.last.row);
     }
-    prefix.Append(u'=');
-    QString statement(prefix.Size() + text.size(), Qt::Uninitialized);
-    char16_t* out = reinterpret_cast<char16_t*>(statement.data());
-    std::copy_n(prefix.Data(), prefix.Size(), out);
-    std::copy_n(reinterpret_cast<const char16_t*>(text.constData()), text.size(), out + prefix.Size());
+    out[count++] = u'=';
+    return count;
+}
+
+} // namespace
+
+QString LetStatementText(const CTable& table, const CellRange& area, const QString& text)
+{
+    QString statement;
+    WriteLetStatement(statement, table, area, text);
     return statement;
+}
+
+void WriteLetStatement(QString& statement, const CTable& table, const CellRange& area, const QString& text)
+{
+    char16_t prefix[kMostPrefix];
+    const int prefixSize = WritePrefix(prefix, table.File(), area);
+    const qsizetype size = prefixSize + text.size();
+    // A string's reserve reallocates when asked for all it holds: a string kept for the next one gets room.
+    if (!statement.isDetached() || statement.capacity() <= size) {
+        statement = QString();
+        statement.reserve(size + 16);
+    }
+    statement.resize(size);
+    char16_t* out = reinterpret_cast<char16_t*>(statement.data());
+    std::copy(prefix, prefix + prefixSize, out);
+    std::copy(text.utf16(), text.utf16() + text.size(), out + prefixSize);
 }

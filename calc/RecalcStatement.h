@@ -10,3 +10,5 @@ class CTable;
 // The statement of the formula `text` for `area` (1-based, expanded table): "let B12=...",
 // "let B12:D20=...", or "let v_B=..." for a single cell on a row variable area.
 QString LetStatementText(const CTable& table, const CellRange& area, const QString& text);
+// The same written into `statement`, whose memory is used again when it holds enough and is not shared.
+void WriteLetStatement(QString& statement, const CTable& table, const CellRange& area, const QString& text);

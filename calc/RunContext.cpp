@@ -273,8 +273,8 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
         ShowMessageBox(LoadResString(kManageReportText));
         return nullptr;
     }
-    if (opened->IsInFormatState())
-        opened->DiscardFormatChanges(0);
+    if (!CheckTableWrite(opened->DiscardFormatChanges(0)))
+        return nullptr;
     // A report whose first page cannot be read stays in the list, which lets it go at the run's end.
     if ((opened->GetPageCount() == 0 || opened->GetCurrentPage() == 0) && !CheckTableWrite(opened->SetCurrentPage(1)))
         return nullptr;
@@ -385,7 +385,7 @@ int CRunContext::CloseCurrentFile(CTable*& next)
     m_files.erase(current);
     if (node.OwnedHere()) {
         // Unsaved changes are dropped.
-        node.owned->DiscardFormatChanges(1);
+        node.owned->DropFormatChanges();
         node.owned->DropUnflushedChangesOnClose();
         node.owned.reset();
     } else if (Interpreter()) {

@@ -342,10 +342,7 @@ int CFormatCommands::CmdInsert()
 
 bool CFormatCommands::InsertFitsVarArea(CTable& table, int kind, int position, bool relativeToVarArea)
 {
-    int varKind = 0;
-    int start = 0;
-    int size = 0;
-    table.AccessVarArea(0, varKind, start, size);
+    const CTable::VarAreaShape area = table.VarArea();
     if (table.IsInFormatState()) {
         // In the format a line is a line; records exist only on pages.
         if (!relativeToVarArea)
@@ -353,16 +350,15 @@ bool CFormatCommands::InsertFitsVarArea(CTable& table, int kind, int position, b
         ShowStatusText(kBadParameter);
         return false;
     }
-    const bool rowArea = varKind == 1;
-    const bool columnArea = varKind == 2;
+    const bool rowArea = area.kind == 1;
+    const bool columnArea = area.kind == 2;
     if ((kind == TableStructure::kRows && !rowArea) || (kind == TableStructure::kColumns && !columnArea)) {
         ShowStatusText(relativeToVarArea ? kVarAreaMismatch : kBadParameter);
         return false;
     }
     // On a page only lines of the records in use can be inserted before.
-    int used = 0;
-    table.AccessVarAreaUsed(0, used);
-    if (position < start || position >= start + used) {
+    const int used = table.UsedVarAreaLines().value_or(0);
+    if (position < area.start || position >= area.start + used) {
         ShowStatusText(kBadParameter);
         return false;
     }
@@ -375,14 +371,13 @@ int CFormatCommands::CmdSize()
 {
     return WithFormatTable([&](CTable& table) {
         CCmdCompiler& compiler = m_interpreter.Compiler();
-        quint16 rows = 0;
-        quint16 columns = 0;
-        table.AccessTableSize(0, rows, columns);
+        const CTable::FormatSize size = table.TableSize();
         compiler.NextToken();
-        rows = quint16(TakeInteger(compiler, rows));
+        quint16 rows = quint16(TakeInteger(compiler, size.rows));
+        quint16 columns = quint16(size.columns);
         if (compiler.TokenKind() == TK_COMMA) {
             compiler.NextToken();
-            columns = quint16(TakeInteger(compiler, columns));
+            columns = quint16(TakeInteger(compiler, size.columns));
         }
         RequireEndHere(compiler);
         if (IDocumentCommands* document = WindowRoad())
@@ -478,10 +473,7 @@ int CFormatCommands::CmdVArea()
         }
         if (IDocumentCommands* document = WindowRoad())
             return DocumentWorkResult(document->CmdSetVarArea(kind, start, size), kVarAreaSet);
-        int existingKind = 0;
-        int existingStart = 0;
-        int existingSize = 0;
-        table.AccessVarArea(0, existingKind, existingStart, existingSize);
+        const int existingKind = table.VarArea().kind;
         if (existingKind != 0 && kind != 0) {
             ShowStatusText(kHasVarArea);
             return 0;

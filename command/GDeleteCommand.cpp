@@ -40,8 +40,7 @@ int CGDeleteCommand::DeleteRecordsOfPage(CTable& table, int page, const Compiled
 {
     const bool currentPage = quint32(page) == table.GetCurrentPage();
     ThrowIfFailed(table.SetCurrentPage(quint32(page)));
-    int used = 0;
-    table.AccessVarAreaUsed(0, used);
+    const int used = table.UsedVarAreaLines().value_or(0);
     if (recordCondition.IsEmpty())
         return DeleteRecordUnderCursor(table, used);
     const std::vector<int> chosen = CRecordConditions(table).Matching(m_interpreter.Engine(), page, recordCondition);

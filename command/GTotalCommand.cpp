@@ -56,8 +56,7 @@ bool CGTotalCommand::SumRecordsOfPage(CTable& table, int page, const CompiledExp
 {
     CRecordConditions records(table);
     const std::vector<int> chosen = records.Matching(m_interpreter.Engine(), page, recordCondition);
-    int target = 0;
-    table.AccessVarAreaUsed(0, target);
+    const int target = table.UsedVarAreaLines().value_or(0);
     if (CGAppendCommand::AppendRecord(table) != 0)
         return false;
     for (int record : chosen) {

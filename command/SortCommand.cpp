@@ -233,10 +233,7 @@ int CSortCommand::SortPages(const AreaDescriptor& key, const FilterExprs& filter
     const bool keyword = IsKeywordKey(key);
     AreaDescriptor cell = key;
     if (keyword) {
-        int row = 0;
-        int col = 0;
-        table->AccessKeywordCell(0, TableKeywordKind(*table, key), row, col);
-        if (row < 1 || col < 1) {
+        if (!table->KeywordCell(TableKeywordKind(*table, key))) {
             ShowStatusText(LoadResString(kKeywordNotPlaced));
             return -1;
         }

@@ -26,8 +26,8 @@ int CellTypeOf(CTable& table, int row, int column)
     CellRange cell;
     cell.first.row = cell.last.row = row;
     cell.first.col = cell.last.col = column;
-    table.AreaPropertyOpZeroBased(0, 0, type, cell);
-    return type;
+    // A cell outside the table reads as an empty one.
+    return table.AreaPropertyOpZeroBased(0, AreaProperty::kDataType, type, cell) == TableStatus::kOk ? type : 0;
 }
 
 void StoreField(CTable& table, int row, int column, const CTextImport::Field& field)

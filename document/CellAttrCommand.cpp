@@ -160,10 +160,9 @@ void CCellAttrCommand::ReadDiagonals(CellAttrFields::FramePage& frame)
 bool CCellAttrCommand::SelectionHoldsKeywordCell()
 {
     for (int kind : kKeywordKinds) {
-        int row = 0, col = 0;
-        if (m_table.AccessKeywordCell(0, kind, row, col) != TableStatus::kOk || row == 0 || col == 0)
-            continue;
-        if (row >= m_nFirstRow && row <= m_nLastRow && col >= m_nFirstCol && col <= m_nLastCol)
+        const std::optional<CTable::CellPosition> cell = m_table.KeywordCell(kind);
+        if (cell && cell->row >= m_nFirstRow && cell->row <= m_nLastRow && cell->col >= m_nFirstCol &&
+            cell->col <= m_nLastCol)
             return true;
     }
     return false;

@@ -79,10 +79,8 @@ void KeywordChoices::Finish()
 KeywordChoices KeywordChoices::OfTable(CTable& table, int maxPages)
 {
     KeywordChoices choices;
-    for (int kind = 0; kind < Kind::kCount; ++kind) {
-        int row = 0, col = 0;
-        choices.placed[size_t(kind)] = table.AccessKeywordCell(0, kind, row, col) == 0 && row != 0 && col != 0;
-    }
+    for (int kind = 0; kind < Kind::kCount; ++kind)
+        choices.placed[size_t(kind)] = table.KeywordCell(kind).has_value();
     // A text custom keyword is placed as the numeric one.
     choices.placed[Kind::kCustom] = choices.placed[Kind::kCustom] || choices.placed[Kind::kCustomText];
     choices.customIsText = !table.File().IsCustomKeywordNumeric();
@@ -102,10 +100,9 @@ KeywordChoices KeywordChoices::OfTable(CTable& table, int maxPages)
         choices.AddPage(values);
     }
 
-    int kind = 0, start = 0, count = 0;
-    table.AccessVarArea(0, kind, start, count);
-    choices.varAreaKind = kind;
-    choices.varFieldCount = kind == 0 ? 0 : std::min(count, kMaxVarFields);
+    const CTable::VarAreaShape area = table.VarArea();
+    choices.varAreaKind = area.kind;
+    choices.varFieldCount = area.kind == 0 ? 0 : std::min(area.capacity, kMaxVarFields);
     return choices;
 }
 

@@ -71,8 +71,7 @@ void CZaqsDoc::ReleaseTable()
 void CZaqsDoc::CloseTable()
 {
     CTable* table = m_pTable.get();
-    if (table->IsInFormatState())
-        table->DiscardFormatChanges(1);
+    table->DropFormatChanges();
     table->CloseStreams();
     if (CShlInterpreter* interpreter = GetShlInterpreter())
         interpreter->ForgetTable(table);
@@ -349,16 +348,12 @@ VarAreaInfo CZaqsDoc::GetVarAreaInfo() const
     VarAreaInfo info;
     if (!m_pTable)
         return info;
-    int kind = 0, start0 = 0, count = 0;
-    m_pTable->AccessVarAreaZeroBased(0, kind, start0, count);
-    info.kind = qint16(kind);
-    info.repeatCount = count;
-    info.firstLine = start0;
-    if (kind != 0 && m_bDataState) {
-        int used = 0;
-        m_pTable->AccessVarAreaUsed(0, used);
-        info.usedMinusOne = used - 1;
-    }
+    const CTable::VarAreaShape area = m_pTable->VarArea();
+    info.kind = qint16(area.kind);
+    info.repeatCount = area.capacity;
+    info.firstLine = area.start - 1;
+    if (area.kind != 0 && m_bDataState)
+        info.usedMinusOne = m_pTable->UsedVarAreaLines().value_or(0) - 1;
     return info;
 }
 

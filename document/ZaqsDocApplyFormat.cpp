@@ -92,15 +92,14 @@ std::optional<int> CZaqsDoc::CheckStyleArea(int style, const CellRange& area) co
         return kAreaWrong;
     if (!shape.variable)
         return std::nullopt;
-    int kind = 0, start = 0, count = 0;
-    m_pTable->AccessVarArea(0, kind, start, count);
-    if (kind == 0)
+    const CTable::VarAreaShape varArea = m_pTable->VarArea();
+    if (varArea.kind == 0)
         return kNotVariable;
-    if (start <= 1)
+    if (varArea.start <= 1)
         return kVarAtFirstLine;
     int tableRows = 0, tableCols = 0;
     GetExpandedTableSize(tableRows, tableCols);
-    if (start + count - 1 >= (kind == 1 ? tableRows : tableCols))
+    if (varArea.start + varArea.capacity - 1 >= (varArea.kind == 1 ? tableRows : tableCols))
         return kVarAtLastLine;
     return std::nullopt;
 }
@@ -109,8 +108,7 @@ void CZaqsDoc::OnStyleCatchstyle()
 {
     if (!m_pTable)
         return;
-    int kind = 0, start = 0, count = 0;
-    m_pTable->AccessVarArea(0, kind, start, count);
+    const int kind = m_pTable->VarArea().kind;
     ApplyFormatFields ask;
     ask.rowVariable = kind == 2 ? 0 : 1;
     const std::optional<ApplyFormatFields> answer = DocumentDialogs().AskApplyFormat(ask);

@@ -76,10 +76,9 @@ bool CZaqsDoc::GetTableSize(int& rows, int& cols) const
     rows = cols = 0;
     if (!m_pTable)
         return false;
-    quint16 r = 0, c = 0;
-    m_pTable->AccessTableSize(0, r, c);
-    rows = r;
-    cols = c;
+    const CTable::FormatSize size = m_pTable->TableSize();
+    rows = size.rows;
+    cols = size.columns;
     return true;
 }
 
@@ -132,14 +131,12 @@ int CZaqsDoc::SetColumnWidth(int col, int width)
 
 int CZaqsDoc::GetRowHeight(int row) const
 {
-    qint16 value = 0;
-    return m_pTable && m_pTable->AccessRowColSize(0, 0, row + 1, value) == 0 ? value : 0;
+    return m_pTable ? m_pTable->RowHeight(row + 1) : 0;
 }
 
 int CZaqsDoc::GetColumnWidth(int col) const
 {
-    qint16 value = 0;
-    return m_pTable && m_pTable->AccessRowColSize(0, 1, col + 1, value) == 0 ? value : 0;
+    return m_pTable ? m_pTable->ColumnWidth(col + 1) : 0;
 }
 
 Rgb CZaqsDoc::GetPaletteColor(int index) const
@@ -225,18 +222,8 @@ int CZaqsDoc::GetCellBorderStyles(int row, int col) const
         return 0;
     const int right = LineStyle(CellProperty(row, col, AreaProperty::kRightLine, 0));
     const int bottom = LineStyle(CellProperty(row, col, AreaProperty::kBottomLine, 0));
-    int left = 0;
-    int top = 0;
-    if (col > 0) {
-        left = CellProperty(row, col - 1, AreaProperty::kRightLine, 0);
-    } else {
-        m_pTable->AccessEdgeLineType(0, 0, row + 1, left);
-    }
-    if (row > 0) {
-        top = CellProperty(row - 1, col, AreaProperty::kBottomLine, 0);
-    } else {
-        m_pTable->AccessEdgeLineType(0, 1, col + 1, top);
-    }
+    const int left = col > 0 ? CellProperty(row, col - 1, AreaProperty::kRightLine, 0) : m_pTable->RowEdgeLine(row + 1);
+    const int top = row > 0 ? CellProperty(row - 1, col, AreaProperty::kBottomLine, 0) : m_pTable->ColumnEdgeLine(col + 1);
     return right | (LineStyle(left) << 4) | (bottom << 8) | (LineStyle(top) << 12);
 }
 
@@ -254,10 +241,11 @@ CellFont CZaqsDoc::GetCellFont(int row, int col) const
 bool CZaqsDoc::GetKeywordCellPos(int kind, int& row, int& col) const
 {
     row = col = 0;
-    if (!m_pTable || m_pTable->AccessKeywordCell(0, kind, row, col) != 0 || row == 0 || col == 0)
+    const std::optional<CTable::CellPosition> cell = m_pTable ? m_pTable->KeywordCell(kind) : std::nullopt;
+    if (!cell)
         return false;
-    --row;
-    --col;
+    row = cell->row - 1;
+    col = cell->col - 1;
     return true;
 }
 

@@ -87,10 +87,7 @@ bool CZaqsDoc::ReadChartData(const ChartSettings& settings, int pages, ChartData
     }
     if (!allPages)
         return true;
-    int keywordRow = 0;
-    int keywordCol = 0;
-    table.AccessKeywordCell(0, labelKind, keywordRow, keywordCol);
-    const bool defined = keywordRow != 0 && keywordCol != 0;
+    const bool defined = table.KeywordCell(labelKind).has_value();
     for (int p = 0; p < pages; ++p) {
         QString label;
         CellValue keyword;

@@ -90,8 +90,8 @@ void AppendKeywords(CTable& table, int row, int col, QString& text)
 {
     const bool withValue = table.GetCurrentPage() != 0;
     for (int kind = 0; kind < Kind::kCount; ++kind) {
-        int keywordRow = 0, keywordCol = 0;
-        if (table.AccessKeywordCell(0, kind, keywordRow, keywordCol) != 0 || keywordRow != row || keywordCol != col)
+        const std::optional<CTable::CellPosition> cell = table.KeywordCell(kind);
+        if (!cell || cell->row != row || cell->col != col)
             continue;
         if (!text.isEmpty())
             text += u' ';
@@ -113,12 +113,11 @@ QList<QStringList> SplitCells(QString text)
 
 bool InVarArea(CTable& table, int row, int col)
 {
-    int kind = 0, start = 0, count = 0;
-    table.AccessVarArea(0, kind, start, count);
-    if (kind == ReportLayout::VarArea::kRows)
-        return row >= start && row < start + count;
-    if (kind == ReportLayout::VarArea::kColumns)
-        return col >= start && col < start + count;
+    const CTable::VarAreaShape area = table.VarArea();
+    if (area.kind == ReportLayout::VarArea::kRows)
+        return row >= area.start && row < area.start + area.capacity;
+    if (area.kind == ReportLayout::VarArea::kColumns)
+        return col >= area.start && col < area.start + area.capacity;
     return false;
 }
 
@@ -173,18 +172,10 @@ std::unique_ptr<QMimeData> CZaqsDoc::CopySelection()
                     if (property >= 0)
                         record.properties[size_t(slot)] = Property(table, row, col, quint32(property));
                 }
-                int edge = 0;
-                if (col == 1)
-                    table.AccessEdgeLineType(0, kEdgeOfRow, row, edge);
-                else
-                    edge = Property(table, row, col - 1, AreaProperty::kRightLine);
-                record.properties[NativeCellRecord::LeftLine] = edge;
-                edge = 0;
-                if (row == 1)
-                    table.AccessEdgeLineType(0, kEdgeOfColumn, col, edge);
-                else
-                    edge = Property(table, row - 1, col, AreaProperty::kBottomLine);
-                record.properties[NativeCellRecord::TopLine] = edge;
+                record.properties[NativeCellRecord::LeftLine] =
+                    col == 1 ? table.RowEdgeLine(row) : Property(table, row, col - 1, AreaProperty::kRightLine);
+                record.properties[NativeCellRecord::TopLine] =
+                    row == 1 ? table.ColumnEdgeLine(col) : Property(table, row - 1, col, AreaProperty::kBottomLine);
                 CellFormulaRecord formula;
                 if (type != kTypeTableStyle && table.GetCellFormula(row, col, formula) == 1) {
                     const CellRange clipped = ClipFormulaArea(rect, formula.area);
@@ -281,14 +272,15 @@ void CZaqsDoc::PasteRecord(const NativeCellRecord& record, const QString& text, 
         if (property >= 0)
             SetProperty(table, row, col, quint32(property), record.properties[size_t(slot)]);
     }
+    // A pasted cell lies inside the table, the only place where an edge line is taken.
     int left = record.properties[NativeCellRecord::LeftLine];
     if (col == 1)
-        table.AccessEdgeLineType(1, kEdgeOfRow, row, left);
+        (void)table.AccessEdgeLineType(1, kEdgeOfRow, row, left);
     else
         SetProperty(table, row, col - 1, AreaProperty::kRightLine, left);
     int top = record.properties[NativeCellRecord::TopLine];
     if (row == 1)
-        table.AccessEdgeLineType(1, kEdgeOfColumn, col, top);
+        (void)table.AccessEdgeLineType(1, kEdgeOfColumn, col, top);
     else
         SetProperty(table, row - 1, col, AreaProperty::kBottomLine, top);
 

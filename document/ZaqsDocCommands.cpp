@@ -163,12 +163,11 @@ int CZaqsDoc::CmdInsert(int position, int count, int kind)
     CWaitCursor wait(DocumentMainFrame());
     if (table->IsInFormatState() && kind != TableStructure::kPages) {
         // Lines go in before the variable area, never between its repeats.
-        int areaKind = 0, start = 0, repeats = 0;
-        table->AccessVarArea(0, areaKind, start, repeats);
-        const bool sameKind = (areaKind == 1 && kind == TableStructure::kRows) ||
-                              (areaKind == 2 && kind == TableStructure::kColumns);
-        if (sameKind && position > start && position < start + repeats)
-            position = start;
+        const CTable::VarAreaShape area = table->VarArea();
+        const bool sameKind = (area.kind == 1 && kind == TableStructure::kRows) ||
+                              (area.kind == 2 && kind == TableStructure::kColumns);
+        if (sameKind && position > area.start && position < area.start + area.capacity)
+            position = area.start;
     }
     int inserted = count;
     if (table->InsertRowsColsPages(position, inserted, kind) != 0) {
@@ -242,8 +241,7 @@ int CZaqsDoc::CmdSetVarArea(int kind, int start, int size)
     if (!table)
         return 0;
     CWaitCursor wait(DocumentMainFrame());
-    int existing = 0, existingStart = 0, existingCount = 0;
-    table->AccessVarArea(0, existing, existingStart, existingCount);
+    const int existing = table->VarArea().kind;
     if (existing == 0 && kind == 0)
         return Fail(DocumentText::kNoVarArea);
     if (existing != 0 && kind != 0)
@@ -263,9 +261,7 @@ int CZaqsDoc::CmdResizeVarArea(int size)
     if (!table)
         return 0;
     CWaitCursor wait(DocumentMainFrame());
-    int existing = 0, start = 0, count = 0;
-    table->AccessVarArea(0, existing, start, count);
-    if (existing == 0)
+    if (table->VarArea().kind == 0)
         return Fail(DocumentText::kNoVarAreaForSize);
     if (table->SetVarAreaSize(size) != 0)
         return Fail(DocumentText::kResizeVarAreaFailed);

@@ -135,17 +135,15 @@ void CZaqsDoc::OnResetVarArea()
 {
     if (!m_pTable)
         return;
-    int kind = 0, start = 0, count = 0;
-    m_pTable->AccessVarArea(0, kind, start, count);
-    const std::optional<ResetVarAreaFields> answer = DocumentDialogs().AskResetVarArea(ResetVarAreaFields{count});
+    const std::optional<ResetVarAreaFields> answer =
+        DocumentDialogs().AskResetVarArea(ResetVarAreaFields{m_pTable->VarArea().capacity});
     if (answer && m_pTable->SetVarAreaSize(answer->count) != 0)
         ShowMessageBox(LoadResString(DocumentText::kResizeVarAreaFailed));
     // Whatever the answer, the views and the forced breaks follow the area as it now stands.
     for (IReportView* view : Views())
         view->ResetScrollRanges();
-    m_pTable->AccessVarArea(0, kind, start, count);
-    if (kind != 0)
-        ClearForcedBreaksOfVarArea(kind == 1, start, count);
+    if (const CTable::VarAreaShape area = m_pTable->VarArea(); area.kind != 0)
+        ClearForcedBreaksOfVarArea(area.kind == 1, area.start, area.capacity);
     if (IReportView* first = FirstView(); first && m_bPageBreaksShown)
         first->Paginate();
     SetModifiedFlag(true);

@@ -45,9 +45,8 @@ void CZaqsDoc::DeleteLines(bool columns)
     const int first = columns ? selection.firstCol : selection.firstRow;
     const int last = columns ? selection.lastCol : selection.lastRow;
     if (!m_bDataState) {
-        quint16 rows = 0, cols = 0;
-        m_pTable->AccessTableSize(0, rows, cols);
-        if (first == 0 && last + 1 >= (columns ? cols : rows)) {
+        const CTable::FormatSize size = m_pTable->TableSize();
+        if (first == 0 && last + 1 >= (columns ? size.columns : size.rows)) {
             ShowMessageBox(LoadResString(texts.wholeTable));
             return;
         }

@@ -252,14 +252,10 @@ bool CExcelTransfer::ExportPage(CTable& table, quint32 page)
             ExportCell(table, page, row, col, sheetRow, sheetCol, layout);
     }
     for (const auto& [row, sheetRow] : writtenRows) {
-        qint16 height = 0;
-        table.AccessRowColSize(0, 0, row, height);
-        m_pSheet->SetRowHeight(sheetRow, height);
+        m_pSheet->SetRowHeight(sheetRow, table.RowHeight(row));
     }
     for (const auto& [col, sheetCol] : writtenColumns) {
-        qint16 width = 0;
-        table.AccessRowColSize(0, 1, col, width);
-        m_pSheet->SetColumnWidth(sheetCol, width * 2 / 11);
+        m_pSheet->SetColumnWidth(sheetCol, table.ColumnWidth(col) * 2 / 11);
     }
     using namespace KeywordKind;
     WriteKeywordCell(table, kUnitName, QStringLiteral("单位名称："), false, true, page);
@@ -317,16 +313,10 @@ void CExcelTransfer::ExportCell(CTable& table, quint32 page, int row, int col, i
     };
     setBorder(Excel::kEdgeRight, CellAttribute(table, AreaProperty::kRightLine, cellRow, cellCol));
     setBorder(Excel::kEdgeBottom, CellAttribute(table, AreaProperty::kBottomLine, cellRow, cellCol));
-    if (row == 1) {
-        int edge = 0;
-        table.AccessEdgeLineType(0, 1, col, edge);
-        setBorder(Excel::kEdgeTop, edge);
-    }
-    if (col == 1) {
-        int edge = 0;
-        table.AccessEdgeLineType(0, 0, row, edge);
-        setBorder(Excel::kEdgeLeft, edge);
-    }
+    if (row == 1)
+        setBorder(Excel::kEdgeTop, table.ColumnEdgeLine(col));
+    if (col == 1)
+        setBorder(Excel::kEdgeLeft, table.RowEdgeLine(row));
 
     WorkbookStyle style = m_pSheet->StyleOf(target.firstRow, target.firstCol);
     style.fontName = GlobalServices().GetUiFontHelper()->FontName(CellAttribute(table, AreaProperty::kFontFace, cellRow, cellCol));
@@ -365,9 +355,11 @@ void CExcelTransfer::ExportCell(CTable& table, quint32 page, int row, int col, i
 void CExcelTransfer::WriteKeywordCell(CTable& table, int kind, const QString& label, bool numeric, bool labelFirst,
                                       quint32 page)
 {
-    int row = 0, col = 0;
-    if (table.AccessKeywordCell(0, kind, row, col) != TableStatus::kOk || row == 0 || col == 0)
+    const std::optional<CTable::CellPosition> cell = table.KeywordCell(kind);
+    if (!cell)
         return;
+    const int row = cell->row;
+    const int col = cell->col;
     CellValue value;
     if (table.GetPageKeyword(kind, value, page) != TableStatus::kOk)
         value = CellValue();
@@ -464,13 +456,14 @@ int CExcelTransfer::ImportSheetFormat(int sheetNumber)
                 const WorkbookBorder& border = s.Border(item);
                 return LineTypeOf(border.lineStyle, border.weight);
             };
+            // Edge lines and sizes are refused only outside the table: on a line that could not be added.
             if (r == 1) {
                 int line = lineOf(style, Excel::kEdgeTop);
-                table.AccessEdgeLineType(1, 1, c, line);
+                (void)table.AccessEdgeLineType(1, 1, c, line);
             }
             if (c == 1) {
                 int line = lineOf(style, Excel::kEdgeLeft);
-                table.AccessEdgeLineType(1, 0, r, line);
+                (void)table.AccessEdgeLineType(1, 0, r, line);
             }
             SetCellAttribute(table, AreaProperty::kBottomLine, lineOf(corner, Excel::kEdgeBottom), r, c);
             SetCellAttribute(table, AreaProperty::kRightLine, lineOf(corner, Excel::kEdgeRight), r, c);
@@ -492,11 +485,11 @@ int CExcelTransfer::ImportSheetFormat(int sheetNumber)
 
             if (r == used.firstRow) {
                 qint16 width = qint16(std::trunc(m_pSheet->ColumnWidth(c).value_or(kStandardColumnWidth) * 5.5));
-                table.AccessRowColSize(1, 1, c, width);
+                (void)table.AccessRowColSize(1, 1, c, width);
             }
             if (c == used.firstCol) {
                 qint16 height = qint16(std::trunc(m_pSheet->RowHeight(r).value_or(kStandardRowHeight)));
-                table.AccessRowColSize(1, 0, r, height);
+                (void)table.AccessRowColSize(1, 0, r, height);
             }
             SetCellAttribute(table, AreaProperty::kHAlign, AlignmentOfHorizontal(style.horizontalAlignment), r, c);
             SetCellAttribute(table, AreaProperty::kVAlign, AlignmentOfVertical(style.verticalAlignment), r, c);

@@ -216,27 +216,23 @@ bool ExportExchangeDataFile(const QString& dataPath, CTable& table, int fiscalYe
     }
     file.write(QByteArray("\xFF\xFE", 2));
     const CUiFontHelper* fonts = GlobalServices().GetUiFontHelper();
-    int monthRow = 0, monthCol = 0;
-    table.AccessKeywordCell(0, KeywordKind::kMonth, monthRow, monthCol);
+    const bool monthPlaced = table.KeywordCell(KeywordKind::kMonth).has_value();
     for (quint32 page = 1; page <= table.GetPageCount(); ++page) {
         if (table.SetCurrentPage(page) != TableStatus::kOk)
             break;
         QString period;
-        if (monthRow != 0) {
+        if (monthPlaced) {
             CellValue month;
             if (table.GetPageKeyword(KeywordKind::kMonth, month, page) == TableStatus::kOk && month.number >= 1 &&
                 month.number <= 12)
                 period = QString::number(int(month.number));
         }
-        int used = 1;
-        table.AccessVarAreaUsed(0, used);
-        const PageLayout layout = PageLayout::Of(table, used);
+        const PageLayout layout = PageLayout::Of(table, table.UsedVarAreaLines().value_or(1));
         QString text;
         for (int row = 1; row <= layout.rows; ++row) {
             if (layout.SkipsRow(row))
                 continue;
-            qint16 height = 0;
-            table.AccessRowColSize(0, 0, row, height);
+            const qint16 height = table.RowHeight(row);
             for (int col = 1; col <= layout.columns; ++col) {
                 if (layout.SkipsColumn(col))
                     continue;
@@ -244,17 +240,9 @@ bool ExportExchangeDataFile(const QString& dataPath, CTable& table, int fiscalYe
                 CellValue value;
                 if (table.GetCellValue(value, row, col, page) != TableStatus::kOk)
                     value = CellValue();
-                qint16 width = 0;
-                table.AccessRowColSize(0, 1, col, width);
-                int left = 0, top = 0;
-                if (col == 1)
-                    table.AccessEdgeLineType(0, 0, row, left);
-                else
-                    left = CellAttribute(table, kRightLine, row, col - 1);
-                if (row == 1)
-                    table.AccessEdgeLineType(0, 1, col, top);
-                else
-                    top = CellAttribute(table, kBottomLine, row - 1, col);
+                const qint16 width = table.ColumnWidth(col);
+                const int left = col == 1 ? table.RowEdgeLine(row) : CellAttribute(table, kRightLine, row, col - 1);
+                const int top = row == 1 ? table.ColumnEdgeLine(col) : CellAttribute(table, kBottomLine, row - 1, col);
                 const bool number = value.type == CellValue::Number;
                 const bool hasText = value.type == CellValue::Text || value.type == CellValue::TableStyle;
                 const QStringList fields = {
@@ -354,13 +342,14 @@ bool ImportExchangeDataFile(const QString& dataPath, CTable& table, const FieldD
         const QString type = line.Field(fields, kType);
         if (type == u"1" || type == u"2")
             SetCellAttribute(table, kDataType, type == u"1" ? 1 : 2, row, col);
+        // The cell lies inside the table (valid), the only place where sizes and edge lines are taken.
         if (fields[kHeight].position > 0) {
             qint16 height = qint16(TextToInteger(line.Field(fields, kHeight)));
-            table.AccessRowColSize(1, 0, row, height);
+            (void)table.AccessRowColSize(1, 0, row, height);
         }
         if (fields[kWidth].position > 0) {
             qint16 width = qint16(TextToInteger(line.Field(fields, kWidth)));
-            table.AccessRowColSize(1, 1, col, width);
+            (void)table.AccessRowColSize(1, 1, col, width);
         }
         const QString lineTypes = line.Field(fields, kLines);
         if (lineTypes.size() == 4) {
@@ -368,9 +357,9 @@ bool ImportExchangeDataFile(const QString& dataPath, CTable& table, const FieldD
             SetCellAttribute(table, kRightLine, lineTypes[1].digitValue(), row, col);
             SetCellAttribute(table, kBottomLine, lineTypes[3].digitValue(), row, col);
             if (col == 1)
-                table.AccessEdgeLineType(1, 0, row, left);
+                (void)table.AccessEdgeLineType(1, 0, row, left);
             if (row == 1)
-                table.AccessEdgeLineType(1, 1, col, top);
+                (void)table.AccessEdgeLineType(1, 1, col, top);
         }
         if (fields[kAlign].position > 0)
             SetCellAttribute(table, kHAlign, TextToInteger(line.Field(fields, kAlign)), row, col);

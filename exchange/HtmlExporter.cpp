@@ -47,16 +47,12 @@ QString Escaped(const QString& text)
 
 int ColumnPixels(CTable& table, int col)
 {
-    qint16 width = 0;
-    table.AccessRowColSize(0, 1, col, width);
-    return width * 11 / 8;
+    return table.ColumnWidth(col) * 11 / 8;
 }
 
 int RowPixels(CTable& table, int row)
 {
-    qint16 height = 0;
-    table.AccessRowColSize(0, 0, row, height);
-    return height * 4 / 3;
+    return table.RowHeight(row) * 4 / 3;
 }
 
 int HtmlFontSize(int sizeIndex)
@@ -239,9 +235,7 @@ QString CHtmlExporter::TableText(int page)
     CTableFile& file = table.File();
     if (!table.IsInFormatState())
         CheckTableWrite(table.SetCurrentPage(quint32(page)));
-    int used = 1;
-    table.AccessVarAreaUsed(0, used);
-    const PageLayout layout = PageLayout::Of(table, table.IsInFormatState() ? 0 : used);
+    const PageLayout layout = PageLayout::Of(table, table.IsInFormatState() ? 0 : table.UsedVarAreaLines().value_or(1));
     int tableWidth = 0;
     for (int col = 1; col <= layout.columns; ++col)
         tableWidth += ColumnPixels(table, col);

@@ -8,7 +8,10 @@
 PageLayout PageLayout::Of(CTable& table, int used)
 {
     PageLayout layout;
-    table.AccessVarArea(0, layout.kind, layout.start, layout.capacity);
+    const CTable::VarAreaShape area = table.VarArea();
+    layout.kind = area.kind;
+    layout.start = area.start;
+    layout.capacity = area.capacity;
     layout.used = layout.kind == 0 ? 0 : std::clamp(used, 0, layout.capacity);
     layout.rows = table.File().GetRowCount();
     layout.columns = table.File().GetColumnCount();

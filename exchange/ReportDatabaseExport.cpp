@@ -129,10 +129,7 @@ void CReportDatabaseExport::ExportPage(CTable& table, CTableStore& store, const 
     QList<int> keywordKinds;
     if (keywords)
         for (const KeywordField& field : kKeywordFields) {
-            int row = 0;
-            int column = 0;
-            table.AccessKeywordCell(0, field.kind, row, column);
-            if (row == 0 || column == 0)
+            if (!table.KeywordCell(field.kind))
                 continue;
             const QString name = field.name ? QString::fromUtf16(field.name) : table.File().GetCustomKeywordName();
             definition.fields.append({name, field.type, field.size, CTableStore::kUpdatableField});

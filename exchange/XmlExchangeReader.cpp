@@ -239,14 +239,15 @@ private:
     bool FormatCell(const pugi::xml_node& cell, const CellRange& area)
     {
         using namespace AreaProperty;
+        // A size, edge line or keyword refused for a cell the table does not have is left out, as the cell is.
         if (m_format) {
             IfChild(cell, "height", [&](const pugi::xml_node& node) {
                 qint16 height = qint16(IntegerOf(node));
-                m_table.AccessRowColSize(1, 0, area.first.row, height);
+                (void)m_table.AccessRowColSize(1, 0, area.first.row, height);
             });
             IfChild(cell, "width", [&](const pugi::xml_node& node) {
                 qint16 width = qint16(IntegerOf(node));
-                m_table.AccessRowColSize(1, 1, area.first.col, width);
+                (void)m_table.AccessRowColSize(1, 1, area.first.col, width);
             });
             // A combined cell the table refuses (over the variable area's line) stays cells of their own.
             if (area.first.row != area.last.row || area.first.col != area.last.col)
@@ -316,12 +317,12 @@ private:
             if (area.first.col == 1)
                 IfChild(cell, "left_line_type", [&](const pugi::xml_node& node) {
                     int line = IntegerOf(node);
-                    m_table.AccessEdgeLineType(1, 0, area.first.row, line);
+                    (void)m_table.AccessEdgeLineType(1, 0, area.first.row, line);
                 });
             if (area.first.row == 1)
                 IfChild(cell, "top_line_type", [&](const pugi::xml_node& node) {
                     int line = IntegerOf(node);
-                    m_table.AccessEdgeLineType(1, 1, area.first.col, line);
+                    (void)m_table.AccessEdgeLineType(1, 1, area.first.col, line);
                 });
             IfChild(cell, "right_line_type", [&](const pugi::xml_node& node) { Set(kRightLine, IntegerOf(node), area); });
             IfChild(cell, "bottom_line_type", [&](const pugi::xml_node& node) { Set(kBottomLine, IntegerOf(node), area); });
@@ -329,7 +330,7 @@ private:
                 const QString name = TextOf(node);
                 const int kind = KeywordKindOfName(name);
                 int row = area.first.row, col = area.first.col;
-                m_table.AccessKeywordCell(1, kind, row, col);
+                (void)m_table.AccessKeywordCell(1, kind, row, col);
                 if (kind == KeywordKind::kCustom)
                     m_table.File().SetCustomKeywordName(name.left(14));
             });

@@ -128,14 +128,11 @@ public:
         xml.writeAttribute(QStringLiteral("data"), m_settings.data ? QStringLiteral("1") : QStringLiteral("0"));
         xml.writeAttribute(QStringLiteral("formula"), m_settings.formula ? QStringLiteral("1") : QStringLiteral("0"));
         xml.writeAttribute(QStringLiteral("repname"), XmlSafe(reportName));
-        int used = 1;
-        m_table.AccessVarAreaUsed(0, used);
-        const PageLayout layout = PageLayout::Of(m_table, used);
+        const PageLayout layout = PageLayout::Of(m_table, m_table.UsedVarAreaLines().value_or(1));
         for (int row = 1; row <= layout.rows; ++row) {
             if (layout.SkipsRow(row))
                 continue;
-            qint16 height = 0;
-            m_table.AccessRowColSize(0, 0, row, height);
+            const qint16 height = m_table.RowHeight(row);
             for (int col = 1; col <= layout.columns; ++col) {
                 if (layout.SkipsColumn(col))
                     continue;
@@ -147,8 +144,7 @@ public:
                 const CellSpan span = CombinedSpanAt(m_file, storedRow, storedCol);
                 if (span.rows == 0)
                     continue;
-                qint16 width = 0;
-                m_table.AccessRowColSize(0, 1, col, width);
+                const qint16 width = m_table.ColumnWidth(col);
                 WriteCell(xml, row, col, storedRow, storedCol, span, height, width);
             }
         }
@@ -251,13 +247,8 @@ private:
                 vertical == 1 ? QStringLiteral("top") : vertical == 2 ? QStringLiteral("middle") : QStringLiteral("bottom"));
         Element(xml, QStringLiteral("right_line_type"), Attribute(kRightLine, row, col));
         Element(xml, QStringLiteral("bottom_line_type"), Attribute(kBottomLine, row, col));
-        int top = 0, left = 0;
-        if (row == 1)
-            m_table.AccessEdgeLineType(0, 1, col, top);
-        if (col == 1)
-            m_table.AccessEdgeLineType(0, 0, row, left);
-        Element(xml, QStringLiteral("top_line_type"), top);
-        Element(xml, QStringLiteral("left_line_type"), left);
+        Element(xml, QStringLiteral("top_line_type"), row == 1 ? m_table.ColumnEdgeLine(col) : 0);
+        Element(xml, QStringLiteral("left_line_type"), col == 1 ? m_table.RowEdgeLine(row) : 0);
         Element(xml, QStringLiteral("background_color"), ReportFormatTables::PaletteName(Attribute(kBackColor, row, col)));
         Element(xml, QStringLiteral("foreground_color"), ReportFormatTables::PaletteName(Attribute(kForeColor, row, col)));
         Element(xml, QStringLiteral("fill_type"), FillTypeText(Attribute(kPattern, row, col)));

@@ -143,7 +143,8 @@ bool CXmlSpreadsheetReader::ReadTable(Element worksheet, CTable& table, bool app
     if (rows >= 1 && columns >= 1) {
         quint16 rowCount = quint16(std::min(rows, kMaxRows));
         quint16 columnCount = quint16(std::min(columns, kMaxColumns));
-        table.AccessTableSize(1, rowCount, columnCount);
+        // A size the table refuses leaves it as it was: the sheet is read into the lines the table has.
+        (void)table.AccessTableSize(1, rowCount, columnCount);
     }
     rows = table.File().GetRowCount();
     columns = table.File().GetColumnCount();
@@ -161,8 +162,9 @@ bool CXmlSpreadsheetReader::ReadTable(Element worksheet, CTable& table, bool app
             const int index = Int(child, "ss:Index");
             lastColumn = index > lastColumn ? index : lastColumn + 1;
             qint16 width = qint16(Int(child, "ss:Width"));
+            // A column past the table's last is refused and left out, as its cells are.
             if (width > 0 && applySizes)
-                table.AccessRowColSize(1, 1, lastColumn, width);
+                (void)table.AccessRowColSize(1, 1, lastColumn, width);
         } else if (std::strcmp(child.name(), "Row") == 0) {
             if (rowIndex >= rows)
                 break;
@@ -170,7 +172,7 @@ bool CXmlSpreadsheetReader::ReadTable(Element worksheet, CTable& table, bool app
                 rowIndex = index - 1;
             qint16 height = qint16(Int(child, "ss:Height"));
             if (height > 0 && applySizes)
-                table.AccessRowColSize(1, 0, rowIndex + 1, height);
+                (void)table.AccessRowColSize(1, 0, rowIndex + 1, height); // the row lies inside the table
             int columnCounter = 0;
             for (const pugi::xml_node& cell : child.children("Cell")) {
                 const int index = Int(cell, "ss:Index");
@@ -201,7 +203,8 @@ void CXmlSpreadsheetReader::PlacePeriodKeywords(int rows, int columns)
     auto place = [&](int kind, int keywordCol) {
         int placedRow = row, placedCol = keywordCol;
         m_pTable->File().SetKeywordOffset(kind, 0);
-        m_pTable->AccessKeywordCell(1, kind, placedRow, placedCol);
+        // A one-row table has no cell for the keyword, which then stays unplaced.
+        (void)m_pTable->AccessKeywordCell(1, kind, placedRow, placedCol);
     };
     place(Kind::kYear, col);
     m_nPeriodKind = kAnnual;

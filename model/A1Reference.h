@@ -25,7 +25,7 @@ QString NumberToLetters(int column0);
 QString ColumnLetters(int column1);
 // Appends ColumnLetters(column1) to `text`, without a string of its own.
 void AppendColumnLetters(QString& text, int column1);
-// Writes ColumnLetters(column1) to `out`, which has room for two: how many letters it wrote.
+// The same written at `out` (room for two characters); the number of characters written.
 int WriteColumnLetters(char16_t* out, int column1);
 // One or two column letters (either case, blanks ignored) to a 0-based column; false for any other
 // text or a column past IV.

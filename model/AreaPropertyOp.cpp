@@ -284,6 +284,42 @@ int CTable::AccessRowColSize(int mode, int kind, int index, qint16& value)
     return TableStatus::kOk;
 }
 
+qint16 CTable::RowHeight(int row) const
+{
+    int line = 0;
+    qint16 height = 0;
+    if (StoredLine(m_File, 0, row, line))
+        m_File.GetRowHeight(line, height);
+    return height;
+}
+
+qint16 CTable::ColumnWidth(int col) const
+{
+    int line = 0;
+    qint16 width = 0;
+    if (StoredLine(m_File, 1, col, line))
+        m_File.GetColumnWidth(line, width);
+    return width;
+}
+
+int CTable::RowEdgeLine(int row) const
+{
+    int line = 0;
+    int style = 0;
+    if (StoredLine(m_File, 0, row, line))
+        m_File.GetRowEdgeLine(line, style);
+    return style;
+}
+
+int CTable::ColumnEdgeLine(int col) const
+{
+    int line = 0;
+    int style = 0;
+    if (StoredLine(m_File, 1, col, line))
+        m_File.GetColumnEdgeLine(line, style);
+    return style;
+}
+
 int CTable::AccessEdgeLineType(int mode, int kind, int index, int& value)
 {
     int line = 0;

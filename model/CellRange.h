@@ -10,6 +10,8 @@ struct CellCorner
     quint8 flags = 0;
     qint16 row = 0;
     qint16 col = 0;
+
+    bool operator==(const CellCorner&) const = default;
 };
 
 struct CellRange
@@ -23,6 +25,8 @@ struct CellRange
         return first.row == other.first.row && first.col == other.first.col && last.row == other.last.row &&
                last.col == other.last.col;
     }
+    // Equal when the corners are equal, flag bytes included.
+    bool operator==(const CellRange&) const = default;
 };
 
 // The 12 bytes of a cell area in a record of the file.

@@ -85,6 +85,19 @@ public:
         return keys;
     }
 
+    // Equal maps hold the same records and write them in the same order.
+    bool operator==(const CKeyedRecordMap& other) const
+    {
+        if (m_nBuckets != other.m_nBuckets || m_Entries.size() != other.m_Entries.size())
+            return false;
+        for (const auto& [key, entry] : m_Entries) {
+            const Record* record = other.Find(key);
+            if (!record || !(*record == entry.record))
+                return false;
+        }
+        return KeysInFileOrder() == other.KeysInFileOrder();
+    }
+
 private:
     struct Entry
     {

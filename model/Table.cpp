@@ -224,9 +224,7 @@ CTable::~CTable()
     if (Services().tableDestroyed)
         Services().tableDestroyed(this);
     m_pReadOnlyOps.reset();
-    // Closing drops the header changes without reading anything: it cannot fail.
-    if (IsInFormatState())
-        (void)DiscardFormatChanges(1);
+    DropFormatChanges();
     // The current page's unsaved changes are dropped: only Flush writes them.
     if (m_pCurrentPage)
         m_pCurrentPage->ClearChanged();
@@ -277,14 +275,21 @@ int CTable::DiscardFormatChanges(int closing)
 {
     if (!IsInFormatState())
         return TableStatus::kOk;
-    m_bFormatState = 0;
-    if (closing == 1)
-    {
-        m_File.ClearHeaderMark();
+    if (closing == 1) {
+        DropFormatChanges();
         return TableStatus::kOk;
     }
+    m_bFormatState = 0;
     m_File.MarkHeader();
     return m_File.Sync(0);
+}
+
+void CTable::DropFormatChanges()
+{
+    if (!IsInFormatState())
+        return;
+    m_bFormatState = 0;
+    m_File.ClearHeaderMark();
 }
 
 void CTable::CopyLongStringsOfPage(const CTable& source)
@@ -711,6 +716,21 @@ int CTable::AccessKeywordCell(int mode, int kind, int& row, int& col)
     m_nChangedKeywordKinds |= 1u << kind;
     m_bFormulasChanged = 1;
     return TableStatus::kOk;
+}
+
+std::optional<CTable::CellPosition> CTable::KeywordCell(int kind) const
+{
+    if (kind < 0 || kind >= Kind::kCount)
+        return std::nullopt;
+    if (kind == Kind::kCustomText)
+        kind = Kind::kCustom;
+    const int row = m_File.GetKeywordRow(kind);
+    const int col = m_File.GetKeywordCol(kind);
+    if (row == 0 || col == 0)
+        return std::nullopt;
+    CellPosition cell;
+    m_File.MapToDisplayCell(row, col, cell.row, cell.col);
+    return cell;
 }
 
 int CTable::GetPageKeyword(int kind, CellValue& value, quint32 page)

@@ -140,7 +140,9 @@ public:
     bool IsInFormatState() const { return m_bFormatState != 0; }
     // Ends format state without keeping its header changes; `closing` 1 drops them, any other
     // value reads the header again (its code is returned).
-    int DiscardFormatChanges(int closing);
+    [[nodiscard]] int DiscardFormatChanges(int closing);
+    // DiscardFormatChanges(1): the header changes are dropped and nothing is read, so it cannot fail.
+    void DropFormatChanges();
     bool IsCalculating() const { return m_bCalculating != 0; }
     void SetCalculating(bool on) { m_bCalculating = on; }
     bool IsWritingResults() const { return m_bWritingResults != 0; }
@@ -204,7 +206,7 @@ public:
     [[nodiscard]] int SetCurrentPageRecord(std::unique_ptr<CTablePage> record);
     // StoreCalcResult of the number `value` into the cell of `slot`, on a record CalcPageRecord gave, while
     // results are written: the same bytes, the same zero rule, the same write of a page that is not current.
-    int StoreCalcNumber(CTablePage& record, const NumberSlot& slot, double value);
+    [[nodiscard]] int StoreCalcNumber(CTablePage& record, const NumberSlot& slot, double value);
     // The value StoreCalcNumber writes for `value`: itself, or the unset number for a zero result that is
     // not shown. Reads the zero-result option only for a zero result.
     static double StoredCalcNumber(double value);
@@ -230,7 +232,15 @@ public:
     // --- keywords (kinds of ReportLayout::KeywordKind)
     // Mode 0 gets, 1 sets the cell that holds a keyword kind; the cell 0, 0 removes it.
     // 1 for a kind outside 0-8, 1075 for a cell outside the table.
-    int AccessKeywordCell(int mode, int kind, int& row, int& col);
+    [[nodiscard]] int AccessKeywordCell(int mode, int kind, int& row, int& col);
+    // The cell (expanded coordinates) that holds keyword `kind`; none for a kind outside 0-8 and for a keyword
+    // that is not placed.
+    struct CellPosition
+    {
+        int row = 0;
+        int col = 0;
+    };
+    std::optional<CellPosition> KeywordCell(int kind) const;
     [[nodiscard]] int AccessCurrentPageKeyword(int mode, int kind, CellValue& value);
     [[nodiscard]] int GetPageKeyword(int kind, CellValue& value, quint32 page);
     // 1 for a bad kind or a number that its field cannot hold, 1035 when the page cannot be
@@ -294,11 +304,17 @@ public:
 
     // --- area properties (AreaPropertyOp.h holds the operation itself)
     // AreaPropertyOp on a 0-based area.
-    int AreaPropertyOpZeroBased(int mode, quint32 type, int& value, const CellRange& area0);
+    [[nodiscard]] int AreaPropertyOpZeroBased(int mode, quint32 type, int& value, const CellRange& area0);
     // Mode 0 gets, 1 sets the height of a row (kind 0) or the width of a column (kind 1).
-    int AccessRowColSize(int mode, int kind, int index, qint16& value);
+    [[nodiscard]] int AccessRowColSize(int mode, int kind, int index, qint16& value);
+    // The height of a row and the width of a column (expanded coordinates); 0 outside the table.
+    qint16 RowHeight(int row) const;
+    qint16 ColumnWidth(int col) const;
     // The outer line type kept per row (left of column 1, kind 0) or per column (above row 1).
-    int AccessEdgeLineType(int mode, int kind, int index, int& value);
+    [[nodiscard]] int AccessEdgeLineType(int mode, int kind, int index, int& value);
+    // The outer line type of a row (left of column 1) and of a column (above row 1); 0 outside the table.
+    int RowEdgeLine(int row) const;
+    int ColumnEdgeLine(int col) const;
 
     // --- combined cells (expanded coordinates)
     // 0; 1 outside format state; 1007 refused by the protection; 1075 a bad range; 1110 a single
@@ -337,13 +353,24 @@ public:
     // Mode 0 gets kind, first line and capacity; mode 1 sets them in format state (kind 0 removes
     // the area): 1 outside format state, 1140 an area exists, 1075 a start outside the table,
     // 1070 a bad count, 1150 / 1175 / 1190 a table-style, combined or formula cell on the first line.
-    int AccessVarArea(int mode, int& kind, int& start, int& count);
-    int AccessVarAreaZeroBased(int mode, int& kind, int& start0, int& count);
+    [[nodiscard]] int AccessVarArea(int mode, int& kind, int& start, int& count);
+    // The variable area of the format: its kind, first line and capacity (mode 0 of AccessVarArea); all 0
+    // without an area.
+    struct VarAreaShape
+    {
+        int kind = 0;
+        int start = 0;
+        int capacity = 0;
+    };
+    VarAreaShape VarArea() const;
     // A new capacity in format state: 1 outside format state or without an area, 1070 when the
     // table would pass its row or column limit.
     [[nodiscard]] int SetVarAreaSize(int count);
     // Mode 0 gets, 1 sets the lines in use on the current page (1 without an area).
-    int AccessVarAreaUsed(int mode, int& count);
+    [[nodiscard]] int AccessVarAreaUsed(int mode, int& count);
+    // The lines in use on the current page (mode 0 of AccessVarAreaUsed): 1 without an area, none while the
+    // table has an area and no current page.
+    std::optional<int> UsedVarAreaLines() const;
     // The lines in use on a page; 0 in format state or for a page out of range.
     [[nodiscard]] int GetVarAreaCount(quint32 page);
 
@@ -403,7 +430,14 @@ public:
     // and columns are lines of the format; in data state rows or columns are lines of the current
     // page's variable area, and pages are table pages.
     // Mode 0 reads the format's row and column counts; otherwise sets them (format state).
-    int AccessTableSize(int set, quint16& rows, quint16& columns);
+    [[nodiscard]] int AccessTableSize(int set, quint16& rows, quint16& columns);
+    // The format's row and column counts (mode 0 of AccessTableSize).
+    struct FormatSize
+    {
+        int rows = 0;
+        int columns = 0;
+    };
+    FormatSize TableSize() const;
     [[nodiscard]] int ResizeRows(int rows);
     [[nodiscard]] int ResizeColumns(int columns);
     // Inserts `count` lines before `position`; the count actually inserted is written back.

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <utility>
 
 using namespace ReportLayout;
 
@@ -176,35 +177,37 @@ int CTableFile::Sync(int mode)
 
 CCellOffsets::Extent CTableFile::CellExtent() const
 {
-    return {std::min(GetRowCount(), int(m_CellRows.size()) - 1), std::min(GetColumnCount(), int(m_ColumnRecords.size()))};
+    return {std::min(GetRowCount(), int(m_Format.cellRows.size()) - 1), std::min(GetColumnCount(), int(m_Format.columnRecords.size()))};
 }
 
 void CTableFile::ResetFormat()
 {
     ForgetCellOffsets();
-    m_CellRows.clear();
-    m_RowRecords.clear();
-    m_ColumnRecords.clear();
-    m_Charts.clear();
-    m_DiagonalLines.clear();
-    m_TableStyleTexts.Reset();
-    m_Formulas.Reset();
-    for (QString& text : m_TextBlocks)
+    m_Format.cellRows.clear();
+    m_Format.rowRecords.clear();
+    m_Format.columnRecords.clear();
+    m_Format.charts.clear();
+    m_Format.diagonalLines.clear();
+    m_Format.tableStyleTexts.Reset();
+    m_Format.formulas.Reset();
+    for (QString& text : m_Format.textBlocks)
         text.clear();
     m_bFormulaBlockChanged = 0;
 }
 
 bool CTableFile::InitNewTableHeader()
 {
-    m_Header.fill(0);
+    m_Format.header.fill(0);
+    m_nPageCount = 0;
+    m_nPageDataStart = 0;
     const QByteArray version = VersionField(m_Settings.auditLibrary ? kAuditLibraryVersion : kCurrentVersion);
-    std::memcpy(m_Header.data() + Header::kVersion, version.constData(), size_t(version.size()));
-    std::memcpy(m_Header.data() + Header::kTitle, kTitleText, sizeof kTitleText);
+    std::memcpy(m_Format.header.data() + Header::kVersion, version.constData(), size_t(version.size()));
+    std::memcpy(m_Format.header.data() + Header::kTitle, kTitleText, sizeof kTitleText);
     m_bOldVersion = false;
-    m_KeywordOffset.fill(0);
-    m_KeywordRow.fill(0);
-    m_KeywordCol.fill(0);
-    m_bCustomKeywordNumeric = 1;
+    m_Format.keywordOffset.fill(0);
+    m_Format.keywordRow.fill(0);
+    m_Format.keywordCol.fill(0);
+    m_Format.customKeywordNumeric = 1;
 
     for (int i = 0; i < 4; ++i)
         SetHeaderValue<qint32>(Header::kMargins + 4 * i, Header::kDefaultMargins[size_t(i)]);
@@ -220,15 +223,15 @@ bool CTableFile::InitNewTableHeader()
     ResetFormat();
     SetHeaderValue<qint16>(Header::kRowCount, kNewRows);
     SetHeaderValue<qint16>(Header::kColumnCount, kNewColumns);
-    m_RowRecords.resize(kNewRows);
-    for (RowRecord& row : m_RowRecords)
+    m_Format.rowRecords.resize(kNewRows);
+    for (RowRecord& row : m_Format.rowRecords)
         MakeDefaultRowRecord(row);
-    m_ColumnRecords.resize(kNewColumns);
-    for (ColumnRecord& column : m_ColumnRecords)
+    m_Format.columnRecords.resize(kNewColumns);
+    for (ColumnRecord& column : m_Format.columnRecords)
         MakeDefaultColumnRecord(column);
     ForgetCellOffsets();
-    m_CellRows.assign(kNewRows + 1, CellRow(kNewColumns + 1, m_DefaultCell));
-    m_CellRows[0].clear();
+    m_Format.cellRows.assign(kNewRows + 1, CellRow(kNewColumns + 1, m_DefaultCell));
+    m_Format.cellRows[0].clear();
     RecomputeLayout();
     m_nStoredPageDataStart = GetPageDataStart();
     m_nStoredStride = GetPageStride();
@@ -245,24 +248,24 @@ bool CTableFile::CheckTableVersion(QByteArray& buffer)
     if (!IsAcceptedVersion(header + Header::kVersion))
         return false;
     for (int kind = 0; kind <= KeywordKind::kCustom; ++kind) {
-        m_KeywordOffset[size_t(kind)] = LittleEndian::Get<qint16>(header, Header::kKeywordOffsets + 2 * kind);
-        m_KeywordRow[size_t(kind)] = LittleEndian::Get<qint16>(header, Header::kKeywordRows + 2 * kind);
-        m_KeywordCol[size_t(kind)] = LittleEndian::Get<qint16>(header, Header::kKeywordCols + 2 * kind);
+        m_Format.keywordOffset[size_t(kind)] = LittleEndian::Get<qint16>(header, Header::kKeywordOffsets + 2 * kind);
+        m_Format.keywordRow[size_t(kind)] = LittleEndian::Get<qint16>(header, Header::kKeywordRows + 2 * kind);
+        m_Format.keywordCol[size_t(kind)] = LittleEndian::Get<qint16>(header, Header::kKeywordCols + 2 * kind);
     }
-    m_KeywordOffset[KeywordKind::kCustomText] = 0;
-    m_KeywordRow[KeywordKind::kCustomText] = 0;
-    m_KeywordCol[KeywordKind::kCustomText] = 0;
-    m_KeywordOffset[KeywordKind::kDate] = LittleEndian::Get<qint16>(header, Header::kDateKeywordOffset);
-    m_KeywordRow[KeywordKind::kDate] = LittleEndian::Get<qint16>(header, Header::kDateKeywordRow);
-    m_KeywordCol[KeywordKind::kDate] = LittleEndian::Get<qint16>(header, Header::kDateKeywordCol);
+    m_Format.keywordOffset[KeywordKind::kCustomText] = 0;
+    m_Format.keywordRow[KeywordKind::kCustomText] = 0;
+    m_Format.keywordCol[KeywordKind::kCustomText] = 0;
+    m_Format.keywordOffset[KeywordKind::kDate] = LittleEndian::Get<qint16>(header, Header::kDateKeywordOffset);
+    m_Format.keywordRow[KeywordKind::kDate] = LittleEndian::Get<qint16>(header, Header::kDateKeywordRow);
+    m_Format.keywordCol[KeywordKind::kDate] = LittleEndian::Get<qint16>(header, Header::kDateKeywordCol);
 
     // The name of the custom keyword carries a trailing "$" on disk when the keyword is text.
     constexpr int kNameUnits = Header::kCustomKeywordNameSize / 2;
     QString name = LittleEndian::GetText(buffer.data(), Header::kCustomKeywordName, kNameUnits);
-    m_bCustomKeywordNumeric = 1;
+    m_Format.customKeywordNumeric = 1;
     if (!name.isEmpty() && name.back() == KeywordKind::kTextTypeMarker) {
         name.chop(1);
-        m_bCustomKeywordNumeric = 0;
+        m_Format.customKeywordNumeric = 0;
     }
     LittleEndian::PutText(buffer.data(), Header::kCustomKeywordName, kNameUnits, name);
 
@@ -301,12 +304,28 @@ int CTableFile::ReadTableHeader()
     QByteArray header;
     if (!CheckTableVersion(header))
         return TableStatus::kReadFailure;
-    std::memcpy(m_Header.data(), header.constData(), m_Header.size());
+    std::memcpy(m_Format.header.data(), header.constData(), m_Format.header.size());
+    TakePagePlacementFromHeader();
     ForgetCellOffsets();
     const int code = ReadFormatArea();
     if (code != TableStatus::kOk)
         ResetFormat();
     return code;
+}
+
+void CTableFile::TakePagePlacementFromHeader()
+{
+    m_nPageCount = HeaderValue<quint32>(Header::kPageCount);
+    m_nPageDataStart = HeaderValue<quint32>(Header::kPageDataStart);
+    SetHeaderValue<quint32>(Header::kPageCount, 0);
+    SetHeaderValue<quint32>(Header::kPageDataStart, 0);
+}
+
+void CTableFile::SetTableFormat(CTableFormat format)
+{
+    m_Format = std::move(format);
+    ForgetCellOffsets();
+    MarkFormulaBlockChanged();
 }
 
 bool CTableFile::ValidateHeaderFields() const
@@ -339,9 +358,9 @@ bool CTableFile::ValidateHeaderFields() const
     if (kind < VarArea::kNone || kind > VarArea::kColumns || GetVarLineSize() < 0 ||
         GetVarLineSize() > stride - PageSlot::kStrideOverhead)
         return false;
-    for (size_t kindIndex = 0; kindIndex < m_KeywordRow.size(); ++kindIndex) {
-        if (m_KeywordRow[kindIndex] < 0 || m_KeywordRow[kindIndex] > kMaxRows || m_KeywordCol[kindIndex] < 0 ||
-            m_KeywordCol[kindIndex] > kMaxColumns)
+    for (size_t kindIndex = 0; kindIndex < m_Format.keywordRow.size(); ++kindIndex) {
+        if (m_Format.keywordRow[kindIndex] < 0 || m_Format.keywordRow[kindIndex] > kMaxRows || m_Format.keywordCol[kindIndex] < 0 ||
+            m_Format.keywordCol[kindIndex] > kMaxColumns)
             return false;
     }
     return true;
@@ -352,7 +371,7 @@ bool CTableFile::ValidateRowRecords() const
     // Every row's data must lie inside the page data, and must hold the values its cells need.
     const qint64 dataBytes = qint64(GetPageStride()) - PageSlot::kStrideOverhead;
     for (int row = 1; row <= GetRowCount(); ++row) {
-        const RowRecord& record = m_RowRecords[size_t(row - 1)];
+        const RowRecord& record = m_Format.rowRecords[size_t(row - 1)];
         if (record.dataOffset < 0 || record.dataSize < 0 || qint64(record.dataOffset) + record.dataSize > dataBytes ||
             record.dataSize > qint64(GetColumnCount()) * kLargestCellValue)
             return false;
@@ -373,7 +392,7 @@ bool CTableFile::ValidatePagePlacement(qint64 streamSize) const
     // stride - 116 bytes of which the format uses nothing.
     qint64 rowBytes = 0;
     qint64 rowExtent = 0;
-    for (const RowRecord& record : m_RowRecords) {
+    for (const RowRecord& record : m_Format.rowRecords) {
         rowBytes += record.dataSize;
         rowExtent = std::max<qint64>(rowExtent, qint64(record.dataOffset) + record.dataSize);
     }
@@ -414,16 +433,16 @@ int CTableFile::ReadFormatArea()
         return TableStatus::kReadFailure;
     const char* at = area.constData();
 
-    m_RowRecords.resize(size_t(rows));
-    for (RowRecord& record : m_RowRecords) {
+    m_Format.rowRecords.resize(size_t(rows));
+    for (RowRecord& record : m_Format.rowRecords) {
         record.height = LittleEndian::Get<qint32>(at, RowFields::kHeight);
         record.edgeLine = qint8(at[RowFields::kEdgeLine]);
         record.dataOffset = LittleEndian::Get<qint32>(at, RowFields::kDataOffset);
         record.dataSize = LittleEndian::Get<qint32>(at, RowFields::kDataSize);
         at += Format::kRowRecordSize;
     }
-    m_ColumnRecords.resize(size_t(columns));
-    for (ColumnRecord& record : m_ColumnRecords) {
+    m_Format.columnRecords.resize(size_t(columns));
+    for (ColumnRecord& record : m_Format.columnRecords) {
         record.width = LittleEndian::Get<qint32>(at, ColumnFields::kWidth);
         record.textWidth = quint8(at[ColumnFields::kTextWidth]);
         record.edgeLine = qint8(at[ColumnFields::kEdgeLine]);
@@ -431,9 +450,9 @@ int CTableFile::ReadFormatArea()
         at += Format::kColumnRecordSize;
     }
     ForgetCellOffsets();
-    m_CellRows.assign(size_t(rows) + 1, CellRow());
+    m_Format.cellRows.assign(size_t(rows) + 1, CellRow());
     for (int row = 1; row <= rows; ++row) {
-        CellRow& cells = m_CellRows[size_t(row)];
+        CellRow& cells = m_Format.cellRows[size_t(row)];
         cells.resize(size_t(columns) + 1);
         for (int col = 1; col <= columns; ++col) {
             std::memcpy(cells[size_t(col)].bytes.data(), at, Format::kCellRecordSize);
@@ -450,7 +469,7 @@ int CTableFile::ReadFormatArea()
                 chart[field + Format::kChartTextSize - 1] = 0;
             }
         }
-        m_Charts.push_back(chart);
+        m_Format.charts.push_back(chart);
         at += Format::kChartRecordSize;
     }
     if (twelveSlots)
@@ -460,16 +479,16 @@ int CTableFile::ReadFormatArea()
         line.area = CellRangeFromBytes(at + DiagonalLineFields::kArea);
         line.style = LittleEndian::Get<qint32>(at, DiagonalLineFields::kStyle);
         line.direction = LittleEndian::Get<qint32>(at, DiagonalLineFields::kDirection);
-        m_DiagonalLines.push_back(line);
+        m_Format.diagonalLines.push_back(line);
         at += Format::kDiagonalLineRecordSize;
     }
     const qint64 tableStyleEntries = tableStyleBytes / Format::kTableStyleEntrySize;
-    m_TableStyleTexts.Reset(CKeyedRecordMap<TableStyleText>::BucketsFor(tableStyleEntries));
+    m_Format.tableStyleTexts.Reset(CKeyedRecordMap<TableStyleText>::BucketsFor(tableStyleEntries));
     for (qint64 i = 0; i < tableStyleEntries; ++i) {
         TableStyleText text{};
         std::memcpy(text.data(), at + TableStyleFields::kText, TableStyleFields::kStoredSize);
         text[TableStyleFields::kTextUnits - 1] = 0;
-        m_TableStyleTexts.Set(LittleEndian::Get<quint32>(at, TableStyleFields::kKey), text);
+        m_Format.tableStyleTexts.Set(LittleEndian::Get<quint32>(at, TableStyleFields::kKey), text);
         at += Format::kTableStyleEntrySize;
     }
     if (!ValidateRowRecords() || !ValidatePagePlacement(streamSize))
@@ -480,7 +499,7 @@ int CTableFile::ReadFormatArea()
     const qint64 limit = std::min<qint64>(GetPageDataStart(), streamSize);
     qint64 position = fixedEnd;
     const qint64 formulaBytes = HeaderValue<quint32>(Header::kFormulaBlockLength);
-    m_Formulas.Reset(CKeyedRecordMap<CellFormulaRecord>::BucketsFor(formulaBytes / kFormulaEntriesEstimate));
+    m_Format.formulas.Reset(CKeyedRecordMap<CellFormulaRecord>::BucketsFor(formulaBytes / kFormulaEntriesEstimate));
     if (position + formulaBytes <= limit) {
         QByteArray block;
         if (!ReadBlock(*m_RepStream, position, block, formulaBytes))
@@ -501,7 +520,7 @@ int CTableFile::ReadFormatArea()
             text[bytes - 1] = 0;
             if (!m_bOldVersion)
                 text[bytes - 2] = 0;
-            m_TextBlocks[size_t(block)] = m_bOldVersion ? OldVersionText::Decode(text.constData(), text.size())
+            m_Format.textBlocks[size_t(block)] = m_bOldVersion ? OldVersionText::Decode(text.constData(), text.size())
                                                         : LittleEndian::GetText(text.constData(), 0, length);
         }
         position += bytes;
@@ -541,7 +560,7 @@ void CTableFile::ReadFormulaBlock(const QByteArray& block)
                                 formula.area.last.row <= maxRow && formula.area.last.col <= maxCol;
         if (length == 0 || length > FormulaFields::kMaxLength || !areaInside)
             continue;
-        m_Formulas.Set(LittleEndian::Get<quint32>(record, FormulaFields::kKey), formula);
+        m_Format.formulas.Set(LittleEndian::Get<quint32>(record, FormulaFields::kKey), formula);
         ++kept;
     }
     if (kept != read)
@@ -550,29 +569,31 @@ void CTableFile::ReadFormulaBlock(const QByteArray& block)
 
 QByteArray CTableFile::VersionText() const
 {
-    return QByteArray(m_Header.data() + Header::kVersion, qstrnlen(m_Header.data() + Header::kVersion, Header::kVersionSize));
+    return QByteArray(m_Format.header.data() + Header::kVersion, qstrnlen(m_Format.header.data() + Header::kVersion, Header::kVersionSize));
 }
 
 void CTableFile::CopyKeywordsToHeader()
 {
     for (int kind = 0; kind <= KeywordKind::kCustom; ++kind) {
-        SetHeaderValue<qint16>(Header::kKeywordOffsets + 2 * kind, m_KeywordOffset[size_t(kind)]);
-        SetHeaderValue<qint16>(Header::kKeywordRows + 2 * kind, m_KeywordRow[size_t(kind)]);
-        SetHeaderValue<qint16>(Header::kKeywordCols + 2 * kind, m_KeywordCol[size_t(kind)]);
+        SetHeaderValue<qint16>(Header::kKeywordOffsets + 2 * kind, m_Format.keywordOffset[size_t(kind)]);
+        SetHeaderValue<qint16>(Header::kKeywordRows + 2 * kind, m_Format.keywordRow[size_t(kind)]);
+        SetHeaderValue<qint16>(Header::kKeywordCols + 2 * kind, m_Format.keywordCol[size_t(kind)]);
     }
-    SetHeaderValue<qint16>(Header::kDateKeywordOffset, m_KeywordOffset[KeywordKind::kDate]);
-    SetHeaderValue<qint16>(Header::kDateKeywordRow, m_KeywordRow[KeywordKind::kDate]);
-    SetHeaderValue<qint16>(Header::kDateKeywordCol, m_KeywordCol[KeywordKind::kDate]);
+    SetHeaderValue<qint16>(Header::kDateKeywordOffset, m_Format.keywordOffset[KeywordKind::kDate]);
+    SetHeaderValue<qint16>(Header::kDateKeywordRow, m_Format.keywordRow[KeywordKind::kDate]);
+    SetHeaderValue<qint16>(Header::kDateKeywordCol, m_Format.keywordCol[KeywordKind::kDate]);
 }
 
-// The header image as the file gets it: current version, counts of the blocks, the custom
-// keyword's marker.
+// The header image as the file gets it: current version, the page placement, the custom keyword's
+// marker.
 QByteArray CTableFile::HeaderForWriting() const
 {
-    QByteArray header(m_Header.data(), qsizetype(m_Header.size()));
+    QByteArray header(m_Format.header.data(), qsizetype(m_Format.header.size()));
+    LittleEndian::Put<quint32>(header.data(), Header::kPageCount, m_nPageCount);
+    LittleEndian::Put<quint32>(header.data(), Header::kPageDataStart, m_nPageDataStart);
     const QByteArray version = VersionField(kCurrentVersion);
     std::memcpy(header.data() + Header::kVersion, version.constData(), size_t(version.size()));
-    if (!m_bCustomKeywordNumeric) {
+    if (!m_Format.customKeywordNumeric) {
         constexpr int kNameUnits = Header::kCustomKeywordNameSize / 2;
         const QString name = LittleEndian::GetText(header.constData(), Header::kCustomKeywordName, kNameUnits);
         LittleEndian::PutText(header.data(), Header::kCustomKeywordName, kNameUnits,
@@ -587,14 +608,14 @@ QByteArray CTableFile::BuildFormatArea() const
     const int columns = GetColumnCount();
     QByteArray area(GetFormatAreaSize() - Header::kSize, '\0');
     char* at = area.data();
-    for (const RowRecord& record : m_RowRecords) {
+    for (const RowRecord& record : m_Format.rowRecords) {
         LittleEndian::Put<qint32>(at, RowFields::kHeight, record.height);
         at[RowFields::kEdgeLine] = char(record.edgeLine);
         LittleEndian::Put<qint32>(at, RowFields::kDataOffset, record.dataOffset);
         LittleEndian::Put<qint32>(at, RowFields::kDataSize, record.dataSize);
         at += Format::kRowRecordSize;
     }
-    for (const ColumnRecord& record : m_ColumnRecords) {
+    for (const ColumnRecord& record : m_Format.columnRecords) {
         LittleEndian::Put<qint32>(at, ColumnFields::kWidth, record.width);
         at[ColumnFields::kTextWidth] = char(record.textWidth);
         at[ColumnFields::kEdgeLine] = char(record.edgeLine);
@@ -608,26 +629,26 @@ QByteArray CTableFile::BuildFormatArea() const
         }
     }
     const bool twelveSlots = HeaderValue<double>(Header::kMarker) != kMarkerCountedCharts;
-    const size_t charts = std::min<size_t>(m_Charts.size(), Format::kChartSlots);
+    const size_t charts = std::min<size_t>(m_Format.charts.size(), Format::kChartSlots);
     for (size_t i = 0; i < charts; ++i) {
-        std::memcpy(at, m_Charts[i].constData(), size_t(std::min<qsizetype>(m_Charts[i].size(), Format::kChartRecordSize)));
+        std::memcpy(at, m_Format.charts[i].constData(), size_t(std::min<qsizetype>(m_Format.charts[i].size(), Format::kChartRecordSize)));
         at += Format::kChartRecordSize;
     }
     if (twelveSlots)
         at += qint64(Format::kChartSlots - charts) * Format::kChartRecordSize;
-    for (const DiagonalLine& line : m_DiagonalLines) {
+    for (const DiagonalLine& line : m_Format.diagonalLines) {
         CellRangeToBytes(line.area, at + DiagonalLineFields::kArea);
         LittleEndian::Put<qint32>(at, DiagonalLineFields::kStyle, line.style);
         LittleEndian::Put<qint32>(at, DiagonalLineFields::kDirection, line.direction);
         at += Format::kDiagonalLineRecordSize;
     }
-    for (const quint32 key : m_TableStyleTexts.KeysInFileOrder()) {
+    for (const quint32 key : m_Format.tableStyleTexts.KeysInFileOrder()) {
         LittleEndian::Put<quint32>(at, TableStyleFields::kKey, key);
-        std::memcpy(at + TableStyleFields::kText, m_TableStyleTexts.Find(key)->data(), TableStyleFields::kStoredSize);
+        std::memcpy(at + TableStyleFields::kText, m_Format.tableStyleTexts.Find(key)->data(), TableStyleFields::kStoredSize);
         at += Format::kTableStyleEntrySize;
     }
-    for (const quint32 key : m_Formulas.KeysInFileOrder()) {
-        const CellFormulaRecord& formula = *m_Formulas.Find(key);
+    for (const quint32 key : m_Format.formulas.KeysInFileOrder()) {
+        const CellFormulaRecord& formula = *m_Format.formulas.Find(key);
         LittleEndian::Put<quint32>(at, FormulaFields::kKey, key);
         CellRangeToBytes(formula.area, at + FormulaFields::kArea);
         LittleEndian::Put<qint32>(at, FormulaFields::kFlags, formula.flags);
@@ -636,7 +657,7 @@ QByteArray CTableFile::BuildFormatArea() const
             LittleEndian::Put<quint16>(at, FormulaFields::kText + 2 * i, formula.text[i].unicode());
         at += Format::kFormulaRecordFixedSize + 2 * formula.text.size();
     }
-    for (const QString& text : m_TextBlocks) {
+    for (const QString& text : m_Format.textBlocks) {
         for (qsizetype i = 0; i < text.size(); ++i)
             LittleEndian::Put<quint16>(at, 2 * i, text[i].unicode());
         at += 2 * TextBlockLength(text);
@@ -663,11 +684,11 @@ bool CTableFile::WriteTableHeader()
         return false;
     // Block lengths, counts and the page placement always follow the data being written.
     RecomputeLayout();
-    SetHeaderValue<qint16>(Header::kChartCount, qint16(std::min<size_t>(m_Charts.size(), Format::kChartSlots)));
-    SetHeaderValue<qint32>(Header::kDiagonalLineCount, qint32(m_DiagonalLines.size()));
-    SetHeaderValue<quint32>(Header::kTextBlock1Length, quint32(TextBlockLength(m_TextBlocks[0])));
-    SetHeaderValue<quint32>(Header::kTextBlock2Length, quint32(TextBlockLength(m_TextBlocks[1])));
-    SetHeaderValue<quint32>(Header::kTextBlock3Length, quint32(TextBlockLength(m_TextBlocks[2])));
+    SetHeaderValue<qint16>(Header::kChartCount, qint16(std::min<size_t>(m_Format.charts.size(), Format::kChartSlots)));
+    SetHeaderValue<qint32>(Header::kDiagonalLineCount, qint32(m_Format.diagonalLines.size()));
+    SetHeaderValue<quint32>(Header::kTextBlock1Length, quint32(TextBlockLength(m_Format.textBlocks[0])));
+    SetHeaderValue<quint32>(Header::kTextBlock2Length, quint32(TextBlockLength(m_Format.textBlocks[1])));
+    SetHeaderValue<quint32>(Header::kTextBlock3Length, quint32(TextBlockLength(m_Format.textBlocks[2])));
     CopyKeywordsToHeader();
     if (!WriteHeaderAndFormat(*m_RepStream, HeaderForWriting()))
         return false;
@@ -700,12 +721,12 @@ bool CTableFile::WriteHeaderToStreams(const QString& repName, const QString& vep
 
 quint32 CTableFile::GetPageCount() const
 {
-    return HeaderValue<quint32>(Header::kPageCount);
+    return m_nPageCount;
 }
 
 quint32 CTableFile::GetPageDataStart() const
 {
-    return HeaderValue<quint32>(Header::kPageDataStart);
+    return m_nPageDataStart;
 }
 
 quint32 CTableFile::GetPageStride() const
@@ -722,7 +743,7 @@ void CTableFile::SetPageCountField(quint32 count)
 {
     if (count == GetPageCount())
         return;
-    SetHeaderValue<quint32>(Header::kPageCount, count);
+    m_nPageCount = count;
     m_bHeaderSync = 1;
 }
 
@@ -828,7 +849,7 @@ int CTableFile::CellValueSize(int row, int col) const
 {
     switch (Cell(row, col).Type()) {
     case CellFields::kTypeCharacter:
-        return 2 * m_ColumnRecords[size_t(col - 1)].textWidth;
+        return 2 * m_Format.columnRecords[size_t(col - 1)].textWidth;
     case CellFields::kTypeTableStyle:
         return 0;
     default:
@@ -839,7 +860,7 @@ int CTableFile::CellValueSize(int row, int col) const
 qint64 CTableFile::TextBlockUnits() const
 {
     qint64 units = 0;
-    for (const QString& text : m_TextBlocks)
+    for (const QString& text : m_Format.textBlocks)
         units += TextBlockLength(text);
     return units;
 }
@@ -847,7 +868,7 @@ qint64 CTableFile::TextBlockUnits() const
 qint64 CTableFile::FormulaBlockSize() const
 {
     qint64 bytes = 0;
-    m_Formulas.ForEach([&bytes](quint32, const CellFormulaRecord& formula) {
+    m_Format.formulas.ForEach([&bytes](quint32, const CellFormulaRecord& formula) {
         bytes += Format::kFormulaRecordFixedSize + 2 * formula.text.size();
     });
     return bytes;
@@ -855,8 +876,8 @@ qint64 CTableFile::FormulaBlockSize() const
 
 qint64 CTableFile::GetFormatAreaSize() const
 {
-    return FormatAreaSize(GetRowCount(), GetColumnCount(), TextBlockUnits(), qint64(m_DiagonalLines.size()),
-                          qint64(m_TableStyleTexts.Size()) * Format::kTableStyleEntrySize, FormulaBlockSize());
+    return FormatAreaSize(GetRowCount(), GetColumnCount(), TextBlockUnits(), qint64(m_Format.diagonalLines.size()),
+                          qint64(m_Format.tableStyleTexts.Size()) * Format::kTableStyleEntrySize, FormulaBlockSize());
 }
 
 quint32 CTableFile::GetTableStyleBytes() const
@@ -879,7 +900,7 @@ void CTableFile::RecomputeLayout()
         qint64 size = 0;
         for (int col = 1; col <= columns; ++col)
             size += CellValueSize(row, col);
-        RowRecord& record = m_RowRecords[size_t(row - 1)];
+        RowRecord& record = m_Format.rowRecords[size_t(row - 1)];
         record.dataOffset = qint32(offset);
         record.dataSize = qint32(size);
         offset += size;
@@ -888,19 +909,19 @@ void CTableFile::RecomputeLayout()
     const int kind = GetVarAreaKind();
     const int start = GetVarAreaStart();
     qint32 lineSize = 0;
-    for (ColumnRecord& column : m_ColumnRecords)
+    for (ColumnRecord& column : m_Format.columnRecords)
         column.varDataSize = 0;
     if (kind == VarArea::kRows && start >= 1 && start <= rows) {
-        lineSize = m_RowRecords[size_t(start - 1)].dataSize;
+        lineSize = m_Format.rowRecords[size_t(start - 1)].dataSize;
     } else if (kind == VarArea::kColumns && start >= 1 && start <= columns) {
         for (int row = 1; row <= rows; ++row)
             lineSize += CellValueSize(row, start);
-        m_ColumnRecords[size_t(start - 1)].varDataSize = lineSize;
+        m_Format.columnRecords[size_t(start - 1)].varDataSize = lineSize;
     }
     SetHeaderValue<qint32>(Header::kVarLineSize, lineSize);
     SetHeaderValue<quint32>(Header::kPageStride, quint32(offset + PageSlot::kStrideOverhead));
 
-    SetHeaderValue<quint32>(Header::kTableStyleLength, quint32(m_TableStyleTexts.Size() * Format::kTableStyleEntrySize));
+    SetHeaderValue<quint32>(Header::kTableStyleLength, quint32(m_Format.tableStyleTexts.Size() * Format::kTableStyleEntrySize));
     SetHeaderValue<quint32>(Header::kFormulaBlockLength, quint32(FormulaBlockSize()));
     m_bFormulaBlockChanged = 0;
 
@@ -914,7 +935,7 @@ void CTableFile::RecomputeLayout()
                 return; // the pages stay where they can still be read
             m_nStoredPageDataStart = newStart;
         }
-        SetHeaderValue<quint32>(Header::kPageDataStart, newStart);
+        m_nPageDataStart = newStart;
     }
 }
 
@@ -1039,8 +1060,8 @@ void CTableFile::SetTableStyleText(int row, int col, const QString& text)
         return;
     quint32 key = cell.Id();
     if (key == 0) {
-        key = quint32(m_TableStyleTexts.Size()) + 1;
-        while (m_TableStyleTexts.Contains(key))
+        key = quint32(m_Format.tableStyleTexts.Size()) + 1;
+        while (m_Format.tableStyleTexts.Contains(key))
             ++key;
     }
     TableStyleText stored{};
@@ -1048,7 +1069,7 @@ void CTableFile::SetTableStyleText(int row, int col, const QString& text)
     for (qsizetype i = 0; i < units; ++i)
         stored[size_t(i)] = text[i].unicode();
     stored[TableStyleFields::kTextUnits - 1] = 0;
-    m_TableStyleTexts.Set(key, stored);
+    m_Format.tableStyleTexts.Set(key, stored);
     cell.SetId(key);
     m_bHeaderSync = 1;
 }
@@ -1058,7 +1079,7 @@ void CTableFile::RemoveTableStyleText(int row, int col)
     CellRecord& cell = Cell(row, col);
     if (cell.Type() != CellFields::kTypeTableStyle)
         return;
-    m_TableStyleTexts.Remove(cell.Id());
+    m_Format.tableStyleTexts.Remove(cell.Id());
     cell.SetId(0);
     m_bHeaderSync = 1;
 }
@@ -1069,7 +1090,7 @@ void CTableFile::GetTableStyleText(int row, int col, TableStyleText& text) const
     const CellRecord& cell = Cell(row, col);
     if (cell.Type() != CellFields::kTypeTableStyle)
         return;
-    if (const TableStyleText* stored = m_TableStyleTexts.Find(cell.Id()))
+    if (const TableStyleText* stored = m_Format.tableStyleTexts.Find(cell.Id()))
         text = *stored;
 }
 
@@ -1097,14 +1118,14 @@ void CTableFile::SetKeywordOffset(int kind, int offset)
     const int stored = StoredKind(kind);
     if (stored < 0)
         return;
-    m_KeywordOffset[size_t(stored)] = qint16(offset);
+    m_Format.keywordOffset[size_t(stored)] = qint16(offset);
     m_bHeaderSync = 1;
 }
 
 int CTableFile::GetKeywordOffset(int kind) const
 {
     const int stored = StoredKind(kind);
-    return stored < 0 ? 0 : m_KeywordOffset[size_t(stored)];
+    return stored < 0 ? 0 : m_Format.keywordOffset[size_t(stored)];
 }
 
 void CTableFile::SetKeywordCell(int kind, int row, int col)
@@ -1112,39 +1133,39 @@ void CTableFile::SetKeywordCell(int kind, int row, int col)
     const int stored = StoredKind(kind);
     if (stored < 0)
         return;
-    m_KeywordRow[size_t(stored)] = qint16(row);
-    m_KeywordCol[size_t(stored)] = qint16(col);
+    m_Format.keywordRow[size_t(stored)] = qint16(row);
+    m_Format.keywordCol[size_t(stored)] = qint16(col);
     m_bHeaderSync = 1;
 }
 
 int CTableFile::GetKeywordRow(int kind) const
 {
     const int stored = StoredKind(kind);
-    return stored < 0 ? 0 : m_KeywordRow[size_t(stored)];
+    return stored < 0 ? 0 : m_Format.keywordRow[size_t(stored)];
 }
 
 int CTableFile::GetKeywordCol(int kind) const
 {
     const int stored = StoredKind(kind);
-    return stored < 0 ? 0 : m_KeywordCol[size_t(stored)];
+    return stored < 0 ? 0 : m_Format.keywordCol[size_t(stored)];
 }
 
 QString CTableFile::GetCustomKeywordName() const
 {
-    return LittleEndian::GetText(m_Header.data(), Header::kCustomKeywordName, Header::kCustomKeywordNameSize / 2);
+    return LittleEndian::GetText(m_Format.header.data(), Header::kCustomKeywordName, Header::kCustomKeywordNameSize / 2);
 }
 
 void CTableFile::SetCustomKeywordName(const QString& name)
 {
     // Room is left for the text-type marker and the terminator.
     constexpr int kNameUnits = Header::kCustomKeywordNameSize / 2;
-    LittleEndian::PutText(m_Header.data(), Header::kCustomKeywordName, kNameUnits, name.left(kNameUnits - 2));
+    LittleEndian::PutText(m_Format.header.data(), Header::kCustomKeywordName, kNameUnits, name.left(kNameUnits - 2));
     m_bHeaderSync = 1;
 }
 
 void CTableFile::SetCustomKeywordNumeric(bool numeric)
 {
-    m_bCustomKeywordNumeric = numeric ? 1 : 0;
+    m_Format.customKeywordNumeric = numeric ? 1 : 0;
     m_bHeaderSync = 1;
 }
 
@@ -1205,7 +1226,7 @@ void CTableFile::MakeDefaultColumnRecord(ColumnRecord& column) const
 
 QString CTableFile::GetTextBlock(int block) const
 {
-    return block >= 1 && block <= 3 ? m_TextBlocks[size_t(block - 1)] : QString();
+    return block >= 1 && block <= 3 ? m_Format.textBlocks[size_t(block - 1)] : QString();
 }
 
 void CTableFile::SetTextBlock(int block, const QString& text)
@@ -1214,6 +1235,6 @@ void CTableFile::SetTextBlock(int block, const QString& text)
         return;
     // The text ends at its first NUL, as it would when read back.
     const qsizetype nul = text.indexOf(QChar(0));
-    m_TextBlocks[size_t(block - 1)] = nul < 0 ? text : text.left(nul);
+    m_Format.textBlocks[size_t(block - 1)] = nul < 0 ? text : text.left(nul);
     m_bHeaderSync = 1;
 }

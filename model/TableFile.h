@@ -1,14 +1,15 @@
 #pragma once
 // The storage object of one report file: binds the compound file, opens its three streams,
-// holds the header and the whole table format in memory, reads and writes them in the layout
-// of ReportFileLayout.h, keeps the page count and page placement, and maps cell coordinates
-// between the expanded table (the variable area repeated to its capacity) and the stored format.
+// holds the table format (header and format area, a CTableFormat) in memory, reads and writes
+// it in the layout of ReportFileLayout.h, keeps the page count and page placement, and maps cell
+// coordinates between the expanded table (the variable area repeated to its capacity) and the
+// stored format.
 #include "model/CellOffsets.h"
 #include "model/CellRange.h"
 #include "model/CellRecord.h"
 #include "model/KeyedRecordMap.h"
-#include "model/LittleEndian.h"
 #include "model/ReportFileLayout.h"
+#include "model/TableFormat.h"
 #include "platform/CompoundStorage.h"
 
 #include <QByteArray>
@@ -32,40 +33,10 @@ struct TableFileSettings
     bool auditLibrary = false;
 };
 
-struct RowRecord
-{
-    qint32 height = 0;
-    qint8 edgeLine = 0;
-    qint32 dataOffset = 0;
-    qint32 dataSize = 0;
-};
-
-struct ColumnRecord
-{
-    qint32 width = 0;
-    quint8 textWidth = ReportLayout::ColumnFields::kDefaultTextWidth;
-    qint8 edgeLine = 0;
-    qint32 varDataSize = 0;
-};
-
-struct DiagonalLine
-{
-    CellRange area;
-    qint32 style = 0;
-    qint32 direction = 0;
-};
-
-struct CellFormulaRecord
-{
-    CellRange area;
-    qint32 flags = 0;
-    QString text; // at most 6000 units
-};
-
 class CTableFile
 {
 public:
-    using TableStyleText = std::array<char16_t, ReportLayout::TableStyleFields::kStoredSize / 2>;
+    using TableStyleText = CTableFormat::TableStyleText;
     // Writes new, empty page `pageNo` while the page count grows (the page record does it once
     // the table is built; until then an empty slot is written directly).
     using NewPageWriter = std::function<int(CTableFile& file, quint32 pageNo)>;
@@ -107,7 +78,12 @@ public:
     [[nodiscard]] bool WriteHeaderToStreams(const QString& repName, const QString& vepName, const QString& pageExName);
     bool IsOldVersion() const { return m_bOldVersion; }
     QByteArray VersionText() const;
-    const char* HeaderImage() const { return m_Header.data(); }
+
+    // --- the format as a whole
+    const CTableFormat& TableFormat() const { return m_Format; }
+    // Replaces the whole format (the page count and the pages' place stay) and forgets every cell
+    // offset; the header is marked. Pages are not rewritten: the caller does that when the layout changed.
+    void SetTableFormat(CTableFormat format);
 
     // --- pages
     [[nodiscard]] int SetPageCount(quint32 count);
@@ -167,7 +143,7 @@ public:
     int GetKeywordCol(int kind) const;
     QString GetCustomKeywordName() const;
     void SetCustomKeywordName(const QString& name);
-    bool IsCustomKeywordNumeric() const { return m_bCustomKeywordNumeric != 0; }
+    bool IsCustomKeywordNumeric() const { return m_Format.customKeywordNumeric != 0; }
     void SetCustomKeywordNumeric(bool numeric);
 
     // --- page setup and view state
@@ -219,9 +195,9 @@ public:
     CellRecord& Cell(int row, int col)
     {
         m_CellOffsets.ForgetCell(row, col);
-        return m_CellRows[size_t(row)][size_t(col)];
+        return m_Format.cellRows[size_t(row)][size_t(col)];
     }
-    const CellRecord& Cell(int row, int col) const { return m_CellRows[size_t(row)][size_t(col)]; }
+    const CellRecord& Cell(int row, int col) const { return m_Format.cellRows[size_t(row)][size_t(col)]; }
 
     // --- row and column records
     void SetRowHeight(int row, qint32 height);
@@ -237,8 +213,8 @@ public:
     qint32 GetRowDataOffset(int row) const;
     qint32 GetRowDataSize(int row) const;
     qint32 GetColumnDataSize(int col) const;
-    const RowRecord& Row(int row) const { return m_RowRecords[size_t(row - 1)]; }
-    const ColumnRecord& Column(int col) const { return m_ColumnRecords[size_t(col - 1)]; }
+    const RowRecord& Row(int row) const { return m_Format.rowRecords[size_t(row - 1)]; }
+    const ColumnRecord& Column(int col) const { return m_Format.columnRecords[size_t(col - 1)]; }
 
     // --- diagonal lines
     // Sets, replaces (style other than 0) or removes (style 0) the line of an area and direction; an area over
@@ -288,29 +264,29 @@ public:
     // Removes the formula whose area holds the cell and clears the mark of every cell of it.
     void RemoveCellFormula(int row, int col);
     void SetFormulaFlag(int row, int col, qint32 flags);
-    int GetFormulaCount() const { return int(m_Formulas.Size()); }
+    int GetFormulaCount() const { return int(m_Format.formulas.Size()); }
 
     // --- password slots: 110 bytes each, only kept here
     void SetPasswordSlot(int slot, const QByteArray* data);
     std::optional<QByteArray> GetPasswordSlot(int slot) const;
 
     // --- the other blocks of the format
-    CKeyedRecordMap<CellFormulaRecord>& Formulas() { return m_Formulas; }
-    const CKeyedRecordMap<CellFormulaRecord>& Formulas() const { return m_Formulas; }
+    CKeyedRecordMap<CellFormulaRecord>& Formulas() { return m_Format.formulas; }
+    const CKeyedRecordMap<CellFormulaRecord>& Formulas() const { return m_Format.formulas; }
     void MarkFormulaBlockChanged() { m_bFormulaBlockChanged = 1; MarkHeader(); }
     // Text blocks 1-3: rounding-balance formulas, a third formula text, audit formulas.
     QString GetTextBlock(int block) const;
     void SetTextBlock(int block, const QString& text);
-    std::vector<QByteArray>& Charts() { return m_Charts; }
-    const std::vector<QByteArray>& Charts() const { return m_Charts; }
+    std::vector<QByteArray>& Charts() { return m_Format.charts; }
+    const std::vector<QByteArray>& Charts() const { return m_Format.charts; }
 
 private:
-    using CellRow = std::vector<CellRecord>;
+    using CellRow = CTableFormat::CellRow;
 
     template <typename T>
-    T HeaderValue(int offset) const { return LittleEndian::Get<T>(m_Header.data(), offset); }
+    T HeaderValue(int offset) const { return m_Format.HeaderValue<T>(offset); }
     template <typename T>
-    void SetHeaderValue(int offset, T value) { LittleEndian::Put<T>(m_Header.data(), offset, value); }
+    void SetHeaderValue(int offset, T value) { m_Format.SetHeaderValue<T>(offset, value); }
 
     // Where a line lies after a structure edit: `line` of the given part (a point such as a
     // keyword cell, or the first or last corner of an area); 0 when it is gone.
@@ -334,6 +310,8 @@ private:
     CCellOffsets::Extent CellExtent() const;
 
     void ResetFormat();
+    // Moves the page count and the page-data start out of the header image just read.
+    void TakePagePlacementFromHeader();
     [[nodiscard]] int ReadFormatArea();
     void ReadFormulaBlock(const QByteArray& block);
     std::unique_ptr<CCompoundStream> OpenExistingStream(const QString& name) const;
@@ -352,11 +330,10 @@ private:
     qint64 TextBlockUnits() const;
     qint64 FormulaBlockSize() const;
 
-    std::array<qint16, ReportLayout::KeywordKind::kCount> m_KeywordOffset{};
-    std::array<qint16, ReportLayout::KeywordKind::kCount> m_KeywordRow{};
-    std::array<qint16, ReportLayout::KeywordKind::kCount> m_KeywordCol{};
-    std::array<char, ReportLayout::Header::kSize> m_Header{};
-    qint32 m_bCustomKeywordNumeric = 1;
+    CTableFormat m_Format;
+    // Kept apart from the format's header image: pages are no part of the format.
+    quint32 m_nPageCount = 0;
+    quint32 m_nPageDataStart = 0;
     std::unique_ptr<CCompoundStream> m_RepStream;
     std::unique_ptr<CCompoundStream> m_VepStream;
     std::unique_ptr<CCompoundStream> m_PageExStream;
@@ -369,16 +346,8 @@ private:
     qint32 m_bNewStream = 0;
     qint32 m_bFormulaBlockChanged = 0;
     CellRecord m_DefaultCell;
-    CKeyedRecordMap<TableStyleText> m_TableStyleTexts;
-    std::vector<QByteArray> m_Charts;
-    CKeyedRecordMap<CellFormulaRecord> m_Formulas;
-    std::vector<CellRow> m_CellRows; // R + 1 rows of C + 1 cells; slot 0 of each is no cell
     CCellOffsets m_CellOffsets{[this] { return CellExtent(); },
                                [this](int row, int col) { return CellValueSize(row, col); }};
-    std::vector<RowRecord> m_RowRecords;
-    std::vector<ColumnRecord> m_ColumnRecords;
-    std::array<QString, 3> m_TextBlocks;
-    std::vector<DiagonalLine> m_DiagonalLines;
     CCompoundStorage* m_pStorage = nullptr;
     QString m_szPath;
 

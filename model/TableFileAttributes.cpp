@@ -16,7 +16,7 @@ constexpr int kNoDefault = -1;
 int CTableFile::GetAttribute(int row, int col, Cells::BitField field, int unmarkedDefault)
 {
     // Reading an attribute marks it seen and never changes the cell's size.
-    CellRecord& cell = m_CellRows[size_t(row)][size_t(col)];
+    CellRecord& cell = m_Format.cellRows[size_t(row)][size_t(col)];
     const int value = cell.Get(field);
     if (unmarkedDefault != kNoDefault && value != unmarkedDefault)
         cell.MarkAttributeSeen();
@@ -26,7 +26,7 @@ int CTableFile::GetAttribute(int row, int col, Cells::BitField field, int unmark
 void CTableFile::SetAttribute(int row, int col, Cells::BitField field, int value)
 {
     const int sizeBefore = CellValueSize(row, col);
-    m_CellRows[size_t(row)][size_t(col)].Set(field, value);
+    m_Format.cellRows[size_t(row)][size_t(col)].Set(field, value);
     if (CellValueSize(row, col) != sizeBefore)
         m_CellOffsets.ForgetCell(row, col);
     m_bHeaderSync = 1;
@@ -94,37 +94,37 @@ void CTableFile::GetWrap(int row, int col, int& value) { value = GetAttribute(ro
 
 void CTableFile::SetRowHeight(int row, qint32 height)
 {
-    m_RowRecords[size_t(row - 1)].height = height;
+    m_Format.rowRecords[size_t(row - 1)].height = height;
     m_bHeaderSync = 1;
 }
 
 void CTableFile::GetRowHeight(int row, qint16& height) const
 {
     if (row >= 1 && row <= GetRowCount())
-        height = qint16(m_RowRecords[size_t(row - 1)].height);
+        height = qint16(m_Format.rowRecords[size_t(row - 1)].height);
 }
 
 void CTableFile::SetColumnWidth(int col, qint32 width)
 {
-    m_ColumnRecords[size_t(col - 1)].width = width;
+    m_Format.columnRecords[size_t(col - 1)].width = width;
     m_bHeaderSync = 1;
 }
 
 void CTableFile::GetColumnWidth(int col, qint16& width) const
 {
     if (col >= 1 && col <= GetColumnCount())
-        width = qint16(m_ColumnRecords[size_t(col - 1)].width);
+        width = qint16(m_Format.columnRecords[size_t(col - 1)].width);
 }
 
 // The edge lines are drawn from the records but do not count as a change of the format.
-void CTableFile::SetRowEdgeLine(int row, int style) { m_RowRecords[size_t(row - 1)].edgeLine = qint8(style); }
-void CTableFile::GetRowEdgeLine(int row, int& style) const { style = m_RowRecords[size_t(row - 1)].edgeLine; }
-void CTableFile::SetColumnEdgeLine(int col, int style) { m_ColumnRecords[size_t(col - 1)].edgeLine = qint8(style); }
-void CTableFile::GetColumnEdgeLine(int col, int& style) const { style = m_ColumnRecords[size_t(col - 1)].edgeLine; }
+void CTableFile::SetRowEdgeLine(int row, int style) { m_Format.rowRecords[size_t(row - 1)].edgeLine = qint8(style); }
+void CTableFile::GetRowEdgeLine(int row, int& style) const { style = m_Format.rowRecords[size_t(row - 1)].edgeLine; }
+void CTableFile::SetColumnEdgeLine(int col, int style) { m_Format.columnRecords[size_t(col - 1)].edgeLine = qint8(style); }
+void CTableFile::GetColumnEdgeLine(int col, int& style) const { style = m_Format.columnRecords[size_t(col - 1)].edgeLine; }
 
 int CTableFile::GetTextWidth(int col)
 {
-    ColumnRecord& column = m_ColumnRecords[size_t(col - 1)];
+    ColumnRecord& column = m_Format.columnRecords[size_t(col - 1)];
     // Older files count the width of wide columns in bytes.
     if (m_bOldVersion && column.textWidth > ReportLayout::ColumnFields::kDefaultTextWidth) {
         column.textWidth = quint8(column.textWidth / 2);
@@ -136,13 +136,13 @@ int CTableFile::GetTextWidth(int col)
 void CTableFile::SetTextWidth(int col, int width)
 {
     ForgetCellOffsets();
-    m_ColumnRecords[size_t(col - 1)].textWidth = quint8(width);
+    m_Format.columnRecords[size_t(col - 1)].textWidth = quint8(width);
     m_bHeaderSync = 1;
 }
 
-qint32 CTableFile::GetRowDataOffset(int row) const { return m_RowRecords[size_t(row - 1)].dataOffset; }
-qint32 CTableFile::GetRowDataSize(int row) const { return m_RowRecords[size_t(row - 1)].dataSize; }
-qint32 CTableFile::GetColumnDataSize(int col) const { return m_ColumnRecords[size_t(col - 1)].varDataSize; }
+qint32 CTableFile::GetRowDataOffset(int row) const { return m_Format.rowRecords[size_t(row - 1)].dataOffset; }
+qint32 CTableFile::GetRowDataSize(int row) const { return m_Format.rowRecords[size_t(row - 1)].dataSize; }
+qint32 CTableFile::GetColumnDataSize(int col) const { return m_Format.columnRecords[size_t(col - 1)].varDataSize; }
 
 // --- diagonal lines
 
@@ -158,8 +158,8 @@ int CTableFile::SetDiagonalLine(const CellRange& area, int style, int direction)
     const int rowSpan = area.last.row - area.first.row;
     const int colSpan = area.last.col - area.first.col;
     if (rowSpan > DiagonalLineFields::kMaxSpan || colSpan > DiagonalLineFields::kMaxSpan)
-        return int(m_DiagonalLines.size());
-    for (auto it = m_DiagonalLines.begin(); it != m_DiagonalLines.end(); ++it) {
+        return int(m_Format.diagonalLines.size());
+    for (auto it = m_Format.diagonalLines.begin(); it != m_Format.diagonalLines.end(); ++it) {
         if (!it->area.SameArea(area) || !SameDirection(it->direction, direction))
             continue;
         if (style != 0) {
@@ -167,24 +167,24 @@ int CTableFile::SetDiagonalLine(const CellRange& area, int style, int direction)
             m_bHeaderSync = 1;
             return style;
         }
-        m_DiagonalLines.erase(it);
-        SetHeaderValue<qint32>(Header::kDiagonalLineCount, qint32(m_DiagonalLines.size()));
+        m_Format.diagonalLines.erase(it);
+        SetHeaderValue<qint32>(Header::kDiagonalLineCount, qint32(m_Format.diagonalLines.size()));
         m_bHeaderSync = 1;
-        return int(m_DiagonalLines.size());
+        return int(m_Format.diagonalLines.size());
     }
     if (style == 0)
-        return int(m_DiagonalLines.size());
-    m_DiagonalLines.push_back(DiagonalLine{area, style, direction});
-    SetHeaderValue<qint32>(Header::kDiagonalLineCount, qint32(m_DiagonalLines.size()));
+        return int(m_Format.diagonalLines.size());
+    m_Format.diagonalLines.push_back(DiagonalLine{area, style, direction});
+    SetHeaderValue<qint32>(Header::kDiagonalLineCount, qint32(m_Format.diagonalLines.size()));
     m_bHeaderSync = 1;
-    return int(m_DiagonalLines.size());
+    return int(m_Format.diagonalLines.size());
 }
 
 int CTableFile::FindDiagonalLine(const CellRange& area, int direction, int& style) const
 {
     const int count = GetDiagonalLineCount();
     for (int i = 0; i < count; ++i) {
-        const DiagonalLine& line = m_DiagonalLines[size_t(i)];
+        const DiagonalLine& line = m_Format.diagonalLines[size_t(i)];
         if (line.area.SameArea(area) && SameDirection(line.direction, direction)) {
             style = line.style;
             return 1;
@@ -196,15 +196,15 @@ int CTableFile::FindDiagonalLine(const CellRange& area, int direction, int& styl
 void CTableFile::RemoveDiagonalLines(const CellRange& area)
 {
     int removed = 0;
-    for (auto it = m_DiagonalLines.begin(); it != m_DiagonalLines.end() && removed < 2;) {
+    for (auto it = m_Format.diagonalLines.begin(); it != m_Format.diagonalLines.end() && removed < 2;) {
         if (it->area.SameArea(area)) {
-            it = m_DiagonalLines.erase(it);
+            it = m_Format.diagonalLines.erase(it);
             ++removed;
         } else {
             ++it;
         }
     }
-    SetHeaderValue<qint32>(Header::kDiagonalLineCount, qint32(m_DiagonalLines.size()));
+    SetHeaderValue<qint32>(Header::kDiagonalLineCount, qint32(m_Format.diagonalLines.size()));
     m_bHeaderSync = 1;
 }
 
@@ -212,7 +212,7 @@ bool CTableFile::GetDiagonalLine(CellRange& range, int n) const
 {
     if (n < 1 || n > GetDiagonalLineCount())
         return false;
-    const DiagonalLine& line = m_DiagonalLines[size_t(n - 1)];
+    const DiagonalLine& line = m_Format.diagonalLines[size_t(n - 1)];
     range = line.area;
     range.first.flags = quint8(line.style);
     range.last.flags = quint8(line.direction);
@@ -222,7 +222,7 @@ bool CTableFile::GetDiagonalLine(CellRange& range, int n) const
 int CTableFile::GetDiagonalLineCount() const
 {
     const auto count = HeaderValue<qint32>(Header::kDiagonalLineCount);
-    return count == qint32(m_DiagonalLines.size()) ? count : 0;
+    return count == qint32(m_Format.diagonalLines.size()) ? count : 0;
 }
 
 // --- password slots
@@ -233,10 +233,10 @@ void CTableFile::SetPasswordSlot(int slot, const QByteArray* data)
         return;
     const int present = slot == 0 ? Header::kPasswordPresent0 : Header::kPasswordPresent1;
     const int bytes = slot == 0 ? Header::kPasswordSlot0 : Header::kPasswordSlot1;
-    m_Header[size_t(present)] = data ? 1 : 0;
+    m_Format.header[size_t(present)] = data ? 1 : 0;
     if (data) {
-        std::memset(m_Header.data() + bytes, 0, Header::kPasswordSlotSize);
-        std::memcpy(m_Header.data() + bytes, data->constData(),
+        std::memset(m_Format.header.data() + bytes, 0, Header::kPasswordSlotSize);
+        std::memcpy(m_Format.header.data() + bytes, data->constData(),
                     size_t(std::min<qsizetype>(data->size(), Header::kPasswordSlotSize)));
     }
     m_bHeaderSync = 1;
@@ -248,7 +248,7 @@ std::optional<QByteArray> CTableFile::GetPasswordSlot(int slot) const
         return std::nullopt;
     const int present = slot == 0 ? Header::kPasswordPresent0 : Header::kPasswordPresent1;
     const int bytes = slot == 0 ? Header::kPasswordSlot0 : Header::kPasswordSlot1;
-    if (m_Header[size_t(present)] == 0)
+    if (m_Format.header[size_t(present)] == 0)
         return std::nullopt;
-    return QByteArray(m_Header.data() + bytes, Header::kPasswordSlotSize);
+    return QByteArray(m_Format.header.data() + bytes, Header::kPasswordSlotSize);
 }

@@ -8,11 +8,11 @@ quint32 CTableFile::FormulaKeyOfCell(int row, int col) const
     if (!HasCellFormula(row, col))
         return 0;
     const quint32 own = Cell(row, col).Id();
-    if (own != 0 && m_Formulas.Contains(own))
+    if (own != 0 && m_Format.formulas.Contains(own))
         return own;
     // A cell inside an area: the record whose area, taken to stored cells, holds it.
     quint32 found = 0;
-    m_Formulas.ForEach([&](quint32 key, const CellFormulaRecord& formula) {
+    m_Format.formulas.ForEach([&](quint32 key, const CellFormulaRecord& formula) {
         CellRange stored;
         if (found == 0 && MapToStoredRange(formula.area, stored) && RangeContainsCell(row, col, stored))
             found = key;
@@ -23,7 +23,7 @@ quint32 CTableFile::FormulaKeyOfCell(int row, int col) const
 bool CTableFile::HasStoredFormula(int row, int col) const
 {
     const quint32 key = Cell(row, col).Id();
-    return HasCellFormula(row, col) && key != 0 && m_Formulas.Contains(key) && Cell(row, col).Type() != CellFields::kTypeTableStyle;
+    return HasCellFormula(row, col) && key != 0 && m_Format.formulas.Contains(key) && Cell(row, col).Type() != CellFields::kTypeTableStyle;
 }
 
 bool CTableFile::GetCellFormula(int row, int col, CellFormulaRecord& record) const
@@ -31,7 +31,7 @@ bool CTableFile::GetCellFormula(int row, int col, CellFormulaRecord& record) con
     const quint32 key = FormulaKeyOfCell(row, col);
     if (key == 0)
         return false;
-    record = *m_Formulas.Find(key);
+    record = *m_Format.formulas.Find(key);
     return true;
 }
 
@@ -39,10 +39,10 @@ void CTableFile::AddCellFormula(const CellRange& storedRange, const CellRange& d
                                 qint32 flags)
 {
     // The first key above the number of formulas that is free, as the table-style texts take theirs.
-    auto key = quint32(m_Formulas.Size()) + 1;
-    while (m_Formulas.Contains(key))
+    auto key = quint32(m_Format.formulas.Size()) + 1;
+    while (m_Format.formulas.Contains(key))
         ++key;
-    m_Formulas.Set(key, CellFormulaRecord{displayArea, flags, text.left(FormulaFields::kMaxLength)});
+    m_Format.formulas.Set(key, CellFormulaRecord{displayArea, flags, text.left(FormulaFields::kMaxLength)});
     for (int row = storedRange.first.row; row <= storedRange.last.row; ++row)
         for (int col = storedRange.first.col; col <= storedRange.last.col; ++col)
             Cell(row, col).Set(CellFields::kFormulaMark, 1);
@@ -56,7 +56,7 @@ void CTableFile::RemoveCellFormula(int row, int col)
     if (key == 0)
         return;
     CellRange stored;
-    if (MapToStoredRange(m_Formulas.Find(key)->area, stored)) {
+    if (MapToStoredRange(m_Format.formulas.Find(key)->area, stored)) {
         for (int r = stored.first.row; r <= stored.last.row; ++r)
             for (int c = stored.first.col; c <= stored.last.col; ++c) {
                 CellRecord& cell = Cell(r, c);
@@ -65,13 +65,13 @@ void CTableFile::RemoveCellFormula(int row, int col)
                     cell.SetId(0);
             }
     }
-    m_Formulas.Remove(key);
+    m_Format.formulas.Remove(key);
     MarkFormulaBlockChanged();
 }
 
 void CTableFile::SetFormulaFlag(int row, int col, qint32 flags)
 {
-    if (CellFormulaRecord* formula = m_Formulas.Find(FormulaKeyOfCell(row, col))) {
+    if (CellFormulaRecord* formula = m_Format.formulas.Find(FormulaKeyOfCell(row, col))) {
         formula->flags = flags;
         MarkHeader();
     }

@@ -57,21 +57,21 @@ void CTableFile::FollowLineMove(bool rows, const LineMove& moved, int newCount)
     // Formula areas are kept in expanded coordinates: they move as stored ranges, taken with the
     // layout before the edit and given back with the layout after it.
     std::vector<std::pair<quint32, CellRange>> formulas;
-    m_Formulas.ForEach([&](quint32 key, const CellFormulaRecord& formula) {
+    m_Format.formulas.ForEach([&](quint32 key, const CellFormulaRecord& formula) {
         CellRange stored;
         if (!MapToStoredRange(formula.area, stored))
             stored = CellRange{}; // an area outside the table goes
         formulas.emplace_back(key, stored);
     });
 
-    auto& lines = rows ? m_KeywordRow : m_KeywordCol;
+    auto& lines = rows ? m_Format.keywordRow : m_Format.keywordCol;
     for (size_t kind = 0; kind < lines.size(); ++kind) {
-        if (m_KeywordRow[kind] == 0 || m_KeywordCol[kind] == 0)
+        if (m_Format.keywordRow[kind] == 0 || m_Format.keywordCol[kind] == 0)
             continue;
         const int line = moved(lines[kind], LinePart::Point);
         lines[kind] = qint16(line);
         if (line == 0)
-            m_KeywordRow[kind] = m_KeywordCol[kind] = 0;
+            m_Format.keywordRow[kind] = m_Format.keywordCol[kind] = 0;
     }
 
     const int areaKind = rows ? VarArea::kRows : VarArea::kColumns;
@@ -99,10 +99,10 @@ void CTableFile::FollowLineMove(bool rows, const LineMove& moved, int newCount)
 
     for (auto& [key, stored] : formulas) {
         if (!moveArea(stored)) {
-            m_Formulas.Remove(key);
+            m_Format.formulas.Remove(key);
             continue;
         }
-        CellFormulaRecord* formula = m_Formulas.Find(key);
+        CellFormulaRecord* formula = m_Format.formulas.Find(key);
         MapToDisplayRange(stored, formula->area);
         // The origin cell carries the key; after a deletion the origin may be a cell that was
         // inside the area before.
@@ -111,8 +111,8 @@ void CTableFile::FollowLineMove(bool rows, const LineMove& moved, int newCount)
     if (!formulas.empty())
         m_bFormulaBlockChanged = 1;
 
-    std::erase_if(m_DiagonalLines, [&](DiagonalLine& line) { return !moveArea(line.area); });
-    SetHeaderValue<qint32>(Header::kDiagonalLineCount, qint32(m_DiagonalLines.size()));
+    std::erase_if(m_Format.diagonalLines, [&](DiagonalLine& line) { return !moveArea(line.area); });
+    SetHeaderValue<qint32>(Header::kDiagonalLineCount, qint32(m_Format.diagonalLines.size()));
     m_bHeaderSync = 1;
 }
 
@@ -150,8 +150,8 @@ int CTableFile::SetRowCount(int count)
     if (count == rows)
         return TableStatus::kOk;
     RemoveTableStyleTextsOfRows(count + 1, rows);
-    m_CellRows.resize(size_t(count) + 1);
-    m_RowRecords.resize(size_t(count));
+    m_Format.cellRows.resize(size_t(count) + 1);
+    m_Format.rowRecords.resize(size_t(count));
     FollowLineMove(true, [count](int line, LinePart part) {
         if (line <= count)
             return line;
@@ -171,10 +171,10 @@ int CTableFile::SetColumnCount(int count)
     if (count == columns)
         return TableStatus::kOk;
     RemoveTableStyleTextsOfColumns(count + 1, columns);
-    for (CellRow& row : m_CellRows)
+    for (CellRow& row : m_Format.cellRows)
         if (!row.empty())
             row.resize(size_t(count) + 1);
-    m_ColumnRecords.resize(size_t(count));
+    m_Format.columnRecords.resize(size_t(count));
     FollowLineMove(false, [count](int line, LinePart part) {
         if (line <= count)
             return line;
@@ -194,10 +194,10 @@ int CTableFile::InsertRows(int start, int count)
     const int code = Allocating([&] {
         RowRecord record;
         MakeDefaultRowRecord(record);
-        m_RowRecords.reserve(size_t(rows + count) + 1);
+        m_Format.rowRecords.reserve(size_t(rows + count) + 1);
         CellRow cells(size_t(GetColumnCount()) + 1, m_DefaultCell);
-        m_CellRows.insert(m_CellRows.begin() + start, size_t(count), cells);
-        m_RowRecords.insert(m_RowRecords.begin() + (start - 1), size_t(count), record);
+        m_Format.cellRows.insert(m_Format.cellRows.begin() + start, size_t(count), cells);
+        m_Format.rowRecords.insert(m_Format.rowRecords.begin() + (start - 1), size_t(count), record);
     });
     if (code != TableStatus::kOk)
         return code;
@@ -214,9 +214,9 @@ int CTableFile::AppendRows(int count)
     const int code = Allocating([&] {
         RowRecord record;
         MakeDefaultRowRecord(record);
-        m_RowRecords.reserve(size_t(rows + count) + 1);
-        m_RowRecords.insert(m_RowRecords.end(), size_t(count), record);
-        m_CellRows.insert(m_CellRows.end(), size_t(count), CellRow(size_t(GetColumnCount()) + 1, m_DefaultCell));
+        m_Format.rowRecords.reserve(size_t(rows + count) + 1);
+        m_Format.rowRecords.insert(m_Format.rowRecords.end(), size_t(count), record);
+        m_Format.cellRows.insert(m_Format.cellRows.end(), size_t(count), CellRow(size_t(GetColumnCount()) + 1, m_DefaultCell));
     });
     if (code != TableStatus::kOk)
         return code;
@@ -237,8 +237,8 @@ int CTableFile::DeleteRows(int start, int count)
     if (count >= rows)
         return TableStatus::kRefused;
     RemoveTableStyleTextsOfRows(start, end);
-    m_CellRows.erase(m_CellRows.begin() + start, m_CellRows.begin() + end + 1);
-    m_RowRecords.erase(m_RowRecords.begin() + (start - 1), m_RowRecords.begin() + end);
+    m_Format.cellRows.erase(m_Format.cellRows.begin() + start, m_Format.cellRows.begin() + end + 1);
+    m_Format.rowRecords.erase(m_Format.rowRecords.begin() + (start - 1), m_Format.rowRecords.begin() + end);
     FollowLineMove(true, [=](int line, LinePart part) {
         return AfterDelete(line, start, count, part == LinePart::First, part == LinePart::Last);
     }, rows - count);
@@ -253,8 +253,8 @@ int CTableFile::SwapRows(int a, int b)
         return TableStatus::kRefused;
     if (a == b)
         return TableStatus::kOk;
-    std::swap(m_CellRows[size_t(a)], m_CellRows[size_t(b)]);
-    std::swap(m_RowRecords[size_t(a - 1)], m_RowRecords[size_t(b - 1)]);
+    std::swap(m_Format.cellRows[size_t(a)], m_Format.cellRows[size_t(b)]);
+    std::swap(m_Format.rowRecords[size_t(a - 1)], m_Format.rowRecords[size_t(b - 1)]);
     FollowLineMove(true, [=](int line, LinePart) { return AfterSwap(line, a, b); }, rows);
     return TableStatus::kOk;
 }
@@ -270,11 +270,11 @@ int CTableFile::InsertColumns(int start, int count)
     const int code = Allocating([&] {
         ColumnRecord record;
         MakeDefaultColumnRecord(record);
-        m_ColumnRecords.reserve(size_t(columns + count) + 1);
-        for (CellRow& row : m_CellRows)
+        m_Format.columnRecords.reserve(size_t(columns + count) + 1);
+        for (CellRow& row : m_Format.cellRows)
             if (!row.empty())
                 row.insert(row.begin() + start, size_t(count), m_DefaultCell);
-        m_ColumnRecords.insert(m_ColumnRecords.begin() + (start - 1), size_t(count), record);
+        m_Format.columnRecords.insert(m_Format.columnRecords.begin() + (start - 1), size_t(count), record);
     });
     if (code != TableStatus::kOk)
         return code;
@@ -291,9 +291,9 @@ int CTableFile::AppendColumns(int count)
     const int code = Allocating([&] {
         ColumnRecord record;
         MakeDefaultColumnRecord(record);
-        m_ColumnRecords.reserve(size_t(columns + count) + 1);
-        m_ColumnRecords.insert(m_ColumnRecords.end(), size_t(count), record);
-        for (CellRow& row : m_CellRows)
+        m_Format.columnRecords.reserve(size_t(columns + count) + 1);
+        m_Format.columnRecords.insert(m_Format.columnRecords.end(), size_t(count), record);
+        for (CellRow& row : m_Format.cellRows)
             if (!row.empty())
                 row.insert(row.end(), size_t(count), m_DefaultCell);
     });
@@ -316,10 +316,10 @@ int CTableFile::DeleteColumns(int start, int count)
     if (count >= columns)
         return TableStatus::kRefused;
     RemoveTableStyleTextsOfColumns(start, end);
-    for (CellRow& row : m_CellRows)
+    for (CellRow& row : m_Format.cellRows)
         if (!row.empty())
             row.erase(row.begin() + start, row.begin() + end + 1);
-    m_ColumnRecords.erase(m_ColumnRecords.begin() + (start - 1), m_ColumnRecords.begin() + end);
+    m_Format.columnRecords.erase(m_Format.columnRecords.begin() + (start - 1), m_Format.columnRecords.begin() + end);
     FollowLineMove(false, [=](int line, LinePart part) {
         return AfterDelete(line, start, count, part == LinePart::First, part == LinePart::Last);
     }, columns - count);
@@ -334,10 +334,10 @@ int CTableFile::SwapColumns(int a, int b)
         return TableStatus::kRefused;
     if (a == b)
         return TableStatus::kOk;
-    for (CellRow& row : m_CellRows)
+    for (CellRow& row : m_Format.cellRows)
         if (!row.empty())
             std::swap(row[size_t(a)], row[size_t(b)]);
-    std::swap(m_ColumnRecords[size_t(a - 1)], m_ColumnRecords[size_t(b - 1)]);
+    std::swap(m_Format.columnRecords[size_t(a - 1)], m_Format.columnRecords[size_t(b - 1)]);
     FollowLineMove(false, [=](int line, LinePart) { return AfterSwap(line, a, b); }, columns);
     return TableStatus::kOk;
 }

@@ -203,11 +203,17 @@ void CTable::FollowVarAreaChange(int kind, int start, int oldCapacity, int newCa
     RewriteFormulasAfterMove(move);
 }
 
+CTable::FormatSize CTable::TableSize() const
+{
+    return {m_File.GetRowCount(), m_File.GetColumnCount()};
+}
+
 int CTable::AccessTableSize(int set, quint16& rows, quint16& columns)
 {
     if (set == 0) {
-        rows = quint16(m_File.GetRowCount());
-        columns = quint16(m_File.GetColumnCount());
+        const FormatSize size = TableSize();
+        rows = quint16(size.rows);
+        columns = quint16(size.columns);
         return TableStatus::kOk;
     }
     if (rows == 0 || columns == 0 || !IsInFormatState())

@@ -55,9 +55,10 @@ int CTable::CheckVarAreaLine(int kind, int start) const
 int CTable::AccessVarArea(int mode, int& kind, int& start, int& count)
 {
     if (mode == 0) {
-        kind = m_File.GetVarAreaKind();
-        start = m_File.GetVarAreaStart();
-        count = m_File.GetVarAreaCapacity();
+        const VarAreaShape area = VarArea();
+        kind = area.kind;
+        start = area.start;
+        count = area.capacity;
         return TableStatus::kOk;
     }
     if (!IsInFormatState())
@@ -103,12 +104,9 @@ int CTable::AccessVarArea(int mode, int& kind, int& start, int& count)
     return TableStatus::kOk;
 }
 
-int CTable::AccessVarAreaZeroBased(int mode, int& kind, int& start0, int& count)
+CTable::VarAreaShape CTable::VarArea() const
 {
-    int start = start0 + 1;
-    const int code = AccessVarArea(mode, kind, start, count);
-    start0 = start - 1;
-    return code;
+    return {m_File.GetVarAreaKind(), m_File.GetVarAreaStart(), m_File.GetVarAreaCapacity()};
 }
 
 int CTable::SetVarAreaSize(int count)
@@ -148,6 +146,15 @@ int CTable::AccessVarAreaUsed(int mode, int& count)
         return TableStatus::kOk;
     }
     return m_pCurrentPage->SetUsedVarAreaLines(count) ? TableStatus::kOk : TableStatus::kRefused;
+}
+
+std::optional<int> CTable::UsedVarAreaLines() const
+{
+    if (m_File.GetVarAreaKind() == VarArea::kNone)
+        return 1;
+    if (!m_pCurrentPage)
+        return std::nullopt;
+    return m_pCurrentPage->GetUsedVarAreaLines();
 }
 
 int CTable::GetVarAreaCount(quint32 page)

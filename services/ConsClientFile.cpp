@@ -275,11 +275,7 @@ bool CConsClientFile::CheckPeriodsUnchanged()
 bool CConsClientFile::CheckPageKeywords(int page)
 {
     CTable& table = *Table();
-    const auto hasCell = [&table](int kind) {
-        int row = 0;
-        int col = 0;
-        return table.AccessKeywordCell(0, kind, row, col) == 0 && row != 0 && col != 0;
-    };
+    const auto hasCell = [&table](int kind) { return table.KeywordCell(kind).has_value(); };
     const auto refuse = [page](int id) {
         ShowMessageBox(Numbered(LoadResString(id), {page}));
         return false;

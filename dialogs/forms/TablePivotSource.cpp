@@ -23,8 +23,7 @@ std::vector<int> CTablePivotSource::KeywordKinds() const
     for (int kind = 0; kind < Kind::kCount; ++kind) {
         if (kind == Kind::kCustomText)
             continue; // one keyword with kCustom, placed in its cell
-        int row = 0, column = 0;
-        if (m_table.AccessKeywordCell(0, kind, row, column) == 0 && row != 0 && column != 0)
+        if (m_table.KeywordCell(kind))
             kinds.push_back(kind);
     }
     return kinds;

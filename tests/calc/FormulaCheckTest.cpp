@@ -181,4 +181,35 @@ TEST_F(FormulaCheckTest, LetStatementsOfAreas)
     EXPECT_EQ(LetStatementText(*table, At(3, 28), QStringLiteral("1")), QStringLiteral("let AB3=1"));
 }
 
+TEST_F(FormulaCheckTest, LetStatementsWrittenIntoAKeptString)
+{
+    auto table = NewFormat(30, 5);
+    table->File().SetVarArea(ReportLayout::VarArea::kRows, 12, 3);
+    const QString longText = QStringLiteral("x").repeated(200);
+    struct Case
+    {
+        CellRange area;
+        QString text;
+        QString statement;
+    };
+    // Longer, shorter and longer again than what the string held, so its memory is used again and grown.
+    const Case cases[] = {
+        {Area(1234, 27, 32767, 256), "a1+b2*c3-d4/e5", "let AA1234:IV32767=a1+b2*c3-d4/e5"},
+        {At(13, 3), "1", "let v_C=1"},
+        {Area(9, 1, 10, 2), "", "let A9:B10="},
+        {At(100, 52), longText, "let AZ100=" + longText},
+    };
+    QString statement;
+    for (const Case& test : cases) {
+        WriteLetStatement(statement, *table, test.area, test.text);
+        EXPECT_EQ(statement, test.statement);
+        EXPECT_EQ(LetStatementText(*table, test.area, test.text), test.statement);
+    }
+    // A string shared with another is not written into: the other keeps what it held.
+    const QString shared = statement;
+    WriteLetStatement(statement, *table, At(2, 2), QStringLiteral("7"));
+    EXPECT_EQ(statement, QStringLiteral("let B2=7"));
+    EXPECT_EQ(shared, "let AZ100=" + longText);
+}
+
 } // namespace

@@ -299,4 +299,38 @@ TEST_F(RecalcCompiledTest, TheCheckCompilesPlainFormulasOnceForTheRecalculation)
     EXPECT_EQ(value.number, 2.0 * (7 + 1) + 2.0 * (7 + 2));
 }
 
+TEST_F(RecalcCompiledTest, AResultThatCannotBeWrittenToItsPageIsReported)
+{
+    auto format = [](CTable& table) {
+        EXPECT_EQ(table.StoreAreaFormula(At(1, 3), QStringLiteral("a1*2")), FormulaStoreOutcome::Stored);
+    };
+    CTable& table = MakeReport(QStringLiteral("unwritable.rep"), format,
+                               [](int row, quint32 page) { return CellValue::OfNumber(double(page * 7 + row)); });
+    ASSERT_EQ(CFormulaCheck::Check(table, 1), 0);
+    CRecalcCompiledFormulas formulas(*m_interpreter, *m_context, true);
+    const CellRange area = At(1, 3);
+    CellFormulaRecord record;
+    ASSERT_EQ(table.GetCellFormula(1, 3, record), 1);
+    // Results are written page by page while page 1 stays current; page 2 is read, then its report cannot be
+    // written any more.
+    CellValue before;
+    ASSERT_EQ(table.GetCellValue(before, 1, 1, 2), 0);
+    table.CloseStreams();
+    table.SetWritingResults(true);
+    m_interpreter->SetCurrentTable(&table);
+    m_interpreter->SetInterpreterMode(0, IShlInterpreter::kModeRecalculation | IShlInterpreter::kModeRecalculationPage);
+    GlobalServices().GetCommandBuffer()->m_nCalcKind = CCommandBuffer::kCalcTable;
+    m_interpreter->SetCalcPage(2);
+    m_host->status.clear();
+
+    (void)formulas.Run(0, LetStatementText(table, area, record.text));
+
+    m_interpreter->SetInterpreterMode(0xFF, 0);
+    GlobalServices().GetCommandBuffer()->m_nCalcKind = CCommandBuffer::kCalcNone;
+    table.SetWritingResults(false);
+    EXPECT_TRUE(formulas.TakesQuickRoad(0));
+    EXPECT_TRUE(m_host->status.contains(QStringLiteral("保存文件失败！")));
+    ASSERT_EQ(table.ReopenStreams(), TableStatus::kOk);
+}
+
 } // namespace

@@ -243,6 +243,14 @@ TEST_F(RecalcOnPageDataTest, EveryCellAndTextAsTheStatementsGiveThem)
         {"a text in a total", {}, true, 0, true},
         {"a formula reads another page", {{QStringLiteral("D9"), QStringLiteral("A1@1+D8")}}, false, 0, true},
         {"stopped inside a page computed on a thread", {}, false, 50, true},
+        // 21 formulas on 12 pages: a text every second formula, the steps between taken at once.
+        {"stopped inside a page whose steps are taken at once",
+         {{QStringLiteral("F3"), QStringLiteral("A3+1")}, {QStringLiteral("F4"), QStringLiteral("A4*2")},
+          {QStringLiteral("F5"), QStringLiteral("F3+F4")}, {QStringLiteral("F6"), QStringLiteral("A6-B6")},
+          {QStringLiteral("F7"), QStringLiteral("A7/4")}, {QStringLiteral("F8"), QStringLiteral("F7*F6")},
+          {QStringLiteral("F9"), QStringLiteral("A9+B9")}, {QStringLiteral("F10"), QStringLiteral("F9-1")},
+          {QStringLiteral("F11"), QStringLiteral("B11*3")}, {QStringLiteral("F12"), QStringLiteral("F11+F10")}},
+         false, 37, true},
         {"stopped after the last formula of a page computed on a thread", {}, false, 55, true},
         {"stopped on the page with tick lines", {}, false, 40, true},
         // The check shows 12 status texts, then each formula one up to 99 %: the 57th text is page 5's first

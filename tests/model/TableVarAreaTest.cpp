@@ -102,4 +102,78 @@ TEST_F(TableVarAreaTest, SizeLimits)
     EXPECT_EQ(m_Table->SetVarAreaSize(0), 1070);
 }
 
+TEST_F(TableVarAreaTest, TheFormatReadsCountInTheRepeatedLines)
+{
+    namespace Kind = ReportLayout::KeywordKind;
+    ASSERT_EQ(Define(VarArea::kRows, 5, 4), TableStatus::kOk); // rows 5-8 repeat the format's row 5
+    const int lastRow = 13;
+    qint16 height = 31, width = 77;
+    ASSERT_EQ(m_Table->AccessRowColSize(1, 0, 12, height), TableStatus::kOk);
+    ASSERT_EQ(m_Table->AccessRowColSize(1, 1, 3, width), TableStatus::kOk);
+    int rowEdge = 2, columnEdge = 5;
+    ASSERT_EQ(m_Table->AccessEdgeLineType(1, 0, 12, rowEdge), TableStatus::kOk);
+    ASSERT_EQ(m_Table->AccessEdgeLineType(1, 1, 3, columnEdge), TableStatus::kOk);
+    int row = 12, col = 2;
+    ASSERT_EQ(m_Table->AccessKeywordCell(1, Kind::kYear, row, col), TableStatus::kOk);
+    row = 2;
+    ASSERT_EQ(m_Table->AccessKeywordCell(1, Kind::kCustomText, row, col), TableStatus::kOk);
+
+    const CTable::VarAreaShape area = m_Table->VarArea();
+    EXPECT_EQ(area.kind, VarArea::kRows);
+    EXPECT_EQ(area.start, 5);
+    EXPECT_EQ(area.capacity, 4);
+    EXPECT_EQ(m_Table->TableSize().rows, 10); // the format's own lines
+    EXPECT_EQ(m_Table->TableSize().columns, 5);
+    const struct
+    {
+        int line;
+        qint16 height;
+        int rowEdge;
+    } rows[] = {{12, 31, 2}, {lastRow + 1, 0, 0}, {0, 0, 0}};
+    for (const auto& c : rows) {
+        SCOPED_TRACE(c.line);
+        EXPECT_EQ(m_Table->RowHeight(c.line), c.height);
+        EXPECT_EQ(m_Table->RowEdgeLine(c.line), c.rowEdge);
+    }
+    qint16 stored = 0;
+    m_Table->File().GetRowHeight(9, stored); // row 12 lies three repeats after the format's row 9
+    EXPECT_EQ(stored, 31);
+    EXPECT_EQ(m_Table->ColumnWidth(3), 77);
+    EXPECT_EQ(m_Table->ColumnEdgeLine(3), 5);
+    EXPECT_EQ(m_Table->ColumnWidth(6), 0);
+    EXPECT_EQ(m_Table->ColumnEdgeLine(6), 0);
+
+    const struct
+    {
+        int kind;
+        std::optional<std::pair<int, int>> cell;
+    } keywords[] = {{Kind::kYear, std::pair{12, 2}},  {Kind::kCustom, std::pair{2, 2}}, {Kind::kCustomText, std::pair{2, 2}},
+                    {Kind::kMonth, std::nullopt},     {-1, std::nullopt},               {Kind::kCount, std::nullopt}};
+    for (const auto& c : keywords) {
+        SCOPED_TRACE(c.kind);
+        const std::optional<CTable::CellPosition> cell = m_Table->KeywordCell(c.kind);
+        ASSERT_EQ(cell.has_value(), c.cell.has_value());
+        if (cell) {
+            EXPECT_EQ(cell->row, c.cell->first);
+            EXPECT_EQ(cell->col, c.cell->second);
+        }
+    }
+
+    EXPECT_EQ(m_Table->UsedVarAreaLines(), std::nullopt); // no page is current in format state
+    ASSERT_EQ(m_Table->LeaveFormatState(0), TableStatus::kOk);
+    ASSERT_EQ(m_Table->SetCurrentPage(2), TableStatus::kOk);
+    int used = 3;
+    ASSERT_EQ(m_Table->AccessVarAreaUsed(1, used), TableStatus::kOk);
+    EXPECT_EQ(m_Table->UsedVarAreaLines(), 3);
+}
+
+TEST_F(TableVarAreaTest, WithoutAnAreaOneLineIsInUse)
+{
+    EXPECT_EQ(m_Table->VarArea().kind, VarArea::kNone);
+    EXPECT_EQ(m_Table->UsedVarAreaLines(), 1);
+    ASSERT_EQ(m_Table->LeaveFormatState(0), TableStatus::kOk);
+    ASSERT_EQ(m_Table->SetCurrentPage(1), TableStatus::kOk);
+    EXPECT_EQ(m_Table->UsedVarAreaLines(), 1);
+}
+
 } // namespace

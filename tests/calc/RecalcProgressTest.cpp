@@ -1,0 +1,106 @@
+// The progress of a whole-report recalculation taken many steps at once (StepToShown, as a page computed on a
+// thread is kept) must show the texts, at the same formulas, that Step for every formula shows.
+#include "EvalTestFixture.h"
+
+#include "calc/RecalcProgress.h"
+#include "model/GlobalServices.h"
+
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+namespace {
+
+// A text as shown: before which formula of which page.
+struct ShownText
+{
+    int page;
+    int index;
+    QString text;
+    bool operator==(const ShownText&) const = default;
+};
+
+void PrintTo(const ShownText& shown, std::ostream* out)
+{
+    *out << "page " << shown.page << " formula " << shown.index << ": " << shown.text.toStdString();
+}
+
+class RecalcProgressTest : public ::testing::Test
+{
+protected:
+    void SetUp() override
+    {
+        auto host = std::make_unique<RecordingHost>();
+        m_pHost = host.get();
+        GlobalServices().SetUiHost(std::move(host));
+    }
+    void TearDown() override { GlobalServices().SetUiHost(nullptr); }
+
+    // The texts of every page stepped formula by formula.
+    std::vector<ShownText> StepEveryFormula(int formulas, int pages)
+    {
+        CRecalcProgress progress = CRecalcProgress::ForTable(formulas, pages);
+        std::vector<ShownText> shown;
+        for (int page = 1; page <= pages; ++page)
+            for (int index = 0; index < formulas; ++index)
+                if (progress.Step(page, index))
+                    shown.push_back({page, index, m_pHost->status.last()});
+        shown.push_back({0, 0, progress.Text(pages)});
+        return shown;
+    }
+
+    // The texts of every page stepped as a page computed on a thread is kept: the first formula by Step,
+    // formulas up to `split` at once, the others one by one again.
+    std::vector<ShownText> StepAtOnce(int formulas, int pages, int split)
+    {
+        CRecalcProgress progress = CRecalcProgress::ForTable(formulas, pages);
+        std::vector<ShownText> shown;
+        for (int page = 1; page <= pages; ++page) {
+            if (progress.Step(page, 0))
+                shown.push_back({page, 0, m_pHost->status.last()});
+            for (int index = 1; index < split; ++index) {
+                index = progress.StepToShown(page, index, split);
+                if (index < split)
+                    shown.push_back({page, index, m_pHost->status.last()});
+            }
+            for (int index = std::max(split, 1); index < formulas; ++index)
+                if (progress.Step(page, index))
+                    shown.push_back({page, index, m_pHost->status.last()});
+        }
+        shown.push_back({0, 0, progress.Text(pages)});
+        return shown;
+    }
+
+    RecordingHost* m_pHost = nullptr;
+};
+
+} // namespace
+
+TEST_F(RecalcProgressTest, StepsAtOnceShowWhatEveryStepShows)
+{
+    struct Case
+    {
+        int formulas;
+        int pages;
+        int split; // formulas a page taken at once
+    };
+    const Case cases[] = {
+        {11, 12, 11},   // a percent a formula: every step shows
+        {11, 12, 5},    // the rest of each page one by one
+        {7, 15, 7},     // 105 formulas: the percentage moves on every step, past 99
+        {3, 30, 3},     // at most 100 formulas: several percent a step
+        {1503, 20, 1503}, // the benchmark's page: the dots grow, a percent every 300 formulas
+        {1503, 20, 700},
+        {1000, 3, 1000},  // a percent every 30 formulas, the hint many rounds between
+        {333, 7, 200},
+        {1, 400, 1},     // a single formula a page
+        {2, 1000, 2},    // a percent every 20 pages
+        {48, 30, 2},     // the dots one short of full when page 2's formulas are taken at once
+    };
+    for (const Case& c : cases) {
+        const std::vector<ShownText> expected = StepEveryFormula(c.formulas, c.pages);
+        EXPECT_EQ(StepAtOnce(c.formulas, c.pages, c.split), expected)
+            << c.formulas << " formulas, " << c.pages << " pages, " << c.split << " at once";
+    }
+}
