@@ -14,9 +14,10 @@ namespace {
 void LeaveFormatStateAfterInsertingAColumn(benchmark::State& state)
 {
     QTemporaryDir dir;
-    CTable table(dir.filePath(QStringLiteral("bench.rep")));
-    if (table.OpenStatus() != 0)
+    TableOpening opening = CTable::Open(dir.filePath(QStringLiteral("bench.rep")));
+    if (!opening.table)
         return;
+    CTable& table = *opening.table;
     RequireOk(table.EnterFormatState());
     for (int row = 1; row <= table.File().GetRowCount(); ++row)
         for (int col = 1; col <= table.File().GetColumnCount(); ++col)

@@ -75,7 +75,7 @@ void DependentsOfTopLeftCell(benchmark::State& state)
 {
     CCalcAreaList set(nullptr);
     for (const FormulaReferenceList& formula : GridFormulas())
-        set.AddArea(formula);
+        (void)set.AddArea(formula); // the grid's formulas close no circle
     const CellRange topLeft = Cell(1, 1);
     for (auto _ : state)
         benchmark::DoNotOptimize(set.GetDependentAreas(&topLeft));

@@ -60,7 +60,8 @@ QString CAccountCall::NormalizeAccountCall(const AccountCallContext& context, co
         context.page, present, context.keywords, name.toLower(), argumentText, context.today);
 
     if (context.initializeServers) {
-        context.manager.InitializeServers(context.dataSource, AtMidnight(FirstOfLoginYear(context.loginYear)),
+        // A server that refuses says so itself; the call below then fails on its own.
+        (void)context.manager.InitializeServers(context.dataSource, AtMidnight(FirstOfLoginYear(context.loginYear)),
                                           AtMidnight(pageValues.referenceDate));
     }
 
@@ -89,8 +90,9 @@ QString CAccountCall::KeywordValueText(const AccountCallContext& context, const 
         }
         return kPlaceholderValue;
     }
+    // A failed call has been reported by the manager and yields the empty value.
     FormulaServerValue value;
-    context.manager.CallFunction(function, request, displayText, value);
+    (void)context.manager.CallFunction(function, request, displayText, value);
     QString valueText = value.isText ? value.text : CAccountCallText::IntegerText(value.number);
     if (keyword == kKeywordDate && !pageValues.pageDateText.isEmpty())
         valueText = pageValues.pageDateText;
@@ -118,6 +120,7 @@ std::optional<FormulaServerValue> CAccountCall::Evaluate(const AccountCallContex
     // Also without a current page the call yields its value, so that the statement compiles to a constant.
     if (!context.manager.CheckAccountSetLogin(function, normalized))
         return value;
-    context.manager.CallFunction(function, normalized, call.DisplayText(), value);
+    // A failed call has been reported by the manager and yields the empty value.
+    (void)context.manager.CallFunction(function, normalized, call.DisplayText(), value);
     return value;
 }

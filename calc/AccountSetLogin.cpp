@@ -74,7 +74,8 @@ CFormulaServerManager& CAccountSetLogin::GetAccountSetLogin()
         manager->SetDate(m_businessDate->year(), m_businessDate->month(), m_businessDate->day());
     const QDateTime loginDate = AtMidnight(login.loginDate);
     manager->InitializeServersOnce(m_bServersInitialised, login.accountId, loginDate, QDateTime::currentDateTime());
-    manager->InitializeServers(LoginDataSource(), loginDate, QDateTime::currentDateTime());
+    // A server that refuses says so itself; its calls then fail on their own.
+    (void)manager->InitializeServers(LoginDataSource(), loginDate, QDateTime::currentDateTime());
     m_manager = std::move(manager);
     m_host.ShowStatusText(LoadResString(kReadyText));
     return *m_manager;

@@ -11,6 +11,8 @@
 #include "model/MessageIds.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
+#include "model/TableStatus.h"
+#include "model/TableWriteCheck.h"
 
 #include <cmath>
 #include <new>
@@ -59,6 +61,16 @@ bool IsKeyword(const AreaDescriptor& area)
 {
     return !area.IsVariableArea() && area.Kind() >= AreaDescriptor::KW_UNIT_NAME
            && area.Kind() <= AreaDescriptor::KW_CUSTOM;
+}
+
+// 0 when the table took a value, -1 when it did not; a failed write of the report has been shown and fails the
+// run, a refusal (a value the cell does not take) is only an answer.
+int StoredOrRefused(int status)
+{
+    if (status == TableStatus::kOk)
+        return 0;
+    (void)CheckTableStorage(status);
+    return -1;
 }
 
 } // namespace
@@ -259,8 +271,10 @@ int CAssignment::AssignToTarget(const AssignmentEntry& entry, CExpressionCopy& t
             EvalValue value = SingleValue(source);
             if (m_conditions.TestConditionForCell(0, condition ? *condition : CompiledExpr()) != 1)
                 return;
-            m_conditions.CheckKeywordValue(resolved, value);
-            ValidateKeywordValue(resolved, 0, 0, value);
+            // A value out of its keyword's range has been shown and is marked skipped, which the store passes over;
+            // a value the table refuses is passed over, a failed write has been shown and fails the run.
+            (void)m_conditions.CheckKeywordValue(resolved, value);
+            (void)ValidateKeywordValue(resolved, 0, 0, value);
             return;
         }
         result = AssignArea(resolved, source, condition);
@@ -307,8 +321,9 @@ int CAssignment::AssignArea(const AreaDescriptor& target, CExpressionCopy& sourc
         CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
         int unused = 0;
         RestoreOnExit<int> suppress(buffer ? buffer->m_bSuppressRecalc : unused, 1);
+        // A value the table refuses is passed over, a failed write has been shown and fails the run.
         for (int n = 0; n < int(values.size()); ++n)
-            ValidateKeywordValue(area, n / columns, n % columns, values[size_t(n)]);
+            (void)ValidateKeywordValue(area, n / columns, n % columns, values[size_t(n)]);
     }
     if (area.page >= 1 && AssignmentRecalculates() && CTable::Services().recalcPage)
         CTable::Services().recalcPage(*table, quint32(area.page));
@@ -331,8 +346,9 @@ void CAssignment::BindNthElement(const CompiledExpr& source, CompiledExpr& copy,
                 cell.firstRow = row;
                 cell.firstColumn += n % width;
             }
+            // A cell of a page that cannot be read takes part as an empty one.
             if (CTable* table = m_binding.TableOfOperand(cell))
-                m_binding.ReadReferenceValue(*table, cell, *to.payload.value);
+                (void)m_binding.ReadReferenceValue(*table, cell, *to.payload.value);
         } else if (from.kind == CodeKind::Array && from.list != nullptr && from.payload.elementCount > 0) {
             const int index = std::min(n, from.payload.elementCount - 1);
             to.kind = CodeKind::Value;
@@ -358,7 +374,7 @@ int CAssignment::ValidateKeywordValue(const AreaDescriptor& target, int rowOffse
     if (value.IsSkipped())
         return -1;
     if (!IsKeyword(target))
-        return table->StoreCalcResult(row, column, page, value.ToCellValue()) == 0 ? 0 : -1;
+        return StoredOrRefused(table->StoreCalcResult(row, column, page, value.ToCellValue()));
     const int kind = target.Kind();
     const bool wantsText = kind == AreaDescriptor::KW_UNIT_NAME || kind == AreaDescriptor::KW_UNIT_NUMBER;
     if (value.IsText() != wantsText) {
@@ -370,5 +386,5 @@ int CAssignment::ValidateKeywordValue(const AreaDescriptor& target, int rowOffse
         if (m_conditions.CheckKeywordValue(target, value) != 0 || value.IsSkipped())
             return -1;
     }
-    return table->SetPageKeyword(kind - 1, value.ToCellValue(), page, AssignmentRecalculates()) == 0 ? 0 : -1;
+    return StoredOrRefused(table->SetPageKeyword(kind - 1, value.ToCellValue(), page, AssignmentRecalculates()));
 }

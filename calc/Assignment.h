@@ -44,25 +44,26 @@ public:
     CAssignment(COperandBinding& binding, CEvaluator& evaluator, CConditions& conditions);
 
     // 1 when the statement ran, 0 when it was skipped or refused, -1 on failure.
-    int ExecuteAssignment(const AssignmentStatement& statement);
+    [[nodiscard]] int ExecuteAssignment(const AssignmentStatement& statement);
     // One assignment on the page already bound into its expressions; kAssigned, or -1.
-    int AssignToTarget(const AssignmentEntry& entry, CExpressionCopy& target, CExpressionCopy& source,
-                       const CompiledExpr* condition);
+    [[nodiscard]] int AssignToTarget(const AssignmentEntry& entry, CExpressionCopy& target, CExpressionCopy& source,
+                                     const CompiledExpr* condition);
     // Binds element n of every area and array operand of the prepared `source` into `copy`, a copy of it.
     void BindNthElement(const CompiledExpr& source, CompiledExpr& copy, int n);
     // Writes one value into a cell or keyword of the resolved target; 0 written, -1 not.
-    int ValidateKeywordValue(const AreaDescriptor& target, int rowOffset, int columnOffset, EvalValue& value);
+    [[nodiscard]] int ValidateKeywordValue(const AreaDescriptor& target, int rowOffset, int columnOffset,
+                                           EvalValue& value);
 
     // The rule of the mode bits: while formulas are calculated, assignments run only for the recalculation
     // itself (its calc-page bit) or when statements are allowed to assign during a calculation.
-    static bool SkippedInMode(int mode);
+    [[nodiscard]] static bool SkippedInMode(int mode);
 
 private:
-    int RunOnPage(const AssignmentEntry& entry, const CompiledExpr& source, const CompiledExpr* condition,
-                  const StatementState& state);
+    [[nodiscard]] int RunOnPage(const AssignmentEntry& entry, const CompiledExpr& source, const CompiledExpr* condition,
+                                const StatementState& state);
     // The progress text of a statement run for a batch: appended to the command buffer.
     void AppendProgressText(const CTable& table) const;
-    int AssignArea(const AreaDescriptor& target, CExpressionCopy& source, const CompiledExpr* condition);
+    [[nodiscard]] int AssignArea(const AreaDescriptor& target, CExpressionCopy& source, const CompiledExpr* condition);
     EvalValue SingleValue(CExpressionCopy& source);
     bool HasElementOperands(const CompiledExpr& source) const;
 

@@ -79,7 +79,7 @@ private:
                 each(quint64(quint32(row)) << 32 | quint32(col));
     }
     quint32 NextStamp();
-    bool SeenInThisQuery(int id, quint32 stamp);
+    [[nodiscard]] bool SeenInThisQuery(int id, quint32 stamp);
 
     std::pmr::unordered_map<quint64, std::pmr::vector<Entry>> m_buckets;
     std::pmr::vector<Entry> m_large;

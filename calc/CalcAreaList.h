@@ -82,7 +82,7 @@ public:
     int CanAddArea(const FormulaReferenceList& formula);
     // Adds a node for the formula and levels it and what depends on it. Refuses (false, nothing
     // added) a formula that would close a circular reference.
-    bool AddArea(const FormulaReferenceList& formula);
+    [[nodiscard]] bool AddArea(const FormulaReferenceList& formula);
     // Removes every node whose area overlaps `range` (1-based); what depended on them is levelled
     // again. The number of nodes removed.
     int RemoveArea(const CellRange& range);
@@ -127,7 +127,7 @@ private:
     void FindNodesReading(const CalcRect& rect);
     std::vector<CCalcGraphNode*> NodesReading(const CalcRect& rect);
     // Whether a formula of `shape` between m_readNodes and m_readingNodes closes a cycle.
-    bool ClosesCycle(const Shape& shape);
+    [[nodiscard]] bool ClosesCycle(const Shape& shape);
     void LinkNode(CCalcGraphNode* node);
     void UnlinkNode(CCalcGraphNode* node);
     // Marks `starts` and everything downstream of them with a new stamp; returns the marked nodes.
@@ -159,6 +159,6 @@ private:
 // The plain descriptor of a 1-based range: kind 0, no page, rectangle of 0-based lines.
 AreaDescriptor AreaFromCellRange(const CellRange& range);
 // 1 when the reference overlaps the node's area, by the rules of the formula set.
-int AreasOverlap(const AreaDescriptor& reference, const CCalcGraphNode& node);
+[[nodiscard]] int AreasOverlap(const AreaDescriptor& reference, const CCalcGraphNode& node);
 // The node's area as a 1-based range.
 CellRange NodeAreaToCellRange(const CCalcGraphNode& node);

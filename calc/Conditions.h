@@ -36,20 +36,20 @@ public:
     CConditions(COperandBinding& binding, CEvaluator& evaluator);
 
     // True for an empty condition and for "all".
-    static bool AlwaysHolds(const CompiledExpr* condition);
+    [[nodiscard]] static bool AlwaysHolds(const CompiledExpr* condition);
 
     // 1 holds, 0 does not, -1 for a text result or a failure.
-    int EvaluateCondition(const CompiledExpr& condition);
-    int TestPageCondition(int page, const CompiledExpr& condition);
+    [[nodiscard]] int EvaluateCondition(const CompiledExpr& condition);
+    [[nodiscard]] int TestPageCondition(int page, const CompiledExpr& condition);
     // 1 or 0 (only the number of the result counts), -1 when memory runs out.
-    int TestRecordCondition(int page, int record, const CompiledExpr& condition);
-    int TestConditionForCell(int cell, const CompiledExpr& condition);
+    [[nodiscard]] int TestRecordCondition(int page, int record, const CompiledExpr& condition);
+    [[nodiscard]] int TestConditionForCell(int cell, const CompiledExpr& condition);
 
     // The next page of a statement after `cursor` (stored there), -1 at the end.
     int NextSelectedPageOf(const CompiledExpr* condition, int& cursor);
-    int NextSelectedPage(StatementState& state);
+    [[nodiscard]] int NextSelectedPage(StatementState& state);
     // Moves the record cursors on; the cursor for `page`, -1 when no record is left.
-    int AdvanceRecordCursors(StatementState& state, int page);
+    [[nodiscard]] int AdvanceRecordCursors(StatementState& state, int page);
     int GetRecordCursor(const StatementState& state, int page) const;
     // The 0-based record of the current document's cursor; -1 outside the records of a row-wise area.
     int GetCurrentRecord() const;
@@ -58,7 +58,7 @@ public:
 
     // 0 when `value` may be written to `target`; else its message, the value marked not to be written, and
     // the result the range table gives (0 or -1).
-    int CheckKeywordValue(const AreaDescriptor& target, EvalValue& value);
+    [[nodiscard]] int CheckKeywordValue(const AreaDescriptor& target, EvalValue& value);
 
 private:
     int Truth(const EvalValue& value, bool textIsError) const;

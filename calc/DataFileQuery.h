@@ -33,7 +33,7 @@ private:
     QString ReadCondition();
     QString ReadRawCondition();
     QString SubstituteVariables(const QString& condition);
-    bool Query(const DataFileRequest& request, const QString& extension, QVariant& field);
+    [[nodiscard]] bool Query(const DataFileRequest& request, const QString& extension, QVariant& field);
     bool InRunMode() const;
     ERROR_CODES FailureCode() const { return m_isSql ? ERR_SQL_QUERY : ERR_DATA_FILE_QUERY; }
 

@@ -435,23 +435,22 @@ int CEvaluator::ResolveOperands(CompiledExpr& expression, CExpressionCopy& owner
     return 0;
 }
 
-int CEvaluator::PrepareReference(CodeItem& item, CExpressionCopy& owner)
+void CEvaluator::PrepareReference(CodeItem& item, CExpressionCopy& owner)
 {
     AreaDescriptor& area = *item.payload.area;
     if (area.HasPage() && area.page == COperandBinding::kNoPageFound)
-        return 0;
+        return;
     if (area.IsSingleValue()) {
         item.payload.value = owner.Make<EvalValue>(m_binding.ResolveReferenceValue(area));
         item.kind = CodeKind::Value;
-        return 0;
+        return;
     }
     CTable* table = m_binding.TableOfOperand(area);
     if (table == nullptr)
-        return 0;
+        return;
     COperandBinding::ResolveOperandArea(*table, area);
     // The item keeps its resolved descriptor; element binding reads its cells.
     item.kind = CodeKind::ResolvedReference;
-    return 0;
 }
 
 int CEvaluator::PrepareSubstr(CodeItem& item, CExpressionCopy& owner)
@@ -503,5 +502,6 @@ int CEvaluator::PrepareSelect(CodeItem& item, CExpressionCopy& owner)
     area->page = found;
     item.kind = CodeKind::Reference;
     item.payload.area = area;
-    return PrepareReference(item, owner);
+    PrepareReference(item, owner);
+    return 0;
 }

@@ -28,10 +28,10 @@ public:
     EvalValue EvaluateCopy(CExpressionCopy& copy);
     // Rewrites the references and the round, substr and select calls of `expression`, whose new records
     // `owner` keeps; 0, or -1 after its message.
-    int ResolveOperands(CompiledExpr& expression, CExpressionCopy& owner);
+    [[nodiscard]] int ResolveOperands(CompiledExpr& expression, CExpressionCopy& owner);
 
     // -1, 0 or 1. Texts lose their outer blanks first (in place).
-    static int CompareValues(EvalValue& first, EvalValue& second);
+    [[nodiscard]] static int CompareValues(EvalValue& first, EvalValue& second);
     // Removes leading and trailing blanks (U+0020 only).
     static void TrimSpaces(QString& text);
     // The text of `str`: four decimals, then trailing zeros and a last "." removed.
@@ -57,9 +57,9 @@ private:
     void CallFunction(const CodeItem& item);
     EvalValue TextFunction(int number, const EvalValue& argument);
     EvalValue NumberFunction(int number, double x);
-    int PrepareSubstr(CodeItem& item, CExpressionCopy& owner);
-    int PrepareSelect(CodeItem& item, CExpressionCopy& owner);
-    int PrepareReference(CodeItem& item, CExpressionCopy& owner);
+    [[nodiscard]] int PrepareSubstr(CodeItem& item, CExpressionCopy& owner);
+    [[nodiscard]] int PrepareSelect(CodeItem& item, CExpressionCopy& owner);
+    void PrepareReference(CodeItem& item, CExpressionCopy& owner);
     [[noreturn]] static void Fail(int textId = 0);
 
     COperandBinding& m_binding;

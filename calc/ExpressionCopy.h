@@ -25,7 +25,7 @@ public:
     // records and the argument blocks of the functions that preparation rewrites get copies of their own;
     // arrays, variable slots and the blocks of other functions stay shared with the source. False when
     // memory ran out (the copy is then empty).
-    bool CopyFrom(const CompiledExpr& source);
+    [[nodiscard]] bool CopyFrom(const CompiledExpr& source);
     // Deep-copies `source` into `target`, a nested expression of this copy.
     void CopyNested(CompiledExpr& target, const CompiledExpr& source);
     // Releases everything; the copy is then empty.
@@ -49,4 +49,4 @@ private:
 };
 
 // `copy` made a copy of `source`; false after the memory message of the run context when it could not be.
-bool CopyOrReport(CRunContext& context, CExpressionCopy& copy, const CompiledExpr& source);
+[[nodiscard]] bool CopyOrReport(CRunContext& context, CExpressionCopy& copy, const CompiledExpr& source);

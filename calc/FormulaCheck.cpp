@@ -116,7 +116,7 @@ std::optional<FormulaReferenceList> CFormulaCheck::Compile(const CellRange& area
         // The run context's message of the code, after the formula; without the calculation
         // library's run context the formula alone.
         if (CRunContext* context = m_Environment.RunContext()) {
-            context->SetFormulaText(statement);
+            context->SetCurrentFormula(statement);
             context->ShowRunError(m_Compiler.LastErrorCode());
         } else {
             IRunContext* basic = GlobalServices().GetRunContext();
@@ -198,7 +198,7 @@ FormulaStoreOutcome CFormulaCheck::CompileAndStoreFormula(const CellRange& area,
     RemoveOverlappedFormulas(stored);
     m_Table.File().AddCellFormula(stored, area, text, 1);
     if ((set = m_Table.FormulaSet()) != nullptr)
-        set->AddArea(*formula);
+        (void)set->AddArea(*formula); // CanAddArea said above that it closes no circle
     return FormulaStoreOutcome::Stored;
 }
 

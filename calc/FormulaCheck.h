@@ -46,11 +46,11 @@ private:
     CCalcAreaCompiler m_Compiler;
     QString m_Statement; // the statement of the formula being compiled, its memory used again
     // The profile's option, read once for all the formulas this check stores.
-    bool OnlyBeforeCalc();
+    [[nodiscard]] bool OnlyBeforeCalc();
     std::optional<bool> m_bOnlyBeforeCalc;
 };
 
 // The profile options of calculation, read afresh at every use.
-bool OnlyCheckBeforeCalculate();
+[[nodiscard]] bool OnlyCheckBeforeCalculate();
 // "Calculate Error Formula" is 1: formulas that failed an earlier check are passed over.
-bool SkipErrorFormulas();
+[[nodiscard]] bool SkipErrorFormulas();

@@ -41,10 +41,11 @@ public:
     static void RewriteFormulasAfterMove(CTable& table, const FormulaMove& move);
     // Moves `record` so that its area begins at (row, col) and shifts its references alike; with
     // `check`, 0 (nothing changed) when the area or a reference would leave the table. 1 done.
-    static int OffsetFormulaReferences(const CTable& table, CellFormulaRecord& record, int row, int col, bool check);
+    [[nodiscard]] static int OffsetFormulaReferences(const CTable& table, CellFormulaRecord& record, int row, int col,
+                                                     bool check);
     // Sets a copied formula at its new first cell (row, col) in format state. 1 pasted; 0 when the
     // shift was refused or the table refused the formula, which then keeps the target's old formula.
-    static int PasteFormulaRecord(CTable& table, const CellFormulaRecord& record, int row, int col);
+    [[nodiscard]] static int PasteFormulaRecord(CTable& table, const CellFormulaRecord& record, int row, int col);
 
     // Puts RewriteFormulasAfterMove into the tables' services; the other fields stay as they were.
     static void AddTableHooks(TableServices& services);

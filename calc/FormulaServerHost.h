@@ -26,10 +26,10 @@ public:
     virtual void ShowStatusText(const QString& text) = 0;
     virtual void AppendErrorLog(const QString& text) = 0;
     // Takes one pending keyboard message; true when it is the Esc key going down.
-    virtual bool TakeEscapeKey() = 0;
-    virtual bool AskYesNo(const QString& question) = 0;
+    [[nodiscard]] virtual bool TakeEscapeKey() = 0;
+    [[nodiscard]] virtual bool AskYesNo(const QString& question) = 0;
     // The profile option "Individualing"/"Other Product Formula into log file" is 0 (record).
     virtual bool RecordServerCalls() const = 0;
     // Logs in to another account set with a temporary login service and logs out again.
-    virtual bool LoginToAccountSet(const AccountSetLoginRequest& request) = 0;
+    [[nodiscard]] virtual bool LoginToAccountSet(const AccountSetLoginRequest& request) = 0;
 };

@@ -22,11 +22,11 @@ public:
     void ShowMessageBox(const QString& text) override;
     void ShowStatusText(const QString& text) override;
     void AppendErrorLog(const QString& text) override;
-    bool TakeEscapeKey() override;
-    bool AskYesNo(const QString& question) override;
+    [[nodiscard]] bool TakeEscapeKey() override;
+    [[nodiscard]] bool AskYesNo(const QString& question) override;
     bool RecordServerCalls() const override;
     // Without an installed login nobody can vouch for another account set: refused.
-    bool LoginToAccountSet(const AccountSetLoginRequest& request) override;
+    [[nodiscard]] bool LoginToAccountSet(const AccountSetLoginRequest& request) override;
 
 private:
     CGlobalServices& m_services;

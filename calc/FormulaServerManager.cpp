@@ -249,14 +249,14 @@ bool CFormulaServerManager::InitializeServers(const QString& accountId, const QD
     return allAccepted;
 }
 
-bool CFormulaServerManager::InitializeServersOnce(bool& initialisedFlag, const QString& accountId,
+void CFormulaServerManager::InitializeServersOnce(bool& initialisedFlag, const QString& accountId,
                                                   const QDateTime& loginDate, const QDateTime& currentTime)
 {
     if (m_servers.empty() || initialisedFlag)
-        return true;
-    InitializeServers(accountId, loginDate, currentTime);
+        return;
+    // A server that refuses says so itself; its calls then fail on their own.
+    (void)InitializeServers(accountId, loginDate, currentTime);
     initialisedFlag = true;
-    return true;
 }
 
 void CFormulaServerManager::SetDate(int year, int month, int day)
@@ -277,8 +277,9 @@ bool CFormulaServerManager::InitializeServer(int index, const QString& accountId
             FormulaServerTexts::Format(u"%d,%s,%s"_qs, {QString::number(index), entry.description, m_texts.cannotInitialize}));
     }
     if (IsLedgerServer(entry.description)) {
+        // The ledger server is woken by an empty call; what it answers is of no use, a failure it reports itself.
         FormulaServerValue ignored;
-        CallFunction(FormulaServerCallArgs(), QString(), QString(), ignored, QString(), entry.server.get());
+        (void)CallFunction(FormulaServerCallArgs(), QString(), QString(), ignored, QString(), entry.server.get());
     }
     return accepted.value_or(false);
 }

@@ -61,10 +61,11 @@ public:
     QString GetFunctionDescription(const QString& name);
     QString GetFunctionReference(const QString& name);
 
-    bool InitializeServers(const QString& accountId, const QDateTime& loginDate, const QDateTime& currentTime);
+    [[nodiscard]] bool InitializeServers(const QString& accountId, const QDateTime& loginDate,
+                                         const QDateTime& currentTime);
     // Initialises the servers unless `initialisedFlag` (the program's, shared by every manager of the run) says
     // it was done; the flag is set once a server exists.
-    bool InitializeServersOnce(bool& initialisedFlag, const QString& accountId, const QDateTime& loginDate,
+    void InitializeServersOnce(bool& initialisedFlag, const QString& accountId, const QDateTime& loginDate,
                                const QDateTime& currentTime);
     // The conversion date of the data interface; a value that is not positive is today's.
     void SetDate(int year, int month, int day);
@@ -74,11 +75,12 @@ public:
     qint32 CheckFunction(const FormulaServerCallArgs& function, const QString& argumentText);
     // `callText` names the call for the log, the Esc check and the messages. Throws CAccountCallError(108)
     // when the user stops the calculation.
-    bool CallFunction(const FormulaServerCallArgs& function, const QString& argumentText, const QString& callText,
-                      FormulaServerValue& value, const QString& preset = QString(),
-                      IFormulaServer* overrideServer = nullptr);
+    [[nodiscard]] bool CallFunction(const FormulaServerCallArgs& function, const QString& argumentText,
+                                    const QString& callText,
+                                    FormulaServerValue& value, const QString& preset = QString(),
+                                    IFormulaServer* overrideServer = nullptr);
 
-    bool CheckAccountSetLogin(const FormulaServerCallArgs& function, const QString& argumentText);
+    [[nodiscard]] bool CheckAccountSetLogin(const FormulaServerCallArgs& function, const QString& argumentText);
     void ClearAccountSetLoginCache() { m_loginCache.clear(); }
     // False (and `taskId` unchanged) when the service is not in the service list.
     bool GetServiceTaskId(const QString& serviceName, QString& taskId) const;
@@ -99,8 +101,8 @@ private:
     void ForgetServers();
     void LoadFunctionsOf(const ServerEntry& entry, const QString& serviceName);
     void InsertFunction(const FormulaServerCallArgs& record, const QString& serviceName);
-    bool InitializeServer(int index, const QString& accountId, const QDateTime& loginDate,
-                          const QDateTime& currentTime);
+    [[nodiscard]] bool InitializeServer(int index, const QString& accountId, const QDateTime& loginDate,
+                                        const QDateTime& currentTime);
     bool IsLedgerServer(const QString& description) const;
     void ConfirmNotStopped(const QString& callText);
     void Report(const QString& format, const QString& subject);

@@ -6,6 +6,7 @@
 #include "model/LogWriter.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
+#include "model/TableWriteCheck.h"
 
 namespace {
 
@@ -87,7 +88,7 @@ void CGetRecordPlacer::PlaceResult(CTable& table, const GetRecordResult& result,
         }
 }
 
-bool CGetRecordPlacer::PlaceCell(CTable& table, const pugi::xml_node& cell, int row0, int col0,
+void CGetRecordPlacer::PlaceCell(CTable& table, const pugi::xml_node& cell, int row0, int col0,
                                  const GetRecordResult& result, GetRecordPass pass)
 {
     const bool numeric = QString::fromUtf8(cell.attribute(kCellPropertyAttribute).value()) == QLatin1String("1");
@@ -97,7 +98,8 @@ bool CGetRecordPlacer::PlaceCell(CTable& table, const pugi::xml_node& cell, int 
         const int status = AreaPropertyOp(table, 1, AreaProperty::kDataType, type, at);
         if (status != TableStatus::kOk)
             LogSkippedCell(row0, col0, QStringLiteral("cell type refused (%1)").arg(status));
-        return status == TableStatus::kOk;
+        (void)CheckTableStorage(status); // a failed write of the report is shown and fails the run
+        return;
     }
     // The value is the text of the cell's "Values" element, or else the cell's own text.
     const pugi::xml_node values = cell.child("Values");
@@ -108,7 +110,7 @@ bool CGetRecordPlacer::PlaceCell(CTable& table, const pugi::xml_node& cell, int 
         value = CellValue::OfNumber(text.trimmed().toDouble(&ok));
         if (!ok) {
             LogSkippedCell(row0, col0, QStringLiteral("not a number"));
-            return false;
+            return;
         }
     } else if (!numeric) {
         value = CellValue::OfText(text.left(kMaxTextLength));
@@ -116,5 +118,5 @@ bool CGetRecordPlacer::PlaceCell(CTable& table, const pugi::xml_node& cell, int 
     const int status = table.SetCellValue(value, row0 + 1, col0 + 1, quint32(result.page));
     if (status != TableStatus::kOk)
         LogSkippedCell(row0, col0, QStringLiteral("value refused (%1)").arg(status));
-    return status == TableStatus::kOk;
+    (void)CheckTableStorage(status); // a failed write of the report is shown and fails the run
 }

@@ -41,6 +41,7 @@ public:
 private:
     static void GrowTable(CTable& table, GetRecordResult& result);
     static void PlaceResult(CTable& table, const GetRecordResult& result, GetRecordPass pass);
-    static bool PlaceCell(CTable& table, const pugi::xml_node& cell, int row0, int col0, const GetRecordResult& result,
+    // A cell the table refuses is logged and left; a failed write of the report is shown.
+    static void PlaceCell(CTable& table, const pugi::xml_node& cell, int row0, int col0, const GetRecordResult& result,
                           GetRecordPass pass);
 };

@@ -31,9 +31,9 @@ public:
 
     // True when the text begins with the phrase, compared in lower case with double blanks and the blanks
     // beside "(" taken out.
-    static bool BeginsWithPhrase(const QString& phrase, QStringView text);
+    [[nodiscard]] static bool BeginsWithPhrase(const QString& phrase, QStringView text);
     // The two texts are equal in lower case once trimmed of blanks at both ends.
-    static bool EqualTrimmedNoCase(QStringView a, QStringView b);
+    [[nodiscard]] static bool EqualTrimmedNoCase(QStringView a, QStringView b);
 
 private:
     // The keyword words the string table names, in the order of the ids in KeywordNames.cpp.

@@ -33,7 +33,7 @@ public:
 
 private:
     QString WithMainFunctionName(const QString& formula) const;
-    static bool IncludeFlagOf(const QString& formula, const QString& codes);
+    [[nodiscard]] static bool IncludeFlagOf(const QString& formula, const QString& codes);
     QString QuarterEnd(const QString& quarter, bool openingBalance) const;
     QString PageMonthOrLoginMonth() const;
 

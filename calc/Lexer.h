@@ -81,7 +81,7 @@ private:
     void ReadWord(int flag);
     void ReadPunctuation();
 
-    bool TakeServerFunction(qsizetype phraseEnd, bool needsParenthesis);
+    [[nodiscard]] bool TakeServerFunction(qsizetype phraseEnd, bool needsParenthesis);
 
     const CKeywordTables& m_tables;
     ICompileEnvironment& m_environment;

@@ -181,8 +181,9 @@ EvalValue COperandBinding::ResolveReferenceValue(const AreaDescriptor& area)
         return EvalValue::Error();
     AreaDescriptor resolved = area;
     ResolveOperandArea(*table, resolved);
+    // A cell of a page that cannot be read takes part as an empty one.
     EvalValue value;
-    ReadReferenceValue(*table, resolved, value);
+    (void)ReadReferenceValue(*table, resolved, value);
     return value;
 }
 
@@ -406,13 +407,13 @@ int COperandBinding::OpenReferencedFiles(std::span<CompiledExpr* const> expressi
                     result = -1;
                     return;
                 }
-                const int before = m_context.CommandFileCount();
+                const int before = m_context.OpenedReports().Count();
                 table = m_context.OpenCommandFile(path, 0);
                 if (table == nullptr) {
                     result = -1;
                     return;
                 }
-                openedHere = m_context.CommandFileCount() > before;
+                openedHere = m_context.OpenedReports().Count() > before;
                 if (!CheckTableWrite(table->DiscardFormatChanges(0)) || !CheckTableWrite(table->SetCurrentPage(1))) {
                     if (openedHere)
                         m_context.CloseCommandFile(table, 0);

@@ -32,7 +32,7 @@ public:
 
     // Runs the formula on the interpreter's calculation page: true when its values are stored, false when
     // the assignment has to run it (nothing was written then). `values` is working space.
-    bool Run(IShlInterpreter& interpreter, std::vector<double>& values);
+    [[nodiscard]] bool Run(IShlInterpreter& interpreter, std::vector<double>& values);
 
     // Places the cells the formula reads and writes in the page data of `table`, as the page `page` holds
     // them: done once, on the first page of a recalculation, and again for another table.
@@ -110,7 +110,7 @@ private:
     static bool IsPlainArea(const AreaDescriptor& area);
     static bool IsPlainReference(const CodeItem& item);
     static bool IsPlainPageTotal(const CodeItem& item);
-    bool AddSourceItem(const CodeItem& item, int& depth, int& deepest);
+    [[nodiscard]] bool AddSourceItem(const CodeItem& item, int& depth, int& deepest);
     // Value of element `n` of the source: false when the assignment must compute it.
     bool Evaluate(const PageReader& reader, int n, double& result) const;
     bool ReadOperand(const PageReader& reader, const Operand& operand, int n, double& value) const;

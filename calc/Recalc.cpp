@@ -336,7 +336,7 @@ private:
             return;
         for (size_t done = 0; done <= index; ++done)
             if (CTablePage* record = m_Table.CalcPageRecord(page))
-                m_pCompiled->RunOnPageData(done, m_Table, *record);
+                (void)m_pCompiled->RunOnPageData(done, m_Table, *record); // the thread ran it on these data
         NoteStatement(index);
     }
 

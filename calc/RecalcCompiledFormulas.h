@@ -39,7 +39,7 @@ public:
     // Runs formula `index` of the run, whose statement is `statement`, on the interpreter's current
     // table and calculation page: -1 failed (after its message), 1 skipped (a page with the
     // no-calculation mark while formulas are calculated), 0 done.
-    int Run(size_t index, const QString& statement);
+    [[nodiscard]] int Run(size_t index, const QString& statement);
     // Makes room for `count` formulas, the run's number.
     void Reserve(size_t count) { m_Formulas.reserve(count); }
     // Readies formula `index`, whose statement is `statement`, for Run when its statement is plain arithmetic:
@@ -61,7 +61,7 @@ public:
     // Runs formula `index`, one that reads only page data, on the page of `record` (the current page of
     // `table`, whose recalculation runs): its target emptied, its values computed and written. False when
     // the statement has to run it (after its target was emptied, as the recalculation empties it).
-    bool RunOnPageData(size_t index, CTable& table, CTablePage& record);
+    [[nodiscard]] bool RunOnPageData(size_t index, CTable& table, CTablePage& record);
 
 private:
     struct Formula
@@ -85,8 +85,8 @@ private:
     // Compiles formula `index` of the run the quick way for `statement` when the statement is plain: true when
     // it is compiled.
     bool CompileQuickly(size_t index, Formula& formula, const QString& statement, CTable& table);
-    int Execute(const AssignmentStatement& assignment);
-    int ExecuteKept(Formula& formula);
+    [[nodiscard]] int Execute(const AssignmentStatement& assignment);
+    [[nodiscard]] int ExecuteKept(Formula& formula);
     Formula& FormulaAt(size_t index);
 
     IShlInterpreter& m_Interpreter;

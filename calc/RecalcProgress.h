@@ -17,10 +17,10 @@ public:
 
     // Before formula `index` (0-based) of page `page` (1-based): advances the counter and the hint.
     // True when the shown percentage changed (the text was then shown).
-    bool Step(int page, int index);
+    [[nodiscard]] bool Step(int page, int index);
     // Step for formulas `from` to `to - 1` of `page`, up to the first whose step shows a text: its index, or
     // `to` when none did. The steps between shown ones change only the hint, and are taken at once.
-    int StepToShown(int page, int from, int to);
+    [[nodiscard]] int StepToShown(int page, int from, int to);
     int ShownPercent() const { return std::min(m_nPercent, 99); }
     QString Text(int page) const;
 

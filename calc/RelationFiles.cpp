@@ -189,11 +189,11 @@ int CRelationFiles::FindRelatedPage(const StatementState& state, const QString& 
         AreaDescriptor report;
         report.flags = AreaDescriptor::kOtherReport;
         report.reportPath = path;
-        const int before = context.CommandFileCount();
+        const int before = context.OpenedReports().Count();
         CTable* table = m_binding.TableOfOperand(report);
         if (table == nullptr)
             return -1;
-        if (context.CommandFileCount() > before)
+        if (context.OpenedReports().Count() > before)
             context.CloseCommandFile(table, 0);
         return 1;
     }

@@ -3,11 +3,9 @@
 #include "calc/OperandBinding.h"
 
 #include "calc/ErrorCodes.h"
-#include "calc/KeywordTables.h"
 #include "model/GlobalServices.h"
 #include "calc/GetRecordPlacer.h"
 #include "model/IDataExchange.h"
-#include "model/MessageIds.h"
 #include "model/ReportPath.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
@@ -20,12 +18,10 @@
 #include <QFileInfo>
 
 #include <algorithm>
-#include <map>
 #include <new>
 
 namespace {
 
-constexpr int kGenericText = 62875;        // "无效命令或错误参数！请查阅帮助。"
 constexpr int kNoMemoryText = 61901;       // "内存分配失败！"
 constexpr int kTooManyVariablesText = 61899;
 constexpr int kNotReportText = 62890;      // "不能打开非Rep文件！"
@@ -35,42 +31,6 @@ constexpr int kManageReportText = 62894;   // "报表管理失败！"
 constexpr int kOpenFileText = 62889;       // "打开文件错"
 constexpr int kInUseText1 = 63104;         // "本表为只读状态！可能是 "
 constexpr int kInUseText2 = 63105;         // " 在使用！"
-constexpr int kFunctionContextText = 62876; // "%s 函数语法错误！"
-constexpr int kCommandContextText = 62877;  // "%s 命令出错"
-
-// Codes with a message of their own: code -> string id.
-const std::map<int, int>& CodeTable()
-{
-    static const std::map<int, int> table = {
-        {3, 61916},   {4, 61936},   {5, 61901},   {6, 61923},   {7, 61932},   {8, 61927},   {9, 61929},
-        {10, 61928},  {17, 61930},  {19, 61917},  {20, 61918},  {36, 61919},  {71, 61919},  {46, 61920},
-        {49, 61931},  {58, 62010},  {63, 61925},  {94, 61921},  {99, 61924},  {100, 61922}, {101, 61926},
-        {102, 61937}, {103, 61997}, {104, 62012}, {105, 62000}, {106, 61913}, {107, 62011}, {108, 62009},
-        {ERR_EXPRESSION_TOO_COMPLEX, MessageId::kExpressionTooComplex},
-        // Codes whose entry names an id without a text: the generic message.
-        {40, kGenericText}, {45, kGenericText}, {52, kGenericText}, {51, kGenericText}, {53, kGenericText},
-        {54, kGenericText}, {55, kGenericText}, {56, kGenericText}, {57, kGenericText}, {73, kGenericText},
-        {96, kGenericText},
-    };
-    return table;
-}
-
-// Contexts with a message of their own: context -> string id.
-const std::map<int, int>& ContextTable()
-{
-    static const std::map<int, int> table = {
-        {0, 62885},  {1, 62885},  {2, 62884},  {5, 62878},  {11, 62879}, {12, 62880}, {13, 62881},
-        {14, 62887}, {15, 62888}, {16, 62883}, {17, 62882}, {19, 62886},
-    };
-    return table;
-}
-
-// The text with its placeholder (%s, or %d for a number) filled in.
-QString WithArgument(QString text, const QString& argument)
-{
-    text.replace(QStringLiteral("%s"), argument);
-    return text.replace(QStringLiteral("%d"), argument);
-}
 
 bool EndsWithRep(const QString& path)
 {
@@ -111,6 +71,7 @@ CRunContext::CRunContext() = default;
 
 CRunContext::~CRunContext()
 {
+    // The reports go first, while everything they might reach of the run is still there.
     FreeFileList();
 }
 
@@ -121,55 +82,29 @@ IShlInterpreter* CRunContext::Interpreter() const
 
 // ---- errors and messages ----
 
-int CRunContext::MessageIdOfCode(int code)
+bool CRunContext::Calculating() const
 {
-    const auto found = CodeTable().find(code);
-    return found == CodeTable().end() ? kNoTextOfItsOwn : found->second;
+    IShlInterpreter* interpreter = Interpreter();
+    return interpreter && interpreter->TestInterpreterMode(IShlInterpreter::kModeRecalculation);
+}
+
+QString CRunContext::CurrentCommandName() const
+{
+    const CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
+    return buffer && buffer->m_pCurrentStatement ? *buffer->m_pCurrentStatement : QString();
 }
 
 int CRunContext::ShowRunError(int code)
 {
-    m_nLastErrorCode = code;
-    const int id = MessageIdOfCode(code);
-    if (id != kNoTextOfItsOwn) {
-        ShowRunErrorById(id);
-        return -1;
-    }
-    const int context = m_errorState.context;
-    if (context == CTX_FUNCTION_CALL) {
-        const QString name = m_errorState.function ? m_errorState.function->name : QString();
-        ShowRunErrorById(kFunctionContextText, name);
-    } else if (context == 4) {
-        const CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
-        const QString name = buffer && buffer->m_pCurrentStatement ? *buffer->m_pCurrentStatement : QString();
-        ShowRunErrorById(kCommandContextText, name);
-    } else if (const auto found = ContextTable().find(context); found != ContextTable().end()) {
-        ShowRunErrorById(found->second);
-    } else {
-        // Contexts without a message of their own name the message by the code.
-        ShowRunErrorById(code);
-    }
+    m_errors.SetLastCode(code);
+    const CRunErrors::Message message = m_errors.MessageOf(code, CurrentCommandName());
+    ShowRunErrorById(message.stringId, message.argument);
     return -1;
-}
-
-QString CRunContext::PrefixedWithFormula(const QString& text)
-{
-    IShlInterpreter* interpreter = Interpreter();
-    const bool calculating = interpreter && interpreter->TestInterpreterMode(IShlInterpreter::kModeRecalculation);
-    if (!calculating || m_strFormulaText.isEmpty())
-        return text;
-    // The formula is held as its "let " statement.
-    const QString prefixed = LoadResString(MessageId::kCellFormula) + m_strFormulaText.mid(4) + QStringLiteral("\n\n") + text;
-    m_strFormulaText.clear();
-    return prefixed;
 }
 
 void CRunContext::ShowRunErrorById(int stringId, const QString& argument)
 {
-    QString text = LoadResString(stringId);
-    if (text.isEmpty())
-        text = LoadResString(kGenericText);
-    ShowRunText(PrefixedWithFormula(WithArgument(text, argument)));
+    ShowRunText(m_errors.AfterFormula(CRunErrors::TextOf(stringId, argument), Calculating()));
 }
 
 void CRunContext::ShowRunText(const QString& text)
@@ -230,18 +165,10 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
     path = QFileInfo(*reportName).isAbsolute() ? *reportName : QDir::current().absoluteFilePath(*reportName);
 
     // A report this run or a window already has open is used as it is, before anything is asked.
-    for (auto node = m_files.begin(); node != m_files.end(); ++node) {
-        if (node->table->GetPathName().compare(path, Qt::CaseInsensitive) != 0)
-            continue;
-        CTable* table = node->table;
-        if (node->windowFlag != kShowInWindow)
-            node->windowFlag = windowFlag;
-        if (windowFlag == kShowInWindow && node != m_files.begin())
-            m_files.splice(m_files.begin(), m_files, node);
-        return table;
-    }
+    if (CTable* listed = m_reports.UseListed(path, windowFlag))
+        return listed;
     if (CTable* open = CTable::FindOpenTable(path)) {
-        if (AddBorrowedCommandFile(open, windowFlag) != 0)
+        if (m_reports.AddBorrowed(open, windowFlag) != 0)
             return nullptr;
         if (open->IsInFormatState() && Interpreter())
             Interpreter()->SwitchWindowToDataState(open);
@@ -253,7 +180,7 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
     if (QFileInfo::exists(path) && !CCompoundStorage::IsCompoundFile(path)) {
         IShlInterpreter* interpreter = Interpreter();
         if (!interpreter || interpreter->MessagesOn())
-            ShowMessageBox(WithArgument(LoadResString(kOldVersionText), path));
+            ShowMessageBox(CRunErrors::TextOf(kOldVersionText, path));
         return nullptr;
     }
     if (QFileInfo::exists(path)) {
@@ -269,7 +196,7 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
         return nullptr;
     }
     CTable* opened = table.get();
-    if (AddCommandFile(std::move(table), windowFlag) != 0) {
+    if (m_reports.Add(std::move(table), windowFlag) != 0) {
         ShowMessageBox(LoadResString(kManageReportText));
         return nullptr;
     }
@@ -283,118 +210,30 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
 
 int CRunContext::AddCommandFile(std::unique_ptr<CTable> table, int windowFlag)
 {
-    CommandFile node;
-    node.table = table.get();
-    node.owned = std::move(table);
-    node.windowFlag = windowFlag;
-    return AddNode(std::move(node));
-}
-
-int CRunContext::AddBorrowedCommandFile(CTable* table, int windowFlag)
-{
-    CommandFile node;
-    node.table = table;
-    node.windowFlag = windowFlag;
-    return AddNode(std::move(node));
-}
-
-int CRunContext::AddNode(CommandFile node)
-{
-    try {
-        m_files.push_front(std::move(node));
-    } catch (const std::bad_alloc&) {
-        return -1;
-    }
-    return 0;
-}
-
-void CRunContext::UnlockOwnLock(const QString& path) const
-{
-    const CReportFileService& service = GlobalServices().m_fileService;
-    QString lockedBy;
-    service.QueryReportFileLock(path, lockedBy);
-    // Another computer's lock stays: only the lock this computer took is ours to clear.
-    if (lockedBy.compare(service.ComputerName(), Qt::CaseInsensitive) == 0)
-        service.UnlockReportFile(path);
-}
-
-bool CRunContext::WriteBack(CTable& table)
-{
-    return CheckTableWrite(table.Flush());
-}
-
-void CRunContext::CloseOwnedTable(std::unique_ptr<CTable> table, bool flush)
-{
-    const QString path = table->GetPathName();
-    if (flush)
-        WriteBack(*table);
-    table.reset();
-    UnlockOwnLock(path);
+    return m_reports.Add(std::move(table), windowFlag);
 }
 
 int CRunContext::CloseCommandFile(CTable* table, int keep)
 {
-    if (table == nullptr || m_files.empty())
-        return 0;
-    const bool shown = std::any_of(m_files.begin(), m_files.end(), [&](const CommandFile& node) {
-        return node.table == table && node.windowFlag == kShowInWindow;
-    });
-    if (shown)
-        return 0;
-    bool first = true;
-    for (auto node = m_files.begin(); node != m_files.end();) {
-        if (node->table != table) {
-            ++node;
-            continue;
-        }
-        const bool closes = first && keep != 1;
-        first = false;
-        // A report this run opened and keeps stays listed, so that the run's end lets it go.
-        if (node->OwnedHere() && !closes) {
-            ++node;
-            continue;
-        }
-        if (node->OwnedHere())
-            CloseOwnedTable(std::move(node->owned), true);
-        node = m_files.erase(node);
-    }
+    m_reports.Close(table, keep);
     return 0;
-}
-
-void CRunContext::CloseOtherCommandFiles()
-{
-    for (auto node = m_files.begin(); node != m_files.end();) {
-        if (node->windowFlag == kShowInWindow) {
-            ++node;
-            continue;
-        }
-        if (node->OwnedHere())
-            CloseOwnedTable(std::move(node->owned), true);
-        node = m_files.erase(node);
-    }
 }
 
 int CRunContext::CloseCurrentFile(CTable*& next)
 {
     next = nullptr;
-    auto current = std::find_if(m_files.begin(), m_files.end(),
-                                [](const CommandFile& node) { return node.windowFlag == kShowInWindow; });
-    if (current == m_files.end())
+    std::optional<CommandFile> node = m_reports.TakeFirstShown();
+    if (!node)
         return kNoCurrentFile;
-    CommandFile node = std::move(*current);
-    m_files.erase(current);
-    if (node.OwnedHere()) {
+    if (node->OwnedHere()) {
         // Unsaved changes are dropped.
-        node.owned->DropFormatChanges();
-        node.owned->DropUnflushedChangesOnClose();
-        node.owned.reset();
+        node->owned->DropFormatChanges();
+        node->owned->DropUnflushedChangesOnClose();
+        node->owned.reset();
     } else if (Interpreter()) {
-        Interpreter()->CloseTableWindow(node.table);
+        Interpreter()->CloseTableWindow(node->table);
     }
-    const auto following = std::find_if(m_files.begin(), m_files.end(),
-                                        [](const CommandFile& file) { return file.windowFlag == kShowInWindow; });
-    if (following != m_files.end())
-        next = following->table;
+    next = m_reports.FirstShown();
     return 0;
 }
 
@@ -411,12 +250,12 @@ void CRunContext::HandBackToWindow(CommandFile& node)
     const int currentPage = int(table.GetCurrentPage());
     const QString path = table.GetPathName();
     const QString source = table.GetOriginalPath();
-    WriteBack(table);
+    COpenedReports::WriteBack(table);
     node.owned.reset();
     const bool workingCopy = !source.isEmpty() && source.toUpper() != path.toUpper();
     if (workingCopy)
         WriteBackWorkingCopy(path, source);
-    UnlockOwnLock(path);
+    COpenedReports::UnlockOwnLock(path);
     const QString shownPath = workingCopy ? source : path;
     if (!m_host.openInWindow || !m_host.openInWindow(shownPath)) {
         ShowRunErrorById(kOpenFileText);
@@ -440,11 +279,7 @@ void CRunContext::HandBackToWindow(CommandFile& node)
 
 void CRunContext::ReleaseCommandFiles()
 {
-    // Handled in the order they were opened.
-    std::list<CommandFile> files;
-    files.swap(m_files);
-    files.reverse();
-    for (CommandFile& node : files) {
+    for (CommandFile& node : m_reports.TakeAllInOpenOrder()) {
         if (!node.OwnedHere())
             continue;
         if (node.windowFlag == kShowInWindow) {
@@ -456,15 +291,10 @@ void CRunContext::ReleaseCommandFiles()
         node.owned.reset();
         if (!source.isEmpty() && source.toUpper() != path.toUpper())
             WriteBackWorkingCopy(path, source);
-        UnlockOwnLock(path);
+        COpenedReports::UnlockOwnLock(path);
     }
     if (IShlInterpreter* interpreter = Interpreter())
         interpreter->UseDocumentTable();
-}
-
-void CRunContext::FreeFileList()
-{
-    m_files.clear();
 }
 
 int CRunContext::ExportWorkingCopy(const QString& workingPath, const QString& sourcePath)
@@ -564,8 +394,8 @@ std::optional<QString> CRunContext::ActiveReportPath() const
     IShlInterpreter* interpreter = Interpreter();
     if (CTable* table = interpreter ? interpreter->GetCurrentTable() : nullptr)
         return table->GetPathName();
-    if (!m_files.empty())
-        return m_files.front().table->GetPathName();
+    if (const CTable* newest = m_reports.Newest())
+        return newest->GetPathName();
     return std::nullopt;
 }
 

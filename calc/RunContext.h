@@ -1,20 +1,22 @@
 #pragma once
-// The run context of statements: the error state and the messages of run-time error codes, the user's
-// variables, and the reports that commands and formulas opened by name during a run. One for the program,
+// The run context of statements: the operations the command language and the interpreter call on the state
+// of a run, which lives in named parts: the error state (CRunErrors), the user's variables (CRunVariables),
+// the reports that commands and formulas opened by name (COpenedReports) and the find and sort state
+// (FindSortState). It also answers what the compiler asks of the program around it. One for the program,
 // made on first use by the services object and kept to the end (InstallRunContext).
 #include "calc/CompileEnvironment.h"
 #include "calc/EvalValue.h"
-#include "calc/RunVariables.h"
 #include "calc/FindSortState.h"
+#include "calc/OpenedReports.h"
+#include "calc/RunErrors.h"
+#include "calc/RunVariables.h"
 #include "calc/ServerFunctionHook.h"
 #include "model/IRunContext.h"
 
 #include <QString>
 
 #include <functional>
-#include <list>
 #include <memory>
-#include <vector>
 
 class CTable;
 class IDataExchange;
@@ -36,33 +38,19 @@ class CRunContext : public IRunContext, public ICompileEnvironment
 {
 public:
     static constexpr int kMaxReferences = 100;     // references gathered from the expressions of one formula
-    static constexpr int kNoTextOfItsOwn = 0;
 
     // Window flags of a command-opened report.
-    static constexpr int kNoWindow = 0;
-    static constexpr int kShowInWindow = 1;
+    static constexpr int kNoWindow = COpenedReports::kNoWindow;
+    static constexpr int kShowInWindow = COpenedReports::kShowInWindow;
     static constexpr int kNoCurrentFile = 0xFFFF;
-
-    struct CommandFile
-    {
-        CTable* table = nullptr;
-        // The table when this run opened it; none when a window or another owner holds it.
-        std::unique_ptr<CTable> owned;
-        int windowFlag = kNoWindow;
-        int positionSaved = 0;
-        int recordSaved = 0;
-        int page = 1;
-        int record = 0;
-
-        bool OwnedHere() const { return owned != nullptr; }
-    };
+    using CommandFile = COpenedReports::CommandFile;
 
     CRunContext();
     ~CRunContext() override;
     CRunContext(const CRunContext&) = delete;
     CRunContext& operator=(const CRunContext&) = delete;
 
-    // --- errors and messages
+    // --- errors and messages (the state is in Errors())
     // Records the code as the last error, shows its message and returns -1.
     int ShowRunError(int code);
     // Shows the text of a string id (a %s in it filled with `argument`), after the formula being calculated;
@@ -70,15 +58,12 @@ public:
     void ShowRunErrorById(int stringId, const QString& argument = QString());
     void ShowCommandError(int stringId, const QString& argument = QString()) { ShowRunErrorById(stringId, argument); }
     void ShowRunText(const QString& text) override;
-    // The string id of a code's own message, kNoTextOfItsOwn when the error context speaks for it.
-    static int MessageIdOfCode(int code);
-    int LastErrorCode() const { return m_nLastErrorCode; }
-    int GetLastErrorCode() const override { return m_nLastErrorCode; }
-    void SetLastErrorCode(int code) override { m_nLastErrorCode = code; }
-    void SetCurrentFormula(const QString& statement) override { m_strFormulaText = statement; }
+    int GetLastErrorCode() const override { return m_errors.LastCode(); }
+    void SetLastErrorCode(int code) override { m_errors.SetLastCode(code); }
     // The "let" statement of the formula being calculated; the next error display uses it and clears it.
-    void SetFormulaText(const QString& text) { m_strFormulaText = text; }
-    const QString& FormulaText() const { return m_strFormulaText; }
+    void SetCurrentFormula(const QString& statement) override { m_errors.SetFormula(statement); }
+    CRunErrors& Errors() { return m_errors; }
+    const CRunErrors& Errors() const { return m_errors; }
     // Runs `allocate`; false after showing the memory message when it ran out of memory.
     bool AllocOrReport(const std::function<void()>& allocate);
 
@@ -95,30 +80,24 @@ public:
     CRunVariables& Variables() { return m_variables; }
     const CRunVariables& Variables() const { return m_variables; }
 
-    // --- reports opened by commands
+    // --- reports opened by commands (the list and its ownership are in OpenedReports())
     // The open table of a report path, which is completed in place; none after its message.
     CTable* OpenCommandFile(QString& path, int windowFlag) override;
     // Keeps a report this run opened (0), or -1 when it cannot be listed (the table then goes).
-    int AddCommandFile(std::unique_ptr<CTable> table, int windowFlag);
-    // Lists a report that a window or another owner holds and keeps (0), or -1.
-    int AddBorrowedCommandFile(CTable* table, int windowFlag);
+    [[nodiscard]] int AddCommandFile(std::unique_ptr<CTable> table, int windowFlag);
     int CloseCommandFile(CTable* table, int keep) override;
     // The 'close' command: closes the first report shown in a window; kNoCurrentFile when there is none.
     int CloseCurrentFile(CTable*& next);
-    void CloseOtherCommandFiles();
+    void CloseOtherCommandFiles() { m_reports.CloseOthers(); }
     void ReleaseCommandFiles() override;
-    void FreeFileList();
+    void FreeFileList() { m_reports.Clear(); }
+    COpenedReports& OpenedReports() { return m_reports; }
+    const COpenedReports& OpenedReports() const { return m_reports; }
     // Writes a working copy back into the format of its source file through the data exchange: 1 written, 0
     // nothing to write or failed (the working copy then stays).
     int ExportWorkingCopy(const QString& workingPath, const QString& sourcePath);
-    // Flushes a report that the run writes back; a failure shows "保存文件失败！" and counts as a failed save of
-    // the run. True when written.
-    static bool WriteBack(CTable& table);
-    void NoteSaveFailure() override { m_bSaveFailed = true; }
-    bool SaveFailed() const { return m_bSaveFailed; }
-    const std::list<CommandFile>& CommandFiles() const { return m_files; }
-    std::list<CommandFile>& CommandFiles() { return m_files; }
-    int CommandFileCount() const { return int(m_files.size()); }
+    void NoteSaveFailure() override { m_errors.NoteSaveFailure(); }
+    bool SaveFailed() const { return m_errors.SaveFailed(); }
 
     // What the run context reaches of the program around it (the formula servers made anew on next need).
     void SetHost(RunContextHost host);
@@ -135,7 +114,7 @@ public:
     QString CommandText() const override;
     std::optional<CurrentTableFacts> CurrentTable() const override;
     void ApplyGetRecordResults(int page) override;
-    CompileErrorState& ErrorState() override { return m_errorState; }
+    CompileErrorState& ErrorState() override { return m_errors.CompileState(); }
     double StateValue() const override { return m_findSort.search.found; }
     QDateTime Now() const override;
     std::optional<QString> ActiveReportPath() const override;
@@ -144,6 +123,7 @@ public:
     IDataImportService* ImportService() override;
     IServerFunctionHook* ServerFunctions() override;
 
+    // --- the find and sort commands' state
     FindSortState& FindSort() { return m_findSort; }
 
 private:
@@ -151,20 +131,14 @@ private:
     std::function<QString()> m_statementSource;
     std::unique_ptr<IServerFunctionHook> m_pServerFunctions;
 
-    QString ContextMessage(int context) const;
-    QString PrefixedWithFormula(const QString& text);
-    int AddNode(CommandFile node);
-    void CloseOwnedTable(std::unique_ptr<CTable> table, bool flush);
+    bool Calculating() const;
+    QString CurrentCommandName() const;
     void HandBackToWindow(CommandFile& node);
     void WriteBackWorkingCopy(const QString& workingPath, const QString& sourcePath);
-    void UnlockOwnLock(const QString& path) const;
     IShlInterpreter* Interpreter() const;
 
-    std::list<CommandFile> m_files; // newest first
-    CompileErrorState m_errorState;
-    int m_nLastErrorCode = 0;
-    bool m_bSaveFailed = false;
-    QString m_strFormulaText;
+    COpenedReports m_reports;
+    CRunErrors m_errors;
     CRunVariables m_variables;
     FindSortState m_findSort;
 };

@@ -35,7 +35,7 @@ public:
     // Stores a value: into `slot` when it is one of ours, else into the variable `name`, made when missing.
     [[nodiscard]] StoreOutcome Store(const QString& name, EvalValue* slot, const EvalValue& value);
     // True when the named variable existed and is gone.
-    bool Delete(const QString& name);
+    [[nodiscard]] bool Delete(const QString& name);
     void DeleteAll();
     // The number of variables of a kind (a ListKind; any other value lists all) and one line for each.
     int List(int kind, QString& lines) const;

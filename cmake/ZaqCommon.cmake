@@ -11,6 +11,13 @@ if(ZAQ_SANITIZE)
   target_compile_options(zaq_options INTERFACE -fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
   target_link_options(zaq_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(ZAQ_SANITIZE_THREAD)
+  if(ZAQ_SANITIZE)
+    message(FATAL_ERROR "ThreadSanitizer cannot run together with AddressSanitizer: choose one")
+  endif()
+  target_compile_options(zaq_options INTERFACE -fsanitize=thread -fno-omit-frame-pointer)
+  target_link_options(zaq_options INTERFACE -fsanitize=thread)
+endif()
 
 # zaq_folder_library(<target> [DEPS <targets...>])
 # One library per folder, made of the folder's own .cpp files (not its tests/).

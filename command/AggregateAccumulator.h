@@ -18,7 +18,7 @@ class CAggregateAccumulator
 {
 public:
     // The kind of a function id of any of the three families; false for another id.
-    static bool KindOfFunction(int functionId, AggregateKind& kind);
+    [[nodiscard]] static bool KindOfFunction(int functionId, AggregateKind& kind);
 
     explicit CAggregateAccumulator(AggregateKind kind) : m_kind(kind) {}
 

@@ -14,20 +14,20 @@ public:
     explicit CAppendFromCommand(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
 
     // Reads the statement on from the word `from` and appends; 0, or -1 after the message.
-    int CmdAppendFrom();
+    [[nodiscard]] int CmdAppendFrom();
     // Appends to the current table the pages of the report at `path` on which the page condition holds; all or
     // nothing: a failure removes the pages appended already. 0, or -1.
-    int AppendPagesByCondition(const QString& path, const FilterExprs& filter);
+    [[nodiscard]] int AppendPagesByCondition(const QString& path, const FilterExprs& filter);
     // Appends every page of the report at `path`; one of another format has its values appended in reading
     // order, and so has an Access, text, Excel, Lotus or dBASE file once converted. 0, or -1 when nothing
     // could be appended.
-    int AppendPagesFromFile(const QString& path);
+    [[nodiscard]] int AppendPagesFromFile(const QString& path);
 
 private:
     // The file at `path` of another type converted into a temporary report, whose values are appended.
-    int AppendPagesOfOtherType(const QString& path);
+    [[nodiscard]] int AppendPagesOfOtherType(const QString& path);
     // Appends page `page` of `source` to `target`; false after the message.
-    bool AppendPage(CTable& target, CTable& source, quint32 page);
+    [[nodiscard]] bool AppendPage(CTable& target, CTable& source, quint32 page);
 
     CShlInterpreter& m_interpreter;
 };

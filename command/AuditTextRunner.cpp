@@ -193,7 +193,8 @@ int CAuditTextRunner::Run()
             compiler.NextToken();
             StatementRecord statement;
             CStatementCompiler(m_interpreter).CompileCheckStatement(statement);
-            m_checks.EvaluateCheckStatement(statement);
+            // A statement outside a check block shows its own failures; the text goes on after it.
+            (void)m_checks.EvaluateCheckStatement(statement);
             ++line;
             break;
         }

@@ -19,7 +19,7 @@ public:
 
     // 0 at an `end`, `else` or `break` outside any block, kTextEnded at the end of the text, kBlockFailed after
     // a check block with a failed statement, kFlowError when a flow condition cannot be evaluated.
-    int Run();
+    [[nodiscard]] int Run();
 
 private:
     enum class Word
@@ -43,14 +43,14 @@ private:
     // Scans the first word of a line; the compiler stands after it.
     Word FirstWord(qsizetype line);
     // 1 true, 0 false, -1 error: the rest of the scanned line as a condition.
-    int EvaluateFlowCondition();
+    [[nodiscard]] int EvaluateFlowCondition();
     // The line after the `end` that closes the block opened before `from`; with `stopAtElse` the line after an
     // `else` of the same block, with `stoppedAtElse` set.
     qsizetype SkipBlock(qsizetype from, bool stopAtElse, bool& stoppedAtElse);
     // The check block starting at `line`; the line after it in `next`. The number of statements that failed.
-    int RunCheckBlock(qsizetype line, qsizetype& next);
+    [[nodiscard]] int RunCheckBlock(qsizetype line, qsizetype& next);
     // `break`: leaves the innermost while loop; false when there is none.
-    bool BreakLoop(qsizetype& line);
+    [[nodiscard]] bool BreakLoop(qsizetype& line);
 
     CShlInterpreter& m_interpreter;
     CCheckRunner& m_checks;

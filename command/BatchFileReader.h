@@ -9,7 +9,7 @@ class CShlFileReader
 public:
     // Loads the file (replacing any text loaded before) and rewinds; false when it cannot be read, with the
     // reason in LastError().
-    bool Open(const QString& path);
+    [[nodiscard]] bool Open(const QString& path);
     // Rewinds and returns the first line.
     std::optional<QString> FirstLine();
     // The next line without its LF and its final CR (an empty line is an empty text); none at the end of the

@@ -32,9 +32,9 @@ public:
 
     // The handler of `do`: 0 when the file ran (whatever happened inside it), -1 when it does not exist or an
     // error was thrown while it ran.
-    int CmdDo();
+    [[nodiscard]] int CmdDo();
     // Runs the batch file at `path` (complete, checked) as `do` does from step 6 on.
-    int RunFile(const QString& path, const QStringList& arguments);
+    [[nodiscard]] int RunFile(const QString& path, const QStringList& arguments);
 
     void SetPromptReader(PromptReader reader) { m_promptReader = std::move(reader); }
     // Called when the outermost level has ended, after the reports that commands opened were released.
@@ -64,12 +64,12 @@ private:
     // Skips to the `end` of the current block: 1 when it stopped at the block's own `else` (with the flag).
     int SkipBatchBlock(Level& level, bool stopAtElse);
     // 1 true, 0 false; an error thrown while compiling leaves every level.
-    int EvaluateFlowCondition(const QString& line);
-    int SubstituteBatchArguments(QString& line, const QStringList& arguments);
-    int SubstitutePromptCalls(QString& line);
+    [[nodiscard]] int EvaluateFlowCondition(const QString& line);
+    [[nodiscard]] int SubstituteBatchArguments(QString& line, const QStringList& arguments);
+    [[nodiscard]] int SubstitutePromptCalls(QString& line);
     // 1 stops the level, 0 skips the failing line.
-    int AskContinueBatch(const QString& line);
-    int ExecuteLine(const QString& line);
+    [[nodiscard]] int AskContinueBatch(const QString& line);
+    [[nodiscard]] int ExecuteLine(const QString& line);
     // The first word of a statement in lower case, and whether it is the keyword `end`.
     static QString FirstWord(const QString& line);
     void ShowProgress(const Level& level);

@@ -22,11 +22,11 @@ public:
 
     // The bytes of the batch file at `path`: false when it is no regular file (a device, a fifo, a folder), when
     // it holds more than kMaxFileBytes or cannot be read. A link is followed to what it names.
-    static bool ReadFileBytes(const QString& path, QByteArray& bytes);
+    [[nodiscard]] static bool ReadFileBytes(const QString& path, QByteArray& bytes);
     // Reads the batch file at `path` for a run: a file in code page 936 is first copied to the same name with
     // ".bak" in place of its last four characters and rewritten in UTF-16LE (through a temporary file, so that
     // a failure leaves it as it was). False when the file cannot be read or rewritten.
-    static bool LoadForRun(const QString& path, QString& text);
+    [[nodiscard]] static bool LoadForRun(const QString& path, QString& text);
     // The ".bak" name of `path`: its last four characters replaced.
     static QString BackupPathOf(const QString& path);
 };

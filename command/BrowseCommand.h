@@ -28,12 +28,12 @@ public:
     // The windows' browser; none before they install it.
     static void InstallBrowser(IAreaBrowser* browser);
 
-    int CmdBrowse();
+    [[nodiscard]] int CmdBrowse();
 
 private:
     // Reads the area slots and the titles up to the end of the statement; false when an area cannot be read or
     // resolved or `;` ends the reading early.
-    bool ReadOperands(std::vector<std::optional<SheetRect>>& areas, QStringList& titles);
+    [[nodiscard]] bool ReadOperands(std::vector<std::optional<SheetRect>>& areas, QStringList& titles);
 
     CShlInterpreter& m_interpreter;
 };

@@ -73,7 +73,7 @@ int CCalcStatementEngine::ShowRunErrorById(int id)
 
 void CCalcStatementEngine::SetCurrentFormula(const QString& statement)
 {
-    m_context.SetFormulaText(statement);
+    m_context.SetCurrentFormula(statement);
 }
 
 void CCalcStatementEngine::WriteErrorLog(const QString& line)

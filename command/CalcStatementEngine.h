@@ -35,26 +35,27 @@ public:
     CTable* OpenCommandFile(const QString& path) override;
     void CloseCommandFile(CTable* table) override;
     void ReleaseCommandFiles() override;
-    int StoreVariable(const QString& name, const EvalValue& value) override;
+    [[nodiscard]] int StoreVariable(const QString& name, const EvalValue& value) override;
     CompiledExpr CopyExpression(const CompiledExpr& source) override;
-    int BindPageAndRecord(CompiledExpr& expression, int page, int record) override;
+    [[nodiscard]] int BindPageAndRecord(CompiledExpr& expression, int page, int record) override;
     void FreeWorkingCopies() override { m_workingCopies.clear(); }
     EvalValue EvaluateExpression(const CompiledExpr& expression) override;
-    int TestPageCondition(CTable* table, int page, const CompiledExpr& condition) override;
-    int TestRecordCondition(CTable* table, int page, int record, const CompiledExpr& condition) override;
-    int CompareValues(const EvalValue& left, const EvalValue& right) override;
-    int ExecuteAssignment(StatementRecord& statement) override;
-    int RecalcPage(CTable* table, int page) override;
-    int OpenStatementFiles(StatementRecord& statement) override;
+    [[nodiscard]] int TestPageCondition(CTable* table, int page, const CompiledExpr& condition) override;
+    [[nodiscard]] int TestRecordCondition(CTable* table, int page, int record, const CompiledExpr& condition) override;
+    [[nodiscard]] int CompareValues(const EvalValue& left, const EvalValue& right) override;
+    [[nodiscard]] int ExecuteAssignment(StatementRecord& statement) override;
+    [[nodiscard]] int RecalcPage(CTable* table, int page) override;
+    [[nodiscard]] int OpenStatementFiles(StatementRecord& statement) override;
     void FreeStatementFiles() override;
-    int NextSelectedPage(const CompiledExpr& pageCondition, int page) override;
-    int EvaluateCheckOperand(const CompiledExpr& expression, const CompiledExpr& recordCondition, int page,
-                             std::vector<EvalValue>& cells) override;
+    [[nodiscard]] int NextSelectedPage(const CompiledExpr& pageCondition, int page) override;
+    [[nodiscard]] int EvaluateCheckOperand(const CompiledExpr& expression, const CompiledExpr& recordCondition,
+                                           int page,
+                                           std::vector<EvalValue>& cells) override;
 
 private:
     // Binds a working copy to `page` and clamps it; 1, 0 beyond the records in use, -1 failed.
-    int BindToPage(CExpressionCopy& copy, int page);
-    int ReplaceAggregates(CompiledExpr& expression);
+    [[nodiscard]] int BindToPage(CExpressionCopy& copy, int page);
+    [[nodiscard]] int ReplaceAggregates(CompiledExpr& expression);
 
     IShlInterpreter& m_interpreter;
     CRunContext& m_context;

@@ -201,7 +201,8 @@ int CCheckRunner::RecheckTable(const QString& auditFormulas)
         engine.CompileEnvironment().ErrorState().context = kAuditErrorContext;
         compiler.Reset();
         m_interpreter.SetInterpreterMode(0, CShlInterpreter::kModeBatch);
-        RunCheckBlockText(text, 1);
+        // The text shows every failed check as it comes; the recheck itself succeeds whatever they were.
+        (void)RunCheckBlockText(text, 1);
         return 1;
     });
     if (result < 0)
@@ -224,7 +225,8 @@ int CCheckRunner::CmdCheck()
         engine.CompileEnvironment().ErrorState().context = kAuditErrorContext;
         compiler.Reset();
         m_interpreter.SetInterpreterMode(0, CShlInterpreter::kModeBatch);
-        RunCheckBlockText(text, 1);
+        // The text shows every failed check as it comes; the command itself succeeds whatever they were.
+        (void)RunCheckBlockText(text, 1);
         return 0;
     });
 }

@@ -20,30 +20,30 @@ public:
 
     // Handlers of `check` (the rest of its line is a block of check statements) and `recheck` (the report's
     // audit formulas).
-    int CmdCheck();
-    int CmdRecheck();
+    [[nodiscard]] int CmdCheck();
+    [[nodiscard]] int CmdRecheck();
 
     // 1 when `left` `relation` `right` holds as a check compares: both numbers or both texts; numbers closer than
     // 0.001 are equal.
-    static bool CheckValuesHold(const EvalValue& left, const EvalValue& right, int relation);
+    [[nodiscard]] static bool CheckValuesHold(const EvalValue& left, const EvalValue& right, int relation);
 
     // 1 when every comparison held on every selected page, 0 when one failed (after its message), -1 on error.
-    int EvaluateCheckStatement(StatementRecord& statement);
+    [[nodiscard]] int EvaluateCheckStatement(StatementRecord& statement);
 
     // A line of a batch file that may open a check block ("check begin"); 0 when it does not, else the
     // block's result (1 passed or failed with its messages, -1 error). `lineCounter` counts the lines read.
-    int RunBlockStatements(const QString& line, const LineReader& readLine, int& lineCounter);
+    [[nodiscard]] int RunBlockStatements(const QString& line, const LineReader& readLine, int& lineCounter);
     // The in-memory audit runner over `text` (CAuditTextRunner): -1 at its end, -2 after a check block with a
     // failed statement, 0 at an `end` outside any block.
-    int RunCheckBlockText(const QString& text, int lineCounter);
+    [[nodiscard]] int RunCheckBlockText(const QString& text, int lineCounter);
     // Runs the audit formulas `auditFormulas` of the current table; 1, or -1 when there are none or an error
     // was thrown.
-    int RecheckTable(const QString& auditFormulas);
+    [[nodiscard]] int RecheckTable(const QString& auditFormulas);
 
 private:
     // 1 held, 0 failed (after the message box and the log entry).
-    int CompareCheckOperands(const std::vector<EvalValue>& left, const std::vector<EvalValue>& right,
-                             int relation, const StatementRecord& statement);
+    [[nodiscard]] int CompareCheckOperands(const std::vector<EvalValue>& left, const std::vector<EvalValue>& right,
+                                           int relation, const StatementRecord& statement);
     void ReportFailedCheck(const StatementRecord& statement);
     void ShowPageProgress(int page);
 

@@ -9,4 +9,5 @@ class IStatementEngine;
 // Runs `body` and returns its result; a thrown code frees what the compiler allocated for the statement, is
 // shown by the engine and gives -1 (a table error also counts as a failed write of the run); any other exception
 // gives -1.
-int RunAtCommandBoundary(IStatementEngine& engine, CCmdCompiler& compiler, const std::function<int()>& body);
+[[nodiscard]] int RunAtCommandBoundary(IStatementEngine& engine, CCmdCompiler& compiler,
+                                       const std::function<int()>& body);

@@ -17,8 +17,8 @@ class CCommandDispatcher
 public:
     explicit CCommandDispatcher(CShlInterpreter& interpreter);
 
-    int ExecuteCommandLine(int keep);
-    int DispatchCommand(const CommandEntry& entry);
+    [[nodiscard]] int ExecuteCommandLine(int keep);
+    [[nodiscard]] int DispatchCommand(const CommandEntry& entry);
 
     void RegisterHandler(const QString& name, std::function<int()> handler) { m_handlers.insert(name, std::move(handler)); }
 
@@ -28,12 +28,12 @@ public:
 private:
     // In interactive and batch runs a "?" outside quotes refuses the statement (-1 after the message); in the
     // other modes every "?" becomes a blank. 0 when the statement may run.
-    int CheckRelativeSymbol();
-    int RunHandler(const CommandEntry& entry);
+    [[nodiscard]] int CheckRelativeSymbol();
+    [[nodiscard]] int RunHandler(const CommandEntry& entry);
     // A command whose handler is not part of the interpreter yet: its message and -1.
-    int NotAvailable(const CommandEntry& entry);
+    [[nodiscard]] int NotAvailable(const CommandEntry& entry);
     void RefreshAfter(UpdateKind update);
-    int SetAutoCalc(int on);
+    [[nodiscard]] int SetAutoCalc(int on);
 
     CShlInterpreter& m_interpreter;
     CLetStatement m_let;

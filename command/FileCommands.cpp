@@ -256,7 +256,7 @@ void CFileCommands::WriteBackCommandFiles()
     if (!context)
         return;
     // With no window to hand the current report back to, it is written back like every other one.
-    for (CRunContext::CommandFile& file : context->CommandFiles())
+    for (CRunContext::CommandFile& file : context->OpenedReports().Files())
         file.windowFlag = CRunContext::kNoWindow;
     context->CloseOtherCommandFiles();
 }

@@ -19,12 +19,12 @@ class CFileCommands
 public:
     explicit CFileCommands(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
 
-    int CmdNew();
-    int CmdOpen();
-    int CmdClose();
-    int CmdSave();
-    int CmdCopy();
-    int CmdExit();
+    [[nodiscard]] int CmdNew();
+    [[nodiscard]] int CmdOpen();
+    [[nodiscard]] int CmdClose();
+    [[nodiscard]] int CmdSave();
+    [[nodiscard]] int CmdCopy();
+    [[nodiscard]] int CmdExit();
 
     // Called by `exit` once the reports are written back: ends the run of the program.
     void SetExitHandler(std::function<void()> handler) { m_exitHandler = std::move(handler); }
@@ -37,39 +37,39 @@ public:
     CTable* OpenReportOfAnyType(const QString& path, ReportTypeConversions::WorkbookRoad road =
                                                          ReportTypeConversions::WorkbookRoad::Database);
     // Writes the current report to `path`: 1, or -1 after its message.
-    int SaveReportAs(const QString& path, const QString& flushFailedText);
+    [[nodiscard]] int SaveReportAs(const QString& path, const QString& flushFailedText);
     // Writes page `page` of the current report to `path`, as a report of its own or as a file of another type:
     // 1, or -1 after its message.
-    int SavePageAs(const QString& path, int page);
+    [[nodiscard]] int SavePageAs(const QString& path, int page);
 
 private:
     // The shell when it has documents, else none.
     IShellHost* DocumentRoad() const;
     // The document of the current table when it is the current document's own, else none.
     IDocumentCommands* CurrentDocumentCommands() const;
-    int NewDocument(IShellHost& shell);
+    [[nodiscard]] int NewDocument(IShellHost& shell);
     // `close` on the document road: true when it closed the active document.
-    bool CloseActiveDocument();
+    [[nodiscard]] bool CloseActiveDocument();
     // `close all` and `exit` on the document road: false when a document stays open.
-    bool CloseAllDocuments();
-    int OpenByName(const QString& path);
-    int CopyTo(const QString& path);
+    [[nodiscard]] bool CloseAllDocuments();
+    [[nodiscard]] int OpenByName(const QString& path);
+    [[nodiscard]] int CopyTo(const QString& path);
     // True for the table of a report made by `new` that no `save as` has named yet.
     static bool IsUnnamedNewReport(const CTable& table);
     // Writes the format of the current report, without pages, to `path` and makes it the current report.
-    int CopyStructureTo(const QString& path);
+    [[nodiscard]] int CopyStructureTo(const QString& path);
     // Opens the report at `path` (not open elsewhere), deletes every page but `page` (0: every page), writes it
     // and lets it go: 1, or -1 after the message.
-    int KeepOnlyPage(const QString& path, int page);
+    [[nodiscard]] int KeepOnlyPage(const QString& path, int page);
     // `page save as` to an Access, text, Excel, Lotus or dBASE file; the file then opens in a window (not a
     // workbook) when there are windows.
-    int SavePageAsOtherType(const QString& path, int page);
+    [[nodiscard]] int SavePageAsOtherType(const QString& path, int page);
     // The current table, its pending changes written, once the overwrite question for `path` has been answered
     // yes; none after the message that says why.
     CTable* FlushedTableFor(const QString& path, const QString& flushFailedText);
-    int OpenReport();
+    [[nodiscard]] int OpenReport();
     // Asks whether to overwrite `path` when the dialog switch is on and the file exists; true to go on.
-    bool MayOverwrite(const QString& question, const QString& path);
+    [[nodiscard]] bool MayOverwrite(const QString& question, const QString& path);
 
     CShlInterpreter& m_interpreter;
     CFileCommandsOpenReports m_reports;

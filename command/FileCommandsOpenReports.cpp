@@ -46,15 +46,10 @@ void CFileCommandsOpenReports::Adopt(CTable* table)
     auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
     if (!context || Holds(table))
         return;
-    std::list<CRunContext::CommandFile>& files = context->CommandFiles();
-    const auto node = std::find_if(files.begin(), files.end(), [table](const CRunContext::CommandFile& file) {
-        return file.table == table && file.OwnedHere();
-    });
     // A report that another owner holds (one a window shows) stays theirs.
-    if (node == files.end())
+    std::unique_ptr<CTable> adopted = context->OpenedReports().TakeOwned(table);
+    if (!adopted)
         return;
-    std::unique_ptr<CTable> adopted = std::move(node->owned);
-    files.remove_if([table](const CRunContext::CommandFile& file) { return file.table == table; });
     m_reports.push_back(std::move(adopted));
 }
 
@@ -74,7 +69,7 @@ CTable* CFileCommandsOpenReports::Close(CTable* table, Closing closing)
     if (closing == Closing::DropUnsaved)
         table->DropUnflushedChangesOnClose();
     else if (!table->IsInFormatState())
-        CRunContext::WriteBack(*table);
+        COpenedReports::WriteBack(*table);
     m_reports.erase(found);
     UnlockOwnLock(path);
     return m_reports.empty() ? nullptr : m_reports.back().get();

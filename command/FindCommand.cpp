@@ -234,7 +234,7 @@ int CFindCommand::NextMatchingRecord(int page, int position)
 void CFindCommand::RememberFoundPosition(CTable& table) const
 {
     const SearchState& search = Search();
-    for (CRunContext::CommandFile& node : RunContext()->CommandFiles()) {
+    for (CRunContext::CommandFile& node : RunContext()->OpenedReports().Files()) {
         if (node.table != &table)
             continue;
         node.positionSaved = 1;

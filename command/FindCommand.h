@@ -16,23 +16,23 @@ public:
     explicit CFindCommand(CShlInterpreter& interpreter);
 
     // The handlers, called with the compiler on the command word.
-    int CmdFind();     // the result of the first step
-    int CmdGFind();    // the result of the first step
-    int CmdContinue(); // 1 found, 0 nothing found, -1 refused
-    int CmdSkip();     // 0, or -1
+    [[nodiscard]] int CmdFind();     // the result of the first step
+    [[nodiscard]] int CmdGFind();    // the result of the first step
+    [[nodiscard]] int CmdContinue(); // 1 found, 0 nothing found, -1 refused
+    [[nodiscard]] int CmdSkip();     // 0, or -1
 
     // Starts a search of `kind` (SearchState::kPageSearch or kRecordSearch) from the statement's FOR clause and
     // runs its first step.
-    int StartSearch(int kind);
+    [[nodiscard]] int StartSearch(int kind);
     // The first page after `position` where the search's page condition holds; page count + 1 when none.
-    int NextMatchingPage(int position);
+    [[nodiscard]] int NextMatchingPage(int position);
     // The first record after `position` (both counted from 1) of `page` where the search's record condition
     // holds; 0 when none.
-    int NextMatchingRecord(int page, int position);
+    [[nodiscard]] int NextMatchingRecord(int page, int position);
     // `[+|-] [count]` up to the end of the statement: the signed count, 1 when none is written.
-    int ParseSkipCount();
+    [[nodiscard]] int ParseSkipCount();
     // Moves the current page by `count` pages, within the first and the last page. 0.
-    int SkipPages(int count);
+    [[nodiscard]] int SkipPages(int count);
 
 private:
     static SearchState& Search();
@@ -40,13 +40,13 @@ private:
     bool IsInDataState(const CTable* table) const;
     // The search is bound to the current report; on another report it starts there again. False after the
     // message when its record condition does not fit that report.
-    bool BindToCurrentReport();
+    [[nodiscard]] bool BindToCurrentReport();
     void RewindPositions();
     // One step of the search from its positions: 1 found (the page made current, the cursor on the record),
     // 0 after "已到记录尾！".
-    int Step();
-    bool StepRecordsOfPages(int pageCount);
-    bool StepRecordsOfPage(int pageCount);
+    [[nodiscard]] int Step();
+    [[nodiscard]] bool StepRecordsOfPages(int pageCount);
+    [[nodiscard]] bool StepRecordsOfPage(int pageCount);
     void RememberFoundPosition(CTable& table) const;
 
     CShlInterpreter& m_interpreter;

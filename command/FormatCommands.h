@@ -22,35 +22,35 @@ public:
 
     explicit CFormatCommands(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
 
-    int CmdClear();
-    int CmdDraw();
-    int CmdInsert();
-    int CmdSize();
-    int CmdType();
-    int CmdVArea();
-    int CmdVarSize();
-    int CmdWide();
-    int CmdHigh();
+    [[nodiscard]] int CmdClear();
+    [[nodiscard]] int CmdDraw();
+    [[nodiscard]] int CmdInsert();
+    [[nodiscard]] int CmdSize();
+    [[nodiscard]] int CmdType();
+    [[nodiscard]] int CmdVArea();
+    [[nodiscard]] int CmdVarSize();
+    [[nodiscard]] int CmdWide();
+    [[nodiscard]] int CmdHigh();
 
     // Empties the 1-based rectangle: in format state cell types, formulas, attributes and lines; in data state
     // the values of the current page (numbers and texts; table-style cells keep theirs). False when a step
     // failed (the cells before it stay cleared).
-    static bool ClearAreaOfTable(CTable& table, const CellRange& area);
+    [[nodiscard]] static bool ClearAreaOfTable(CTable& table, const CellRange& area);
     // 0 a position word, 1 a style word, -1 neither; `number` its number.
-    static int ParseLineWord(const QString& word, int& number);
+    [[nodiscard]] static int ParseLineWord(const QString& word, int& number);
 
 private:
     // Runs `command` on the current table when the mode has its target and the table is in format state;
     // without the target 0 (nothing to do), in data state -1 after the message.
-    int WithFormatTable(const std::function<int(CTable&)>& command);
+    [[nodiscard]] int WithFormatTable(const std::function<int(CTable&)>& command);
     // Parses the area operand at the next token, checks it and resolves it into a 1-based rectangle; false after
     // the message (`shapeText` for another report or a page part, `resolveText` for an area outside the table).
-    bool ReadArea(CTable& table, CellRange& area, const QString& shapeText, const QString& resolveText,
-                  AreaDescriptor* written = nullptr);
+    [[nodiscard]] bool ReadArea(CTable& table, CellRange& area, const QString& shapeText, const QString& resolveText,
+                                AreaDescriptor* written = nullptr);
     // Whether lines may go in before `position` (kind of TableStructure) as the variable area stands; false
     // after the message.
-    bool InsertFitsVarArea(CTable& table, int kind, int position, bool relativeToVarArea);
-    int SetLineSizes(bool columns);
+    [[nodiscard]] bool InsertFitsVarArea(CTable& table, int kind, int position, bool relativeToVarArea);
+    [[nodiscard]] int SetLineSizes(bool columns);
     // The document that shows the current table (its work brings the document and its views up to date), or
     // none: the table is changed directly.
     IDocumentCommands* WindowRoad() const;

@@ -12,15 +12,15 @@ public:
 
     explicit CGAppendCommand(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
 
-    int CmdGAppend();
+    [[nodiscard]] int CmdGAppend();
 
     // Appends one blank record after the records in use on the current page of `table`. 0, or nonzero when
     // the table has no variable area, every record of it is in use or the table refuses.
-    static int AppendRecord(CTable& table);
+    [[nodiscard]] static int AppendRecord(CTable& table);
 
 private:
     // The count operand: a literal or numeric variable from 1 to 16383, 1 when none is written.
-    int ReadCount();
+    [[nodiscard]] int ReadCount();
 
     CShlInterpreter& m_interpreter;
 };

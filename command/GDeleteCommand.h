@@ -13,17 +13,17 @@ public:
 
     explicit CGDeleteCommand(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
 
-    int CmdGDelete();
+    [[nodiscard]] int CmdGDelete();
     // Deletes on `page` the records the condition chooses, from the last one in use down, so that records not
     // yet tested keep their numbers; without a condition the record under the cursor. 0, or -1.
-    int DeleteRecordsOfPage(CTable& table, int page, const CompiledExpr& recordCondition);
+    [[nodiscard]] int DeleteRecordsOfPage(CTable& table, int page, const CompiledExpr& recordCondition);
 
     // Deletes record `record` of the current page of `table`: the records after it move up by one and one record
     // fewer is in use. 0, or the table's code.
-    static int DeleteRecord(CTable& table, int record);
+    [[nodiscard]] static int DeleteRecord(CTable& table, int record);
 
 private:
-    int DeleteRecordUnderCursor(CTable& table, int used);
+    [[nodiscard]] int DeleteRecordUnderCursor(CTable& table, int used);
 
     CShlInterpreter& m_interpreter;
 };

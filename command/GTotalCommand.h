@@ -11,12 +11,12 @@ class CGTotalCommand
 public:
     explicit CGTotalCommand(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
 
-    int CmdGtotal();
-    int ConsolidateRecords(const FilterExprs& filter);
+    [[nodiscard]] int CmdGtotal();
+    [[nodiscard]] int ConsolidateRecords(const FilterExprs& filter);
 
 private:
     // Appends the sum record on the current page `page`; false when no record could be appended.
-    bool SumRecordsOfPage(CTable& table, int page, const CompiledExpr& recordCondition);
+    [[nodiscard]] bool SumRecordsOfPage(CTable& table, int page, const CompiledExpr& recordCondition);
     // The whole-report recalculation of a report that a window shows, as a side effect.
     void RecalcShownReport(CTable& table);
 

@@ -11,19 +11,19 @@ public:
     virtual ~IDocumentCommands() = default;
 
     // File Save: false when nothing was saved (after the message that says why).
-    virtual bool DoFileSave() = 0;
+    [[nodiscard]] virtual bool DoFileSave() = 0;
 
     // The format commands' work on the interpreter's current table, 1-based areas; 1 done, 0 after the
     // failure message.
-    virtual int CmdClearArea(const CellRange& area) = 0;
-    virtual int CmdDrawAreaLines(const CellRange& area, int position, int style) = 0;
-    virtual int CmdInsert(int position, int count, int kind) = 0;
-    virtual int CmdSetTableSize(int rows, int cols) = 0;
-    virtual int CmdSetCellType(int type, const CellRange& area) = 0;
-    virtual int CmdSetVarArea(int kind, int start, int size) = 0;
-    virtual int CmdResizeVarArea(int size) = 0;
-    virtual int CmdSetColumnWidth(const CellRange& area, int width) = 0;
-    virtual int CmdSetRowHeight(const CellRange& area, int height) = 0;
+    [[nodiscard]] virtual int CmdClearArea(const CellRange& area) = 0;
+    [[nodiscard]] virtual int CmdDrawAreaLines(const CellRange& area, int position, int style) = 0;
+    [[nodiscard]] virtual int CmdInsert(int position, int count, int kind) = 0;
+    [[nodiscard]] virtual int CmdSetTableSize(int rows, int cols) = 0;
+    [[nodiscard]] virtual int CmdSetCellType(int type, const CellRange& area) = 0;
+    [[nodiscard]] virtual int CmdSetVarArea(int kind, int start, int size) = 0;
+    [[nodiscard]] virtual int CmdResizeVarArea(int size) = 0;
+    [[nodiscard]] virtual int CmdSetColumnWidth(const CellRange& area, int width) = 0;
+    [[nodiscard]] virtual int CmdSetRowHeight(const CellRange& area, int height) = 0;
 
     // `protect`: the format lock (`lock`) or unlock of the report through the format password dialogs; the
     // caller has checked that the report is not locked (is locked).

@@ -59,14 +59,14 @@ public:
     virtual CZaqsDoc* ActiveDocument() const { return nullptr; }
     // Closes the active document as its Close command does; a modified one asks first (where nobody can answer,
     // `unattended`). False when none is open or it stays open.
-    virtual bool CloseActiveDocument(IUiHost::Answer unattended)
+    [[nodiscard]] virtual bool CloseActiveDocument(IUiHost::Answer unattended)
     {
         (void)unattended;
         return false;
     }
     // Closes every document, newest first, asking as the File Close command asks (where nobody can answer,
     // `unattended`). False when one stays open or a save failed.
-    virtual bool CloseAllDocuments(IUiHost::Answer unattended)
+    [[nodiscard]] virtual bool CloseAllDocuments(IUiHost::Answer unattended)
     {
         (void)unattended;
         return true;

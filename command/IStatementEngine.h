@@ -41,7 +41,7 @@ public:
 
     // Stores `value` in the variable `name` ("&" included), made when it does not exist (at most 80); the
     // store's result (0 or more, -1 after its message).
-    virtual int StoreVariable(const QString& name, const EvalValue& value) = 0;
+    [[nodiscard]] virtual int StoreVariable(const QString& name, const EvalValue& value) = 0;
 
     // A deep copy of `source` that binding and the replacement of aggregates may change, never the compiled
     // statement; its records live until FreeWorkingCopies (or the engine's end).
@@ -53,7 +53,7 @@ public:
     }
     // Binds the references of `expression` to `page` and `record` and clamps its variable-area operands to the
     // records in use: 1 bound, 0 an operand lies wholly beyond the used records (skip it here), -1 failed.
-    virtual int BindPageAndRecord(CompiledExpr& expression, int page, int record)
+    [[nodiscard]] virtual int BindPageAndRecord(CompiledExpr& expression, int page, int record)
     {
         Q_UNUSED(expression);
         Q_UNUSED(page);
@@ -65,30 +65,32 @@ public:
     // The value of an expression whose aggregates are replaced already; errors are thrown as run errors.
     virtual EvalValue EvaluateExpression(const CompiledExpr& expression) = 0;
     // 1 when the page condition holds on `page` of `table` (an empty condition holds everywhere).
-    virtual int TestPageCondition(CTable* table, int page, const CompiledExpr& condition) = 0;
+    [[nodiscard]] virtual int TestPageCondition(CTable* table, int page, const CompiledExpr& condition) = 0;
     // 1 when the record condition holds for the 0-based variable-area `record` on `page` of `table` (an empty
     // condition holds everywhere).
-    virtual int TestRecordCondition(CTable* table, int page, int record, const CompiledExpr& condition) = 0;
+    [[nodiscard]] virtual int TestRecordCondition(CTable* table, int page, int record,
+                                                  const CompiledExpr& condition) = 0;
     // Three-way comparison: texts after trimming blanks, numbers within the decimals of the values.
-    virtual int CompareValues(const EvalValue& left, const EvalValue& right) = 0;
+    [[nodiscard]] virtual int CompareValues(const EvalValue& left, const EvalValue& right) = 0;
 
     // Runs a calculate statement over the selected pages and records; 0 or more, or -1 after its message.
-    virtual int ExecuteAssignment(StatementRecord& statement) = 0;
+    [[nodiscard]] virtual int ExecuteAssignment(StatementRecord& statement) = 0;
 
     // Recalculates `page` of `table` (a page recalculation that the command window deferred); 0 done.
-    virtual int RecalcPage(CTable* table, int page) = 0;
+    [[nodiscard]] virtual int RecalcPage(CTable* table, int page) = 0;
 
     // Before and after a statement over several reports: list and open the other reports that the statement's
     // expressions name. 0, or -1 when one cannot be opened.
-    virtual int OpenStatementFiles(StatementRecord& statement) = 0;
+    [[nodiscard]] virtual int OpenStatementFiles(StatementRecord& statement) = 0;
     virtual void FreeStatementFiles() = 0;
     // The page loop of a statement: the next page after `page` (0 to begin) chosen by the page condition; -1 at
     // the end.
-    virtual int NextSelectedPage(const CompiledExpr& pageCondition, int page) = 0;
+    [[nodiscard]] virtual int NextSelectedPage(const CompiledExpr& pageCondition, int page) = 0;
     // One side of a check item on `page`: a working copy of `expression` is bound to the page, its operands are
     // clamped to the records in use and its aggregates replaced; `cells` receives its value, or one value per
     // cell (row by row) of an area expression, where `recordCondition` (when not empty) holds.
     // 1 evaluated, 0 an operand lies wholly beyond the records in use (nothing to compare here), -1 failed.
-    virtual int EvaluateCheckOperand(const CompiledExpr& expression, const CompiledExpr& recordCondition, int page,
-                                     std::vector<EvalValue>& cells) = 0;
+    [[nodiscard]] virtual int EvaluateCheckOperand(const CompiledExpr& expression, const CompiledExpr& recordCondition,
+                                                   int page,
+                                                   std::vector<EvalValue>& cells) = 0;
 };

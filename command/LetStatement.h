@@ -10,16 +10,16 @@ public:
     explicit CLetStatement(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
 
     // The handler of `let`; the compiler stands on the command word.
-    int Run();
+    [[nodiscard]] int Run();
     // `&name = expression` from the current token (the variable): the expression may name no cell or area and
     // call only mathematical and text functions. The store's result, or -1.
-    int AssignVariable();
+    [[nodiscard]] int AssignVariable();
 
     // True when `expression` reads nothing of a report: no reference and only functions of classes 6 and 16.
     static bool IsVariableExpression(const CompiledExpr& expression);
 
 private:
-    int RunCalculateStatement();
+    [[nodiscard]] int RunCalculateStatement();
 
     CShlInterpreter& m_interpreter;
 };

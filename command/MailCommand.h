@@ -27,7 +27,7 @@ public:
     CMailCommand(CShlInterpreter& interpreter, Host host) : m_interpreter(interpreter), m_host(std::move(host)) {}
 
     // 0 started, -1 a transfer runs already.
-    int CmdMail();
+    [[nodiscard]] int CmdMail();
 
 private:
     Action ReadOption() const;

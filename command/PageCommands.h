@@ -15,14 +15,14 @@ public:
 
     CPageCommands(CShlInterpreter& interpreter, CFileCommands& files) : m_interpreter(interpreter), m_files(files) {}
 
-    int CmdAppend();
-    int CmdDelete();
-    int CmdExchange();
-    int CmdPage();
-    int CmdSetPage();
-    int CmdData();
-    int CmdDesign();
-    int CmdDisplay();
+    [[nodiscard]] int CmdAppend();
+    [[nodiscard]] int CmdDelete();
+    [[nodiscard]] int CmdExchange();
+    [[nodiscard]] int CmdPage();
+    [[nodiscard]] int CmdSetPage();
+    [[nodiscard]] int CmdData();
+    [[nodiscard]] int CmdDesign();
+    [[nodiscard]] int CmdDisplay();
 
 private:
     // A `display` operand as its text; throws 86 for anything else.
@@ -30,10 +30,10 @@ private:
     // The file name of `page save as` at the current token: a quoted string or a variable (a number formatted).
     QString PageFileName();
     // Deletes the current page (a table of one page first gets a blank one, so one page stays); 0 or -1.
-    int DeleteCurrentPage(CTable& table);
+    [[nodiscard]] int DeleteCurrentPage(CTable& table);
     // Deletes the pages where `condition` holds, from the last to the first, so that one page stays; 0 or -1.
-    int DeletePagesWhere(CTable& table, const CompiledExpr& condition);
-    int DeletePage(CTable& table, int page);
+    [[nodiscard]] int DeletePagesWhere(CTable& table, const CompiledExpr& condition);
+    [[nodiscard]] int DeletePage(CTable& table, int page);
 
     CShlInterpreter& m_interpreter;
     CFileCommands& m_files;

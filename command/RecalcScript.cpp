@@ -26,7 +26,7 @@ QString DecodeScript(const QByteArray& bytes)
 
 CRecalcScript::CRecalcScript(const QString& path)
 {
-    Load(path);
+    (void)Load(path); // a script that cannot be read is an empty one
 }
 
 bool CRecalcScript::Load(const QString& path)

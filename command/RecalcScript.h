@@ -20,7 +20,7 @@ public:
 
     // Empties the list and takes every text between an odd-numbered double quote and the next one. False when
     // the file cannot be read.
-    bool Load(const QString& path);
+    [[nodiscard]] bool Load(const QString& path);
     // Writes the script whole (the old file stays until the new one is complete). False with `error` set when
     // the file cannot be written.
     bool Save(const QString& path, QString* error = nullptr) const;

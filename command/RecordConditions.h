@@ -17,7 +17,8 @@ class IStatementEngine;
 std::vector<quint32> ChosenPages(IStatementEngine& engine, CTable& table, const CompiledExpr& pageCondition);
 // Whether a record command may run with `recordCondition`: the table needs a variable area and the condition's
 // operands must span whole records. Otherwise false after the run error "表中没有可变区" or "从记录错误！".
-bool AcceptRecordCondition(CShlInterpreter& interpreter, CTable& table, const CompiledExpr& recordCondition);
+[[nodiscard]] bool AcceptRecordCondition(CShlInterpreter& interpreter, CTable& table,
+                                         const CompiledExpr& recordCondition);
 
 // Adds `source` into `sum`: a number is added to the sum's number (a sum without one starts from it), a text
 // replaces what the sum held, a cell without value changes nothing.

@@ -9,7 +9,8 @@ using ValueComparer = std::function<int(const EvalValue& left, const EvalValue& 
 
 // True when the relation `operatorCode` (10 "=", 11 ">", 12 "<", 13 "<=", 14 ">=", 15 "<>") holds for a
 // comparison result; false for any other code.
-bool RelationHolds(int comparison, int operatorCode);
+[[nodiscard]] bool RelationHolds(int comparison, int operatorCode);
 
 // True when `left` `operatorCode` `right` holds by `compare`.
-bool CompareRelation(const EvalValue& left, const EvalValue& right, int operatorCode, const ValueComparer& compare);
+[[nodiscard]] bool CompareRelation(const EvalValue& left, const EvalValue& right, int operatorCode,
+                                   const ValueComparer& compare);

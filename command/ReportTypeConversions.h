@@ -16,8 +16,8 @@ enum class WorkbookRoad { Database, WithFormats };
 // IsOtherType's or a conversion failed (after its message).
 QString ToTemporaryReport(const QString& path, WorkbookRoad road = WorkbookRoad::Database);
 // Every page of `table` (already flushed) into the file at `path` by its type; false after the message.
-bool WritePages(CTable& table, const QString& path);
+[[nodiscard]] bool WritePages(CTable& table, const QString& path);
 // Page `page` (1-based) of `table` (already flushed) into the file at `path` by its type; false after the
 // message.
-bool WritePage(CTable& table, const QString& path, int page);
+[[nodiscard]] bool WritePage(CTable& table, const QString& path, int page);
 } // namespace ReportTypeConversions

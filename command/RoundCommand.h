@@ -16,7 +16,7 @@ public:
 
     // The handler of `round`: 1 when the rounded report was written or the user declined or the target was
     // refused, -1 on failure (after its message). Syntax errors of the text are thrown as run-error codes.
-    int RunRoundCommand();
+    [[nodiscard]] int RunRoundCommand();
 
 private:
     // Results of WriteRoundedFile.
@@ -25,19 +25,19 @@ private:
     static constexpr int kFailed = -1;
 
     // Parses the source's rounding text into `record`; 0, or -1 after its message.
-    int ParseRoundingFormula(RoundCommandRecord& record);
+    [[nodiscard]] int ParseRoundingFormula(RoundCommandRecord& record);
     // Every range area checked against the report it names (opened when it is another one); 0 or -1.
-    int CheckRangeAgainstOwnReports(const RoundCommandRecord& record);
-    int WriteRoundedFile(const RoundCommandRecord& record, bool targetExisted);
+    [[nodiscard]] int CheckRangeAgainstOwnReports(const RoundCommandRecord& record);
+    [[nodiscard]] int WriteRoundedFile(const RoundCommandRecord& record, bool targetExisted);
     // The target opened for the check that it is not the source and for the overwrite question; it is
     // released again. kWritten when the copy may go ahead.
-    int ConfirmTarget(QString& targetPath, bool targetExisted);
+    [[nodiscard]] int ConfirmTarget(QString& targetPath, bool targetExisted);
     // The source report file copied over the target file through a temporary file; false when it failed.
-    bool CopySourceOver(const QString& targetPath);
+    [[nodiscard]] bool CopySourceOver(const QString& targetPath);
     // Removes every cell formula of the target: the rounded report carries values only.
-    int ClearTargetFormulas();
+    [[nodiscard]] int ClearTargetFormulas();
     // 0 when every range area lies inside the target on the current page; else "指定的区域无效！" and -1.
-    int CheckRangeAgainstTarget(const RoundCommandRecord& record);
+    [[nodiscard]] int CheckRangeAgainstTarget(const RoundCommandRecord& record);
     void RoundRangeOnPage(const RoundCommandRecord& record, int page);
     void RoundCell(int row, int column, int page, int digits);
 

@@ -31,5 +31,6 @@ public:
     // Makes `left` equal to the right side whose value is `right` by changing `parts` (their figures are
     // updated and each change goes through `store`). False only when a store failed; an equation that cannot
     // be balanced (text, no items, every item retired) is left as it is and gives true.
-    static bool BalanceEquation(double left, double right, std::vector<BalancePart>& parts, const StorePart& store);
+    [[nodiscard]] static bool BalanceEquation(double left, double right, std::vector<BalancePart>& parts,
+                                              const StorePart& store);
 };

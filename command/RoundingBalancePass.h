@@ -25,21 +25,21 @@ private:
     // window's and the recalculation's runs, else the current page.
     std::vector<int> ChosenPages(const RoundCommandRecord& record);
     // False when the pass must end.
-    bool BalanceFormulaOnPage(const BalanceFormula& formula, int page);
-    bool BalanceElementEquation(CompiledExpr& left, CompiledExpr& right, int page);
+    [[nodiscard]] bool BalanceFormulaOnPage(const BalanceFormula& formula, int page);
+    [[nodiscard]] bool BalanceElementEquation(CompiledExpr& left, CompiledExpr& right, int page);
     // The items of the right side, read on the target (text cells are no items); their signs from the
     // operators they stand under.
     std::vector<BalancePart> PartsOf(CompiledExpr& right, int page, std::vector<AreaDescriptor>& cells);
     // The top-level references of `expression` made absolute on `page`; with `element` >= 0 each area is
     // narrowed to its element-th cell (row by row). False when a reference does not lie inside the target or
     // an area has no such cell.
-    bool PinReferences(CompiledExpr& expression, int page, int element);
+    [[nodiscard]] bool PinReferences(CompiledExpr& expression, int page, int element);
     // Number of cells of the first area of `expression` on `page`; 1 when it has none.
-    int ElementCount(const CompiledExpr& expression, int page);
+    [[nodiscard]] int ElementCount(const CompiledExpr& expression, int page);
     // `area` made absolute on `page` of the target (a page it names itself stays); false outside the target.
-    bool ResolveOnPage(const AreaDescriptor& area, int page, AreaDescriptor& resolved);
+    [[nodiscard]] bool ResolveOnPage(const AreaDescriptor& area, int page, AreaDescriptor& resolved);
     // Deletes the target's pages `first` to `first + count - 1`; false when it failed.
-    bool DeletePages(int first, int count);
+    [[nodiscard]] bool DeletePages(int first, int count);
 
     CShlInterpreter& m_interpreter;
     CTable& m_source;

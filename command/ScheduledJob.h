@@ -44,7 +44,7 @@ public:
     // Adds the job; an existing one is replaced, or with `failIfExists` left alone (kFileExists).
     quint32 CreateJob(const QString& name, bool failIfExists);
     quint32 DeleteJob(const QString& name);
-    bool JobExists(const QString& name);
+    [[nodiscard]] bool JobExists(const QString& name);
 
     QString GetLastRunTimeText(const QString& name);
     QString GetNextRunTimeText(const QString& name);

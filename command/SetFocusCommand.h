@@ -8,7 +8,7 @@ class CSetFocusCommand
 public:
     explicit CSetFocusCommand(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
 
-    int CmdSetFocus();
+    [[nodiscard]] int CmdSetFocus();
 
 private:
     CShlInterpreter& m_interpreter;

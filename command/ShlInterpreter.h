@@ -86,10 +86,10 @@ public:
     // --- running statements
     // Runs the statement of the command buffer; the handler's result, 1 for a statement skipped on a page
     // that is not calculated, -1 on failure. Nothing is thrown out of it.
-    int ExecuteCommandText() override;
+    [[nodiscard]] int ExecuteCommandText() override;
     // Runs the statement of the command buffer (a copy of it, made first); `keep` 1 when the caller (the batch
     // runner) has reset the compiler and set the error context already.
-    int ExecuteCommandLine(int keep);
+    [[nodiscard]] int ExecuteCommandLine(int keep);
     // The copy of the statement being run (made before it runs, so that no status text composed into the
     // command buffer can overwrite it).
     const QString& RunningStatement() const { return m_strRunningStatement; }
@@ -99,20 +99,20 @@ public:
     QString GetQuotedCommandArgument() const;
 
     // --- shared operations of statements
-    int ResolveAreaReference(CTable* table, AreaDescriptor& area) override;
+    [[nodiscard]] int ResolveAreaReference(CTable* table, AreaDescriptor& area) override;
     // The rows and columns of `area` resolved on `table` (a single cell is 1 x 1); 0, or -1 when it does not
     // lie inside the table.
     int GetOperandSize(CTable* table, const AreaDescriptor& area, int& rows, int& columns);
-    int EvaluateAreaAggregates(CompiledExpr& expression) override;
-    int EvaluateAggregateCalls(CompiledExpr& expression) override;
+    [[nodiscard]] int EvaluateAreaAggregates(CompiledExpr& expression) override;
+    [[nodiscard]] int EvaluateAggregateCalls(CompiledExpr& expression) override;
     // The argument of round evaluated and rounded; "数据类型错误！" and 0 when it does not give a number.
     double EvaluateRoundCall(RoundSubstrArgs& arguments) override;
     // The current token `for`: advances and compiles the filter after it; otherwise both conditions empty.
     void ParseForClause(FilterExprs& filter);
     // 0 when the area's page, rows and columns lie inside `table`; otherwise "指定的区域无效！" as a run error and -1.
-    int CheckAreaOperand(CTable* table, const AreaDescriptor& area);
+    [[nodiscard]] int CheckAreaOperand(CTable* table, const AreaDescriptor& area);
     // 1 empty or fitting the variable area, 0 the table has no variable area, -1 an operand does not fit.
-    int CheckRecordConditionAreas(const CompiledExpr& recordCondition);
+    [[nodiscard]] int CheckRecordConditionAreas(const CompiledExpr& recordCondition);
     // What area resolution takes from the interpreter now.
     ResolveContext MakeResolveContext() const;
 
@@ -139,9 +139,9 @@ private:
     CTable* TableOfArea(const AreaDescriptor& area, bool& opened);
     // The number of one aggregate call; none when it failed (any number, 4294967295 too, is a value).
     std::optional<double> EvaluateAggregateCall(const FunctionCallPayload& call);
-    bool ReplaceIff(CodeItem& item);
+    [[nodiscard]] bool ReplaceIff(CodeItem& item);
     int SwitchWindowState(CTable* table, bool toFormatState);
-    int RunStatementText();
+    [[nodiscard]] int RunStatementText();
     // The page a page or group aggregate works on.
     int PageOfAggregate(const AreaDescriptor& area, const IReportSheet& sheet) const;
 

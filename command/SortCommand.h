@@ -33,32 +33,33 @@ public:
     explicit CSortCommand(CShlInterpreter& interpreter);
 
     // The handlers, called with the compiler on the command word: 0 (`sort`) or 1 (`gsort`), -1 on failure.
-    int CmdSort();
-    int CmdGSort();
+    [[nodiscard]] int CmdSort();
+    [[nodiscard]] int CmdGSort();
 
     // 1 when `key` can order the pages (`forPages`) or the records of `table`, else 0. An accepted record key
     // loses its whole-record span, so that reading it at one record reads one cell. Also the key check of a
     // grouped consolidation.
-    static int CheckKeyArea(const CTable& table, AreaDescriptor& key, bool forPages);
+    [[nodiscard]] static int CheckKeyArea(const CTable& table, AreaDescriptor& key, bool forPages);
 
     // The workers: 0 done (also when there is nothing to order), gsort's 1, -1 after the message.
-    int SortPages(const AreaDescriptor& key, const FilterExprs& filter, bool ascending);
-    int SortRecordsOfPages(const AreaDescriptor& key, const FilterExprs& filter, bool ascending);
-    int SortRecordsOfPage(int page, const AreaDescriptor& key, const CompiledExpr& recordCondition, bool ascending);
+    [[nodiscard]] int SortPages(const AreaDescriptor& key, const FilterExprs& filter, bool ascending);
+    [[nodiscard]] int SortRecordsOfPages(const AreaDescriptor& key, const FilterExprs& filter, bool ascending);
+    [[nodiscard]] int SortRecordsOfPage(int page, const AreaDescriptor& key, const CompiledExpr& recordCondition,
+                                        bool ascending);
     // Orders the records by their keys, as texts (code units) or as numbers (exactly); stable.
     static void SortKeyRecords(SortBuffer& records, bool asText, bool ascending);
 
 private:
-    int RunSortCommand(bool forPages);
+    [[nodiscard]] int RunSortCommand(bool forPages);
     // After the key: `-a` or `-d`; false for any other character after the "-".
-    bool ReadDirection(bool& ascending);
+    [[nodiscard]] bool ReadDirection(bool& ascending);
     CTable* CurrentTableOfKey(const AreaDescriptor& key);
-    int CheckCombinedCellsOfRecords(CTable& table);
+    [[nodiscard]] int CheckCombinedCellsOfRecords(CTable& table);
     // Brings the records into the sorted order: position i of `positions` (ascending) takes the number of
     // the i-th sorted record. 0, or the code of the first exchange that failed.
-    int ApplyOrder(const std::vector<int>& positions, const SortBuffer& sorted,
-                   const std::function<int(int first, int second)>& exchange);
-    int ReportExchangeFailure(int code, bool pages);
+    [[nodiscard]] int ApplyOrder(const std::vector<int>& positions, const SortBuffer& sorted,
+                                 const std::function<int(int first, int second)>& exchange);
+    [[nodiscard]] int ReportExchangeFailure(int code, bool pages);
 
     CShlInterpreter& m_interpreter;
 };

@@ -19,7 +19,7 @@ public:
     void CompileCheckStatement(StatementRecord& statement, bool requireEnd = true);
 
     // True when the current token ends a statement.
-    static bool EndsStatement(int tokenKind);
+    [[nodiscard]] static bool EndsStatement(int tokenKind);
     // True when the current token is the command word `word`.
     static bool IsCommandWord(const CCmdCompiler& compiler, const char* word);
 

@@ -29,22 +29,22 @@ public:
     {
     }
 
-    int CmdSet();
-    int CmdList();
-    int CmdFree();
-    int CmdRecal();
-    int CmdPageRecal();
-    int CmdProtect();
+    [[nodiscard]] int CmdSet();
+    [[nodiscard]] int CmdList();
+    [[nodiscard]] int CmdFree();
+    [[nodiscard]] int CmdRecal();
+    [[nodiscard]] int CmdPageRecal();
+    [[nodiscard]] int CmdProtect();
 
 private:
     // Runs `recalculate` with automatic calculation on; 1, or -1 when it did not finish.
-    int Recalculate(CTable& table, const std::function<int(CTable&)>& recalculate);
+    [[nodiscard]] int Recalculate(CTable& table, const std::function<int(CTable&)>& recalculate);
     bool RefusedInFormatState() const;
 
     CShlInterpreter& m_interpreter;
     // The document that shows `table` (the recalculation takes its road), or none.
     IDocumentCommands* DocumentOf(CTable& table) const;
     // Runs the document's recalculation with automatic calculation on for its duration: 1.
-    static int RecalculateDocument(const std::function<void()>& recalculate);
+    [[nodiscard]] static int RecalculateDocument(const std::function<void()>& recalculate);
     TableRecalculation m_recalculation;
 };

@@ -26,7 +26,7 @@ public:
     static QString StatusText(quint32 status);
 
     // Fills the rows from the task folders under `taskRoot`; false when the crontab refuses the user.
-    bool Fill(CScheduledJob& jobs, const QString& taskRoot);
+    [[nodiscard]] bool Fill(CScheduledJob& jobs, const QString& taskRoot);
     const QList<TaskListRow>& Rows() const { return m_rows; }
     // The first running row, -1 when none runs.
     int WatchedRow() const;

@@ -17,7 +17,7 @@ public:
     CTaskRun(CTaskFolder folder, Clock clock = {});
 
     // The exit status the program ends with.
-    int Run(const ScriptRunner& runScript);
+    [[nodiscard]] int Run(const ScriptRunner& runScript);
 
     // The texts of the task log.
     static QString OutsideDatesLine(const QDateTime& now);

@@ -42,7 +42,7 @@ public:
     Result DeleteTask(const QString& name);
 
     // Whether a task folder or a job of that name exists.
-    bool TaskExists(const QString& name);
+    [[nodiscard]] bool TaskExists(const QString& name);
 
     // The instruction file's text for the task `name`.
     QString InstructionText(const QString& name, const TaskTrigger& trigger) const;

@@ -24,10 +24,10 @@ struct TaskTrigger
 
     // Its text in the task folder and back; false when the text is no trigger.
     QByteArray ToText() const;
-    static bool FromText(const QByteArray& text, TaskTrigger& trigger);
+    [[nodiscard]] static bool FromText(const QByteArray& text, TaskTrigger& trigger);
 };
 
 // The day flag of the weekday of `date`: Sunday 1, Monday 2, ... Saturday 64.
-int DayOfWeekFlag(const QDate& date);
+[[nodiscard]] int DayOfWeekFlag(const QDate& date);
 // "2024-05-06  08:30:00".
 QString RunTimeText(const QDateTime& when);

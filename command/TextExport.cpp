@@ -74,7 +74,8 @@ int CTextExport::CmdOutText()
     TextAreaGroups groups;
     if (!TextExportAreaList::Read(m_interpreter, *table, groups))
         return -1;
-    WriteAreasToText(*table, path, groups);
+    // A file that cannot be written was shown by the writer; the command still ends as a success.
+    (void)WriteAreasToText(*table, path, groups);
     return 0;
 }
 

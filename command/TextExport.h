@@ -10,11 +10,11 @@ class CTextExport
 public:
     explicit CTextExport(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
 
-    int CmdOutText();
+    [[nodiscard]] int CmdOutText();
     // The file's text for `groups` of the current page of `table`.
     static QString ComposeText(CTable& table, const TextAreaGroups& groups);
     // Writes the file: 1, or -1 after its message (also when the user keeps an existing file).
-    int WriteAreasToText(CTable& table, const QString& path, const TextAreaGroups& groups);
+    [[nodiscard]] int WriteAreasToText(CTable& table, const QString& path, const TextAreaGroups& groups);
 
 private:
     CShlInterpreter& m_interpreter;

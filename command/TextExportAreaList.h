@@ -16,7 +16,7 @@ namespace TextExportAreaList {
 
 // Reads the list from the current token of the interpreter's compiler to the end of the statement. With nothing
 // there the list is the whole table. False after "区域错误！" when an area does not resolve or does not parse.
-bool Read(CShlInterpreter& interpreter, CTable& table, TextAreaGroups& groups);
+[[nodiscard]] bool Read(CShlInterpreter& interpreter, CTable& table, TextAreaGroups& groups);
 
 // Calls `visit` for every cell of an area in the order of the text file: column by column, and within a column
 // row by row (0-based cells).

@@ -58,7 +58,9 @@ int CTextImport::CmdInText()
     TextAreaGroups groups;
     if (!TextExportAreaList::Read(m_interpreter, *table, groups))
         return -1;
-    ReadTextIntoAreas(*table, path, groups);
+    // A file the reader cannot take ends the import (one that does not open with its message); the command
+    // still ends as a success.
+    (void)ReadTextIntoAreas(*table, path, groups);
     return 0;
 }
 

@@ -14,9 +14,9 @@ class CTextImport
 public:
     explicit CTextImport(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
 
-    int CmdInText();
+    [[nodiscard]] int CmdInText();
     // Reads the file into the areas: 1, or -1 when it does not open or holds nothing after its header.
-    static int ReadTextIntoAreas(CTable& table, const QString& path, const TextAreaGroups& groups);
+    [[nodiscard]] static int ReadTextIntoAreas(CTable& table, const QString& path, const TextAreaGroups& groups);
 
     struct Field
     {

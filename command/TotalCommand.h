@@ -22,9 +22,10 @@ public:
 
     explicit CTotalCommand(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
 
-    int CmdTotal();
+    [[nodiscard]] int CmdTotal();
     // `targetPath` empty (or the source's own file): the result page is appended to the source.
-    int ConsolidatePages(const QString& targetPath, std::vector<AreaDescriptor> keys, const FilterExprs& filter);
+    [[nodiscard]] int ConsolidatePages(const QString& targetPath, std::vector<AreaDescriptor> keys,
+                                       const FilterExprs& filter);
 
 private:
     // The sums of one consolidation: the fixed cells and the records of each group.
@@ -41,18 +42,19 @@ private:
     void CheckKeyArea(AreaDescriptor& key) const;
     bool IsSourceFile(const QString& path, const CTable& source) const;
     // Whether the source may overwrite the report at `path`: 1 go on, 0 declined, -1 refused.
-    int PrepareTarget(const QString& path);
+    [[nodiscard]] int PrepareTarget(const QString& path);
     void AddPage(CTable& source, int page, const std::vector<AreaDescriptor>& keys, const FilterExprs& filter,
                  const CRecordConditions& records, Sums& sums);
     // The group of the key values, made when they are new.
     size_t GroupOf(Sums& sums, std::vector<CellValue> keyValues, size_t cellsPerRecord) const;
     // The table that takes the result and its page; none when it cannot be made.
     CTable* MakeTarget(CTable& source, const QString& path, int& resultPage);
-    int WriteSums(CTable& target, int page, const CRecordConditions& records, const Sums& sums, int groups);
+    [[nodiscard]] int WriteSums(CTable& target, int page, const CRecordConditions& records, const Sums& sums,
+                                int groups);
 
     CShlInterpreter& m_interpreter;
 };
 
 // Writes the format of `source` (none of its pages) as a new report at `path`, through a temporary file beside
 // it; false when it could not be written (the old file at `path` is then untouched).
-bool SaveFormatAs(CTable& source, const QString& path);
+[[nodiscard]] bool SaveFormatAs(CTable& source, const QString& path);

@@ -31,7 +31,7 @@ int CConditionCheck::Check(CTable* table, const QString& condition)
     if (code == 0)
         return 0;
     if (auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext())) {
-        context->SetFormulaText(condition);
+        context->SetCurrentFormula(condition);
         context->ShowRunError(code);
     } else {
         IRunContext* basic = GlobalServices().GetRunContext();

@@ -180,7 +180,7 @@ std::unique_ptr<QMimeData> CZaqsDoc::CopySelection()
                 if (type != kTypeTableStyle && table.GetCellFormula(row, col, formula) == 1) {
                     const CellRange clipped = ClipFormulaArea(rect, formula.area);
                     if (clipped.first.row == row && clipped.first.col == col) {
-                        CFormulaRewriter::OffsetFormulaReferences(table, formula, row, col, false);
+                        (void)CFormulaRewriter::OffsetFormulaReferences(table, formula, row, col, false); // unchecked: moves
                         record.hasFormula = true;
                         record.formulaArea = clipped;
                         cellText = formula.text;

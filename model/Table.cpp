@@ -70,30 +70,23 @@ TableFileSettings CTable::FileSettings()
     return ServicesStore().fileSettings ? ServicesStore().fileSettings() : TableFileSettings();
 }
 
-namespace {
-
-// The table made on `source`, or the status that refused it.
-template <class Source>
-TableOpening OpenOn(Source source)
+TableOpening CTable::Opened(std::unique_ptr<CTable> table)
 {
     TableOpening opening;
-    opening.table = std::make_unique<CTable>(source);
-    opening.status = opening.table->OpenStatus();
-    if (opening.status != TableStatus::kOk)
-        opening.table.reset();
+    opening.status = table->m_nOpenStatus;
+    if (opening.status == TableStatus::kOk)
+        opening.table = std::move(table);
     return opening;
 }
 
-} // namespace
-
 TableOpening CTable::Open(const QString& path)
 {
-    return OpenOn(path);
+    return Opened(std::unique_ptr<CTable>(new CTable(path)));
 }
 
 TableOpening CTable::Open(CCompoundStorage* storage)
 {
-    return OpenOn(storage);
+    return Opened(std::unique_ptr<CTable>(new CTable(storage)));
 }
 
 CTable* CTable::FindOpenTable(const QString& path)

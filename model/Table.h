@@ -3,9 +3,8 @@
 // system reads and changes a report. It owns the file's storage object, the record of the
 // current page, the long strings, and the state flags of format design and calculation.
 //
-// Open() hands back the table of a report, or the status that refused it. A table constructed
-// directly never throws either: a refusal leaves it holding no report, with the status in
-// OpenStatus() (a test's way to look at a refused table). A process-wide
+// Open() hands back the table of a report, or the status that refused it; it is the one way to
+// make a table, so that no table exists that holds no report. A process-wide
 // registry lists every table, so that a report file is never opened twice and at most 999
 // tables exist at once. The destructor writes nothing of its own: an owner that wants the
 // changes in the file calls Flush() first.
@@ -92,22 +91,16 @@ public:
     // What a new table file takes from the services.
     static TableFileSettings FileSettings();
 
-    // The table of the report file at `path`; its extension is replaced by the report
-    // extension (an existing file is found without regard to case, a new one gets ".rep"),
-    // and a missing file is created.
-    explicit CTable(const QString& path);
-    // The table of a report held in an already open storage; the storage stays the giver's.
-    explicit CTable(CCompoundStorage* storage);
+    // The table of the report file at `path`, or the status that refused it. Its extension is
+    // replaced by the report extension (an existing file is found without regard to case, a new
+    // one gets ".rep"), and a missing file is created.
+    [[nodiscard]] static TableOpening Open(const QString& path);
+    // The table of a report held in an already open storage (which stays the giver's), or the
+    // status that refused it.
+    [[nodiscard]] static TableOpening Open(CCompoundStorage* storage);
     ~CTable();
     CTable(const CTable&) = delete;
     CTable& operator=(const CTable&) = delete;
-
-    // The table of the report file at `path`, or of a report held in an open storage (as the
-    // constructors say), or the status that refused it.
-    [[nodiscard]] static TableOpening Open(const QString& path);
-    [[nodiscard]] static TableOpening Open(CCompoundStorage* storage);
-    // 0 when construction opened the report, else the status that refused it.
-    int OpenStatus() const { return m_nOpenStatus; }
     // The open table whose path equals the full path of the existing file `path` (without
     // regard to case); a table with a user path is found by that path. Null when none.
     static CTable* FindOpenTable(const QString& path);
@@ -452,6 +445,12 @@ public:
     void GetDisplaySize(int& rows, int& columns) const;
 
 private:
+    // Open's two ways in: a refusal leaves the table holding no report, with its status kept.
+    explicit CTable(const QString& path);
+    explicit CTable(CCompoundStorage* storage);
+    // The table, or its status when construction refused it.
+    static TableOpening Opened(std::unique_ptr<CTable> table);
+
     static constexpr int kRoundingBlock = 1;
     static constexpr int kExtraBlock = 2;
     static constexpr int kAuditBlock = 3;

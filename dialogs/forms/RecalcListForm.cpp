@@ -15,7 +15,7 @@ CRecalcListForm::CRecalcListForm(QString scriptPath, IFileChoiceSeam* files, Han
 
 void CRecalcListForm::Init(IDialogControls& controls)
 {
-    m_script.Load(m_scriptPath);
+    (void)m_script.Load(m_scriptPath); // a script that cannot be read is an empty list
     ShowList(controls);
 }
 

@@ -9,6 +9,7 @@
 #include "exchange/XmlExchange.h"
 #include "tests/document/DocumentRoadFixture.h"
 #include "tests/fakes/FakeReportView.h"
+#include "tests/model/OpenedTable.h"
 
 namespace {
 
@@ -66,12 +67,11 @@ TEST_F(DocumentExchangeCommandsTest, AnExchangeFileComesWholeIntoTheNewReport)
     const QString source = MakeReport(QStringLiteral("source.rep"), 3, 2, 3, {}, nullptr, [](CTable& table, quint32 page) {
         EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(page * 1.5), 3, 2, page), TableStatus::kOk);
     });
-    CTable sourceTable(source);
-    ASSERT_EQ(sourceTable.OpenStatus(), 0);
+    const std::unique_ptr<CTable> sourceTable = OpenedTable(source);
     XmlExchange::ExportSettings settings;
     settings.allPages = true;
     const QString xml = PathOf(QStringLiteral("report.xml"));
-    ASSERT_EQ(XmlExchange::WriteReport(sourceTable, source, settings, xml), 1);
+    ASSERT_EQ(XmlExchange::WriteReport(*sourceTable, source, settings, xml), 1);
 
     ASSERT_TRUE(Import(CommandId::ImportReportXml, xml));
     ASSERT_EQ(Table().GetPageCount(), 3u);

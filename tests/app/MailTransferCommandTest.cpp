@@ -12,6 +12,7 @@
 #include "services/MailSettingsStore.h"
 #include "services/TransferGate.h"
 #include "tests/dialogs/WidgetTestSupport.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QAction>
 #include <QApplication>
@@ -70,8 +71,7 @@ TEST(MailTransferCommandTest, AReceivedReportSentForAWorkbookIsSplitInTheReceive
     ASSERT_TRUE(QDir().mkpath(dir.filePath(u"shared"_qs)));
     {
         const QString made = dir.filePath(u"月报.rep"_qs);
-        auto table = std::make_unique<CTable>(made);
-        ASSERT_EQ(table->OpenStatus(), 0);
+        auto table = OpenedTable(made);
         quint16 rows = 2, columns = 2;
         ASSERT_EQ(table->EnterFormatState(), 0);
         ASSERT_EQ(table->AccessTableSize(1, rows, columns), 0);

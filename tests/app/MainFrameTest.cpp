@@ -20,6 +20,7 @@
 #include "model/ILoginService.h"
 #include "model/Table.h"
 #include "tests/dialogs/WidgetTestSupport.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QAbstractButton>
 #include <QAction>
@@ -622,13 +623,12 @@ TEST_F(MainFrameTest, CommonReportsOpenTheTemplatesOfTheSectionNamedLikeTheAccou
     ASSERT_TRUE(catalogueFolder.mkpath(u"."_qs));
     const QString templatePath = catalogueFolder.filePath(u"balance.rep"_qs);
     {
-        CTable table(templatePath);
-        ASSERT_EQ(table.OpenStatus(), 0);
+        const std::unique_ptr<CTable> table = OpenedTable(templatePath);
         quint16 rows = 4, columns = 3;
-        ASSERT_EQ(table.EnterFormatState(), 0);
-        ASSERT_EQ(table.AccessTableSize(1, rows, columns), 0);
-        ASSERT_EQ(table.LeaveFormatState(0), 0);
-        ASSERT_EQ(table.Flush(), 0);
+        ASSERT_EQ(table->EnterFormatState(), 0);
+        ASSERT_EQ(table->AccessTableSize(1, rows, columns), 0);
+        ASSERT_EQ(table->LeaveFormatState(0), 0);
+        ASSERT_EQ(table->Flush(), 0);
     }
     GlobalServices().m_fileService.UnlockReportFile(templatePath);
     const QString catalogue = catalogueFolder.filePath(u"zaqmodel.cfg"_qs);

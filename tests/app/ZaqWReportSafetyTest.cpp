@@ -8,6 +8,7 @@
 #include "platform/CompoundStorage.h"
 #include "tests/app/ZaqWRunFixture.h"
 #include "tests/model/OldReportFixture.h"
+#include "tests/model/OpenedTable.h"
 
 #include <gtest/gtest.h>
 
@@ -170,8 +171,7 @@ TEST_F(ZaqWReportSafetyTest, AReportOfAnOlderVersionKeepsItsTextsThroughOpenReca
     const QString text = ExportedText(QStringLiteral("old.txt"));
     EXPECT_TRUE(text.contains(QStringLiteral("收入"))) << text.toStdString();
     EXPECT_TRUE(text.contains(QStringLiteral("25.00"))) << text.toStdString();
-    auto table = std::make_unique<CTable>(path);
-    ASSERT_EQ(table->OpenStatus(), 0);
+    auto table = OpenedTable(path);
     EXPECT_EQ(table->File().VersionText(), QByteArray("ZAQ8.61"));
     EXPECT_FALSE(table->File().IsOldVersion());
     CellValue value;

@@ -33,7 +33,7 @@ protected:
     void SetUp() override
     {
         ServicesTest::SetUp();
-        CTable::SetServices({});
+        m_services.UseTableServices();
         m_config = TempPath(QStringLiteral("config"));
         m_import = TempPath(QStringLiteral("import"));
         QDir().mkpath(m_config);

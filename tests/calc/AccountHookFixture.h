@@ -7,6 +7,7 @@
 #include "model/GlobalServices.h"
 #include "model/Table.h"
 #include "tests/calc/CompileTestEnvironment.h"
+#include "tests/model/OpenedTable.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +91,7 @@ public:
 // the year 2007, quarter 1 and month n.
 inline std::unique_ptr<CTable> MonthlyReport(const QString& path, quint32 pages)
 {
-    auto table = std::make_unique<CTable>(path);
-    EXPECT_EQ(table->OpenStatus(), 0);
+    auto table = OpenedTable(path);
     EXPECT_EQ(table->File().SetPageCount(pages), 0);
     const int kinds[] = {2, 3, 4, 6};
     for (int column = 1; column <= 4; ++column) {

@@ -251,7 +251,7 @@ TEST_F(AccountServerManagerTest, EscapeStopsTheCalculationOnlyWhenConfirmed)
     host.answerYes = true;
     server->onCall = [this] { host.pendingEscapes = 1; };
     try {
-        manager.CallFunction(qm, u"a"_qs, u"qm(a)"_qs, value);
+        (void)manager.CallFunction(qm, u"a"_qs, u"qm(a)"_qs, value);
         FAIL() << "Esc did not stop";
     } catch (const CAccountCallError& error) {
         EXPECT_EQ(error.Code(), CAccountCallError::kStoppedByUser);

@@ -1,5 +1,8 @@
 #include "EvalTestFixture.h"
+#include "model/MessageIds.h"
+#include "model/TableStatus.h"
 #include "tests/model/ServiceScope.h"
+#include "tests/model/OpenedTable.h"
 
 namespace {
 
@@ -180,6 +183,21 @@ TEST_F(AssignmentTest, TargetInAnotherReportIsRefused)
     EXPECT_EQ(Status(), Text(62420));
 }
 
+TEST_F(AssignmentTest, AValueThatCannotBeWrittenReachesTheUser)
+{
+    // One cell and an area of cells on page 2 of a report whose streams are gone, as a lost file leaves them.
+    struct Case { const char* target; const char* report; };
+    for (const Case& c : {Case{"A1@2", "cell.rep"}, Case{"A1:B2@2", "area.rep"}}) {
+        SCOPED_TRACE(c.target);
+        NewReport(QString::fromLatin1(c.report), 2);
+        m_host->status.clear();
+        Table().CloseStreams();
+        (void)Run(QString::fromLatin1(c.target), QStringLiteral("7"));
+        EXPECT_TRUE(m_host->status.contains(Text(MessageId::kSaveFailed))) << m_host->status.join(u'|').toStdString();
+        ASSERT_EQ(Table().ReopenStreams(), TableStatus::kOk);
+    }
+}
+
 } // namespace
 
 namespace {
@@ -220,8 +238,7 @@ TEST_F(KeywordAssignmentTest, AssignedYearLandsOnEveryChosenPageAndSurvivesReope
     ASSERT_EQ(Table().Flush(), 0);
     m_interpreter->SetCurrentTable(nullptr);
     m_tables.clear();
-    m_tables.push_back(std::make_unique<CTable>(m_dir.filePath(name)));
-    EXPECT_EQ(m_tables.back()->OpenStatus(), 0);
+    m_tables.push_back(OpenedTable(m_dir.filePath(name)));
     m_interpreter->SetCurrentTable(&Table());
     EXPECT_EQ(KeywordOnPage(kYear, 2), 2005);
 }

@@ -15,6 +15,7 @@
 #include "model/StringTable.h"
 #include "model/Table.h"
 #include "tests/model/ServiceScope.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QDir>
 #include <QStringList>
@@ -119,13 +120,13 @@ protected:
         m_interpreter->SetCurrentTable(nullptr);
         m_tables.clear();
         QDir::setCurrent(m_savedDir);
+        m_services.RestoreAll(); // the interpreter goes before the run context it works over
     }
 
     // A new report of `pages` pages made current; columns A-E numeric, F text.
     CTable& NewReport(const QString& name, quint32 pages)
     {
-        auto table = std::make_unique<CTable>(m_dir.filePath(name));
-        EXPECT_EQ(table->OpenStatus(), 0);
+        auto table = OpenedTable(m_dir.filePath(name));
         CTableFile& file = table->File();
         for (int row = 1; row <= file.GetRowCount(); ++row) {
             for (int column = 1; column < kTextColumn; ++column)
@@ -179,7 +180,7 @@ protected:
     QString Status() const { return m_host->GetStatusText(); }
     static QString Text(int id) { return LoadResString(id); }
 
-    ServiceScope m_services; // given back after everything below is gone
+    ServiceScope m_services;
     QTemporaryDir m_dir;
     RecordingHost* m_host = nullptr;
     BenchInterpreter* m_interpreter = nullptr;

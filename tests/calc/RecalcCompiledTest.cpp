@@ -8,6 +8,7 @@
 #include "model/GlobalServices.h"
 #include "model/ServiceHelpers.h"
 #include "tests/model/ServiceScope.h"
+#include "tests/model/OpenedTable.h"
 
 #include <functional>
 
@@ -34,8 +35,7 @@ protected:
     CTable& MakeReport(const QString& name, const std::function<void(CTable&)>& format,
                        const std::function<CellValue(int row, quint32 page)>& valueOf)
     {
-        auto table = std::make_unique<CTable>(m_dir.filePath(name));
-        EXPECT_EQ(table->OpenStatus(), 0);
+        auto table = OpenedTable(m_dir.filePath(name));
         EXPECT_EQ(table->EnterFormatState(), 0);
         CTableFile& file = table->File();
         EXPECT_EQ(file.SetRowCount(kRows), 0);

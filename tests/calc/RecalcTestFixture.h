@@ -13,6 +13,7 @@
 #include "model/TableStatus.h"
 #include "model/UiHost.h"
 #include "tests/model/ServiceScope.h"
+#include "tests/model/OpenedTable.h"
 
 #include <gtest/gtest.h>
 
@@ -90,8 +91,7 @@ protected:
     // A new report of `rows` x `cols` numeric cells with `pages` pages, in format state.
     std::unique_ptr<CTable> NewFormat(int rows, int cols, const QString& name = QStringLiteral("report.rep"))
     {
-        auto table = std::make_unique<CTable>(m_Dir.filePath(name));
-        EXPECT_EQ(table->OpenStatus(), 0);
+        auto table = OpenedTable(m_Dir.filePath(name));
         EXPECT_EQ(table->EnterFormatState(), TableStatus::kOk);
         EXPECT_EQ(table->File().SetRowCount(rows), TableStatus::kOk);
         EXPECT_EQ(table->File().SetColumnCount(cols), TableStatus::kOk);

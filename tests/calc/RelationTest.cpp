@@ -123,9 +123,9 @@ TEST_F(RelationTest, RelatedPagesOfListedAndUnlistedReports)
     const QString dPath = d.GetPathName();
     m_tables.pop_back();
     m_interpreter->SetCurrentTable(&main);
-    const int before = m_context->CommandFileCount();
+    const int before = m_context->OpenedReports().Count();
     EXPECT_EQ(m_relations.FindRelatedPage(empty, dPath), 1);
-    EXPECT_EQ(m_context->CommandFileCount(), before);
+    EXPECT_EQ(m_context->OpenedReports().Count(), before);
     EXPECT_EQ(m_relations.FindRelatedPage(empty, m_dir.filePath(QStringLiteral("missing.rep"))), -1);
 }
 

@@ -3,6 +3,7 @@
 #include "calc/ErrorCodes.h"
 #include "calc/KeywordTables.h"
 #include "model/IDataExchange.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QFileInfo>
 
@@ -32,21 +33,21 @@ TEST_F(RunContextTest, ErrorTextsByCodeAndContext)
         m_context->ErrorState().function = &total;
         EXPECT_EQ(m_context->ShowRunError(c.code), -1);
         EXPECT_EQ(Status(), c.expected) << c.code << " in " << c.context;
-        EXPECT_EQ(m_context->LastErrorCode(), c.code);
+        EXPECT_EQ(m_context->GetLastErrorCode(), c.code);
     }
 }
 
 TEST_F(RunContextTest, FormulaBeingCalculatedPrefixesTheNextMessageOnly)
 {
     m_interpreter->SetMode(IShlInterpreter::kModeRecalculation);
-    m_context->SetFormulaText(QStringLiteral("let C3=A1/B1"));
+    m_context->SetCurrentFormula(QStringLiteral("let C3=A1/B1"));
     m_context->ShowRunErrorById(61942);
     EXPECT_EQ(Status(), QStringLiteral("单元公式：C3=A1/B1\n\n除法溢出！"));
     m_context->ShowRunErrorById(61942);
     EXPECT_EQ(Status(), QStringLiteral("除法溢出！"));
 
     m_interpreter->SetMode(0);
-    m_context->SetFormulaText(QStringLiteral("let C3=A1/B1"));
+    m_context->SetCurrentFormula(QStringLiteral("let C3=A1/B1"));
     m_context->ShowRunErrorById(61942);
     EXPECT_EQ(Status(), QStringLiteral("除法溢出！"));
 }
@@ -116,7 +117,7 @@ TEST_F(RunContextTest, OpeningReportsByName)
             first = table;
         EXPECT_EQ(table, first) << "the same report is opened once";
     }
-    EXPECT_EQ(m_context->CommandFileCount(), 1);
+    EXPECT_EQ(m_context->OpenedReports().Count(), 1);
     EXPECT_GE(first->GetPageCount(), 1u);
 
     QString workbook = QStringLiteral("sales.xls");
@@ -124,7 +125,7 @@ TEST_F(RunContextTest, OpeningReportsByName)
     EXPECT_EQ(Status(), QStringLiteral("不能打开非Rep文件！"));
 
     m_context->ReleaseCommandFiles();
-    EXPECT_EQ(m_context->CommandFileCount(), 0);
+    EXPECT_EQ(m_context->OpenedReports().Count(), 0);
     EXPECT_EQ(CTable::FindOpenTable(sales), nullptr);
     EXPECT_TRUE(QFileInfo::exists(sales));
 }
@@ -136,10 +137,10 @@ TEST_F(RunContextTest, AReportKeptAtItsCloseGoesAtTheRunsEnd)
     CTable* table = m_context->OpenCommandFile(path, 0);
     ASSERT_NE(table, nullptr);
     EXPECT_EQ(m_context->CloseCommandFile(table, 1), 0);
-    EXPECT_EQ(m_context->CommandFileCount(), 1);
+    EXPECT_EQ(m_context->OpenedReports().Count(), 1);
     EXPECT_EQ(CTable::FindOpenTable(path), table);
     m_context->ReleaseCommandFiles();
-    EXPECT_EQ(m_context->CommandFileCount(), 0);
+    EXPECT_EQ(m_context->OpenedReports().Count(), 0);
     EXPECT_EQ(CTable::FindOpenTable(path), nullptr);
 }
 
@@ -148,8 +149,8 @@ TEST_F(RunContextTest, ReportOpenInAWindowIsBorrowedNotClosed)
     CTable& shown = NewReport(QStringLiteral("shown.rep"), 2);
     QString path = QStringLiteral("shown");
     EXPECT_EQ(m_context->OpenCommandFile(path, 0), &shown);
-    ASSERT_EQ(m_context->CommandFileCount(), 1);
-    EXPECT_FALSE(m_context->CommandFiles().front().OwnedHere());
+    ASSERT_EQ(m_context->OpenedReports().Count(), 1);
+    EXPECT_FALSE(m_context->OpenedReports().Files().front().OwnedHere());
     m_context->ReleaseCommandFiles();
     EXPECT_EQ(CTable::FindOpenTable(shown.GetPathName()), &shown);
 }
@@ -222,8 +223,7 @@ protected:
         RunContextHost host;
         host.openInWindow = [this](const QString& path) {
             m_opened << path;
-            m_tables.push_back(std::make_unique<CTable>(path));
-            EXPECT_EQ(m_tables.back()->OpenStatus(), 0);
+            m_tables.push_back(OpenedTable(path));
             return true;
         };
         m_context->SetHost(host);
@@ -256,14 +256,14 @@ TEST_F(HandBackTest, ShownReportIsWrittenAndOpenedInAWindow)
         ASSERT_NE(table, nullptr) << c.name;
         ASSERT_EQ(table->SetCurrentPage(3), 0);
         ASSERT_EQ(table->SetCellValue(CellValue::OfNumber(42), 1, 1, 3, false), 0);
-        CRunContext::CommandFile& node = m_context->CommandFiles().front();
+        CRunContext::CommandFile& node = m_context->OpenedReports().Files().front();
         node.positionSaved = c.positionSaved;
         node.page = c.savedPage;
         node.recordSaved = 1;
         node.record = 1; // the report has no variable area: no record to move to
 
         m_context->ReleaseCommandFiles();
-        EXPECT_EQ(m_context->CommandFileCount(), 0) << c.name;
+        EXPECT_EQ(m_context->OpenedReports().Count(), 0) << c.name;
         ASSERT_EQ(m_opened, QStringList{path}) << c.name;
         CTable* shown = CTable::FindOpenTable(path);
         ASSERT_NE(shown, nullptr) << c.name;
@@ -284,7 +284,7 @@ TEST_F(HandBackTest, WithoutAWindowTheFailureIsShown)
     m_context->ReleaseCommandFiles();
     EXPECT_EQ(Status(), Text(62889));
     EXPECT_EQ(CTable::FindOpenTable(path), nullptr);
-    EXPECT_EQ(m_context->CommandFileCount(), 0);
+    EXPECT_EQ(m_context->OpenedReports().Count(), 0);
 }
 
 TEST_F(HandBackTest, OnlyThisComputersLockIsCleared)

@@ -2,6 +2,7 @@
 // saved file, and what they refuse is shown.
 #include "calc/ExpressionCopy.h"
 #include "tests/command/ProgramRoadFixture.h"
+#include "tests/model/OpenedTable.h"
 
 namespace {
 
@@ -129,13 +130,12 @@ TEST_F(CalcCommandRoadTest, AStoredFormulaThatGathersAHundredAreasIsRefused)
             terms << QStringLiteral("A%1").arg(i % 5 + 1);
         return terms.join(u'+');
     };
-    CTable table(PathOf(QStringLiteral("many.rep")));
-    ASSERT_EQ(table.OpenStatus(), 0);
-    ASSERT_EQ(table.EnterFormatState(), 0);
+    const std::unique_ptr<CTable> table = OpenedTable(PathOf(QStringLiteral("many.rep")));
+    ASSERT_EQ(table->EnterFormatState(), 0);
     quint16 rows = 5, columns = 2;
-    ASSERT_EQ(table.AccessTableSize(1, rows, columns), 0);
-    EXPECT_EQ(table.SetAreaFormula(Area(QStringLiteral("B1")), sumOf(99)), 0) << Shown().toStdString();
+    ASSERT_EQ(table->AccessTableSize(1, rows, columns), 0);
+    EXPECT_EQ(table->SetAreaFormula(Area(QStringLiteral("B1")), sumOf(99)), 0) << Shown().toStdString();
     // As its statement's gathering does when it runs: more than 99 areas before the next expression is too many.
-    EXPECT_EQ(table.SetAreaFormula(Area(QStringLiteral("B2")), sumOf(100)), 1260);
+    EXPECT_EQ(table->SetAreaFormula(Area(QStringLiteral("B2")), sumOf(100)), 1260);
     EXPECT_TRUE(WasShown(QStringLiteral("表达式太复杂！"))) << Shown().toStdString();
 }

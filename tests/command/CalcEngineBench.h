@@ -4,20 +4,18 @@
 #include "command/CalcStatementEngine.h"
 #include "command/ShlInterpreter.h"
 #include "tests/calc/EvalTestFixture.h"
+#include "tests/model/OpenedTable.h"
+#include "tests/model/ServiceScope.h"
 
 class CalcEngineBench : public ::testing::Test
 {
 protected:
     CalcEngineBench()
     {
-        auto host = std::make_unique<RecordingHost>();
-        m_host = host.get();
-        GlobalServices().SetUiHost(std::move(host));
+        m_host = &m_services.UseUiHost(std::make_unique<RecordingHost>());
         m_context = std::make_unique<CRunContext>();
-        auto interpreter = MakeShlInterpreter(*m_context);
-        m_interpreter = interpreter.get();
-        GlobalServices().SetInterpreter(std::move(interpreter));
-        CTable::SetServices({});
+        m_interpreter = &m_services.UseInterpreter(MakeShlInterpreter(*m_context));
+        m_services.UseTableServices();
     }
     ~CalcEngineBench() override
     {
@@ -25,8 +23,7 @@ protected:
         m_context->FreeFileList();
         m_interpreter->SetCurrentTable(nullptr);
         m_tables.clear();
-        GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
-        GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());
+        m_services.RestoreAll(); // the interpreter goes before the run context it works over
     }
 
     // A report of `pages` pages with numeric columns A to E, made current; named after its number when no
@@ -34,8 +31,7 @@ protected:
     CTable& NewReport(quint32 pages, const QString& name = QString())
     {
         const QString fileName = name.isEmpty() ? QStringLiteral("calc%1.rep").arg(m_tables.size()) : name;
-        auto table = std::make_unique<CTable>(m_dir.filePath(fileName));
-        EXPECT_EQ(table->OpenStatus(), 0);
+        auto table = OpenedTable(m_dir.filePath(fileName));
         CTableFile& file = table->File();
         for (int row = 1; row <= file.GetRowCount(); ++row)
             for (int column = 1; column <= 5; ++column)
@@ -63,6 +59,7 @@ protected:
         return value.number;
     }
 
+    ServiceScope m_services;
     QTemporaryDir m_dir;
     RecordingHost* m_host = nullptr;
     std::unique_ptr<CRunContext> m_context;

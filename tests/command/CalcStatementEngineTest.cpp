@@ -80,7 +80,7 @@ TEST_F(CalcStatementEngineTest, ErrorsComeBackAsRunContextTexts)
     NewReport(1);
     EXPECT_EQ(Run(QStringLiteral("12 + 3")), -1);
     EXPECT_EQ(m_host->GetStatusText(), QStringLiteral("错误命令！"));
-    EXPECT_EQ(m_context->LastErrorCode(), 3);
+    EXPECT_EQ(m_context->GetLastErrorCode(), 3);
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "command/CommandErrors.h"
 #include "command/InterpreterTexts.h"
 #include "tests/command/InterpreterTestSupport.h"
+#include "tests/model/OpenedTable.h"
 
 namespace {
 
@@ -173,8 +174,8 @@ TEST_F(InterpreterTest, DeferredPageRecalculationRunsAfterStatement)
 TEST_F(InterpreterTest, CommandTableTakesDocumentTableBackAfterStatement)
 {
     CTable* shown = OpenReport(1);
-    CTable other(m_dir.filePath(QStringLiteral("other.rep")));
-    m_pInterpreter->SetCurrentTable(&other);
+    const std::unique_ptr<CTable> other = OpenedTable(m_dir.filePath(QStringLiteral("other.rep")));
+    m_pInterpreter->SetCurrentTable(other.get());
     EXPECT_EQ(Run(QStringLiteral("let &v = 1"), CShlInterpreter::kModeInteractive), 0);
     EXPECT_EQ(m_pInterpreter->GetCurrentTable(), shown);
 }

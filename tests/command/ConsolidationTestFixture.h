@@ -2,6 +2,7 @@
 // Reports for the consolidation and record command tests: a small format with a row variable area, an engine
 // that opens reports by path like the run context, and a UI host that answers questions as a test tells it.
 #include "tests/command/InterpreterTestSupport.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QFileInfo>
 
@@ -68,27 +69,22 @@ protected:
         m_pOpening = engine.get();
         m_pEngine = engine.get();
         m_pInterpreter = std::make_unique<CShlInterpreter>(std::move(engine), &m_shell);
-        auto host = std::make_unique<AnsweringUiHost>();
-        m_pAnswering = host.get();
-        m_pHost = host.get();
-        GlobalServices().SetUiHost(std::move(host));
+        m_pAnswering = &m_services.UseUiHost(std::make_unique<AnsweringUiHost>());
+        m_pHost = m_pAnswering;
     }
     void TearDown() override
     {
         m_pInterpreter->Compiler().FreeAllTracked();
         m_pInterpreter.reset(); // the engine and the reports it opened go first
         m_tables.clear();
-        CTable::SetServices({});
         GlobalServices().GetCommandBuffer()->m_bSuppressRecalc = 0;
-        GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());
     }
 
     // A report of `pages` pages in data state, with a row variable area of `capacity` records at row 4 when
     // `capacity` is above 0; made current and shown in the shell's window.
     CTable* MakeReport(quint32 pages, int capacity)
     {
-        auto table = std::make_unique<CTable>(m_dir.filePath(QStringLiteral("source%1.rep").arg(++m_nReports)));
-        EXPECT_EQ(table->OpenStatus(), 0);
+        auto table = OpenedTable(m_dir.filePath(QStringLiteral("source%1.rep").arg(++m_nReports)));
         EXPECT_EQ(table->EnterFormatState(), 0);
         EXPECT_EQ(table->File().SetRowCount(kRows), 0);
         EXPECT_EQ(table->File().SetColumnCount(kColumns), 0);

@@ -1,5 +1,6 @@
 // Commands on report files run as `ZaqW -file.shl` runs them, with the saved files read back.
 #include "tests/command/ProgramRoadFixture.h"
+#include "tests/model/OpenedTable.h"
 
 namespace {
 
@@ -16,9 +17,8 @@ protected:
     }
     static quint32 SavedPageCount(const QString& path)
     {
-        CTable table(path);
-        EXPECT_EQ(table.OpenStatus(), 0);
-        return table.GetPageCount();
+        const std::unique_ptr<CTable> table = OpenedTable(path);
+        return table->GetPageCount();
     }
 };
 

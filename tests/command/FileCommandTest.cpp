@@ -3,6 +3,7 @@
 #include "command/SwitchCommands.h"
 #include "command/TextImport.h"
 #include "tests/command/BatchTestSupport.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QFileInfo>
 
@@ -11,14 +12,13 @@ namespace {
 // A report of one page in data state whose cells A1:B2 hold 1.5, 2, "x,y" and 4.
 QString MakeReport(const QString& path)
 {
-    CTable table(path);
-    EXPECT_EQ(table.OpenStatus(), 0);
-    EXPECT_EQ(table.File().SetPageCount(1), TableStatus::kOk);
-    EXPECT_EQ(table.SetCurrentPage(1), 0);
-    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(1.5), 1, 1, 0, false), TableStatus::kOk);
-    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(2), 2, 1, 0, false), TableStatus::kOk);
-    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(4), 2, 2, 0, false), TableStatus::kOk);
-    EXPECT_EQ(table.Flush(), 0);
+    const std::unique_ptr<CTable> table = OpenedTable(path);
+    EXPECT_EQ(table->File().SetPageCount(1), TableStatus::kOk);
+    EXPECT_EQ(table->SetCurrentPage(1), 0);
+    EXPECT_EQ(table->SetCellValue(CellValue::OfNumber(1.5), 1, 1, 0, false), TableStatus::kOk);
+    EXPECT_EQ(table->SetCellValue(CellValue::OfNumber(2), 2, 1, 0, false), TableStatus::kOk);
+    EXPECT_EQ(table->SetCellValue(CellValue::OfNumber(4), 2, 2, 0, false), TableStatus::kOk);
+    EXPECT_EQ(table->Flush(), 0);
     return path;
 }
 
@@ -104,9 +104,9 @@ TEST_F(BatchTest, CloseAllWritesBackAndLeavesNoCurrentTable)
               TableStatus::kOk);
     EXPECT_EQ(Run(QStringLiteral("close all"), CShlInterpreter::kModeBatch), 0);
     EXPECT_EQ(m_pInterpreter->GetCurrentTable(), nullptr);
-    CTable reopened(source);
+    const std::unique_ptr<CTable> reopened = OpenedTable(source);
     CellValue value;
-    EXPECT_EQ(reopened.GetCellValue(value, 1, 2, 1), TableStatus::kOk);
+    EXPECT_EQ(reopened->GetCellValue(value, 1, 2, 1), TableStatus::kOk);
     EXPECT_DOUBLE_EQ(value.number, 9);
 }
 

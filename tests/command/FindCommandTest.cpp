@@ -2,6 +2,8 @@
 #include "command/FindCommand.h"
 #include "model/StringTable.h"
 #include "tests/command/SortFindTestSupport.h"
+#include "tests/model/OpenedTable.h"
+#include "tests/model/ServiceScope.h"
 
 namespace {
 
@@ -218,11 +220,11 @@ TEST_F(FindCommandTest, SkipPastTheLastPageLetsTheSearchFindNothingMore)
 TEST_F(FindCommandTest, FoundPositionIsRememberedForTheReportOpenedByCommand)
 {
     CTable* table = ReportWithRecords(4, 3);
-    RunContext()->AddBorrowedCommandFile(table, CRunContext::kShowInWindow);
+    ASSERT_EQ(RunContext()->OpenedReports().AddBorrowed(table, CRunContext::kShowInWindow), 0);
     m_pEngine->pagesHolding = {2, 4};
     m_pEngine->recordsHolding = {{2, 2}};
     RunSteps(*table, {{QStringLiteral("gfind for a1 > 0; v_a > 0"), 1, 2, 3, 1}});
-    const CRunContext::CommandFile& node = RunContext()->CommandFiles().front();
+    const CRunContext::CommandFile& node = RunContext()->OpenedReports().Files().front();
     EXPECT_NE(node.positionSaved, 0);
     EXPECT_NE(node.recordSaved, 0);
     EXPECT_EQ(node.page, 2);
@@ -237,14 +239,13 @@ class FindOverCalculationTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CTable::SetServices({});
+        m_services.UseTableServices();
         InstallRunContext();
         ASSERT_NE(RunContext(), nullptr) << "another run context was made before this test";
         RunContext()->FindSort().search = SearchState();
         m_interpreter = MakeShlInterpreter(*RunContext(), &m_shell);
         ASSERT_TRUE(m_dir.isValid());
-        m_table = std::make_unique<CTable>(m_dir.filePath(QStringLiteral("found.rep")));
-        EXPECT_EQ(m_table->OpenStatus(), 0);
+        m_table = OpenedTable(m_dir.filePath(QStringLiteral("found.rep")));
         ASSERT_EQ(m_table->EnterFormatState(), 0);
         for (int row = 1; row <= m_table->File().GetRowCount(); ++row)
             ASSERT_EQ(m_table->File().SetCellType(row, 1, CellValue::Number), 0);
@@ -280,6 +281,7 @@ protected:
         ASSERT_EQ(m_table->SetCellValue(CellValue::OfNumber(value), row, 1, page, false), 0);
     }
 
+    ServiceScope m_services;
     QTemporaryDir m_dir;
     FakeShellHost m_shell;
     std::unique_ptr<CShlInterpreter> m_interpreter;

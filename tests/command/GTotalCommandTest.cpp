@@ -117,7 +117,8 @@ TEST_F(GTotalCommandTest, TheShownReportIsRecalculatedAfterwardsAsASideEffect)
         markers.push_back(GlobalServices().RecalcSwitches().IsOn(RecalcSwitch::ExplicitRecalc) ? 1 : 0);
         suppressFlags.push_back(GlobalServices().GetCommandBuffer()->m_bSuppressRecalc);
     };
-    CTable::SetServices(services);
+    ServiceScope recording;
+    recording.UseTableServices(services);
     CTable* table = MakeReport(1, 4);
     PutRecords(table, 1, {{QStringLiteral("a"), 1}});
 

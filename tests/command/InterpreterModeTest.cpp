@@ -1,4 +1,5 @@
 #include "tests/command/InterpreterTestSupport.h"
+#include "tests/model/OpenedTable.h"
 
 namespace {
 
@@ -77,8 +78,8 @@ TEST_F(InterpreterTest, WindowOperationsOnTableThatNoWindowShowsChangeNothing)
 TEST_F(InterpreterTest, DocumentTableFollowsCurrentDocument)
 {
     CTable* table = OpenReport(1);
-    CTable other(m_dir.filePath(QStringLiteral("other.rep")));
-    m_pInterpreter->SetCurrentTable(&other);
+    const std::unique_ptr<CTable> other = OpenedTable(m_dir.filePath(QStringLiteral("other.rep")));
+    m_pInterpreter->SetCurrentTable(other.get());
     EXPECT_FALSE(m_pInterpreter->IsTableOfCurrentDocument());
     EXPECT_EQ(m_pInterpreter->UseDocumentTable(), table);
     m_pInterpreter->SetCurrentDocument(nullptr);

@@ -2,6 +2,7 @@
 
 #include "calc/CmdCompiler.h"
 #include "command/Relations.h"
+#include "tests/model/OpenedTable.h"
 
 #include <cmath>
 
@@ -68,10 +69,8 @@ EvalValue FakeStatementEngine::EvaluateExpression(const CompiledExpr& expression
 void InterpreterTest::SetUp()
 {
     ASSERT_TRUE(m_dir.isValid());
-    CTable::SetServices({});
-    auto host = std::make_unique<CRecordingUiHost>();
-    m_pHost = host.get();
-    GlobalServices().SetUiHost(std::move(host));
+    m_services.UseTableServices();
+    m_pHost = &m_services.UseUiHost(std::make_unique<CRecordingUiHost>());
     GlobalServices().GetCommandBuffer()->SetCommandText(QString());
     GlobalServices().RecalcSwitches().Set(RecalcSwitch::Deferred, false);
     GlobalServices().RecalcSwitches().SetDeferredPage(-1);
@@ -99,7 +98,6 @@ void InterpreterTest::TearDown()
     m_pInterpreter->Compiler().FreeAllTracked();
     m_pInterpreter.reset();
     m_tables.clear();
-    GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());
 }
 
 int InterpreterTest::Run(const QString& text, quint8 modeBit)
@@ -115,8 +113,7 @@ int InterpreterTest::Run(const QString& text, quint8 modeBit)
 CTable* InterpreterTest::OpenReport(quint32 pages)
 {
     const QString path = m_dir.filePath(QStringLiteral("report%1.rep").arg(m_tables.size() + 1));
-    auto table = std::make_unique<CTable>(path);
-    EXPECT_EQ(table->OpenStatus(), 0);
+    auto table = OpenedTable(path);
     EXPECT_EQ(table->File().SetPageCount(pages), 0);
     CTable* shown = table.get();
     m_tables.push_back(std::move(table));

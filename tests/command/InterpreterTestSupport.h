@@ -10,6 +10,7 @@
 #include "model/Table.h"
 #include "tests/calc/CompileTestEnvironment.h"
 #include "tests/model/ServicesTestSupport.h"
+#include "tests/model/ServiceScope.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -161,10 +162,11 @@ protected:
     QStringList StatusTexts() const { return m_pHost->m_statusTexts; }
     bool StatusShown(const QString& text) const { return m_pHost->m_statusTexts.contains(text); }
 
+    ServiceScope m_services; // given back after the interpreter and the reports are gone
     FakeStatementEngine* m_pEngine = nullptr; // owned by the interpreter
     FakeShellHost m_shell;
     std::unique_ptr<CShlInterpreter> m_pInterpreter;
-    CRecordingUiHost* m_pHost = nullptr; // owned by the program's services
+    CRecordingUiHost* m_pHost = nullptr; // kept by the program's services while the test runs
     QTemporaryDir m_dir;
     std::vector<std::unique_ptr<CTable>> m_tables;
 };

@@ -1,4 +1,5 @@
 #include "tests/command/BatchTestSupport.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QFileInfo>
 
@@ -7,12 +8,11 @@ namespace {
 // A report of `pages` pages in data state whose cell A1 holds the page's number.
 QString MakeNumberedReport(const QString& path, int pages)
 {
-    CTable table(path);
-    EXPECT_EQ(table.OpenStatus(), 0);
-    EXPECT_EQ(table.File().SetPageCount(quint32(pages)), TableStatus::kOk);
+    const std::unique_ptr<CTable> table = OpenedTable(path);
+    EXPECT_EQ(table->File().SetPageCount(quint32(pages)), TableStatus::kOk);
     for (int page = 1; page <= pages; ++page)
-        EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(page), 1, 1, quint32(page), false), TableStatus::kOk);
-    EXPECT_EQ(table.Flush(), 0);
+        EXPECT_EQ(table->SetCellValue(CellValue::OfNumber(page), 1, 1, quint32(page), false), TableStatus::kOk);
+    EXPECT_EQ(table->Flush(), 0);
     return path;
 }
 

@@ -2,15 +2,19 @@
 // The core wired by the program's wiring root as the headless program wires it, reports made on real tables with
 // stored formulas, batch texts run as `ZaqW -file.shl` runs its file, and the saved files read back.
 #include "app/wiring/ProgramWiring.h"
+#include "calc/Recalc.h"
 #include "calc/RunContext.h"
 #include "command/BatchFileCommandSet.h"
 #include "command/BatchFileRunner.h"
 #include "command/CalcStatementEngine.h"
 #include "command/ShlInterpreter.h"
+#include "command/SortCommand.h"
 #include "model/A1Reference.h"
 #include "model/GlobalServices.h"
 #include "model/Table.h"
+#include "tests/model/ServiceScope.h"
 #include "tests/model/ServicesTestSupport.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -23,25 +27,33 @@ class ProgramRoadTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto host = std::make_unique<CRecordingUiHost>();
-        m_pHost = host.get();
-        GlobalServices().SetUiHost(std::move(host));
+        m_pHost = &m_services.UseUiHost(std::make_unique<CRecordingUiHost>());
         ProgramSeams seams;
         seams.openInWindow = [](const QString&) { return true; };
+        WireProgram(std::move(seams));
+        m_pInterpreter->SetInterpreterMode(0, CShlInterpreter::kModeBatch);
+    }
+    void TearDown() override { m_services.RestoreAll(); }
+
+    // The program's services from the wiring root with the test's seams; the scope takes back everything the root
+    // installed (the run context keeps only what every run starts with).
+    void WireProgram(ProgramSeams seams)
+    {
+        m_services.AtEnd([kept = CTable::Services()] {
+            CTable::SetServices(kept);
+            CSortCommand::SetLineExchange({});
+            CRecalculation::SetHooks({});
+            GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
+        });
         ProgramWiring wiring = WireInterpreter(std::move(seams));
         m_pContext = &wiring.context;
         m_pInterpreter = &wiring.interpreter;
         m_commands = std::move(wiring.commands);
-        m_pInterpreter->SetInterpreterMode(0, CShlInterpreter::kModeBatch);
-    }
-    void TearDown() override
-    {
-        m_pContext->FreeFileList();
-        m_pContext->SetHost({});
-        m_commands = {};
-        GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
-        GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());
-        CTable::SetServices({});
+        m_services.AtEnd([this] {
+            m_pContext->FreeFileList();
+            m_pContext->SetHost({});
+            m_commands = {};
+        });
     }
 
     QString PathOf(const QString& name) const { return m_dir.filePath(name); }
@@ -73,15 +85,13 @@ protected:
                        std::initializer_list<StoredFormula> formulas, const TableStep& format,
                        const std::function<void(CTable&, quint32 page)>& data)
     {
-        const TableServices program = CTable::Services();
-        TableServices writer = program;
-        writer.recalcDependents = nullptr;
-        writer.recalcPage = nullptr;
-        writer.recalcTable = nullptr;
-        CTable::SetServices(writer);
-        const QString path = WriteReport(name, rows, columns, pages, formulas, format, data);
-        CTable::SetServices(program);
-        return path;
+        ServiceScope writer;
+        writer.ChangeTableServices([](TableServices& services) {
+            services.recalcDependents = nullptr;
+            services.recalcPage = nullptr;
+            services.recalcTable = nullptr;
+        });
+        return WriteReport(name, rows, columns, pages, formulas, format, data);
     }
 
     QString WriteReport(const QString& name, int rows, int columns, quint32 pages,
@@ -89,24 +99,23 @@ protected:
                         const std::function<void(CTable&, quint32 page)>& data)
     {
         const QString path = PathOf(name);
-        CTable table(path);
-        EXPECT_EQ(table.OpenStatus(), 0);
-        EXPECT_EQ(table.EnterFormatState(), 0);
+        const std::unique_ptr<CTable> table = OpenedTable(path);
+        EXPECT_EQ(table->EnterFormatState(), 0);
         quint16 r = quint16(rows), c = quint16(columns);
-        EXPECT_EQ(table.AccessTableSize(1, r, c), 0);
+        EXPECT_EQ(table->AccessTableSize(1, r, c), 0);
         if (format)
-            format(table);
+            format(*table);
         for (const StoredFormula& formula : formulas)
-            EXPECT_EQ(table.SetAreaFormula(Area(QString::fromLatin1(formula.area)), QString::fromUtf8(formula.text)), 0)
+            EXPECT_EQ(table->SetAreaFormula(Area(QString::fromLatin1(formula.area)), QString::fromUtf8(formula.text)), 0)
                 << formula.area << " = " << formula.text;
-        EXPECT_EQ(table.LeaveFormatState(0), 0);
-        EXPECT_EQ(table.File().SetPageCount(pages), 0);
+        EXPECT_EQ(table->LeaveFormatState(0), 0);
+        EXPECT_EQ(table->File().SetPageCount(pages), 0);
         for (quint32 page = 1; page <= pages; ++page) {
-            EXPECT_EQ(table.SetCurrentPage(page), 0);
+            EXPECT_EQ(table->SetCurrentPage(page), 0);
             if (data)
-                data(table, page);
+                data(*table, page);
         }
-        EXPECT_EQ(table.Flush(), 0);
+        EXPECT_EQ(table->Flush(), 0);
         return path;
     }
 
@@ -126,39 +135,33 @@ protected:
     class StoredNumbers
     {
     public:
-        StoredNumbers() : m_program(CTable::Services())
+        StoredNumbers()
         {
-            TableServices reader = m_program;
-            reader.roundToDecimals = nullptr;
-            CTable::SetServices(reader);
+            m_reader.ChangeTableServices([](TableServices& services) { services.roundToDecimals = nullptr; });
         }
-        ~StoredNumbers() { CTable::SetServices(m_program); }
-        StoredNumbers(const StoredNumbers&) = delete;
-        StoredNumbers& operator=(const StoredNumbers&) = delete;
 
     private:
-        const TableServices m_program;
+        ServiceScope m_reader;
     };
 
     // A cell of the saved file (1-based, expanded) as stored, read on a table of its own.
     static CellValue SavedCell(const QString& path, const QString& cell, quint32 page)
     {
         const StoredNumbers stored;
-        CTable table(path);
-        EXPECT_EQ(table.OpenStatus(), 0) << path.toStdString();
+        const std::unique_ptr<CTable> table = OpenedTable(path);
         const CellRange at = Area(cell);
         CellValue value;
-        EXPECT_EQ(table.GetCellValue(value, at.first.row, at.first.col, page), TableStatus::kOk);
+        EXPECT_EQ(table->GetCellValue(value, at.first.row, at.first.col, page), TableStatus::kOk);
         return value;
     }
     // The text of a cell on page 1 of the saved file, a long text resolved.
     static QString SavedText(const QString& path, const char* cell)
     {
-        CTable table(path);
+        const std::unique_ptr<CTable> table = OpenedTable(path);
         const CellRange at = Area(QString::fromLatin1(cell));
         CellValue value;
-        EXPECT_EQ(table.GetCellValue(value, at.first.row, at.first.col, 1), TableStatus::kOk);
-        return table.StripVersionMarker(value.text);
+        EXPECT_EQ(table->GetCellValue(value, at.first.row, at.first.col, 1), TableStatus::kOk);
+        return table->StripVersionMarker(value.text);
     }
     static double SavedNumber(const QString& path, const QString& cell, quint32 page)
     {
@@ -169,6 +172,7 @@ protected:
     QString Shown() const { return (m_pHost->m_statusTexts + m_pHost->m_messages).join(u'\n'); }
     bool WasShown(const QString& text) const { return Shown().contains(text); }
 
+    ServiceScope m_services;
     QTemporaryDir m_dir;
     CRecordingUiHost* m_pHost = nullptr;
     CRunContext* m_pContext = nullptr;

@@ -4,6 +4,7 @@
 #include "model/PasswordScrambler.h"
 #include "model/RecalcSwitches.h"
 #include "tests/command/ProgramRoadFixture.h"
+#include "tests/model/OpenedTable.h"
 
 namespace {
 
@@ -50,9 +51,8 @@ TEST_F(ProgramWiringTest, ThePageRecalculationFollowsTheDocumentSettings)
         settings.askAccountSetOnCalc = c.askAccountSet;
         renewals = 0;
         m_pHost->m_messages.clear();
-        CTable table(report);
-        ASSERT_EQ(table.OpenStatus(), 0);
-        EXPECT_EQ(CRecalculation::RecalcPage(table, 2), 0);
+        const std::unique_ptr<CTable> table = OpenedTable(report);
+        EXPECT_EQ(CRecalculation::RecalcPage(*table, 2), 0);
         EXPECT_EQ(WasShown(QStringLiteral("是否重算第2页？")), c.asked) << Shown().toStdString();
         EXPECT_EQ(renewals, c.renewals);
     }
@@ -67,15 +67,14 @@ TEST_F(ProgramWiringTest, TheTablesRoundReadNumbersAndRecalculateWhatDependsOnAW
                                           const CellValue value = CellValue::OfNumber(1);
                                           EXPECT_EQ(table.SetCellValue(value, 1, 1, 0, false), TableStatus::kOk);
                                       });
-    CTable table(report);
-    ASSERT_EQ(table.OpenStatus(), 0);
-    ASSERT_EQ(table.SetCurrentPage(1), 0);
+    const std::unique_ptr<CTable> table = OpenedTable(report);
+    ASSERT_EQ(table->SetCurrentPage(1), 0);
     m_pInterpreter->SwitchOff = 1;
-    EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(0.123456), 1, 1, 0, true), 0);
+    EXPECT_EQ(table->SetCellValue(CellValue::OfNumber(0.123456), 1, 1, 0, true), 0);
     CellValue read;
-    ASSERT_EQ(table.GetCellValue(read, 1, 1, 1), 0);
+    ASSERT_EQ(table->GetCellValue(read, 1, 1, 1), 0);
     EXPECT_DOUBLE_EQ(read.number, 0.12) << "two decimals, the default of a cell";
-    ASSERT_EQ(table.GetCellValue(read, 1, 2, 1), 0);
+    ASSERT_EQ(table->GetCellValue(read, 1, 2, 1), 0);
     EXPECT_DOUBLE_EQ(read.number, 0.24) << "recalculated from the written cell, which it reads at two decimals";
 }
 

@@ -3,9 +3,12 @@
 // the statements give when the interpreter runs them one by one on one thread.
 #include "tests/command/ProgramRoadFixture.h"
 
+#include "calc/AccountSetLogin.h"
 #include "calc/Recalc.h"
 #include "platform/CompoundStorage.h"
+#include "tests/model/OpenedTable.h"
 
+#include <filesystem>
 #include <vector>
 
 namespace {
@@ -17,11 +20,20 @@ constexpr quint32 kPages = 12; // more than one batch of pages on two threads, t
 // What a recalculation left: every cell of every page, and what it showed.
 struct Outcome
 {
-    std::vector<CellValue> cells;
+    int rows = 0;
+    int columns = 0;
+    std::vector<CellValue> cells; // page by page, row by row
     QStringList statusTexts;
     QStringList messages;
     qint16 result = 0;
+    int mostThreadsSeen = 0; // of the process, at the status texts of the run
 };
+
+// The threads of this process as the system counts them.
+int ProcessThreads()
+{
+    return int(std::distance(std::filesystem::directory_iterator("/proc/self/task"), std::filesystem::directory_iterator()));
+}
 
 struct StoredFormulaText
 {
@@ -51,6 +63,7 @@ public:
     void SetStatusText(const QString& text) override
     {
         CRecordingUiHost::SetStatusText(text);
+        m_nMostThreads = std::max(m_nMostThreads, ProcessThreads());
         if (m_pStorage != nullptr && m_statusTexts.size() == m_nReleaseAtText) {
             EXPECT_TRUE(m_pStorage->Release());
         }
@@ -63,6 +76,7 @@ public:
 
     int m_nPolls = 0;
     int m_nEscapeAt = 0;
+    int m_nMostThreads = 0;
     CCompoundStorage* m_pStorage = nullptr;
     int m_nReleaseAtText = 0;
 };
@@ -152,6 +166,7 @@ protected:
         m_pHost->m_messages.clear();
         m_pEscapeHost->m_nPolls = 0;
         m_pEscapeHost->m_nEscapeAt = reportCase.escapeAtPoll;
+        m_pEscapeHost->m_nMostThreads = 0;
         Outcome outcome;
         if (reportCase.releaseAtText != 0) {
             // The table of a storage that the host lets go during the run; the cells are read from the file.
@@ -161,24 +176,21 @@ protected:
             m_pEscapeHost->m_pStorage = storage.get();
             m_pEscapeHost->m_nReleaseAtText = reportCase.releaseAtText;
             {
-                CTable table(storage.get());
-                EXPECT_EQ(table.OpenStatus(), 0);
-                EXPECT_EQ(table.SetCurrentPage(1), 0);
-                outcome.result = RecalculateAll(table);
+                const std::unique_ptr<CTable> table = OpenedTable(storage.get());
+                EXPECT_EQ(table->SetCurrentPage(1), 0);
+                outcome.result = RecalculateAll(*table);
             }
             m_pEscapeHost->m_pStorage = nullptr;
             EXPECT_TRUE(storage->Release());
-            CTable written(path);
-            EXPECT_EQ(written.OpenStatus(), 0);
-            ReadOutcome(written, outcome);
+            const std::unique_ptr<CTable> written = OpenedTable(path);
+            ReadOutcome(*written, outcome);
             return outcome;
         }
-        CTable table(path);
-        EXPECT_EQ(table.OpenStatus(), 0);
-        EXPECT_EQ(table.SetCurrentPage(1), 0);
-        outcome.result = RecalculateAll(table);
-        EXPECT_EQ(table.Flush(), 0);
-        ReadOutcome(table, outcome);
+        const std::unique_ptr<CTable> table = OpenedTable(path);
+        EXPECT_EQ(table->SetCurrentPage(1), 0);
+        outcome.result = RecalculateAll(*table);
+        EXPECT_EQ(table->Flush(), 0);
+        ReadOutcome(*table, outcome);
         return outcome;
     }
 
@@ -194,9 +206,12 @@ protected:
     {
         outcome.statusTexts = m_pHost->m_statusTexts;
         outcome.messages = m_pHost->m_messages;
-        for (quint32 page = 1; page <= kPages; ++page)
-            for (int row = 1; row <= kRows; ++row)
-                for (int col = 1; col <= kColumns; ++col) {
+        outcome.mostThreadsSeen = m_pEscapeHost->m_nMostThreads;
+        outcome.rows = table.File().GetRowCount();
+        outcome.columns = table.File().GetColumnCount();
+        for (quint32 page = 1; page <= table.GetPageCount(); ++page)
+            for (int row = 1; row <= outcome.rows; ++row)
+                for (int col = 1; col <= outcome.columns; ++col) {
                     CellValue value;
                     EXPECT_EQ(table.GetCellValue(value, row, col, page), TableStatus::kOk);
                     outcome.cells.push_back(value);
@@ -210,9 +225,9 @@ protected:
         EXPECT_EQ(expected.messages, actual.messages) << what;
         ASSERT_EQ(expected.cells.size(), actual.cells.size());
         for (size_t n = 0; n < expected.cells.size(); ++n) {
-            const int page = int(n) / (kRows * kColumns) + 1;
-            const int row = int(n) / kColumns % kRows + 1;
-            const int col = int(n) % kColumns + 1;
+            const int page = int(n) / (expected.rows * expected.columns) + 1;
+            const int row = int(n) / expected.columns % expected.rows + 1;
+            const int col = int(n) % expected.columns + 1;
             EXPECT_EQ(expected.cells[n].type, actual.cells[n].type) << what << " page " << page << " " << row << "," << col;
             EXPECT_EQ(expected.cells[n].number, actual.cells[n].number) << what << " page " << page << " " << row << "," << col;
             EXPECT_EQ(expected.cells[n].text, actual.cells[n].text) << what << " page " << page << " " << row << "," << col;
@@ -221,7 +236,8 @@ protected:
 
     static double Number(const Outcome& outcome, quint32 page, int row, int col)
     {
-        return outcome.cells[size_t((int(page) - 1) * kRows * kColumns + (row - 1) * kColumns + col - 1)].number;
+        return outcome.cells[size_t((int(page) - 1) * outcome.rows * outcome.columns + (row - 1) * outcome.columns + col - 1)]
+            .number;
     }
 
     CEscapeHost* m_pEscapeHost = nullptr;
@@ -297,5 +313,108 @@ TEST_F(RecalcOnPageDataTest, EveryCellAndTextAsTheStatementsGiveThem)
         EXPECT_EQ(Number(expected, 3, 4, 5), 0.0) << "the tick-line cells take no part";
         EXPECT_EQ(Number(expected, 2, 4, 5), (2 * 3 + 10) + (2 * 3 + 12) + (reportCase.textInTotal ? 0 : 2 * 3 + 11))
             << reportCase.name;
+    }
+}
+
+namespace {
+
+// The page workload of the benchmarks, on fewer rows: A = r + p, B = r % 7 + 1; C = A*B, D = C+A, E = D*0.5 on
+// every row, their page totals on the row below.
+constexpr int kWorkloadRows = 30;
+constexpr int kWorkloadColumns = 5;
+constexpr quint32 kWorkloadPages = 20; // two pages a thread on eight after the first page
+
+struct WorkloadCase
+{
+    const char* name;
+    bool perCell; // one formula per cell, not one per column area
+    // A31 = C31@2 + E31: a formula that reads another page, so that every page runs on the calling thread.
+    bool readsAnotherPage;
+};
+
+double WorkloadPageTotal(quint32 page)
+{
+    double total = 0;
+    for (int row = 1; row <= kWorkloadRows; ++row) {
+        const double a = double(row) + page;
+        const double b = double(row % 7 + 1);
+        total += (a * b + a) * 0.5;
+    }
+    return total;
+}
+
+} // namespace
+
+TEST_F(RecalcOnPageDataTest, ThePageWorkloadGivesTheSameOnEveryThreadCount)
+{
+    const WorkloadCase cases[] = {
+        {"one formula per column area", false, false},
+        {"one formula per cell", true, false},
+        {"one formula per cell, a total reads another page", true, true},
+    };
+    const Road statements{"statements", false, 1};
+    const Road roads[] = {{"compiled once", true, 1}, {"on two threads", true, 2}, {"on four threads", true, 4},
+                          {"on eight threads", true, 8}};
+    const ReportCase plain{"", {}, false, 0, true};
+    const int totalRow = kWorkloadRows + 1;
+    // The account set is logged in once in a process, at the first statement that could name one of its
+    // functions: before the runs compared, so that none of them shows the login's texts.
+    ProgramAccountSetLogin().GetAccountSetLogin();
+    for (const WorkloadCase& workload : cases) {
+        auto write = [&](const QString& name) {
+            return WriteReport(name, totalRow, kWorkloadColumns, kWorkloadPages, {}, [&](CTable& table) {
+                    auto store = [&](const QString& area, const QString& text) {
+                        EXPECT_EQ(table.SetAreaFormula(Area(area), text), 0) << area.toStdString();
+                    };
+                    if (workload.perCell) {
+                        for (int row = 1; row <= kWorkloadRows; ++row) {
+                            store(QStringLiteral("C%1").arg(row), QStringLiteral("A%1*B%1").arg(row));
+                            store(QStringLiteral("D%1").arg(row), QStringLiteral("C%1+A%1").arg(row));
+                            store(QStringLiteral("E%1").arg(row), QStringLiteral("D%1*0.5").arg(row));
+                        }
+                    } else {
+                        store(QStringLiteral("C1:C%1").arg(kWorkloadRows), QStringLiteral("A1:A%1*B1:B%1").arg(kWorkloadRows));
+                        store(QStringLiteral("D1:D%1").arg(kWorkloadRows), QStringLiteral("C1:C%1+A1:A%1").arg(kWorkloadRows));
+                        store(QStringLiteral("E1:E%1").arg(kWorkloadRows), QStringLiteral("D1:D%1*0.5").arg(kWorkloadRows));
+                    }
+                    for (const char* column : {"C", "D", "E"})
+                        store(QStringLiteral("%1%2").arg(QLatin1String(column)).arg(totalRow),
+                              QStringLiteral("ptotal(%1%2:%1%3)").arg(QLatin1String(column)).arg(1).arg(kWorkloadRows));
+                    if (workload.readsAnotherPage)
+                        store(QStringLiteral("A%1").arg(totalRow), QStringLiteral("C%1@2+E%1").arg(totalRow));
+                    for (int row = 1; row <= totalRow; ++row)
+                        for (int col = 1; col <= kWorkloadColumns; ++col)
+                            EXPECT_EQ(table.File().SetCellType(row, col, CellValue::Number), TableStatus::kOk);
+                },
+                [](CTable& table, quint32 page) {
+                    for (int row = 1; row <= kWorkloadRows; ++row) {
+                        EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(double(row) + page), row, 1, 0, false),
+                                  TableStatus::kOk);
+                        EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(double(row % 7 + 1)), row, 2, 0, false),
+                                  TableStatus::kOk);
+                    }
+                });
+        };
+        const QString name = QString::fromLatin1(workload.name).replace(u' ', u'_').remove(u',');
+        const int threadsBefore = ProcessThreads();
+        const Outcome expected = Recalculate(write(name + QStringLiteral("-s.rep")), statements, plain);
+        EXPECT_EQ(expected.result, 0) << workload.name;
+        EXPECT_EQ(expected.mostThreadsSeen, threadsBefore) << workload.name;
+        for (quint32 page = 1; page <= kWorkloadPages; ++page)
+            EXPECT_EQ(Number(expected, page, totalRow, 5), WorkloadPageTotal(page)) << workload.name << " page " << page;
+        for (quint32 page = 3; workload.readsAnotherPage && page <= kWorkloadPages; ++page) {
+            EXPECT_EQ(Number(expected, page, totalRow, 1),
+                      Number(expected, 2, totalRow, 3) + Number(expected, page, totalRow, 5))
+                << workload.name << " page " << page;
+        }
+        for (const Road& road : roads) {
+            const QString path = write(name + QStringLiteral("-") + QString::number(&road - roads) + QStringLiteral(".rep"));
+            const int before = ProcessThreads();
+            const Outcome outcome = Recalculate(path, road, plain);
+            const std::string what = std::string(workload.name) + ", " + road.name;
+            ExpectSame(expected, outcome, what.c_str());
+            // The pages were spread over the threads asked for, unless a formula reads another page.
+            EXPECT_EQ(outcome.mostThreadsSeen - before, workload.readsAnotherPage ? 0 : road.threads - 1) << what;
+        }
     }
 }

@@ -5,6 +5,7 @@
 #include "model/CommandBuffer.h"
 #include "model/ReportFileLayout.h"
 #include "tests/command/InterpreterTestSupport.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QFileInfo>
 
@@ -32,7 +33,7 @@ public:
     CompiledExpr CopyExpression(const CompiledExpr& source) override
     {
         m_copies.emplace_back();
-        m_copies.back().CopyFrom(source);
+        EXPECT_TRUE(m_copies.back().CopyFrom(source));
         return m_copies.back().Expr();
     }
     EvalValue EvaluateExpression(const CompiledExpr& expression) override
@@ -106,8 +107,7 @@ protected:
     CTable* Source(quint32 pages, const QString& rounding, int decimals = 2, bool textInA1 = false)
     {
         const QString path = m_dir.filePath(QStringLiteral("source.rep"));
-        auto table = std::make_unique<CTable>(path);
-        EXPECT_EQ(table->OpenStatus(), 0);
+        auto table = OpenedTable(path);
         CTableFile& file = table->File();
         for (int row = 1; row <= kRows; ++row) {
             for (int column = 1; column <= kColumns; ++column) {
@@ -148,8 +148,8 @@ protected:
     {
         if (CTable* open = CTable::FindOpenTable(TargetPath()))
             return open;
-        m_pTarget = std::make_unique<CTable>(TargetPath());
-        return m_pTarget->OpenStatus() == 0 && QFileInfo::exists(TargetPath()) ? m_pTarget.get() : nullptr;
+        m_pTarget = CTable::Open(TargetPath()).table;
+        return m_pTarget && QFileInfo::exists(TargetPath()) ? m_pTarget.get() : nullptr;
     }
     int Round() { return Run(QStringLiteral("round"), CShlInterpreter::kModeInteractive); }
 
@@ -408,9 +408,9 @@ TEST_F(RoundCommandTest, AnExistingTargetIsOverwrittenOnlyAfterYesOrWithTheDialo
         m_tables.clear();
         QFile::remove(TargetPath());
         {
-            CTable existing(TargetPath());
-            ASSERT_EQ(existing.File().SetPageCount(1), 0);
-            ASSERT_EQ(existing.Flush(), 0);
+            const std::unique_ptr<CTable> existing = OpenedTable(TargetPath());
+            ASSERT_EQ(existing->File().SetPageCount(1), 0);
+            ASSERT_EQ(existing->Flush(), 0);
         }
         CTable* source = Source(1, QStringLiteral("report \"target\" range A1:A4 wei 3"));
         PutItemsAndTotals(source);

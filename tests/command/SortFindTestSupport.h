@@ -7,6 +7,7 @@
 #include "model/AreaPropertyOp.h"
 #include "model/ReportFileLayout.h"
 #include "tests/command/InterpreterTestSupport.h"
+#include "tests/model/OpenedTable.h"
 
 #include <array>
 #include <tuple>
@@ -52,7 +53,7 @@ protected:
     {
         RunContext()->FindSort().search = SearchState();
         RunContext()->FindSort().sortBuffer.clear();
-        RunContext()->CommandFiles().clear();
+        RunContext()->OpenedReports().Clear();
     }
 
     // A report of `pages` pages in data state, page 1 current, made the interpreter's current table and shown in
@@ -60,8 +61,7 @@ protected:
     CTable* MakeReport(quint32 pages, int varAreaKind = ReportLayout::VarArea::kNone)
     {
         const QString path = m_dir.filePath(QStringLiteral("sorted%1.rep").arg(m_tables.size() + 1));
-        auto owned = std::make_unique<CTable>(path);
-        EXPECT_EQ(owned->OpenStatus(), 0);
+        auto owned = OpenedTable(path);
         CTable* table = owned.get();
         m_tables.push_back(std::move(owned));
         EXPECT_EQ(table->EnterFormatState(), 0);

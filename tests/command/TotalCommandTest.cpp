@@ -1,4 +1,5 @@
 #include "tests/command/ConsolidationTestFixture.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QFile>
 
@@ -171,8 +172,7 @@ protected:
     // A report of three pages at the target path, in a format of its own.
     void MakeOldTarget()
     {
-        auto old = std::make_unique<CTable>(m_target);
-        EXPECT_EQ(old->OpenStatus(), 0);
+        auto old = OpenedTable(m_target);
         ASSERT_EQ(old->File().SetPageCount(3), 0);
         ASSERT_EQ(old->Flush(), 0);
     }
@@ -183,8 +183,7 @@ protected:
         for (auto& owned : m_pOpening->owned)
             EXPECT_EQ(owned->Flush(), 0);
         m_pOpening->owned.clear();
-        auto table = std::make_unique<CTable>(m_target);
-        EXPECT_EQ(table->OpenStatus(), 0);
+        auto table = OpenedTable(m_target);
         return table;
     }
 

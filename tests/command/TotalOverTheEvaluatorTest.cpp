@@ -5,6 +5,8 @@
 #include "command/CalcStatementEngine.h"
 #include "command/ShlInterpreter.h"
 #include "tests/calc/EvalTestFixture.h"
+#include "tests/model/OpenedTable.h"
+#include "tests/model/ServiceScope.h"
 
 namespace {
 
@@ -15,13 +17,11 @@ protected:
 
     TotalOverTheEvaluatorTest()
     {
-        GlobalServices().SetUiHost(std::make_unique<RecordingHost>());
+        m_services.UseUiHost(std::make_unique<RecordingHost>());
         m_context = std::make_unique<CRunContext>();
-        auto interpreter = MakeShlInterpreter(*m_context);
-        m_interpreter = interpreter.get();
+        m_interpreter = &m_services.UseInterpreter(MakeShlInterpreter(*m_context));
         InstallBatchCommandSet(*m_interpreter);
-        GlobalServices().SetInterpreter(std::move(interpreter));
-        CTable::SetServices({});
+        m_services.UseTableServices();
     }
     ~TotalOverTheEvaluatorTest() override
     {
@@ -29,16 +29,14 @@ protected:
         m_context->FreeFileList();
         m_interpreter->SetCurrentTable(nullptr);
         m_table.reset();
-        GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
-        GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());
+        m_services.RestoreAll(); // the interpreter goes before the run context it works over
     }
 
     // A report of 6 rows and 3 columns (A characters, B and C numbers) with a row variable area of 5 records at
     // row 3; page n holds the records of numbers[n-1] (text "r" and the number) and n in B1.
     CTable& NewReport(const std::vector<std::vector<double>>& numbers)
     {
-        m_table = std::make_unique<CTable>(m_dir.filePath(QStringLiteral("evaluated.rep")));
-        EXPECT_EQ(m_table->OpenStatus(), 0);
+        m_table = OpenedTable(m_dir.filePath(QStringLiteral("evaluated.rep")));
         EXPECT_EQ(m_table->EnterFormatState(), 0);
         CTableFile& file = m_table->File();
         EXPECT_EQ(file.SetRowCount(6), 0);
@@ -95,6 +93,7 @@ protected:
         return value.number;
     }
 
+    ServiceScope m_services;
     QTemporaryDir m_dir;
     std::unique_ptr<CRunContext> m_context;
     CShlInterpreter* m_interpreter = nullptr; // owned by the services

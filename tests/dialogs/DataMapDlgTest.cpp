@@ -8,6 +8,7 @@
 #include "model/AuditList.h"
 #include "model/GlobalServices.h"
 #include "tests/tools/TestReportBuilder.h"
+#include "tests/model/ServiceScope.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -41,8 +42,8 @@ protected:
     void SetUp() override
     {
         EnsureApplication();
-        GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());
-        CTable::SetServices({});
+        m_services.UseUiHost(std::make_unique<CHeadlessUiHost>());
+        m_services.UseTableServices();
         m_config = m_dir.filePath(QStringLiteral("config"));
         QDir().mkpath(m_config);
         // Two areas side by side under the same four headings.
@@ -56,7 +57,6 @@ protected:
     void TearDown() override
     {
         m_report->Finish();
-        GlobalServices().SetUiHost(nullptr);
     }
     void ChooseList(CDataMapDlg& dialog, const QString& name)
     {
@@ -70,6 +70,7 @@ protected:
     void Click(CDataMapDlg& dialog, int id) { QTest::mouseClick(Control<QPushButton>(dialog, id), Qt::LeftButton); }
     QString GroupTitle(CDataMapDlg& dialog) { return Control<QGroupBox>(dialog, CDataMapForm::kGroupBoxId)->title(); }
 
+    ServiceScope m_services;
     QTemporaryDir m_dir;
     QString m_config;
     std::unique_ptr<CTestReportBuilder> m_report;

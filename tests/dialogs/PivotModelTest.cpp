@@ -7,6 +7,7 @@
 #include "model/AreaPropertyOp.h"
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -91,15 +92,15 @@ TEST(PivotGridSaver, TheSavedReportKeepsItsTypesAndFailuresKeepTheOldFile)
     const QString path = dir.filePath(QStringLiteral("Browse.rep"));
     ASSERT_TRUE(PivotGridSaver::Save(model, path));
     {
-        CTable table(path);
-        ASSERT_EQ(table.GetPageCount(), 1u);
+        const std::unique_ptr<CTable> table = OpenedTable(path);
+        ASSERT_EQ(table->GetPageCount(), 1u);
         CellValue zero, text, year;
-        ASSERT_EQ(table.GetCellValue(zero, 2, 1, 1), 0);
+        ASSERT_EQ(table->GetCellValue(zero, 2, 1, 1), 0);
         EXPECT_EQ(zero.type, CellValue::Number);
         EXPECT_EQ(zero.number, 0.0);
-        ASSERT_EQ(table.GetCellValue(text, 2, 2, 1), 0);
+        ASSERT_EQ(table->GetCellValue(text, 2, 2, 1), 0);
         EXPECT_EQ(text.type, CellValue::Text);
-        ASSERT_EQ(table.GetCellValue(year, 2, 3, 1), 0);
+        ASSERT_EQ(table->GetCellValue(year, 2, 3, 1), 0);
         EXPECT_EQ(year.type, CellValue::Text) << "a year stays character";
     }
     QFile file(path);
@@ -119,44 +120,43 @@ namespace {
 // and the year 2000 + page.
 void WriteFakesAnswers(const QString& path)
 {
-    CTable table(path);
-    ASSERT_EQ(table.OpenStatus(), 0);
-    ASSERT_EQ(table.EnterFormatState(), 0);
+    const std::unique_ptr<CTable> table = OpenedTable(path);
+    ASSERT_EQ(table->EnterFormatState(), 0);
     quint16 rows = 5, columns = 4;
-    ASSERT_EQ(table.AccessTableSize(1, rows, columns), 0);
+    ASSERT_EQ(table->AccessTableSize(1, rows, columns), 0);
     for (int row = 1; row <= rows; ++row)
         for (int column = 1; column <= columns; ++column)
-            ASSERT_EQ(table.File().SetCellType(row, column, row == 1 && column == 2 ? CellValue::Text : CellValue::Number),
+            ASSERT_EQ(table->File().SetCellType(row, column, row == 1 && column == 2 ? CellValue::Text : CellValue::Number),
                       0);
     int noDecimals = 0;
-    ASSERT_EQ(AreaPropertyOp(table, 1, AreaProperty::kDecimals, noDecimals, CellRange{{0, 1, 1}, {0, 4, 4}}), 0);
+    ASSERT_EQ(AreaPropertyOp(*table, 1, AreaProperty::kDecimals, noDecimals, CellRange{{0, 1, 1}, {0, 4, 4}}), 0);
     const int kinds[] = {ReportLayout::KeywordKind::kUnitName, ReportLayout::KeywordKind::kYear,
                          ReportLayout::KeywordKind::kCustom};
     for (int column = 1; column <= 3; ++column) {
         int row = 5, at = column;
-        ASSERT_EQ(table.File().SetCellType(row, column, CellValue::Text), 0);
-        ASSERT_EQ(table.AccessKeywordCell(1, kinds[column - 1], row, at), 0);
+        ASSERT_EQ(table->File().SetCellType(row, column, CellValue::Text), 0);
+        ASSERT_EQ(table->AccessKeywordCell(1, kinds[column - 1], row, at), 0);
     }
-    table.File().SetCustomKeywordName(QStringLiteral("部门"));
-    table.File().SetCustomKeywordNumeric(false);
-    ASSERT_EQ(table.LeaveFormatState(0), 0);
-    ASSERT_EQ(table.File().SetPageCount(3), 0);
+    table->File().SetCustomKeywordName(QStringLiteral("部门"));
+    table->File().SetCustomKeywordNumeric(false);
+    ASSERT_EQ(table->LeaveFormatState(0), 0);
+    ASSERT_EQ(table->File().SetPageCount(3), 0);
     for (quint32 page = 1; page <= 3; ++page) {
-        ASSERT_EQ(table.SetCurrentPage(page), 0);
+        ASSERT_EQ(table->SetCurrentPage(page), 0);
         for (int row = 0; row < 4; ++row)
             for (int column = 0; column < 4; ++column) {
                 const CellValue value = row == 0 && column == 1 ? CellValue::OfText(QStringLiteral("名称%1").arg(page))
                                         : row == 0 && column == 0 ? CellValue::OfNumber(0)
                                                                   : CellValue::OfNumber(row * 10 + column + page);
-                ASSERT_EQ(table.SetCellValue(value, row + 1, column + 1, page, false), 0);
+                ASSERT_EQ(table->SetCellValue(value, row + 1, column + 1, page, false), 0);
             }
-        ASSERT_EQ(table.SetPageKeyword(ReportLayout::KeywordKind::kYear, CellValue::OfNumber(2000 + page), page, false),
+        ASSERT_EQ(table->SetPageKeyword(ReportLayout::KeywordKind::kYear, CellValue::OfNumber(2000 + page), page, false),
                   0);
         for (int kind : {ReportLayout::KeywordKind::kUnitName, ReportLayout::KeywordKind::kCustom})
-            ASSERT_EQ(table.SetPageKeyword(kind, CellValue::OfText(QStringLiteral("北京")), page, false), 0);
+            ASSERT_EQ(table->SetPageKeyword(kind, CellValue::OfText(QStringLiteral("北京")), page, false), 0);
     }
-    ASSERT_EQ(table.SetCurrentPage(1), 0);
-    ASSERT_EQ(table.Flush(), 0);
+    ASSERT_EQ(table->SetCurrentPage(1), 0);
+    ASSERT_EQ(table->Flush(), 0);
 }
 
 } // namespace
@@ -166,9 +166,8 @@ TEST(TablePivotSource, ARealReportGivesTheGridTheInMemorySourceGives)
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("pivot.rep"));
     WriteFakesAnswers(path);
-    CTable table(path);
-    ASSERT_EQ(table.OpenStatus(), 0);
-    const CTablePivotSource real(table);
+    const std::unique_ptr<CTable> table = OpenedTable(path);
+    const CTablePivotSource real(*table);
     CFakePivotSource fake;
     fake.m_kinds = {0, 2, 6};
     EXPECT_EQ(real.PageCount(), fake.PageCount());

@@ -6,6 +6,8 @@
 #include "model/Table.h"
 #include "model/TableStatus.h"
 #include "tests/fakes/FakeDialogs.h"
+#include "tests/model/OpenedTable.h"
+#include "tests/model/ServiceScope.h"
 
 #include <QTemporaryDir>
 
@@ -24,17 +26,11 @@ class CellAttrCommandTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        CTable::SetServices({});
-        m_table = std::make_unique<CTable>(m_dir.filePath(QStringLiteral("attributes.rep")));
-        EXPECT_EQ(m_table->OpenStatus(), 0);
+        m_services.UseTableServices();
+        m_table = OpenedTable(m_dir.filePath(QStringLiteral("attributes.rep")));
         ASSERT_EQ(m_table->EnterFormatState(), TableStatus::kOk);
         ASSERT_EQ(m_table->File().SetRowCount(20), TableStatus::kOk);
         ASSERT_EQ(m_table->File().SetColumnCount(10), TableStatus::kOk);
-    }
-    void TearDown() override
-    {
-        m_table.reset();
-        CTable::SetServices({});
     }
 
     // 1-based cells, as the table takes them.
@@ -67,6 +63,7 @@ protected:
                                 [this](const QString& text) { m_messages << text; });
     }
 
+    ServiceScope m_services;
     QTemporaryDir m_dir;
     std::unique_ptr<CTable> m_table;
     QStringList m_messages;

@@ -6,6 +6,7 @@
 #include "model/LittleEndian.h"
 #include "model/Table.h"
 #include "tests/document/ItemBlockBytes.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
@@ -200,7 +201,7 @@ TEST(ChartItemStorageTest, ChartOfTheWrongLengthIsKeptAsItWas)
 TEST(ChartItemStorageTest, NamesInlineOrAsLongTextReferences)
 {
     QTemporaryDir folder;
-    CTable table(folder.filePath(QStringLiteral("names.rep")));
+    const std::unique_ptr<CTable> table = OpenedTable(folder.filePath(QStringLiteral("names.rep")));
     struct Case
     {
         QString name;
@@ -213,20 +214,20 @@ TEST(ChartItemStorageTest, NamesInlineOrAsLongTextReferences)
     };
     for (const Case& c : cases) {
         ChartSettings settings;
-        CGraphItem::WriteName(settings, c.name, table);
+        CGraphItem::WriteName(settings, c.name, *table);
         const QString stored = settings.Text(ChartSettings::kName);
         if (c.inlineExpected.isEmpty())
             EXPECT_TRUE(stored.startsWith(QStringLiteral("#ZAQver#"))) << stored.toStdString();
         else
             EXPECT_EQ(stored, c.inlineExpected);
-        EXPECT_EQ(CGraphItem::ResolveText(settings, ChartSettings::kName, table), c.name.left(255));
+        EXPECT_EQ(CGraphItem::ResolveText(settings, ChartSettings::kName, *table), c.name.left(255));
     }
     // A reference of more than ten units does not fit: the name is cut to nine characters.
     for (int i = 0; i < 120; ++i) {
         QString cell;
-        table.InsertVersionMarker(QStringLiteral("long text number %1 to fill").arg(i), cell);
+        table->InsertVersionMarker(QStringLiteral("long text number %1 to fill").arg(i), cell);
     }
     ChartSettings settings;
-    CGraphItem::WriteName(settings, QStringLiteral("ABCDEFGHIJKL"), table);
+    CGraphItem::WriteName(settings, QStringLiteral("ABCDEFGHIJKL"), *table);
     EXPECT_EQ(settings.Text(ChartSettings::kName), QStringLiteral("ABCDEFGHI"));
 }

@@ -64,14 +64,12 @@ protected:
     QString MakeMonth(const QString& name = QStringLiteral("month.rep"))
     {
         // Without the recalculation hooks the figures leave C1 to a recalculation.
-        const TableServices kept = CTable::Services();
-        CTable::SetServices({});
-        const QString path = MakeReport(name, 3, 3, 1, {{"C1", "A1 + B1"}}, {}, [](CTable& table, quint32) {
+        ServiceScope plain;
+        plain.UseTableServices();
+        return MakeReport(name, 3, 3, 1, {{"C1", "A1 + B1"}}, {}, [](CTable& table, quint32) {
             EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(5), 1, 1, 1), TableStatus::kOk);
             EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(6), 1, 2, 1), TableStatus::kOk);
         });
-        CTable::SetServices(kept);
-        return path;
     }
     CZaqsDoc* Open(const QString& path) { return m_pShell->OpenDocumentFile(path); }
     // A number of page 1 of the file at `path`, read from a copy (the open document holds the file's name, and a

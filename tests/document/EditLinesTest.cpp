@@ -407,16 +407,15 @@ TEST_F(EditLinesTest, AProtectedReportIsNotCollectedWithoutItsPassword)
     ASSERT_TRUE(locked->DoFileSave());
     m_pShell->Template().CloseDocumentAsked(locked, IUiHost::Answer::No);
     // The program's own table services, which ask the other report's password.
-    const TableServices kept = CTable::Services();
-    CTable::SetServices(GlobalServices().ProgramTableServices());
+    ServiceScope program;
+    program.UseTableServices(GlobalServices().ProgramTableServices());
     auto owned = std::make_unique<CFakeAppDialogs>();
     owned->Script("ChooseFile", other);
     GlobalServices().SetAppDialogs(std::move(owned));
+    program.AtEnd([] { GlobalServices().SetAppDialogs(nullptr); });
     m_pAnswers->answers = {Answer::Yes};
     ASSERT_TRUE(Run(*document, CommandId::DataCollection));
     // Nobody gave the password: neither the forced append is offered nor a page appended.
     EXPECT_FALSE(WasShown(QStringLiteral("报表格式不同！是否要强行追加？")));
     EXPECT_EQ(document->GetTable()->GetPageCount(), 5u);
-    GlobalServices().SetAppDialogs(nullptr);
-    CTable::SetServices(kept);
 }

@@ -4,6 +4,7 @@
 #include "model/Table.h"
 #include "model/TableStatus.h"
 #include "model/UiHost.h"
+#include "tests/model/OpenedTable.h"
 
 #include <gtest/gtest.h>
 
@@ -48,9 +49,8 @@ protected:
     {
         const QString path = m_Dir.filePath(name);
         {
-            CTable table(path);
-            EXPECT_EQ(table.OpenStatus(), 0);
-            EXPECT_EQ(table.Flush(), TableStatus::kOk);
+            const std::unique_ptr<CTable> table = OpenedTable(path);
+            EXPECT_EQ(table->Flush(), TableStatus::kOk);
         }
         if (!password.isEmpty()) {
             QString scrambled = password;

@@ -6,6 +6,7 @@
 #include "model/Table.h"
 #include "model/TableStatus.h"
 #include "model/TableStructure.h"
+#include "tests/model/ServiceScope.h"
 
 #include <gtest/gtest.h>
 
@@ -17,8 +18,7 @@
 class ExchangeFixture : public ::testing::Test
 {
 protected:
-    void SetUp() override { CTable::SetServices({}); }
-    void TearDown() override { CTable::SetServices({}); }
+    void SetUp() override { m_services.UseTableServices(); }
 
     QString PathOf(const QString& name) const { return m_dir.filePath(name); }
 
@@ -155,5 +155,6 @@ protected:
         return Run(QStringLiteral("/usr/bin/python3"), QStringList{QStringLiteral("-c"), script} + arguments);
     }
 
+    ServiceScope m_services;
     QTemporaryDir m_dir;
 };

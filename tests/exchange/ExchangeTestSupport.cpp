@@ -2,13 +2,13 @@
 
 #include "model/AreaPropertyOp.h"
 #include "model/TableStatus.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QFile>
 
 std::unique_ptr<CTable> ExchangeTest::NewReport(const QString& name, int rows, int columns, int pages, int textColumn)
 {
-    auto table = std::make_unique<CTable>(TempPath(name));
-    EXPECT_EQ(table->OpenStatus(), 0);
+    auto table = OpenedTable(TempPath(name));
     if (!table->IsInFormatState()) {
         EXPECT_EQ(table->EnterFormatState(), TableStatus::kOk);
     }

@@ -7,6 +7,7 @@
 #include "model/ReportFileLayout.h"
 #include "model/TableStatus.h"
 #include "tests/exchange/ExchangeTestSupport.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QFile>
 
@@ -88,8 +89,7 @@ TEST_F(ReportDatabaseTest, ATwoPageReportSavedAsTextOpensBackWithItsValues)
     const QString report = TempPath(QStringLiteral("opened.rep"));
     ASSERT_EQ(m_exchange.ConvertMdbToReportFile(back, report), 1);
     QFile::remove(back);
-    auto opened = std::make_unique<CTable>(report);
-    ASSERT_EQ(opened->OpenStatus(), 0);
+    auto opened = OpenedTable(report);
     // One text table: the records of both pages follow each other on one page.
     EXPECT_EQ(opened->GetPageCount(), 1u);
     EXPECT_EQ(Cell(*opened, 1, 1, 1).text, QStringLiteral("10.5"));
@@ -113,8 +113,7 @@ TEST_F(ReportDatabaseTest, ATwoPageReportSavedAsDbaseOpensBackWithItsValues)
     const QString report = TempPath(QStringLiteral("opened.rep"));
     ASSERT_EQ(m_exchange.ConvertMdbToReportFile(back, report), 1);
     QFile::remove(back);
-    auto opened = std::make_unique<CTable>(report);
-    ASSERT_EQ(opened->OpenStatus(), 0);
+    auto opened = OpenedTable(report);
     const CellValue number = Cell(*opened, 1, 1, 1);
     EXPECT_EQ(number.type, CellValue::Number);
     EXPECT_DOUBLE_EQ(number.number, 10.5);
@@ -136,8 +135,7 @@ TEST_F(ReportDatabaseTest, AnAccessTargetIsRefusedAndNothingIsWritten)
 
 TEST_F(ReportDatabaseTest, ATableInFormatStateWithoutPagesGetsOneAndGoesBackToFormatState)
 {
-    auto table = std::make_unique<CTable>(TempPath(QStringLiteral("empty.rep")));
-    ASSERT_EQ(table->OpenStatus(), 0);
+    auto table = OpenedTable(TempPath(QStringLiteral("empty.rep")));
     if (!table->IsInFormatState()) {
         ASSERT_EQ(table->EnterFormatState(), TableStatus::kOk);
     }
@@ -239,8 +237,7 @@ TEST_F(ReportDatabaseTest, ADatabaseLargerThanAReportFillsItToItsLimits)
     const QString report = TempPath(QStringLiteral("large.rep"));
     ASSERT_EQ(m_exchange.ConvertMdbToReportFile(hub, report), 1);
     QFile::remove(hub);
-    auto opened = std::make_unique<CTable>(report);
-    ASSERT_EQ(opened->OpenStatus(), 0);
+    auto opened = OpenedTable(report);
     quint16 rows = 0;
     quint16 columns = 0;
     EXPECT_EQ(opened->AccessTableSize(0, rows, columns), TableStatus::kOk);

@@ -5,6 +5,7 @@
 #include "exchange/DataExchange.h"
 #include "model/AreaPropertyOp.h"
 #include "tests/command/ProgramRoadFixture.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QProcess>
 
@@ -125,12 +126,12 @@ TEST_F(ReportFileTypesTest, OnePageSavedAsTextOrDbaseHoldsThatPageAlone)
         EXPECT_EQ(SavedText(reopened, "B2"), QStringLiteral("a,\"b\""));
         // The three rows of page 2 and nothing of page 1; the empty cell of the text column went as 0.
         EXPECT_EQ(SavedText(reopened, "B3"), QStringLiteral("0"));
-        CTable table(reopened);
+        const std::unique_ptr<CTable> table = OpenedTable(reopened);
         quint16 rows = 0;
         quint16 columns = 0;
-        EXPECT_EQ(table.AccessTableSize(0, rows, columns), TableStatus::kOk);
+        EXPECT_EQ(table->AccessTableSize(0, rows, columns), TableStatus::kOk);
         EXPECT_EQ(rows, 3);
-        EXPECT_EQ(table.GetPageCount(), 1u);
+        EXPECT_EQ(table->GetPageCount(), 1u);
     }
 }
 
@@ -151,8 +152,8 @@ TEST_F(ReportFileTypesTest, TextAndDbaseFilesAreAppendedAsPages)
               0)
         << Shown().toStdString();
     EXPECT_FALSE(StoppedOnError()) << Shown().toStdString();
-    CTable table(grown);
-    ASSERT_EQ(table.GetPageCount(), 4u);
+    const std::unique_ptr<CTable> table = OpenedTable(grown);
+    ASSERT_EQ(table->GetPageCount(), 4u);
     // Page 3 from the text table, whose values are all texts: the numeric cell A1 takes none of them.
     const struct {
         quint32 page;
@@ -163,11 +164,11 @@ TEST_F(ReportFileTypesTest, TextAndDbaseFilesAreAppendedAsPages)
         SCOPED_TRACE(one.page);
         CellValue amount;
         CellValue name;
-        EXPECT_EQ(table.GetCellValue(amount, 1, 1, one.page), TableStatus::kOk);
-        EXPECT_EQ(table.GetCellValue(name, 1, 2, one.page), TableStatus::kOk);
+        EXPECT_EQ(table->GetCellValue(amount, 1, 1, one.page), TableStatus::kOk);
+        EXPECT_EQ(table->GetCellValue(name, 1, 2, one.page), TableStatus::kOk);
         EXPECT_EQ(amount.type, one.amountType);
         EXPECT_DOUBLE_EQ(amount.number, one.amount);
-        EXPECT_EQ(table.StripVersionMarker(name.text), QStringLiteral("资产2"));
+        EXPECT_EQ(table->StripVersionMarker(name.text), QStringLiteral("资产2"));
     }
 }
 
@@ -183,7 +184,7 @@ TEST_F(ReportFileTypesTest, AFileThatDoesNotConvertAppendsNothing)
     RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nappend from \"%2\"\nsave as \"%3\"\n")
                  .arg(report, damaged, kept));
     EXPECT_TRUE(WasShown(QStringLiteral("转换为报表格式失败！"))) << Shown().toStdString();
-    EXPECT_EQ(CTable(report).GetPageCount(), 2u);
+    EXPECT_EQ(OpenedTable(report)->GetPageCount(), 2u);
 }
 
 } // namespace

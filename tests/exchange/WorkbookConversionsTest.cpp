@@ -7,6 +7,7 @@
 #include "exchange/XlsxReader.h"
 #include "model/TableStatus.h"
 #include "tests/exchange/ExchangeTestSupport.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QFile>
 
@@ -35,8 +36,7 @@ protected:
         const QString report = TempPath(name);
         EXPECT_EQ(m_exchange.ConvertMdbToReportFile(hub, report), 1);
         QFile::remove(hub);
-        auto opened = std::make_unique<CTable>(report);
-        EXPECT_EQ(opened->OpenStatus(), 0);
+        auto opened = OpenedTable(report);
         return opened;
     }
 

@@ -5,6 +5,7 @@
 #include "model/AreaPropertyOp.h"
 #include "model/CodePageConverter.h"
 #include "tests/command/ProgramRoadFixture.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QtEndian>
 
@@ -82,10 +83,10 @@ protected:
     }
     QString SavedText(const QString& report) const
     {
-        CTable table(report);
+        const std::unique_ptr<CTable> table = OpenedTable(report);
         CellValue value;
-        EXPECT_EQ(table.GetCellValue(value, 1, 2, 1), TableStatus::kOk);
-        return table.StripVersionMarker(value.text);
+        EXPECT_EQ(table->GetCellValue(value, 1, 2, 1), TableStatus::kOk);
+        return table->StripVersionMarker(value.text);
     }
 
     std::unique_ptr<IDataImportService> m_oldImport;

@@ -15,6 +15,7 @@
 #include "tests/model/OldReportFixture.h"
 #include "tests/model/TableFileFixture.h"
 #include "tests/model/ServiceScope.h"
+#include "tests/model/OpenedTable.h"
 
 #include <gtest/gtest.h>
 
@@ -103,9 +104,8 @@ TEST_F(OldReportConversionTest, ACompoundFileIsNoFlatReport)
 {
     const QString path = PathOf(QStringLiteral("new.rep"));
     {
-        CTable table(path);
-        ASSERT_EQ(table.OpenStatus(), 0);
-        ASSERT_EQ(table.Flush(), TableStatus::kOk);
+        const std::unique_ptr<CTable> table = OpenedTable(path);
+        ASSERT_EQ(table->Flush(), TableStatus::kOk);
     }
     const QByteArray before = FileBytes(path);
     EXPECT_EQ(m_Service.BackupReportFile(path), 0);

@@ -7,6 +7,7 @@
 #include "model/TableStatus.h"
 #include "platform/CompoundStorage.h"
 #include "tests/model/ServiceScope.h"
+#include "tests/model/OpenedTable.h"
 
 #include <gtest/gtest.h>
 
@@ -153,8 +154,7 @@ protected:
     void SetUp() override
     {
         m_services.UseTableServices();
-        m_Table = std::make_unique<CTable>(m_Dir.filePath(QStringLiteral("o.rep")));
-        ASSERT_EQ(m_Table->OpenStatus(), 0);
+        m_Table = OpenedTable(m_Dir.filePath(QStringLiteral("o.rep")));
     }
 
     ServiceScope m_services;
@@ -181,22 +181,21 @@ TEST_F(OthersTableTest, ProtectionTravelsThroughTheStreamOfATable)
     m_Table->SwapReadOnlyPassword();
     m_Table.reset();
 
-    CTable reopened(m_Dir.filePath(QStringLiteral("o.rep")));
-    ASSERT_EQ(reopened.OpenStatus(), 0);
-    EXPECT_FALSE(reopened.HasReadOnlyOperations());
+    const std::unique_ptr<CTable> reopened = OpenedTable(m_Dir.filePath(QStringLiteral("o.rep")));
+    EXPECT_FALSE(reopened->HasReadOnlyOperations());
     OthersBlock block;
-    ASSERT_TRUE(COthersStream::Read(*reopened.Storage(), true, block));
-    COthersStream::ApplyToTable(block, reopened);
+    ASSERT_TRUE(COthersStream::Read(*reopened->Storage(), true, block));
+    COthersStream::ApplyToTable(block, *reopened);
 
-    CReadOnlyOperations& read = reopened.GetReadOnlyOperations();
+    CReadOnlyOperations& read = reopened->GetReadOnlyOperations();
     EXPECT_TRUE(read.IsSettingsStored());
     EXPECT_EQ(read.GetPassword(), QStringLiteral("ro"));
-    EXPECT_EQ(reopened.GetPassword(0), format);
-    EXPECT_EQ(reopened.IsOperationLocked(0, 2, 2), 0);
-    EXPECT_EQ(reopened.IsOperationLocked(0, 3, 2), 1);
-    EXPECT_EQ(reopened.IsOperationLocked(6, 1, 1), 1);
-    EXPECT_EQ(reopened.IsOperationLocked(5, 1, 1), 0);
-    QString password = reopened.GetFilePassword();
+    EXPECT_EQ(reopened->GetPassword(0), format);
+    EXPECT_EQ(reopened->IsOperationLocked(0, 2, 2), 0);
+    EXPECT_EQ(reopened->IsOperationLocked(0, 3, 2), 1);
+    EXPECT_EQ(reopened->IsOperationLocked(6, 1, 1), 1);
+    EXPECT_EQ(reopened->IsOperationLocked(5, 1, 1), 0);
+    QString password = reopened->GetFilePassword();
     CPasswordScrambler::ScrambleFilePassword(password, 0);
     EXPECT_EQ(password, QStringLiteral("open"));
 }
@@ -218,11 +217,10 @@ TEST_F(OthersTableTest, AnUnconfiguredProtectionIsWrittenAndReadAsAllowed)
     EXPECT_EQ(read.protection.lockedFlags.size(), 7u);
     EXPECT_EQ(read.protection.extraFlags, (std::vector<qint32>{1, 1}));
     EXPECT_EQ(COthersStream::Serialize(read), nine);
-    CTable other(m_Dir.filePath(QStringLiteral("o2.rep")));
-    ASSERT_EQ(other.OpenStatus(), 0);
-    COthersStream::ApplyToTable(read, other);
-    EXPECT_EQ(other.GetReadOnlyOperations().EntryCount(), 7);
-    EXPECT_EQ(other.IsOperationLocked(0, 1, 1), 0);
+    const std::unique_ptr<CTable> other = OpenedTable(m_Dir.filePath(QStringLiteral("o2.rep")));
+    COthersStream::ApplyToTable(read, *other);
+    EXPECT_EQ(other->GetReadOnlyOperations().EntryCount(), 7);
+    EXPECT_EQ(other->IsOperationLocked(0, 1, 1), 0);
 }
 
 TEST_F(OthersTableTest, ThePasswordFieldIsWrittenAloneAndLeavesTheRest)

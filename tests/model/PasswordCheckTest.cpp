@@ -6,6 +6,7 @@
 #include "model/TableStatus.h"
 #include "platform/CompoundStorage.h"
 #include "tests/model/ServiceScope.h"
+#include "tests/model/OpenedTable.h"
 
 #include <gtest/gtest.h>
 
@@ -69,9 +70,8 @@ protected:
     QString NewReport(const QString& name)
     {
         const QString path = m_Dir.filePath(name);
-        CTable table(path);
-        EXPECT_EQ(table.OpenStatus(), 0);
-        EXPECT_EQ(table.Flush(), TableStatus::kOk);
+        const std::unique_ptr<CTable> table = OpenedTable(path);
+        EXPECT_EQ(table->Flush(), TableStatus::kOk);
         return path;
     }
 
@@ -181,8 +181,7 @@ TEST_F(PasswordCheckTest, AReportHeldElsewhereIsRefusedWithoutAPrompt)
 TEST_F(PasswordCheckTest, TheTableOfAnOpenReportLendsItsStorage)
 {
     const QString path = ProtectedReport(QStringLiteral("open.rep"), QStringLiteral("pw"));
-    CTable table(path);
-    ASSERT_EQ(table.OpenStatus(), 0);
+    const std::unique_ptr<CTable> table = OpenedTable(path);
     QString read;
     QByteArray version;
     EXPECT_EQ(m_Service.ReadFileHeaderAndPassword(path, read, version), 1);

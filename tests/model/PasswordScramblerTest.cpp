@@ -4,6 +4,7 @@
 #include "model/Table.h"
 #include "model/TableStatus.h"
 #include "tests/model/ServiceScope.h"
+#include "tests/model/OpenedTable.h"
 
 #include <gtest/gtest.h>
 
@@ -99,8 +100,7 @@ protected:
     void SetUp() override
     {
         m_services.UseTableServices();
-        m_Table = std::make_unique<CTable>(m_Dir.filePath(QStringLiteral("p.rep")));
-        ASSERT_EQ(m_Table->OpenStatus(), 0);
+        m_Table = OpenedTable(m_Dir.filePath(QStringLiteral("p.rep")));
     }
 
     ServiceScope m_services;
@@ -134,10 +134,9 @@ TEST_F(TablePasswordTest, SlotsReachTheFile)
     ASSERT_EQ(m_Table->Flush(), TableStatus::kOk);
     m_Table.reset();
 
-    CTable reopened(m_Dir.filePath(QStringLiteral("p.rep")));
-    ASSERT_EQ(reopened.OpenStatus(), 0);
-    EXPECT_EQ(reopened.GetPassword(1), password);
-    EXPECT_TRUE(reopened.GetPassword(0).isEmpty());
+    const std::unique_ptr<CTable> reopened = OpenedTable(m_Dir.filePath(QStringLiteral("p.rep")));
+    EXPECT_EQ(reopened->GetPassword(1), password);
+    EXPECT_TRUE(reopened->GetPassword(0).isEmpty());
 }
 
 TEST_F(TablePasswordTest, ReadOnlyPasswordIsSwappedWithSlotZeroOnlyWhenFlagged)

@@ -2,6 +2,7 @@
 
 #include "model/VarAreaMap.h"
 #include "tests/model/ServiceScope.h"
+#include "tests/model/OpenedTable.h"
 
 
 namespace {
@@ -153,8 +154,7 @@ TEST_F(TableFormatStateTest, ARewriteThatCannotWriteKeepsFormatState)
     auto storage =
         CCompoundStorage::OpenFile(PathOf(QStringLiteral("report.rep")), CCompoundStorage::OpenMode::ReadOnly);
     ASSERT_NE(storage, nullptr);
-    auto table = std::make_unique<CTable>(storage.get());
-    ASSERT_EQ(table->OpenStatus(), 0);
+    auto table = OpenedTable(storage.get());
     ASSERT_TRUE(table->File().IsReadOnly());
     ASSERT_EQ(table->EnterFormatState(), TableStatus::kOk);
     ASSERT_EQ(table->File().InsertColumns(1, 1), TableStatus::kOk);

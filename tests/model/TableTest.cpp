@@ -3,6 +3,7 @@
 #include "model/TableRegistry.h"
 #include "model/TableStatus.h"
 #include "tests/model/ServiceScope.h"
+#include "tests/model/OpenedTable.h"
 
 #include <gtest/gtest.h>
 
@@ -557,15 +558,13 @@ TEST_F(TableTest, TableOnAGivenStorageLeavesItToTheGiver)
     auto storage = CCompoundStorage::CreateFile(PathOf(QStringLiteral("embedded.rep")));
     ASSERT_TRUE(storage);
     {
-        CTable table(storage.get());
-        ASSERT_EQ(table.OpenStatus(), 0);
-        ASSERT_EQ(table.SetCurrentPage(1), TableStatus::kOk);
-        ASSERT_EQ(table.Flush(), TableStatus::kOk);
+        const std::unique_ptr<CTable> table = OpenedTable(storage.get());
+        ASSERT_EQ(table->SetCurrentPage(1), TableStatus::kOk);
+        ASSERT_EQ(table->Flush(), TableStatus::kOk);
     }
     EXPECT_TRUE(storage->IsOpen()); // not released by the table
-    CTable again(storage.get());
-    ASSERT_EQ(again.OpenStatus(), 0);
-    EXPECT_EQ(again.GetPageCount(), 1u);
+    const std::unique_ptr<CTable> again = OpenedTable(storage.get());
+    EXPECT_EQ(again->GetPageCount(), 1u);
 }
 
 TEST_F(TableTest, StreamsCloseForACopyAndOpenAgain)
@@ -600,15 +599,14 @@ TEST_F(TableTest, ReadOnlyReportReadsAndWritesNothing)
     auto storage = CCompoundStorage::OpenFile(path, CCompoundStorage::OpenMode::ReadOnly);
     ASSERT_TRUE(storage);
     {
-        CTable table(storage.get());
-        ASSERT_EQ(table.OpenStatus(), 0);
+        const std::unique_ptr<CTable> table = OpenedTable(storage.get());
         CellValue value;
-        ASSERT_EQ(table.GetCellValue(value, 1, 1, 1), TableStatus::kOk);
+        ASSERT_EQ(table->GetCellValue(value, 1, 1, 1), TableStatus::kOk);
         EXPECT_EQ(value.number, 3);
-        ASSERT_EQ(table.SetCurrentPage(1), TableStatus::kOk);
-        EXPECT_EQ(table.SetCellValue(CellValue::OfText(QString(40, u'r')), 1, 2, 1), TableStatus::kOk);
-        EXPECT_EQ(table.SetPageKeyword(0, CellValue::OfText(QStringLiteral("x")), 1), TableStatus::kOk);
-        EXPECT_EQ(table.Flush(), TableStatus::kOk);
+        ASSERT_EQ(table->SetCurrentPage(1), TableStatus::kOk);
+        EXPECT_EQ(table->SetCellValue(CellValue::OfText(QString(40, u'r')), 1, 2, 1), TableStatus::kOk);
+        EXPECT_EQ(table->SetPageKeyword(0, CellValue::OfText(QStringLiteral("x")), 1), TableStatus::kOk);
+        EXPECT_EQ(table->Flush(), TableStatus::kOk);
     }
     storage.reset();
     QFile after(path);

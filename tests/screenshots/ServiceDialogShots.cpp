@@ -9,6 +9,7 @@
 #include "tests/screenshots/DialogPicture.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
 #include "tests/tools/TestReportBuilder.h"
+#include "tests/model/ServiceScope.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -25,7 +26,8 @@ ZAQ_SCREENSHOT("dialog-data-map.png",
     QTemporaryDir dir;
     const QString config = dir.filePath(QStringLiteral("config"));
     QDir().mkpath(config);
-    CTable::SetServices({});
+    ServiceScope tables;
+    tables.UseTableServices();
     QImage picture;
     {
         CTestReportBuilder report(dir.filePath(QStringLiteral("利润表.rep")), 20, 8);

@@ -7,6 +7,7 @@
 #include "tests/calc/AccountHookFixture.h"
 #include "tests/model/ServicesTestSupport.h"
 #include "tests/plugins/TestFormulaServerControl.h"
+#include "tests/model/ServiceScope.h"
 
 #include <gtest/gtest.h>
 
@@ -53,6 +54,7 @@ QString WriteRegistry(const QString& path)
 class AccountRoadTest : public ::testing::Test
 {
 protected:
+    ServiceScope tables;
     TestServerControl control;
     AccountHookServices program;
     EnvironmentOverride registry{"ZAQ_REGISTRY_FILE", WriteRegistry(program.folder.filePath(u"registry.conf"_qs))};
@@ -67,7 +69,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(control.IsLoaded()) << kTestServerFolder.toStdString();
-        CTable::SetServices({});
+        tables.UseTableServices();
         // The test server's plug-in folder lies below the build's "tests" folder.
         program.services.m_strInstallDir = QStringLiteral(ZAQ_BINARY_DIR "/tests");
         program.login->properties.insert(u"DataSource"_qs, u"erp-source"_qs);

@@ -5,6 +5,7 @@
 #include "model/Table.h"
 #include "model/UiHost.h"
 #include "tests/tools/TestReportBuilder.h"
+#include "tests/model/ServiceScope.h"
 
 #include <QDir>
 #include <QFile>
@@ -26,10 +27,8 @@ class AuditConfigTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto host = std::make_unique<CMessageKeepingHost>();
-        m_pHost = host.get();
-        GlobalServices().SetUiHost(std::move(host));
-        CTable::SetServices({});
+        m_pHost = &m_services.UseUiHost(std::make_unique<CMessageKeepingHost>());
+        m_services.UseTableServices();
         m_config = m_dir.filePath(QStringLiteral("config"));
         QDir().mkpath(m_config);
     }
@@ -37,7 +36,6 @@ protected:
     {
         if (m_report)
             m_report->Finish();
-        GlobalServices().SetUiHost(nullptr);
     }
     QString ConfigFile(const QString& name) const { return QDir(m_config).filePath(name); }
     static QByteArray Read(const QString& path)
@@ -46,6 +44,7 @@ protected:
         return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
     }
 
+    ServiceScope m_services;
     QTemporaryDir m_dir;
     QString m_config;
     std::unique_ptr<CTestReportBuilder> m_report;

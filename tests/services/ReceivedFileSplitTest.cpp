@@ -7,6 +7,7 @@
 #include "model/PrivateTempFolder.h"
 #include "tests/exchange/ExchangeFixture.h"
 #include "tests/model/ServicesTestSupport.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QDir>
 #include <QFile>
@@ -88,11 +89,10 @@ TEST_F(ReceivedFileSplitTest, EachPageGetsAReportOfItsOwnAndASheetOfTheWorkbook)
     EXPECT_TRUE(ScratchLeft().isEmpty());
 
     for (int page = 1; page <= 3; ++page) {
-        CTable copy(Recv(CReceivedFileSplit::CopyName(QStringLiteral("月报"), page)));
-        ASSERT_EQ(copy.OpenStatus(), 0);
-        EXPECT_EQ(copy.GetPageCount(), 1u) << page;
-        EXPECT_EQ(ValueAt(copy, 3, 2, 1).number, page * 1000.0 + 3.75) << page;
-        EXPECT_EQ(ValueAt(copy, 2, 1, 1).text, QStringLiteral("项目")) << "the format comes along";
+        const std::unique_ptr<CTable> copy = OpenedTable(Recv(CReceivedFileSplit::CopyName(QStringLiteral("月报"), page)));
+        EXPECT_EQ(copy->GetPageCount(), 1u) << page;
+        EXPECT_EQ(ValueAt(*copy, 3, 2, 1).number, page * 1000.0 + 3.75) << page;
+        EXPECT_EQ(ValueAt(*copy, 2, 1, 1).text, QStringLiteral("项目")) << "the format comes along";
     }
     CWorkbookModel book;
     ASSERT_EQ(CXlsxReader::Read(Recv(QStringLiteral("月报.xlsx")), book), CXlsxReader::Result::Ok);
@@ -102,8 +102,8 @@ TEST_F(ReceivedFileSplitTest, EachPageGetsAReportOfItsOwnAndASheetOfTheWorkbook)
         EXPECT_EQ(book.Sheet(page).Cell(3, 2).number, page * 1000.0 + 3.75) << page;
     }
     // The received report itself stays as it came.
-    CTable kept(PathOf(QStringLiteral("sent.rep")));
-    EXPECT_EQ(kept.GetPageCount(), 3u);
+    const std::unique_ptr<CTable> kept = OpenedTable(PathOf(QStringLiteral("sent.rep")));
+    EXPECT_EQ(kept->GetPageCount(), 3u);
 }
 
 TEST_F(ReceivedFileSplitTest, ANameCarryingAPathStillWritesIntoTheReceiveFolder)

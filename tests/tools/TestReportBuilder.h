@@ -4,6 +4,7 @@
 #include "model/CellRange.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
+#include "tests/model/OpenedTable.h"
 
 #include <QString>
 
@@ -20,9 +21,8 @@ public:
     static constexpr int kTableStyle = 3;
 
     // A new report at `path` (an existing file of that name is opened and given the new format).
-    CTestReportBuilder(const QString& path, int rows, int columns) : m_table(std::make_unique<CTable>(path))
+    CTestReportBuilder(const QString& path, int rows, int columns) : m_table(OpenedTable(path))
     {
-        Check(m_table->OpenStatus(), "open");
         Check(m_table->EnterFormatState(), "format state");
         Check(m_table->File().SetRowCount(rows), "rows");
         Check(m_table->File().SetColumnCount(columns), "columns");
