@@ -4,6 +4,9 @@
 // ends in it, so every allocation of the program passes here.
 //
 // Include in exactly one benchmark program: it defines the allocator's functions.
+//
+// A sanitizer keeps its own allocator, which must see every allocation: in a sanitizer build the counter
+// stands in for nothing and counts nothing (Counts() is false).
 #include <malloc.h>
 
 #include <atomic>
@@ -16,7 +19,24 @@ void* __libc_realloc(void* pointer, size_t size);
 void __libc_free(void* pointer);
 }
 
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+#define ZAQ_HEAP_COUNTER_STANDS_IN 0
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer) || __has_feature(thread_sanitizer)
+#define ZAQ_HEAP_COUNTER_STANDS_IN 0
+#endif
+#endif
+#ifndef ZAQ_HEAP_COUNTER_STANDS_IN
+#define ZAQ_HEAP_COUNTER_STANDS_IN 1
+#endif
+
 namespace HeapCounter {
+
+// Whether the allocations are counted: not in a sanitizer build.
+constexpr bool Counts()
+{
+    return ZAQ_HEAP_COUNTER_STANDS_IN == 1;
+}
 
 // Counting is off but for the stretches Start and Stop enclose, so that timed loops run at full speed.
 inline std::atomic<bool> counting{false};
@@ -57,6 +77,7 @@ inline void Stop()
 
 } // namespace HeapCounter
 
+#if ZAQ_HEAP_COUNTER_STANDS_IN
 extern "C" {
 
 void* malloc(size_t size)
@@ -92,3 +113,4 @@ void free(void* pointer)
 }
 
 } // extern "C"
+#endif

@@ -137,6 +137,8 @@ void Measure(benchmark::State& state, double formulas, Iteration iteration, doub
     for (auto _ : state)
         iteration();
     state.counters["evaluations/s"] = benchmark::Counter(formulas * double(state.iterations()), benchmark::Counter::kIsRate);
+    if (!HeapCounter::Counts())
+        return;
     HeapCounter::Start();
     iteration();
     HeapCounter::Stop();

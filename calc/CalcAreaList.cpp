@@ -96,10 +96,10 @@ CCalcAreaList::Shape CCalcAreaList::ShapeOf(const FormulaReferenceList& formula)
 CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, const Shape& shape)
 {
     std::pmr::polymorphic_allocator<CCalcGraphNode> allocator(&m_Memory);
-    CCalcGraphNode* node = allocator.new_object<CCalcGraphNode>(this, &m_Memory);
+    CCalcGraphNode* node = allocator.new_object<CCalcGraphNode>(this);
     node->area = formula.target;
     node->rect = shape.rect;
-    node->readRects.assign(shape.readRects.begin(), shape.readRects.end());
+    node->readRects.append(shape.readRects.constData(), shape.readRects.size());
     if (formula.plain)
         node->plainSlot = m_PlainStatements.Keep(formula.plain, formula.plainTerms);
     return node;

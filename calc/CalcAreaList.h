@@ -39,24 +39,25 @@ struct FormulaReferenceList
     PlainStatementTerms plainTerms = {};
 };
 
-// A node and its lists live in the memory of the set that holds it.
+// A node lives in the memory of the set that holds it. Its lists hold the few entries of a common formula in
+// place, so that adding a node allocates nothing more; longer lists go to the heap.
 class CCalcGraphNode
 {
 public:
-    CCalcGraphNode(CCalcAreaList* owner, std::pmr::memory_resource* memory)
-        : predecessors(memory), successors(memory), owner(owner), readRects(memory)
-    {
-    }
+    using Nodes = QVarLengthArray<CCalcGraphNode*, 2>;
+    using Rects = QVarLengthArray<CalcRect, 3>;
+
+    explicit CCalcGraphNode(CCalcAreaList* owner) : owner(owner) {}
 
     // 1 when a reference of `other` overlaps this node's area.
     int IsReadBy(const CCalcGraphNode& other) const;
     // Level 0 without predecessors, else 1 + the highest predecessor level.
     void UpdateLevel();
 
-    AreaDescriptor area;                            // the formula's target, plain and 0-based
-    std::pmr::vector<CCalcGraphNode*> predecessors; // nodes whose area this formula reads
-    std::pmr::vector<CCalcGraphNode*> successors;   // nodes whose formula reads this area
-    quint32 mark = 0;                               // stamp of the last walk that reached the node
+    AreaDescriptor area; // the formula's target, plain and 0-based
+    Nodes predecessors;  // nodes whose area this formula reads
+    Nodes successors;    // nodes whose formula reads this area
+    quint32 mark = 0;    // stamp of the last walk that reached the node
     int level = -1;
     CCalcAreaList* owner;
 
@@ -66,7 +67,7 @@ public:
     int walkIndex = -1; // scratch of the levelling walk
     int plainSlot = CPlainStatementCache::kNoSlot; // where the set keeps the formula's plain compilation
     CalcRect rect;
-    std::pmr::vector<CalcRect> readRects;
+    Rects readRects;
 };
 
 class CCalcAreaList

@@ -13,6 +13,8 @@
 #include "model/TableStatus.h"
 
 #include <algorithm>
+#include <numeric>
+#include <utility>
 
 namespace {
 
@@ -34,30 +36,57 @@ struct StoredFormula
     CellFormulaRecord record;
 };
 
+// Where a stored formula's record lies, and its first stored cell.
+struct FormulaPlace
+{
+    int row;
+    int col;
+    CellRange stored;
+    const CellFormulaRecord* record;
+    bool operator<(const FormulaPlace& other) const { return row != other.row ? row < other.row : col < other.col; }
+};
+
+// Sorts `places` by row and column: counted into their rows in one pass (the map hands them out in no
+// order, and a comparison sort of many formulas costs more than the check of each), then each row by column.
+void SortByCell(std::vector<FormulaPlace>& places)
+{
+    if (std::is_sorted(places.begin(), places.end()))
+        return;
+    const auto [lowest, highest] = std::minmax_element(
+        places.begin(), places.end(), [](const FormulaPlace& a, const FormulaPlace& b) { return a.row < b.row; });
+    const int firstRow = lowest->row;
+    std::vector<size_t> rowEnds(size_t(highest->row - firstRow) + 1, 0);
+    for (const FormulaPlace& place : places)
+        ++rowEnds[size_t(place.row - firstRow)];
+    std::partial_sum(rowEnds.begin(), rowEnds.end(), rowEnds.begin());
+    std::vector<FormulaPlace> byRow(places.size());
+    for (auto place = places.rbegin(); place != places.rend(); ++place)
+        byRow[--rowEnds[size_t(place->row - firstRow)]] = *place;
+    // rowEnds now holds where each row begins.
+    for (size_t row = 0; row < rowEnds.size(); ++row) {
+        const auto begin = byRow.begin() + qsizetype(rowEnds[row]);
+        const auto end = row + 1 < rowEnds.size() ? byRow.begin() + qsizetype(rowEnds[row + 1]) : byRow.end();
+        if (!std::is_sorted(begin, end))
+            std::sort(begin, end);
+    }
+    places.swap(byRow);
+}
+
 // The formulas by their first stored cell, row by row. The records stay where they were read; only
-// their places are sorted (the map hands them out in cell order more often than not).
+// their places are sorted.
 std::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file)
 {
-    struct Place
-    {
-        int row;
-        int col;
-        CellRange stored;
-        const CellFormulaRecord* record;
-        bool operator<(const Place& other) const { return row != other.row ? row < other.row : col < other.col; }
-    };
-    std::vector<Place> places;
+    std::vector<FormulaPlace> places;
     places.reserve(size_t(file.GetFormulaCount()));
     file.Formulas().ForEach([&](quint32, const CellFormulaRecord& record) {
         CellRange stored;
         if (file.MapToStoredRange(record.area, stored) && file.HasStoredFormula(stored.first.row, stored.first.col))
             places.push_back({stored.first.row, stored.first.col, stored, &record});
     });
-    if (!std::is_sorted(places.begin(), places.end()))
-        std::sort(places.begin(), places.end());
+    SortByCell(places);
     std::vector<StoredFormula> formulas;
     formulas.reserve(places.size());
-    for (const Place& place : places)
+    for (const FormulaPlace& place : places)
         formulas.push_back({place.row, place.col, place.stored, *place.record});
     return formulas;
 }
@@ -148,7 +177,8 @@ CellFormulaRecord* CFormulaCheck::RecordStoredAt(const CellRange& stored, const 
     CTableFile& file = m_Table.File();
     if (!file.HasStoredFormula(stored.first.row, stored.first.col))
         return nullptr;
-    CellFormulaRecord* record = file.Formulas().Find(file.Cell(stored.first.row, stored.first.col).Id());
+    // The constant cell: one handed out for change would have its row's and column's offsets summed again.
+    CellFormulaRecord* record = file.Formulas().Find(std::as_const(file).Cell(stored.first.row, stored.first.col).Id());
     return record != nullptr && record->area.SameArea(area) && record->text == text ? record : nullptr;
 }
 

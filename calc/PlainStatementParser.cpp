@@ -199,7 +199,16 @@ private:
         const bool fitsUnsigned32 =
             digits.size() <= 9 || (digits.size() == 10 && digits.compare(QLatin1String("4294967295")) <= 0);
         m_Token.kind = Kind::Number;
-        m_Token.number = !isReal && fitsUnsigned32 ? double(digits.toUInt()) : digits.toDouble();
+        m_Token.number = !isReal && fitsUnsigned32 ? double(DigitsValue(digits)) : digits.toDouble();
+    }
+
+    // The value of at most ten decimal digits that fit 32 bits, as toUInt gives it.
+    static quint32 DigitsValue(QStringView digits)
+    {
+        quint32 value = 0;
+        for (QChar digit : digits)
+            value = value * 10 + quint32(digit.unicode() - u'0');
+        return value;
     }
 
     void ReadPunctuation(char16_t c)

@@ -5,7 +5,7 @@
 #include "calc/ErrorCodes.h"
 #include "model/GlobalServices.h"
 #include "calc/GetRecordPlacer.h"
-#include "model/IDataExchange.h"
+#include "calc/WorkingCopyExport.h"
 #include "model/ReportPath.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
@@ -14,7 +14,6 @@
 #include "platform/CompoundStorage.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 
 #include <algorithm>
@@ -184,9 +183,7 @@ CTable* CRunContext::OpenCommandFile(QString& path, int windowFlag)
         return nullptr;
     }
     if (QFileInfo::exists(path)) {
-        if (m_host.convertOldVersion && !m_host.convertOldVersion(path))
-            return nullptr;
-        if (m_host.checkFilePassword && !m_host.checkFilePassword(path))
+        if (!m_hooks.InCurrentVersion(path) || !m_hooks.PasswordAccepted(path))
             return nullptr;
     }
 
@@ -237,13 +234,6 @@ int CRunContext::CloseCurrentFile(CTable*& next)
     return 0;
 }
 
-void CRunContext::WriteBackWorkingCopy(const QString& workingPath, const QString& sourcePath)
-{
-    // The working copy goes only once its contents are safely in the source file.
-    if (ExportWorkingCopy(workingPath, sourcePath) == 1 && QFileInfo::exists(workingPath))
-        QFile::remove(workingPath);
-}
-
 void CRunContext::HandBackToWindow(CommandFile& node)
 {
     CTable& table = *node.owned;
@@ -252,12 +242,12 @@ void CRunContext::HandBackToWindow(CommandFile& node)
     const QString source = table.GetOriginalPath();
     COpenedReports::WriteBack(table);
     node.owned.reset();
-    const bool workingCopy = !source.isEmpty() && source.toUpper() != path.toUpper();
+    const bool workingCopy = CWorkingCopyExport::IsWorkingCopy(path, source);
     if (workingCopy)
-        WriteBackWorkingCopy(path, source);
+        CWorkingCopyExport(m_hooks.DataExchange()).WriteBack(path, source);
     COpenedReports::UnlockOwnLock(path);
     const QString shownPath = workingCopy ? source : path;
-    if (!m_host.openInWindow || !m_host.openInWindow(shownPath)) {
+    if (!m_hooks.OpenInWindow(shownPath)) {
         ShowRunErrorById(kOpenFileText);
         return;
     }
@@ -289,8 +279,8 @@ void CRunContext::ReleaseCommandFiles()
         const QString path = node.owned->GetPathName();
         const QString source = node.owned->GetOriginalPath();
         node.owned.reset();
-        if (!source.isEmpty() && source.toUpper() != path.toUpper())
-            WriteBackWorkingCopy(path, source);
+        if (CWorkingCopyExport::IsWorkingCopy(path, source))
+            CWorkingCopyExport(m_hooks.DataExchange()).WriteBack(path, source);
         COpenedReports::UnlockOwnLock(path);
     }
     if (IShlInterpreter* interpreter = Interpreter())
@@ -299,32 +289,7 @@ void CRunContext::ReleaseCommandFiles()
 
 int CRunContext::ExportWorkingCopy(const QString& workingPath, const QString& sourcePath)
 {
-    QString extension = QFileInfo(sourcePath).suffix().toUpper();
-    if (extension.isEmpty())
-        extension = QStringLiteral("REP");
-    if (extension == u"REP")
-        return 0;
-    IDataExchange* exchange = m_host.dataExchange ? m_host.dataExchange : GlobalServices().GetDataExchange();
-    if (extension == u"MDB")
-        return exchange->ConvertReportFileToMdb(workingPath, sourcePath) == 1 ? 1 : 0;
-    int (IDataExchange::*fromDatabase)(const QString&, const QString&) = nullptr;
-    if (extension == u"TXT")
-        fromDatabase = &IDataExchange::ConvertMdbToText;
-    else if (extension == u"WK4")
-        fromDatabase = &IDataExchange::ConvertMdbToLotus;
-    else if (extension == u"DBF")
-        fromDatabase = &IDataExchange::ConvertMdbToDbf;
-    else if (extension == u"XLS" || extension == u"XLSX")
-        fromDatabase = &IDataExchange::ConvertMdbToExcel;
-    else
-        return 0;
-    const QString database = exchange->NewDatabasePath();
-    if (database.isEmpty())
-        return 0;
-    const bool written = exchange->ConvertReportFileToMdb(workingPath, database) == 1 &&
-                         (exchange->*fromDatabase)(database, sourcePath) == 1;
-    QFile::remove(database);
-    return written ? 1 : 0;
+    return CWorkingCopyExport(m_hooks.DataExchange()).Export(workingPath, sourcePath);
 }
 
 // ---- what the compiler asks ----
@@ -423,17 +388,4 @@ void InstallRunContext()
 CRunContext* RunContext()
 {
     return dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
-}
-
-IServerFunctionHook* CRunContext::ServerFunctions()
-{
-    if (!m_pServerFunctions && m_host.makeServerFunctions)
-        m_pServerFunctions = m_host.makeServerFunctions();
-    return m_pServerFunctions.get();
-}
-
-void CRunContext::SetHost(RunContextHost host)
-{
-    m_host = std::move(host);
-    m_pServerFunctions.reset();
 }

@@ -1,16 +1,17 @@
 #pragma once
 // The run context of statements: the operations the command language and the interpreter call on the state
 // of a run, which lives in named parts: the error state (CRunErrors), the user's variables (CRunVariables),
-// the reports that commands and formulas opened by name (COpenedReports) and the find and sort state
-// (FindSortState). It also answers what the compiler asks of the program around it. One for the program,
-// made on first use by the services object and kept to the end (InstallRunContext).
+// the reports that commands and formulas opened by name (COpenedReports), the find and sort state
+// (FindSortState) and the hooks into the program around it (CRunContextHooks). It also answers what the compiler
+// asks of the program around it. One for the program, made on first use by the services object and kept to the
+// end (InstallRunContext).
 #include "calc/CompileEnvironment.h"
 #include "calc/EvalValue.h"
 #include "calc/FindSortState.h"
 #include "calc/OpenedReports.h"
+#include "calc/RunContextHooks.h"
 #include "calc/RunErrors.h"
 #include "calc/RunVariables.h"
-#include "calc/ServerFunctionHook.h"
 #include "model/IRunContext.h"
 
 #include <QString>
@@ -19,20 +20,7 @@
 #include <memory>
 
 class CTable;
-class IDataExchange;
 class IShlInterpreter;
-
-// What the run context reaches of the program around it; the wiring root gives it once. An empty field fails the
-// step that needs it.
-struct RunContextHost
-{
-    std::function<bool(const QString& path)> openInWindow;      // open a report in a window
-    std::function<bool(const QString& path)> checkFilePassword; // ask and test a report's password
-    std::function<bool(const QString& path)> convertOldVersion; // convert a report of an older version
-    IDataExchange* dataExchange = nullptr;                     // the program's when none is set
-    // Makes the account functions' hook on first need (none: formulas know no server functions).
-    std::function<std::unique_ptr<IServerFunctionHook>()> makeServerFunctions;
-};
 
 class CRunContext : public IRunContext, public ICompileEnvironment
 {
@@ -93,15 +81,14 @@ public:
     void FreeFileList() { m_reports.Clear(); }
     COpenedReports& OpenedReports() { return m_reports; }
     const COpenedReports& OpenedReports() const { return m_reports; }
-    // Writes a working copy back into the format of its source file through the data exchange: 1 written, 0
-    // nothing to write or failed (the working copy then stays).
+    // Writes a working copy back into the format of its source file through the hooks' data exchange
+    // (CWorkingCopyExport): 1 written, 0 nothing to write or failed (the working copy then stays).
     int ExportWorkingCopy(const QString& workingPath, const QString& sourcePath);
     void NoteSaveFailure() override { m_errors.NoteSaveFailure(); }
     bool SaveFailed() const { return m_errors.SaveFailed(); }
 
     // What the run context reaches of the program around it (the formula servers made anew on next need).
-    void SetHost(RunContextHost host);
-    const RunContextHost& Host() const { return m_host; }
+    void SetHost(RunContextHost host) { m_hooks.Set(std::move(host)); }
     // The copy of the statement being run that the interpreter keeps, set by the statement engine for its life;
     // without it the command buffer's text.
     void SetStatementSource(std::function<QString()> source) { m_statementSource = std::move(source); }
@@ -121,20 +108,18 @@ public:
     QString DriveLetterFolder(QChar driveLetter) const override;
     QStringList DataSourceTypes() const override;
     IDataImportService* ImportService() override;
-    IServerFunctionHook* ServerFunctions() override;
+    IServerFunctionHook* ServerFunctions() override { return m_hooks.ServerFunctions(); }
 
     // --- the find and sort commands' state
     FindSortState& FindSort() { return m_findSort; }
 
 private:
-    RunContextHost m_host;
+    CRunContextHooks m_hooks;
     std::function<QString()> m_statementSource;
-    std::unique_ptr<IServerFunctionHook> m_pServerFunctions;
 
     bool Calculating() const;
     QString CurrentCommandName() const;
     void HandBackToWindow(CommandFile& node);
-    void WriteBackWorkingCopy(const QString& workingPath, const QString& sourcePath);
     IShlInterpreter* Interpreter() const;
 
     COpenedReports m_reports;

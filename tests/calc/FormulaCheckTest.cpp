@@ -111,6 +111,28 @@ TEST_F(FormulaCheckTest, FailingFormulasAreMarkedAndPassedOverByDefault)
     EXPECT_EQ(FlagOf(*table, 3, 1), 1);
 }
 
+TEST_F(FormulaCheckTest, CheckPassVisitsTheFormulasRowByRowWhateverTheOrderTheyWereStoredIn)
+{
+    auto table = NewFormat(10, 5);
+    // Every cell but a few, stored in a scattered order; formulas that read nothing keep the order of the pass.
+    QStringList inCellOrder;
+    for (int row = 1; row <= 10; ++row)
+        for (int col = 1; col <= 5; ++col)
+            if ((row * 5 + col) % 6 != 0)
+                inCellOrder << QStringLiteral("%1,%2").arg(row).arg(col);
+    for (int i = 0; i < 50; ++i) {
+        const int cell = (i * 17 + 3) % 50;
+        const int row = cell / 5 + 1;
+        const int col = cell % 5 + 1;
+        if ((row * 5 + col) % 6 != 0) {
+            ASSERT_EQ(table->StoreAreaFormula(At(row, col), QStringLiteral("1")), FormulaStoreOutcome::Stored);
+        }
+    }
+    table->DropFormulaSet();
+    EXPECT_EQ(CFormulaCheck::Check(*table, 1), 0);
+    EXPECT_EQ(SetNames(*table), inCellOrder);
+}
+
 TEST_F(FormulaCheckTest, CheckPassStopsAtTheFirstFailureWhenAsked)
 {
     auto table = NewFormat(10, 5);

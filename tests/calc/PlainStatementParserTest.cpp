@@ -129,6 +129,7 @@ TEST(PlainStatementParserTest, PlainStatementsGiveTheCompilersItems)
         u"let A1=1.5+2.0"_qs,
         u"let A1=1.25"_qs,
         u"let A1=4294967295+4294967296+12345678901"_qs,
+        u"let A1=0000000001+999999999+1000000000+0004294967295"_qs,
         u"let A1=0.1+00012+1."_qs,
         u"let  A1 =\tB01 + ( ( C2 ) )"_qs,
         u"let A1=((((((((((B1))))))))))"_qs,

@@ -11,6 +11,17 @@ namespace {
 
 class RunContextTest : public EvalBench
 {
+protected:
+    // A report of `pages` pages on disk, not open anywhere.
+    QString ReportOnDisk(const QString& name, quint32 pages)
+    {
+        CTable& table = NewReport(name, pages);
+        EXPECT_EQ(table.Flush(), 0);
+        const QString path = table.GetPathName();
+        m_interpreter->SetCurrentTable(nullptr);
+        m_tables.pop_back();
+        return path;
+    }
 };
 
 TEST_F(RunContextTest, ErrorTextsByCodeAndContext)
@@ -168,6 +179,40 @@ TEST_F(RunContextTest, OldFlatReportIsRefusedInAMessageBox)
     EXPECT_EQ(m_host->messages.front(), old + QStringLiteral("版本错误,请使用8.0以上版本文件！"));
 }
 
+// A report on disk opens for a command only once it is in the current version and its password is given; the
+// version comes first, and a refused report is not listed.
+TEST_F(RunContextTest, AReportOnDiskOpensOnlyPastItsVersionAndPassword)
+{
+    struct Case { const char* name; bool converted; bool password; QStringList asked; bool opened; };
+    const Case cases[] = {
+        {"both pass", true, true, {QStringLiteral("version"), QStringLiteral("password")}, true},
+        {"old version", false, true, {QStringLiteral("version")}, false},
+        {"wrong password", true, false, {QStringLiteral("version"), QStringLiteral("password")}, false},
+    };
+    for (const Case& c : cases) {
+        const QString path = ReportOnDisk(QStringLiteral("guarded.rep"), 1);
+        QStringList asked;
+        RunContextHost host;
+        host.convertOldVersion = [&](const QString& given) {
+            EXPECT_EQ(given, path);
+            asked << QStringLiteral("version");
+            return c.converted;
+        };
+        host.checkFilePassword = [&](const QString&) {
+            asked << QStringLiteral("password");
+            return c.password;
+        };
+        m_context->SetHost(host);
+        QString name = path;
+        CTable* table = m_context->OpenCommandFile(name, 0);
+        EXPECT_EQ(table != nullptr, c.opened) << c.name;
+        EXPECT_EQ(asked, c.asked) << c.name;
+        EXPECT_EQ(m_context->OpenedReports().Count(), c.opened ? 1 : 0) << c.name;
+        m_context->ReleaseCommandFiles();
+        m_context->SetHost({});
+    }
+}
+
 // Records the conversions the write-back asks for; Lotus files are not supported.
 class CRecordingExchange : public CBasicDataExchange
 {
@@ -207,16 +252,6 @@ TEST_F(RunContextTest, WorkingCopyWriteBackByExtension)
 class HandBackTest : public RunContextTest
 {
 protected:
-    // A report of `pages` pages on disk, not open anywhere.
-    QString ReportOnDisk(const QString& name, quint32 pages)
-    {
-        CTable& table = NewReport(name, pages);
-        EXPECT_EQ(table.Flush(), 0);
-        const QString path = table.GetPathName();
-        m_interpreter->SetCurrentTable(nullptr);
-        m_tables.pop_back();
-        return path;
-    }
     // The shell's window opening: a table on the path, as a window would hold it.
     void WindowsOpen()
     {

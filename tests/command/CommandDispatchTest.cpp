@@ -216,12 +216,10 @@ TEST_F(InterpreterTest, OpenedReportsAreReleasedAfterTheOutermostInteractiveComm
 TEST_F(InterpreterTest, InstalledInterpreterIsReachedThroughTheServices)
 {
     EXPECT_EQ(GetShlInterpreter(), nullptr);
-    auto installed = std::make_unique<CShlInterpreter>(std::make_unique<FakeStatementEngine>());
-    CShlInterpreter* interpreter = installed.get();
-    GlobalServices().SetInterpreter(std::move(installed));
-    EXPECT_EQ(GetShlInterpreter(), interpreter);
+    CShlInterpreter& interpreter =
+        m_services.UseInterpreter(std::make_unique<CShlInterpreter>(std::make_unique<FakeStatementEngine>()));
+    EXPECT_EQ(GetShlInterpreter(), &interpreter);
     EXPECT_EQ(GlobalServices().GetInterpreter()->TestInterpreterMode(0xFF), 0x70);
-    GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
 }
 
 TEST_F(InterpreterTest, DialogSwitchAndMessagesSwitchAreOneSwitch)

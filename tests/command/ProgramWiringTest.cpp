@@ -99,10 +99,8 @@ public:
 // A protected report that a command or a formula opens asks for its password, as a window's open does.
 TEST_F(ProgramWiringTest, AProtectedReportOpensForTheRunOnlyWithItsPassword)
 {
-    auto host = std::make_unique<PasswordTypingHost>();
-    PasswordTypingHost& typist = *host;
-    m_pHost = host.get();
-    GlobalServices().SetUiHost(std::move(host));
+    PasswordTypingHost& typist = m_services.UseUiHost(std::make_unique<PasswordTypingHost>());
+    m_pHost = &typist;
     struct Case
     {
         const char* password; // of the report; empty: none

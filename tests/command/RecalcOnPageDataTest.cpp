@@ -95,10 +95,8 @@ protected:
     void SetUp() override
     {
         ProgramRoadTest::SetUp();
-        auto host = std::make_unique<CEscapeHost>();
-        m_pEscapeHost = host.get();
-        m_pHost = host.get();
-        GlobalServices().SetUiHost(std::move(host));
+        m_pEscapeHost = &m_services.UseUiHost(std::make_unique<CEscapeHost>());
+        m_pHost = m_pEscapeHost;
     }
     void TearDown() override
     {

@@ -89,10 +89,8 @@ protected:
         m_pEngine = engine.get();
         m_pInterpreter = std::make_unique<CShlInterpreter>(std::move(engine), &m_shell);
         m_pCells->interpreter = m_pInterpreter.get();
-        auto host = std::make_unique<AnsweringHost>();
-        m_pAnswers = host.get();
-        m_pHost = host.get();
-        GlobalServices().SetUiHost(std::move(host));
+        m_pAnswers = &m_services.UseUiHost(std::make_unique<AnsweringHost>());
+        m_pHost = m_pAnswers;
     }
     void TearDown() override
     {

@@ -40,11 +40,11 @@ protected:
         CSortCommand::SetLineExchange([this](CTable& table, int first, int second, int kind) {
             return ExchangeByValues(table, first, second, kind);
         });
+        m_services.AtEnd([] { CSortCommand::SetLineExchange({}); });
     }
 
     void TearDown() override
     {
-        CSortCommand::SetLineExchange({});
         ResetRunContext();
         InterpreterTest::TearDown();
     }

@@ -32,10 +32,8 @@ protected:
     void SetUp() override
     {
         EditCommandTest::SetUp();
-        auto host = std::make_unique<CCalcAnsweringUiHost>();
-        m_pAnswers = host.get();
-        m_pHost = host.get();
-        GlobalServices().SetUiHost(std::move(host));
+        m_pAnswers = &m_services.UseUiHost(std::make_unique<CCalcAnsweringUiHost>());
+        m_pHost = m_pAnswers;
     }
     static void SetProperty(CZaqsDoc& document, const char* area, quint32 property, int value)
     {

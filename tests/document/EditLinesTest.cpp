@@ -34,10 +34,8 @@ protected:
     void SetUp() override
     {
         EditCommandTest::SetUp();
-        auto host = std::make_unique<CAnsweringUiHost>();
-        m_pAnswers = host.get();
-        m_pHost = host.get();
-        GlobalServices().SetUiHost(std::move(host));
+        m_pAnswers = &m_services.UseUiHost(std::make_unique<CAnsweringUiHost>());
+        m_pHost = m_pAnswers;
     }
 
     CZaqsDoc* OpenFivePages()
@@ -405,7 +403,7 @@ TEST_F(EditLinesTest, AProtectedReportIsNotCollectedWithoutItsPassword)
     m_dialogs.Script("AskSetFilePassword", QStringLiteral("pw"));
     ASSERT_TRUE(Run(*locked, CommandId::FilePassword));
     ASSERT_TRUE(locked->DoFileSave());
-    m_pShell->Template().CloseDocumentAsked(locked, IUiHost::Answer::No);
+    ASSERT_TRUE(m_pShell->Template().CloseDocumentAsked(locked, IUiHost::Answer::No));
     // The program's own table services, which ask the other report's password.
     ServiceScope program;
     program.UseTableServices(GlobalServices().ProgramTableServices());

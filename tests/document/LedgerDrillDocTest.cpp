@@ -29,12 +29,11 @@ protected:
     void SetUp() override
     {
         DocumentRoadTest::SetUp();
-        m_keptExchange = GlobalServices().SetDataExchange(std::make_unique<LedgerExchange>());
+        m_services.UseDataExchange(std::make_unique<LedgerExchange>());
     }
     void TearDown() override
     {
         SetProgramLedgerViewer(nullptr);
-        GlobalServices().SetDataExchange(std::move(m_keptExchange));
         DocumentRoadTest::TearDown();
     }
 
@@ -61,8 +60,6 @@ protected:
         const CellPos cell{row, col};
         document.SetSelection(DocSelection{cell, cell, cell});
     }
-
-    std::unique_ptr<IDataExchange> m_keptExchange;
 };
 
 } // namespace

@@ -5,6 +5,7 @@
 #include "model/TableStatus.h"
 #include "model/UiHost.h"
 #include "tests/model/OpenedTable.h"
+#include "tests/model/ServiceScope.h"
 
 #include <gtest/gtest.h>
 
@@ -37,13 +38,7 @@ public:
 class ReportOpenCheckTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        auto host = std::make_unique<PasswordTypist>();
-        m_pHost = host.get();
-        GlobalServices().SetUiHost(std::move(host));
-    }
-    void TearDown() override { GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>()); }
+    void SetUp() override { m_pHost = &m_services.UseUiHost(std::make_unique<PasswordTypist>()); }
 
     QString Report(const QString& name, const QString& password)
     {
@@ -62,6 +57,7 @@ protected:
         return path;
     }
 
+    ServiceScope m_services;
     QTemporaryDir m_Dir;
     PasswordTypist* m_pHost = nullptr;
 };

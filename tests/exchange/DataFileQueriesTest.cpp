@@ -20,12 +20,7 @@ protected:
     void SetUp() override
     {
         ProgramRoadTest::SetUp();
-        m_oldImport = GlobalServices().SetImportService(std::make_unique<CDataImportService>());
-    }
-    void TearDown() override
-    {
-        GlobalServices().SetImportService(std::move(m_oldImport));
-        ProgramRoadTest::TearDown();
+        m_services.UseImportService(std::make_unique<CDataImportService>());
     }
     void Write(const QString& name, const QByteArray& bytes)
     {
@@ -56,7 +51,6 @@ protected:
         return report;
     }
 
-    std::unique_ptr<IDataImportService> m_oldImport;
 };
 
 QByteArray Gbk(const QString& text)

@@ -31,17 +31,8 @@ protected:
         login->properties[QStringLiteral("TkDbName")] = m_strAccountText;
         login->properties[QStringLiteral("CAcc_Id")] = QStringLiteral("001");
         login->properties[QStringLiteral("CIYear")] = QStringLiteral("2024");
-        m_oldLogin = GlobalServices().SetLoginService(std::move(login));
-        m_oldImport = GlobalServices().SetImportService(std::make_unique<CDataImportService>());
-        m_bInstalled = true;
-    }
-    void TearDown() override
-    {
-        if (m_bInstalled) {
-            GlobalServices().SetImportService(std::move(m_oldImport));
-            GlobalServices().SetLoginService(std::move(m_oldLogin));
-        }
-        ProgramRoadTest::TearDown();
+        m_services.UseLoginService(std::move(login));
+        m_services.UseImportService(std::make_unique<CDataImportService>());
     }
 
     // 8 rows x 5 columns on one page: A, C and D character cells, B and E numeric.
@@ -67,9 +58,6 @@ protected:
     }
 
     QString m_strAccountText;
-    std::unique_ptr<ILoginService> m_oldLogin;
-    std::unique_ptr<IDataImportService> m_oldImport;
-    bool m_bInstalled = false;
 };
 
 TEST_P(ErpQueriesTest, ValuesRecordSetsAndUnitNamesReachTheReport)

@@ -17,12 +17,7 @@ protected:
     void SetUp() override
     {
         ProgramRoadTest::SetUp();
-        m_oldExchange = GlobalServices().SetDataExchange(std::make_unique<CDataExchange>());
-    }
-    void TearDown() override
-    {
-        GlobalServices().SetDataExchange(std::move(m_oldExchange));
-        ProgramRoadTest::TearDown();
+        m_services.UseDataExchange(std::make_unique<CDataExchange>());
     }
     // 3 x 2 cells on two pages: numbers in column A, texts in column B.
     QString MakeTwoPageReport()
@@ -45,7 +40,6 @@ protected:
                           });
     }
 
-    std::unique_ptr<IDataExchange> m_oldExchange;
 };
 
 TEST_F(ReportFileTypesTest, SavedAsTextAndDbaseItOpensBackWithItsValues)

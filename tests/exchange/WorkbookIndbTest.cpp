@@ -57,12 +57,7 @@ protected:
     void SetUp() override
     {
         ProgramRoadTest::SetUp();
-        m_oldImport = GlobalServices().SetImportService(std::make_unique<CDataImportService>());
-    }
-    void TearDown() override
-    {
-        GlobalServices().SetImportService(std::move(m_oldImport));
-        ProgramRoadTest::TearDown();
+        m_services.UseImportService(std::make_unique<CDataImportService>());
     }
     // A report of 1 x 2 cells: A numeric, B character; A1 and B1 read by the two calls.
     QString Read(const QString& number, const QString& text)
@@ -89,7 +84,6 @@ protected:
         return table->StripVersionMarker(value.text);
     }
 
-    std::unique_ptr<IDataImportService> m_oldImport;
 };
 
 TEST_F(WorkbookIndbTest, ALotusWorksheetMadeByteByByte)

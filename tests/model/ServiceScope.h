@@ -37,21 +37,40 @@ public:
     template <class Host>
     Host& UseUiHost(std::unique_ptr<Host> host)
     {
-        Host& installed = *host;
-        auto kept = std::make_shared<std::unique_ptr<IUiHost>>(GlobalServices().SetUiHost(std::move(host)));
-        AtEnd([kept] { GlobalServices().SetUiHost(std::move(*kept)); });
-        return installed;
+        return Use(std::move(host),
+                   [](std::unique_ptr<IUiHost> installed) { return GlobalServices().SetUiHost(std::move(installed)); });
     }
 
     // The program's interpreter; hands out the interpreter installed.
     template <class Interpreter>
     Interpreter& UseInterpreter(std::unique_ptr<Interpreter> interpreter)
     {
-        Interpreter& installed = *interpreter;
-        auto kept = std::make_shared<std::unique_ptr<IShlInterpreter>>(
-            GlobalServices().SetInterpreter(std::move(interpreter)));
-        AtEnd([kept] { GlobalServices().SetInterpreter(std::move(*kept)); });
-        return installed;
+        return Use(std::move(interpreter), [](std::unique_ptr<IShlInterpreter> installed) {
+            return GlobalServices().SetInterpreter(std::move(installed));
+        });
+    }
+
+    // The login, the data import and the data exchange; each hands out the service installed.
+    template <class Login>
+    Login& UseLoginService(std::unique_ptr<Login> login)
+    {
+        return Use(std::move(login), [](std::unique_ptr<ILoginService> service) {
+            return GlobalServices().SetLoginService(std::move(service));
+        });
+    }
+    template <class Import>
+    Import& UseImportService(std::unique_ptr<Import> import)
+    {
+        return Use(std::move(import), [](std::unique_ptr<IDataImportService> service) {
+            return GlobalServices().SetImportService(std::move(service));
+        });
+    }
+    template <class Exchange>
+    Exchange& UseDataExchange(std::unique_ptr<Exchange> exchange)
+    {
+        return Use(std::move(exchange), [](std::unique_ptr<IDataExchange> service) {
+            return GlobalServices().SetDataExchange(std::move(service));
+        });
     }
 
     // Anything else a test puts in place: `restore` puts it back when the scope ends.
@@ -68,5 +87,16 @@ public:
     }
 
 private:
+    // Installs `service` through `install`, which hands back the service it replaces; that one is put back at
+    // the end.
+    template <class Service, class Install>
+    Service& Use(std::unique_ptr<Service> service, Install install)
+    {
+        Service& installed = *service;
+        auto kept = std::make_shared<decltype(install(nullptr))>(install(std::move(service)));
+        AtEnd([kept, install] { install(std::move(*kept)); });
+        return installed;
+    }
+
     std::vector<std::function<void()>> m_restores;
 };
