@@ -983,7 +983,7 @@ void CMainFrame::OpenConsClientReport(const QString& reportPath)
     if (!client.OpenReport(reportPath))
         return;
     if (auto* document = dynamic_cast<CZaqsDoc*>(shell.Opened()))
-        document->ExchangeConsClientData(reportPath, client.MustCreateReport(), client.IsFormatChanged());
+        (void)document->ExchangeConsClientData(reportPath, client.MustCreateReport(), client.IsFormatChanged()); // shows its failure
 }
 
 void CMainFrame::FocusCommandWindow()

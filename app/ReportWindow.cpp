@@ -118,5 +118,5 @@ void CReportWindow::closeEvent(QCloseEvent* event)
         return;
     if (m_pHost)
         m_pHost->CommitPendingInput();
-    m_template.CloseDocumentAsked(&m_document, IUiHost::Answer::No);
+    (void)m_template.CloseDocumentAsked(&m_document, IUiHost::Answer::No); // a document kept open keeps its window
 }

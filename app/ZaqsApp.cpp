@@ -416,7 +416,8 @@ bool CZaqsApp::RunPdfBatch()
         QTextStream(stderr) << QStringLiteral("%1文件不存在！").arg(report) << Qt::endl;
         return false;
     }
-    document->RunPdfBatchCalculation(m_pdfRequest.keywords);
+    // A keyword step that stops has written its line in the log; the page is printed as it stands.
+    (void)document->RunPdfBatchCalculation(m_pdfRequest.keywords);
     const QString target = QFileInfo(m_pdfRequest.pdfFile).absoluteFilePath();
     if (!m_pSession->Frame().WriteActiveReportPdf(target)) {
         QTextStream(stderr) << QStringLiteral("PDF输出失败!") << Qt::endl;

@@ -91,6 +91,6 @@ CGraphItem* ChartInsertion::InsertChart(CZaqsDoc& document, ChartSettings settin
     chart->SetRect(frame);
     chart->layoutSize = chart->GetExtent();
     chart->settings = settings;
-    document.UpdateChartSettings(settings);
+    (void)document.UpdateChartSettings(settings); // the chart just placed is the current one
     return chart;
 }

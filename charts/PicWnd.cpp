@@ -485,7 +485,7 @@ void CPicWnd::mouseReleaseEvent(QMouseEvent* event)
         return;
     }
     if (m_drag.Release(ToLayout(point), LayoutSize(), m_settings)) {
-        m_document.UpdateChartSettings(m_settings);
+        (void)m_document.UpdateChartSettings(m_settings); // the chart being dragged is the current one
         ChartChanged();
     } else {
         update();

@@ -288,7 +288,7 @@ void CCellAttrCommand::AddCommand(CCommandTable& commands, CZaqsDoc& doc)
         CommandId::CellAttributes,
         [&doc] {
             if (IAppDialogs* dialogs = GlobalServices().GetAppDialogs())
-                RunOnDocument(doc, *dialogs);
+                (void)RunOnDocument(doc, *dialogs); // a sheet ended with Cancel changes nothing
         },
         [&doc](CCmdUI& ui) { doc.EnableFormatCommand(kModifyCellAttributes, ui); });
 }

@@ -34,7 +34,7 @@ public:
     void Apply(const CellAttrFields& fields);
     // Read (with the program's settings unless told otherwise), the sheet, Apply: true when the sheet ended
     // with OK (the caller then updates its views).
-    bool Run(IAppDialogs& dialogs, bool withProgramSettings = true);
+    [[nodiscard]] bool Run(IAppDialogs& dialogs, bool withProgramSettings = true);
 
     // The command 32797 of a document's views in `commands`: enabled while the document allows operation 1
     // (modify cell attributes), that is in format state unless the read-only protection locks it; it runs the
@@ -42,7 +42,7 @@ public:
     // updates its views.
     static void AddCommand(CCommandTable& commands, CZaqsDoc& doc);
     // The command itself: true when the sheet ended with OK.
-    static bool RunOnDocument(CZaqsDoc& doc, IAppDialogs& dialogs);
+    [[nodiscard]] static bool RunOnDocument(CZaqsDoc& doc, IAppDialogs& dialogs);
 
 private:
     // The value of property `code` of the cell at 1-based (row, col); -1 when the table refuses the read.

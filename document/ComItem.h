@@ -81,11 +81,11 @@ public:
     // The item's whole stored form: its own data, then the common part.
     virtual QByteArray Store() const { return StoreCommonPart(); }
     // False (the item unchanged) when the bytes are not a whole item of this kind.
-    virtual bool Load(const QByteArray& bytes);
+    [[nodiscard]] virtual bool Load(const QByteArray& bytes);
 
     QByteArray StoreCommonPart() const;
     // Reads the common part at `offset` of `bytes`; false when the bytes are short.
-    bool LoadCommonPart(const QByteArray& bytes, qsizetype offset);
+    [[nodiscard]] bool LoadCommonPart(const QByteArray& bytes, qsizetype offset);
 
     int page = 0;
     QPoint position{100, 50};

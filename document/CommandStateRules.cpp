@@ -180,7 +180,7 @@ void CCommandStateRules::AddTo(CCommandTable& commands, const CZaqsDoc& doc)
         for (int id : rule.ids) {
             if (const CCommandTable::Entry* entry = commands.Find(id); entry && entry->update)
                 continue;
-            commands.AddUpdate({id}, [&doc](CCmdUI& ui) { Apply(Read(doc), ui); });
+            commands.AddUpdate({id}, [&doc](CCmdUI& ui) { (void)Apply(Read(doc), ui); }); // a rule names `id`
         }
     }
 }

@@ -52,7 +52,7 @@ class CCommandStateRules
 public:
     static const std::vector<CommandStateRule>& Rules();
     // The rule of `ui`'s command applied to `state`: false when no rule names the command.
-    static bool Apply(const DocCommandState& state, CCmdUI& ui);
+    [[nodiscard]] static bool Apply(const DocCommandState& state, CCmdUI& ui);
     // The state of `doc` as the rules read it.
     static DocCommandState Read(const CZaqsDoc& doc);
     // The update handler of every id of the rules whose entry in `commands` has none yet.

@@ -12,7 +12,8 @@ class CComposedCommand
 public:
     static constexpr quint8 kInteractiveBit = 0x01;
 
-    // The interpreter's result; -1 when there is no interpreter or the text does not fit the command text.
+    // The interpreter's result; -1 when there is no interpreter or the text does not fit the command text. The
+    // interpreter shows what fails in the command, so a menu command that goes on either way leaves the result.
     static int Run(const QString& text, quint8 callerBit = kInteractiveBit);
     static int Run(IShlInterpreter& interpreter, const QString& text, quint8 callerBit = kInteractiveBit);
 };

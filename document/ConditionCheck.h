@@ -11,7 +11,7 @@ class CConditionCheck
 public:
     // 0 when `condition` compiles as one condition on `table` (none: no current table); else the compiler's
     // error code, after its message.
-    static int Check(CTable* table, const QString& condition);
+    [[nodiscard]] static int Check(CTable* table, const QString& condition);
     // The same without the message.
-    static int Compile(CTable* table, const QString& condition);
+    [[nodiscard]] static int Compile(CTable* table, const QString& condition);
 };

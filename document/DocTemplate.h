@@ -62,7 +62,7 @@ public:
     void CloseDocument(CDocumentBase* document);
     // The File Close road: asks the document (CanCloseFrame, SaveModified with `unattended` where nobody can
     // answer) and closes it; false when it stays open.
-    bool CloseDocumentAsked(CDocumentBase* document, IUiHost::Answer unattended);
+    [[nodiscard]] bool CloseDocumentAsked(CDocumentBase* document, IUiHost::Answer unattended);
 
     // A view for a window of `document` (the frames call it for each pane); none without a view factory.
     IReportView* CreateView(CDocumentBase& document, IDocumentFrame& frame);

@@ -47,9 +47,9 @@ class CDocumentArchive
 public:
     static QByteArray Serialize(const DocumentArchive& archive);
     // False (with `archive` holding what was read before the fault) when the bytes are not a whole archive.
-    static bool Parse(const QByteArray& bytes, DocumentArchive& archive);
+    [[nodiscard]] static bool Parse(const QByteArray& bytes, DocumentArchive& archive);
 
     // The archive of `storage`; false (and a default archive) when it has none or it is damaged.
-    static bool Read(CCompoundStorage& storage, DocumentArchive& archive);
-    static bool Write(CCompoundStorage& storage, const DocumentArchive& archive);
+    [[nodiscard]] static bool Read(CCompoundStorage& storage, DocumentArchive& archive);
+    [[nodiscard]] static bool Write(CCompoundStorage& storage, const DocumentArchive& archive);
 };

@@ -40,18 +40,18 @@ public:
     void UpdateAllViews(IReportView* sender, int hint = 0, const void* hintObject = nullptr);
 
     // --- the steps of the template and the File commands; each returns false when it failed or was refused
-    virtual bool OnNewDocument();
-    virtual bool OnOpenDocument(const QString& path);
-    virtual bool OnSaveDocument(const QString& path);
+    [[nodiscard]] virtual bool OnNewDocument();
+    [[nodiscard]] virtual bool OnOpenDocument(const QString& path);
+    [[nodiscard]] virtual bool OnSaveDocument(const QString& path);
     // Lets the document go: its contents are deleted; the template destroys it afterwards.
     virtual void OnCloseDocument();
     virtual void DeleteContents() {}
     // The File Save command: false when nothing was saved.
-    virtual bool DoFileSave();
+    [[nodiscard]] virtual bool DoFileSave();
     // Asks whether to keep the changes of a modified document ("是否保存对%1的修改？", Yes, No or Cancel; where
     // nobody can answer, `unattended`) and saves after Yes. False when the document is to stay open: Cancel, or
     // a save that failed.
-    virtual bool SaveModified(IUiHost::Answer unattended = IUiHost::Answer::No);
+    [[nodiscard]] virtual bool SaveModified(IUiHost::Answer unattended = IUiHost::Answer::No);
     // Whether the document's window may close now (no window of its own that forbids it).
     virtual bool CanCloseFrame() { return true; }
 

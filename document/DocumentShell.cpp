@@ -70,17 +70,18 @@ void CDocumentShell::PlaceCursor(CZaqsDoc* document, int row, int column)
 void CDocumentShell::CloseDocumentWindow(CZaqsDoc* document)
 {
     if (document)
-        Close(document, IUiHost::Answer::No, false);
+        (void)Close(document, IUiHost::Answer::No, false); // a document that stays open keeps its window
 }
 
 void CDocumentShell::SwitchDocumentState(CZaqsDoc* document, bool toFormatState)
 {
     if (!document)
         return;
+    // A switch the document refuses leaves it in the state it is in; the command goes on with its table.
     if (toFormatState)
-        document->EnterFormatDesign(false);
+        (void)document->EnterFormatDesign(false);
     else
-        document->SwitchToDataState(true);
+        (void)document->SwitchToDataState(true);
 }
 
 void CDocumentShell::MarkDocumentModified(CZaqsDoc* document)

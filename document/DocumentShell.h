@@ -42,15 +42,15 @@ public:
     CZaqsDoc* NewDocument() override;
     CZaqsDoc* OpenDocumentFile(const QString& path) override;
     CZaqsDoc* ActiveDocument() const override;
-    bool CloseActiveDocument(IUiHost::Answer unattended) override;
+    [[nodiscard]] bool CloseActiveDocument(IUiHost::Answer unattended) override;
     // An untitled document is dropped; one whose save failed still closes (the failure is kept).
-    bool CloseAllDocuments(IUiHost::Answer unattended) override;
+    [[nodiscard]] bool CloseAllDocuments(IUiHost::Answer unattended) override;
     IDocumentCommands* CommandsOf(CZaqsDoc* document) override;
 
 private:
     // Closes `document` asking first; a modified document whose save failed closes all the same when
     // `closeAnyway` is set (the failure is kept). False when it stays open.
-    bool Close(CZaqsDoc* document, IUiHost::Answer unattended, bool closeAnyway);
+    [[nodiscard]] bool Close(CZaqsDoc* document, IUiHost::Answer unattended, bool closeAnyway);
 
     std::unique_ptr<CDocTemplate> m_pOwnTemplate;
     CDocTemplate& m_template;

@@ -20,8 +20,8 @@ enum class FontAttribute
 // The code holds the attribute (bold 1, 4, 5, 7; italic 2, 4, 6, 7; underline 3, 5, 6, 7).
 bool HasFontAttribute(int code, FontAttribute attribute);
 // The code with the attribute added, or removed; a code that already has it (has not) comes back unchanged.
-int AddFontAttribute(int code, FontAttribute attribute);
-int RemoveFontAttribute(int code, FontAttribute attribute);
+[[nodiscard]] int AddFontAttribute(int code, FontAttribute attribute);
+[[nodiscard]] int RemoveFontAttribute(int code, FontAttribute attribute);
 
 // --- the step of a series that starts from one cell holding `value`: 1 for a whole number, else one unit of
 // its last decimal place (at most 7 places; the sign of a negative value is not looked at).
@@ -40,7 +40,7 @@ struct ExchangePair
 };
 std::vector<ExchangePair> PairExchangeLists(const QString& sources, const QString& targets);
 // An exchange item as a 1-based line: a decimal number, or column letters with `columns`; 0 when it is none.
-int ExchangeLineNumber(const QString& item, bool columns);
+[[nodiscard]] int ExchangeLineNumber(const QString& item, bool columns);
 
 // --- the pages of a deletion list from the highest to the lowest, duplicates dropped. Empty (with
 // `tooHigh` set) when a number lies above `pageCount`; items that are not numbers count as 0.
@@ -54,8 +54,8 @@ QString LastVarLineQuestion(bool columns);
 // --- sizes shown in whole millimetres: points x 0.3527, rounded; and the points after the dialog, which keep
 // their old value when the millimetres come back as they were shown (so that OK without a change moves
 // nothing), else millimetres / 0.3527, rounded.
-int MillimetresOfPoints(int points);
-int PointsAfterEdit(int oldPoints, int millimetres);
+[[nodiscard]] int MillimetresOfPoints(int points);
+[[nodiscard]] int PointsAfterEdit(int oldPoints, int millimetres);
 
 // --- the command text that deletes page `page` when it satisfies `condition`.
 QString ConditionDeleteText(int page, const QString& condition);

@@ -29,7 +29,7 @@ public:
     std::optional<std::vector<int>> ObjectPages() const;
 
     QByteArray Store() const override { return m_block; }
-    bool Load(const QByteArray&) override { return false; }
+    [[nodiscard]] bool Load(const QByteArray&) override { return false; }
 
 private:
     QByteArray m_block;

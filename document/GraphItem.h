@@ -20,7 +20,7 @@ public:
     void SetExtent(const QSize& size) override;
 
     QByteArray Store() const override;
-    bool Load(const QByteArray& bytes) override;
+    [[nodiscard]] bool Load(const QByteArray& bytes) override;
 
     // The chart's name as the user sees it (a long-text reference resolved).
     static QString ResolveText(const ChartSettings& settings, int offset, const CTable& table);
@@ -38,5 +38,5 @@ public:
 
     // Keeps the extent in step with the natural size: the first natural size gives the extent at 100 pixels
     // an inch, a later one scales it (not while `editing`). True when the base extent changed.
-    bool UpdateExtent(bool editing);
+    [[nodiscard]] bool UpdateExtent(bool editing);
 };

@@ -12,7 +12,7 @@ public:
     virtual ~IConsClientCompanion() = default;
 
     // The gate of a save: false after the message that refused it.
-    virtual bool ValidateReport() = 0;
+    [[nodiscard]] virtual bool ValidateReport() = 0;
     // Keeps the periods of the pages as saved, to compare with at the next save.
     virtual void BuildPageDateList() = 0;
     // True while the companion saves the report itself (no upload files then).
@@ -22,5 +22,5 @@ public:
     virtual void WritePages(const QString& reportPath) = 0;
     // Rebuilds the report from the sample workbook and the downloaded data; false after the message of a
     // failure.
-    virtual bool LoadSampleData(const QString& reportPath, bool mustCreate, bool formatChanged) = 0;
+    [[nodiscard]] virtual bool LoadSampleData(const QString& reportPath, bool mustCreate, bool formatChanged) = 0;
 };

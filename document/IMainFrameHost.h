@@ -113,7 +113,7 @@ public:
     virtual void ShowBarHiddenForAWhile(int bar) { (void)bar; }
     // Stores a pending edit-bar input into the current cell and makes the edit bar inactive: true when an
     // input was pending.
-    virtual bool CommitPendingInput() { return false; }
+    [[nodiscard]] virtual bool CommitPendingInput() { return false; }
     // The program's closing flag, set while a report window closes.
     virtual void SetClosingFlag(bool closing) { (void)closing; }
     // The file-manager bar refreshes its control (after every activation of a report window).

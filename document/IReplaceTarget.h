@@ -46,9 +46,9 @@ public:
     // Steps the current cell on to the next match: false when the walk ended without one.
     virtual bool FindNextMatch(const ReplaceRequest& request) = 0;
     // Whether the current cell matches (the view scrolls to it when it does).
-    virtual bool MatchCurrentCell(const ReplaceRequest& request) = 0;
+    [[nodiscard]] virtual bool MatchCurrentCell(const ReplaceRequest& request) = 0;
     // Replaces in the current cell: true when something was replaced.
-    virtual bool ReplaceInCurrentCell(const ReplaceRequest& request) = 0;
+    [[nodiscard]] virtual bool ReplaceInCurrentCell(const ReplaceRequest& request) = 0;
 
     virtual ReplacePosition GetPosition() const = 0;
     // Makes `position` current again and redraws every view.

@@ -34,7 +34,7 @@ public:
     virtual void MoveToCell(int row, int col, int lastRow, int lastCol) = 0;
     // Counts the printed pages of the current table page and records the automatic page breaks: 0 to 65535, or
     // -1 on failure.
-    virtual int Paginate() = 0;
+    [[nodiscard]] virtual int Paginate() = 0;
     // Takes the document's saved display state (header sizes, grid colour, flag, zoom).
     virtual void SetZoomFactor(const ReportViewState& state) = 0;
     // The signed pixel distance from row (column) `from` to `to`, hidden repeats of the variable area counting 0.
@@ -56,7 +56,7 @@ public:
     // --- typing in the grid (called by the main frame's edit bar; each with a body that does nothing)
     // Stores typed text into the current cell (entry mode 1 numeric, 2 text in data state, 3 text in format
     // state): the result of the document's store, 1 or 0.
-    virtual int StoreCellInput(const QString& text, int entryMode)
+    [[nodiscard]] virtual int StoreCellInput(const QString& text, int entryMode)
     {
         (void)text;
         (void)entryMode;

@@ -74,10 +74,10 @@ public:
     // Row and column counts without variable-area repeats; false without a table.
     virtual bool GetTableSize(int& rows, int& cols) const = 0;
     // Checks the size rights, sets the size and resets the selection: 1, or 0 after the refusing message.
-    virtual int SetTableSize(int rows, int cols) = 0;
+    [[nodiscard]] virtual int SetTableSize(int rows, int cols) = 0;
     // One row height or column width in points: 1, or 0 after the message.
-    virtual int SetRowHeight(int row, int height) = 0;
-    virtual int SetColumnWidth(int col, int width) = 0;
+    [[nodiscard]] virtual int SetRowHeight(int row, int height) = 0;
+    [[nodiscard]] virtual int SetColumnWidth(int col, int width) = 0;
     virtual int GetRowHeight(int row) const = 0;
     virtual int GetColumnWidth(int col) const = 0;
 
@@ -121,7 +121,7 @@ public:
 
     // --- input
     // Stores typed text into the current cell: type 1 numeric, 2 character, 3 table style; 1, or 0 when refused.
-    virtual int SetCurrentCellValue(const QString& text, int type) = 0;
+    [[nodiscard]] virtual int SetCurrentCellValue(const QString& text, int type) = 0;
     // Whether read-only protection locks operation `key` (0-6) at the current cell.
     virtual bool IsOperationLocked(int key) const = 0;
 
@@ -144,7 +144,7 @@ public:
     virtual void SetSelectedItem(int index) { (void)index; }
     // Moves or resizes item `index` to `rect` (the units of EmbeddedItemPlacement::rect) and marks the report
     // modified; false when there is no such item.
-    virtual bool SetEmbeddedItemRect(int index, const QRect& rect)
+    [[nodiscard]] virtual bool SetEmbeddedItemRect(int index, const QRect& rect)
     {
         (void)index;
         (void)rect;
@@ -158,8 +158,8 @@ public:
     }
     // The state switches of the child frame (CZaqsDoc::SwitchToDataState, CZaqsDoc::EnterFormatDesign with its
     // password question): true when the document is in the state asked for afterwards.
-    virtual bool SwitchToDataState() { return IsDataState(); }
-    virtual bool EnterFormatDesign() { return !IsDataState(); }
+    [[nodiscard]] virtual bool SwitchToDataState() { return IsDataState(); }
+    [[nodiscard]] virtual bool EnterFormatDesign() { return !IsDataState(); }
     // Makes `page` the current and shown page in data state and applies it (CZaqsDoc::ApplyCurrentPage).
     virtual void ShowPage(int page) { (void)page; }
     // The chart window of this report is open: the report window does not close meanwhile.
@@ -189,7 +189,7 @@ public:
     }
     // The fill drag: fills `range` from `source` (the selection it was dragged from); `mode` 1 continues
     // series. 1, or 0 when nothing was filled.
-    virtual int AutoFillByDrag(const CellRect& range, const CellRect& source, int mode)
+    [[nodiscard]] virtual int AutoFillByDrag(const CellRect& range, const CellRect& source, int mode)
     {
         (void)range;
         (void)source;

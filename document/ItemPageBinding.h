@@ -24,11 +24,11 @@ public:
     {
     }
 
-    bool MayMovePages(const CTable& table, const std::vector<quint32>& moving) override;
+    [[nodiscard]] bool MayMovePages(const CTable& table, const std::vector<quint32>& moving) override;
     void PagesExchanged(const CTable& table, quint32 a, quint32 b) override;
-    bool MayDeletePages(const CTable& table, quint32 first, quint32 count) override;
+    [[nodiscard]] bool MayDeletePages(const CTable& table, quint32 first, quint32 count) override;
     void PagesDeleted(const CTable& table, quint32 first, quint32 count) override;
-    bool MayInsertPages(const CTable& table, quint32 position, quint32 count) override;
+    [[nodiscard]] bool MayInsertPages(const CTable& table, quint32 position, quint32 count) override;
     void PagesInserted(const CTable& table, quint32 position, quint32 count) override;
 
 private:

@@ -20,12 +20,12 @@ public:
 
 private:
     // True when there is no password or the user typed it.
-    bool ProvePassword();
+    [[nodiscard]] bool ProvePassword();
     // The new password typed again until both agree: false when the user cancels.
-    bool ConfirmNewPassword(const QString& password);
+    [[nodiscard]] bool ConfirmNewPassword(const QString& password);
     ReadOnlySettingsFields OpeningFields();
     // Whether OK with these fields may store them; asks for the confirmation of a new password.
-    bool MayStore(const ReadOnlySettingsFields& fields, const QString& stored);
+    [[nodiscard]] bool MayStore(const ReadOnlySettingsFields& fields, const QString& stored);
     void Store(const ReadOnlySettingsFields& fields);
 
     IReportViewModel& m_report;

@@ -5,4 +5,4 @@
 
 // True when `path` is no report file, or a report without a file password, or the user gave its password in
 // the file-password prompt; false when the prompt was cancelled or the report cannot be read.
-bool ReportFilePasswordGiven(const QString& path);
+[[nodiscard]] bool ReportFilePasswordGiven(const QString& path);

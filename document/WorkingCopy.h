@@ -22,7 +22,7 @@ public:
 
     // Copies `source` (a report and, when there is one, its ".vep" of the same name) over the copy; the copy is
     // made writable for its owner. False when a copy failed.
-    bool CopyFrom(const QString& source);
+    [[nodiscard]] bool CopyFrom(const QString& source);
 
 private:
     QString m_strPlaceholder;

@@ -17,6 +17,7 @@
 #include "model/ReadOnlyOperations.h"
 #include "model/StringTable.h"
 #include "model/Table.h"
+#include "model/TableStatus.h"
 #include "model/TableStructure.h"
 #include "model/TableWriteCheck.h"
 
@@ -34,6 +35,16 @@ CellRect ChartDataArea(const CGraphItem& chart)
 {
     const ChartSettings& settings = chart.settings;
     return CellRect{settings.FirstRow(), settings.FirstCol(), settings.LastRow(), settings.LastCol()};
+}
+
+// Whether the table did what a switch of state asked; a failed write of the report is shown and fails the run,
+// a refusal only keeps the state as it is.
+bool TableTook(int status)
+{
+    if (status == TableStatus::kOk)
+        return true;
+    (void)CheckTableStorage(status);
+    return false;
 }
 
 } // namespace
@@ -89,8 +100,9 @@ void CZaqsDoc::BecomeCurrentDocument()
 void CZaqsDoc::InstallCommands()
 {
     m_commands.Add(CommandId::FileClose, [this] { OnFileClose(); });
-    m_commands.Add(CommandId::FileSave, [this] { DoFileSave(); });
-    m_commands.Add(CommandId::FileSaveAs, [this] { DoSave(QString()); });
+    // A save that fails says so itself.
+    m_commands.Add(CommandId::FileSave, [this] { (void)DoFileSave(); });
+    m_commands.Add(CommandId::FileSaveAs, [this] { (void)DoSave(QString()); });
     m_commands.Add(CommandId::SavePageAs, [this] { OnSavePageAs(); },
                    [this](CCmdUI& ui) { ui.Enable(HasTable() && m_bDataState); });
     m_commands.Add(CommandId::EditUndo, [this] { OnEditUndo(); });
@@ -127,7 +139,7 @@ void CZaqsDoc::InstallCommands()
 void CZaqsDoc::RefreshAfterImport()
 {
     RefreshStructure();
-    SwitchToDataState(false);
+    (void)SwitchToDataState(false); // an import that the table refused to leave format state with stays there
 }
 
 void CZaqsDoc::OnImportReportXml()
@@ -168,7 +180,7 @@ void CZaqsDoc::OnExportOtherSoftware()
 void CZaqsDoc::OnFileClose()
 {
     if (CDocTemplate* docTemplate = GetDocTemplate())
-        docTemplate->CloseDocumentAsked(this, IUiHost::Answer::No);
+        (void)docTemplate->CloseDocumentAsked(this, IUiHost::Answer::No); // kept open when the user says so
 }
 
 bool CZaqsDoc::CanCloseFrame()
@@ -207,7 +219,7 @@ int CZaqsDoc::SwitchToFormatState()
         for (CellPos* cell : {&m_selection.active, &m_selection.start, &m_selection.end})
             fold(rows ? cell->row : cell->col);
     }
-    if (!m_pTable->IsInFormatState() && m_pTable->EnterFormatState() != 0)
+    if (!m_pTable->IsInFormatState() && !TableTook(m_pTable->EnterFormatState()))
         return 0;
     m_bDataState = false;
     m_nCurrentPage = 0;
@@ -243,11 +255,11 @@ int CZaqsDoc::SwitchToDataState(bool recalc)
     if (!m_pTable)
         return 0;
     BecomeCurrentDocument();
-    if (m_pTable->IsInFormatState() && m_pTable->LeaveFormatState(recalc ? 1 : 0) != 0)
+    if (m_pTable->IsInFormatState() && !TableTook(m_pTable->LeaveFormatState(recalc ? 1 : 0)))
         return 0;
     m_nPageCount = int(m_pTable->GetPageCount());
     if (m_nPageCount == 0) {
-        if (m_pTable->AppendRowsColsPages(1, TableStructure::kPages) != 0)
+        if (!TableTook(m_pTable->AppendRowsColsPages(1, TableStructure::kPages)))
             return 0;
         m_nPageCount = int(m_pTable->GetPageCount());
         DocumentMainFrame().SetPageTabs(1, 1, true);
@@ -449,7 +461,8 @@ void CZaqsDoc::OnEditUndo()
     GetExpandedTableSize(rows, cols);
     if (record->row > rows || record->col > cols)
         return;
-    RestoreUndoRecord(*record);
+    if (!RestoreUndoRecord(*record))
+        return; // the failed write has been shown
     m_selection = DocSelection::AtCell(record->row - 1, record->col - 1);
     SetModifiedFlag(true);
     UpdateAllViews(nullptr);
@@ -465,7 +478,8 @@ void CZaqsDoc::OnEditRedo()
     const std::optional<UndoRecord> record = m_undo.TakeRedo(m_nCurrentPage, rows, cols);
     if (!record)
         return;
-    RestoreUndoRecord(*record);
+    if (!RestoreUndoRecord(*record))
+        return; // the failed write has been shown
     m_selection = DocSelection::AtCell(record->row - 1, record->col - 1);
     SetModifiedFlag(true);
     UpdateAllViews(nullptr);

@@ -98,17 +98,17 @@ public:
     bool IsModified() const override { return CDocumentBase::IsModified(); }
     void SetModifiedFlag(bool modified = true) override { CDocumentBase::SetModifiedFlag(modified); }
     void DeleteContents() override;
-    bool OnNewDocument() override;
-    bool OnOpenDocument(const QString& path) override;
-    bool OnSaveDocument(const QString& path) override;
-    bool DoFileSave() override;
+    [[nodiscard]] bool OnNewDocument() override;
+    [[nodiscard]] bool OnOpenDocument(const QString& path) override;
+    [[nodiscard]] bool OnSaveDocument(const QString& path) override;
+    [[nodiscard]] bool DoFileSave() override;
     // Saves under `path`, or under a name the save dialog asks for when it is empty; with `replace` the
     // document takes the new name. False when nothing was saved.
-    bool DoSave(const QString& path, bool replace = true);
+    [[nodiscard]] bool DoSave(const QString& path, bool replace = true);
     // The consolidated-statements exchange: the companion (made on first use) rebuilds the report from the
     // sample workbook under `reportPath` and its downloaded data. False when there is no companion or it
     // failed (after its message).
-    bool ExchangeConsClientData(const QString& reportPath, bool mustCreate, bool formatChanged);
+    [[nodiscard]] bool ExchangeConsClientData(const QString& reportPath, bool mustCreate, bool formatChanged);
     // The periods of the pages when the report was loaded or last saved ("year-month-day").
     QStringList& ConsClientPageDates() { return m_pageDates; }
     bool CanCloseFrame() override;
@@ -160,7 +160,7 @@ public:
     void OnFormatLock();
     void OnFormatUnlock();
     // The format password asked and stored: false on Cancel or an empty password.
-    bool LockFormat();
+    [[nodiscard]] bool LockFormat();
     // The format password asked and compared: whether it matched (then it is cleared); none on Cancel.
     std::optional<bool> UnlockFormat();
 
@@ -176,7 +176,7 @@ public:
 
     // Data collection (ZaqsDocCollect.cpp): the pages of the chosen file appended; false when nothing was.
     void OnDataCollection();
-    bool CollectFrom(const QString& path);
+    [[nodiscard]] bool CollectFrom(const QString& path);
     // The file password: set, changed or removed (an empty text); the dialog never sees the stored one.
     void OnFilePassword();
 
@@ -188,7 +188,7 @@ public:
     void OnInputKeywords();
     // The keyword step of a PDF batch run on the current page, `batchDate` as year-month-day: 1 when every
     // placed keyword was written and the page recalculated, 0 when it stopped (with a line in the log).
-    int RunPdfBatchCalculation(const QString& batchDate);
+    [[nodiscard]] int RunPdfBatchCalculation(const QString& batchDate);
     bool IsKeywordPlaced(int kind) const;
 
     // Sorts, area lines and tick lines (ZaqsDocSortLines.cpp); deleting rows and columns (ZaqsDocDeleteLines.cpp).
@@ -214,7 +214,7 @@ public:
     // Sets one formula on every cell of `area` (table-style cells become numeric first): the table's code.
     short SetFormulaOnArea(const CellRange& area, const QString& text);
     // Clears the selected area: 1, or 0 when a step failed. Edit-clear keeps the lines.
-    int ClearSelectedArea();
+    [[nodiscard]] int ClearSelectedArea();
     void OnEditClear();
     // Sets the cell formulas of the `let` statements of a batch file.
     void ImportFormulas(const QString& path) override;
@@ -225,7 +225,7 @@ public:
 
     // --- clipboard (ZaqsDocClipboard.cpp)
     // With the keyboard focus in the command window's edit box, copy, cut or paste (`id`) act there: true.
-    bool ForwardToCommandEdit(int id);
+    [[nodiscard]] bool ForwardToCommandEdit(int id);
     // The selection as the program's own records (format state only) and as text; none without a table.
     std::unique_ptr<QMimeData> CopySelection();
     // Pastes `data` at the current cell; the data is outside input.
@@ -237,8 +237,8 @@ public:
     void OnFind();
     void OnReplace();
     bool FindNextMatch(const ReplaceRequest& request);
-    bool MatchCurrentCell(const ReplaceRequest& request);
-    bool ReplaceInCurrentCell(const ReplaceRequest& request);
+    [[nodiscard]] bool MatchCurrentCell(const ReplaceRequest& request);
+    [[nodiscard]] bool ReplaceInCurrentCell(const ReplaceRequest& request);
     // The replaced text; none when it does not hold `find` or the result reaches 255 characters (an empty
     // text stays empty).
     static std::optional<QString> ReplaceInCellText(const QString& text, const QString& find, const QString& replacement);
@@ -262,11 +262,11 @@ public:
 
     // --- templates and table styles (ZaqsDocTemplates.cpp, ZaqsDocApplyFormat.cpp)
     // 1 when the file exists and is a compound file, else 0 after the message.
-    static int CheckTemplateFile(const QString& path);
+    [[nodiscard]] static int CheckTemplateFile(const QString& path);
     // The template's format becomes the report's, its data gone: 1, or 0 (the report as it was).
-    int ApplyTemplate(const QString& path);
+    [[nodiscard]] int ApplyTemplate(const QString& path);
     // ApplyTemplate and the refresh of the views after it.
-    int ApplyTemplateAndRefresh(const QString& path);
+    [[nodiscard]] int ApplyTemplateAndRefresh(const QString& path);
     void OnStyleCatchstyle();
 
     // --- consolidation, pivot and the variable area's size (ZaqsDocConsolidate.cpp)
@@ -280,13 +280,13 @@ public:
 
     // --- OLE server side, kept as data: the archive and the server items' notice
     void LoadFromStorage();
-    bool SaveToStorage();
+    [[nodiscard]] bool SaveToStorage();
     // Tells the server items that the report changed (a signal, for whoever listens).
     void NotifyServerItems(int hint = 0);
 
     // --- OTHERS stream
     void ReadOthersStream();
-    bool WriteOthersBlock();
+    [[nodiscard]] bool WriteOthersBlock();
 
     // --- undo and operation rights
     void RecordUndoBefore();
@@ -295,7 +295,7 @@ public:
     bool IsFormatCommandEnabled(int key) const;
     void ShowOperationRefused(int key);
     // 1 when the new size needs no locked operation; 0 after the refusal naming the last locked one found.
-    int CheckTableSizeRights(int rows, int cols);
+    [[nodiscard]] int CheckTableSizeRights(int rows, int cols);
 
     // --- embedded items and charts
     std::vector<std::unique_ptr<CComItem>>& Items() { return m_archive.items; }
@@ -323,43 +323,43 @@ public:
     QList<EmbeddedItemPlacement> GetEmbeddedItems() const override;
     int GetSelectedItem() const override;
     void SetSelectedItem(int index) override;
-    bool SetEmbeddedItemRect(int index, const QRect& rect) override;
-    bool DeleteCurrentChart();
+    [[nodiscard]] bool SetEmbeddedItemRect(int index, const QRect& rect) override;
+    [[nodiscard]] bool DeleteCurrentChart();
     // The cells of a chart's data area over `pages` pages (1, or the first pages with all pages set) and
     // their page labels. False, nothing read, when the area does not lie in the table, has fewer than two rows
     // or columns or more than 1000 cells, or the page label keyword is not one of the six.
-    bool ReadChartData(const ChartSettings& settings, int pages, ChartData& data);
+    [[nodiscard]] bool ReadChartData(const ChartSettings& settings, int pages, ChartData& data);
     // The name field of chart item `index` as stored (a long-text reference is not resolved); empty for an
     // item that is not a chart.
     QString GetChartName(int index) const;
     // Stores `settings` in the current chart and marks the document modified; false without a current chart.
-    bool UpdateChartSettings(const ChartSettings& settings);
+    [[nodiscard]] bool UpdateChartSettings(const ChartSettings& settings);
     void UpdateChartsForCell(int row, int col);
     void MarkChartsInArea(const CellRect& area);
 
     // --- command work of the format commands (1-based areas of the interpreter's current table); 1 done, 0
     // after the failure message
-    int CmdClearArea(const CellRange& area) override;
-    int CmdDrawAreaLines(const CellRange& area, int position, int style) override;
-    int CmdInsert(int position, int count, int kind) override;
-    int CmdSetTableSize(int rows, int cols) override;
-    int CmdSetCellType(int type, const CellRange& area) override;
-    int CmdSetVarArea(int kind, int start, int size) override;
-    int CmdResizeVarArea(int size) override;
-    int CmdSetColumnWidth(const CellRange& area, int width) override;
-    int CmdSetRowHeight(const CellRange& area, int height) override;
+    [[nodiscard]] int CmdClearArea(const CellRange& area) override;
+    [[nodiscard]] int CmdDrawAreaLines(const CellRange& area, int position, int style) override;
+    [[nodiscard]] int CmdInsert(int position, int count, int kind) override;
+    [[nodiscard]] int CmdSetTableSize(int rows, int cols) override;
+    [[nodiscard]] int CmdSetCellType(int type, const CellRange& area) override;
+    [[nodiscard]] int CmdSetVarArea(int kind, int start, int size) override;
+    [[nodiscard]] int CmdResizeVarArea(int size) override;
+    [[nodiscard]] int CmdSetColumnWidth(const CellRange& area, int width) override;
+    [[nodiscard]] int CmdSetRowHeight(const CellRange& area, int height) override;
     void CmdProtect(bool lock) override;
 
     // --- state switches and the boxes of the main frame
-    int SwitchToFormatState();
+    [[nodiscard]] int SwitchToFormatState();
     // Format design: refused in cockpit mode; with `askPassword` a format password is asked for. 1 when the
     // document is in format state afterwards.
-    int EnterFormatDesign(bool askPassword);
+    [[nodiscard]] int EnterFormatDesign(bool askPassword);
     // Leaves format state (recalculating afterwards with `recalc`): 1, or 0 when the table refused.
-    int SwitchToDataState(bool recalc);
+    [[nodiscard]] int SwitchToDataState(bool recalc);
     // The report window's state commands: format design asks the format password, data state recalculates.
-    bool EnterFormatDesign() override { return EnterFormatDesign(true) != 0; }
-    bool SwitchToDataState() override { return SwitchToDataState(true) != 0; }
+    [[nodiscard]] bool EnterFormatDesign() override { return EnterFormatDesign(true) != 0; }
+    [[nodiscard]] bool SwitchToDataState() override { return SwitchToDataState(true) != 0; }
     void ApplyCurrentPage();
     void ApplyPageSetup();
     void ShowSelectionName(bool show);
@@ -385,9 +385,9 @@ public:
     DocSelection GetSelection() const override { return m_selection; }
     void SetSelection(const DocSelection& selection) override;
     bool GetTableSize(int& rows, int& cols) const override;
-    int SetTableSize(int rows, int cols) override;
-    int SetRowHeight(int row, int height) override;
-    int SetColumnWidth(int col, int width) override;
+    [[nodiscard]] int SetTableSize(int rows, int cols) override;
+    [[nodiscard]] int SetRowHeight(int row, int height) override;
+    [[nodiscard]] int SetColumnWidth(int col, int width) override;
     int GetRowHeight(int row) const override;
     int GetColumnWidth(int col) const override;
     Rgb GetPaletteColor(int index) const override;
@@ -412,7 +412,7 @@ public:
     int GetDiagonalLineCount() const override;
     QList<CellDiagonal> GetDiagonalLines() const override;
     bool GetPageTickLines(CellRect& range) const override;
-    int SetCurrentCellValue(const QString& text, int type) override;
+    [[nodiscard]] int SetCurrentCellValue(const QString& text, int type) override;
     bool IsOperationLocked(int key) const override;
     CReadOnlyOperations* GetReadOnlyOperations(bool make) override;
     void MarkModified() override { SetModifiedFlag(true); }
@@ -425,27 +425,27 @@ Q_SIGNALS:
 
 private:
     // Opening and saving (ZaqsDocFile.cpp).
-    bool OpenReportFile(const QString& path);
-    bool OpenOtherType(const QString& path, const QString& type);
-    bool BuildTable(const QString& path);
-    bool SaveReportFile(const QString& path);
-    bool SaveOtherType(const QString& path, const QString& type);
-    bool WriteReportBeside(const QString& path);
+    [[nodiscard]] bool OpenReportFile(const QString& path);
+    [[nodiscard]] bool OpenOtherType(const QString& path, const QString& type);
+    [[nodiscard]] bool BuildTable(const QString& path);
+    [[nodiscard]] bool SaveReportFile(const QString& path);
+    [[nodiscard]] bool SaveOtherType(const QString& path, const QString& type);
+    [[nodiscard]] bool WriteReportBeside(const QString& path);
     // The refusal of a Save As target that this process holds or another computer uses.
     bool IsTargetRefused(const QString& path, bool pageSaveAs) const;
-    bool SaveCurrentPageAs(const QString& path);
+    [[nodiscard]] bool SaveCurrentPageAs(const QString& path);
     QString AskSavePath(const QString& title);
 
     // Command work helpers (ZaqsDocCommands.cpp).
     bool IsOwnTable() const;
     void RefreshAfterChange(bool structure);
-    int ClearFormatArea(CTable& table, const CellRange& area);
+    [[nodiscard]] int ClearFormatArea(CTable& table, const CellRange& area);
     void ClearDataArea(CTable& table, const CellRange& area);
 
     // Cell helpers (ZaqsDocCells.cpp).
     int CellProperty(int row, int col, quint32 property, int fallback, bool* read = nullptr) const;
     UndoRecord CurrentCellRecord() const;
-    bool RestoreUndoRecord(const UndoRecord& record);
+    [[nodiscard]] bool RestoreUndoRecord(const UndoRecord& record);
     void ClampSelection();
 
     // Recalculation refresh (ZaqsDocRecalc.cpp).
@@ -492,14 +492,14 @@ private:
         Failed,
     };
     TemplateCopy ReplaceWorkingCopyWith(const QString& templatePath);
-    int TakeTemplateFormat();
+    [[nodiscard]] int TakeTemplateFormat();
     void InstallApplyFormatCommands();
     void InstallConsolidationCommands();
     void InstallTemplateCommands();
     bool HasVarArea() const;
     // The message id that refuses `style` on `area` (1-based), or none.
     std::optional<int> CheckStyleArea(int style, const CellRange& area) const;
-    bool LayStyle(int style, const CellRange& area);
+    [[nodiscard]] bool LayStyle(int style, const CellRange& area);
     void WriteStyleFormulas(int style, const CellRange& area, int varKind);
     void SetStyleFormula(int row, int col, const QString& formula);
     // After keywords were placed or removed: modified, views updated and initialised again, server items told.
@@ -511,7 +511,7 @@ private:
     // The charts of the current page drawn again after its lines moved (all marked stale without a page).
     void RedrawChartsOfCurrentPage();
     // Deletes one page with its embedded items; false after the failure message.
-    bool DeleteOnePage(int page);
+    [[nodiscard]] bool DeleteOnePage(int page);
     // The page count and current page from the table, told to the page tabs.
     void TellPageTabs();
     // The interpreter copy of the custom keyword name, the table name while the keyword is placed.

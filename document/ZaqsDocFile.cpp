@@ -648,7 +648,7 @@ void CZaqsDoc::OnSavePageAs()
         ShowMessageBox(LoadResString(DocumentText::kTargetOpen));
         return;
     }
-    SaveCurrentPageAs(target);
+    (void)SaveCurrentPageAs(target); // a failed save says so itself; a file written joins the recent files
     if (QFileInfo::exists(target)) {
         if (CDocTemplate* docTemplate = GetDocTemplate()) {
             docTemplate->AddToRecentFileList(target);

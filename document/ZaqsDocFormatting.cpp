@@ -131,7 +131,7 @@ void CZaqsDoc::CmdProtect(bool lock)
     if (!m_pTable)
         return;
     if (lock) {
-        LockFormat();
+        (void)LockFormat(); // Cancel leaves the format unlocked
     } else if (const std::optional<bool> matched = UnlockFormat(); matched && !*matched) {
         ShowMessageBox(LoadResString(kUnlockRefused));
     }

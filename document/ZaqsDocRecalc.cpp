@@ -115,15 +115,16 @@ void CZaqsDoc::RefreshAfterRecalc(bool wholeTable, int page, bool askPassword)
 {
     // Through format design and back, so that the pages are written in the table's present layout. A report
     // marked as in format state asks its format password on the way, unless no question may be asked.
+    // A format design refused (a password not given) leaves the pages in the layout they were written in.
     if (wholeTable && !m_bDataState) {
         m_bDataState = true;
-        EnterFormatDesign(askPassword);
+        (void)EnterFormatDesign(askPassword);
     } else {
-        EnterFormatDesign(false);
+        (void)EnterFormatDesign(false);
     }
     ApplyGetRecordResults(0);
     RefreshStructure();
-    SwitchToDataState(false);
+    (void)SwitchToDataState(false); // a failed write of the pages has been shown
     ApplyGetRecordResults(wholeTable ? kAllPagesInDataState : page);
     SetModifiedFlag(true);
 }

@@ -93,7 +93,7 @@ void CZaqsDoc::OnReportTemplate()
         return;
     if (AskYesNo(LoadResString(kAskTemplateOverwrite), IUiHost::Answer::No) != IUiHost::Answer::Yes)
         return;
-    ApplyTemplateAndRefresh(*path);
+    (void)ApplyTemplateAndRefresh(*path); // a template refused leaves the report as it was
 }
 
 int CZaqsDoc::CheckTemplateFile(const QString& path)
@@ -149,7 +149,7 @@ CZaqsDoc::TemplateCopy CZaqsDoc::ReplaceWorkingCopyWith(const QString& templateP
         return TemplateCopy::Replaced;
     // The report reopens as it was.
     if (kept.RenameOver(copy))
-        BuildTable(copy);
+        (void)BuildTable(copy); // a report that does not open again leaves no table, which is seen below
     if (m_pTable)
         m_pTable->SetOriginalPath(m_strReportFile);
     return TemplateCopy::Failed;

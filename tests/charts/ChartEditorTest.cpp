@@ -105,7 +105,7 @@ TEST_F(ChartEditorTest, ATitleIsTheReportsAndClearsTheOlderField)
     CGraphItem* chart = AddChart(QStringLiteral("图"));
     ChartSettings old = chart->settings;
     old.SetText(ChartSettings::kOldXTitle, QStringLiteral("旧标题"));
-    m_pDocument->UpdateChartSettings(old);
+    ASSERT_TRUE(m_pDocument->UpdateChartSettings(old));
     ASSERT_TRUE(editor.SetTitle(CChartEditor::Title::X, QStringLiteral("月份")));
     EXPECT_EQ(m_pDocument->GetTable()->GetIndexedString(1), QStringLiteral("月份"));
     EXPECT_EQ(editor.TitleText(CChartEditor::Title::X), QStringLiteral("月份"));

@@ -41,7 +41,7 @@ std::set<int> Enabled(const DocCommandState& state)
 int CheckOf(const DocCommandState& state, int id)
 {
     CCmdUI ui(id, false, -1);
-    CCommandStateRules::Apply(state, ui);
+    EXPECT_TRUE(CCommandStateRules::Apply(state, ui)) << id;
     return ui.Check();
 }
 

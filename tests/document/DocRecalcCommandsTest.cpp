@@ -3,6 +3,9 @@
 #include "document/CmdUI.h"
 #include "document/CommandIds.h"
 #include "model/CommandBuffer.h"
+#include "model/MessageIds.h"
+#include "model/StringTable.h"
+#include "model/TableStatus.h"
 #include "tests/document/CalcCommandFixture.h"
 
 namespace {
@@ -119,6 +122,21 @@ TEST_F(DocRecalcCommandsTest, RoundingAfterAFailedSaveRunsNothing)
     document->OnRoundBalance();
     EXPECT_EQ(GlobalServices().GetCommandBuffer()->CommandText(), QStringLiteral("before"));
     EXPECT_FALSE(document->IsModified());
+}
+
+TEST_F(DocRecalcCommandsTest, AFormatThatCannotBeWrittenStaysInDesignAndSaysSo)
+{
+    // Leaving format design writes the format and the pages; a report whose streams are gone (a lost file, a
+    // full disk) cannot take them.
+    CZaqsDoc* document = NewReport(3, 3);
+    ASSERT_NE(document, nullptr);
+    CTable& table = *document->GetTable();
+    ASSERT_TRUE(table.IsInFormatState());
+    table.CloseStreams();
+    EXPECT_EQ(document->SwitchToDataState(false), 0);
+    EXPECT_TRUE(m_pHost->m_statusTexts.contains(LoadResString(MessageId::kSaveFailed)));
+    EXPECT_FALSE(document->IsDataState());
+    ASSERT_EQ(table.ReopenStreams(), TableStatus::kOk);
 }
 
 TEST_F(DocRecalcCommandsTest, TheChecksKeepTheInterpretersMode)

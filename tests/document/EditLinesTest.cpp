@@ -403,7 +403,7 @@ TEST_F(EditLinesTest, AProtectedReportIsNotCollectedWithoutItsPassword)
     m_dialogs.Script("AskSetFilePassword", QStringLiteral("pw"));
     ASSERT_TRUE(Run(*locked, CommandId::FilePassword));
     ASSERT_TRUE(locked->DoFileSave());
-    m_pShell->Template().CloseDocumentAsked(locked, IUiHost::Answer::No);
+    ASSERT_TRUE(m_pShell->Template().CloseDocumentAsked(locked, IUiHost::Answer::No));
     // The program's own table services, which ask the other report's password.
     ServiceScope program;
     program.UseTableServices(GlobalServices().ProgramTableServices());

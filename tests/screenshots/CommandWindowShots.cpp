@@ -32,7 +32,7 @@ ZAQ_SCREENSHOT("frame-command-window-run.png",
     frame.resize(1024, 700);
     frame.show();
     if (auto* document = dynamic_cast<CZaqsDoc*>(session.Open(QString())))
-        document->SwitchToDataState(true);
+        (void)document->SwitchToDataState(true); // the picture shows the state the report reached
     frame.ShowControlBar(CMainFrame::kCommandWindowId, true);
     QApplication::processEvents();
     if (auto* edit = frame.findChild<CCommandEdit*>()) {

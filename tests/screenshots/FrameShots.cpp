@@ -289,7 +289,7 @@ ZAQ_SCREENSHOT("view-object-menu.png",
     if (!document)
         return QImage();
     TypeBalanceSheet(*document);
-    document->SwitchToDataState(false);
+    (void)document->SwitchToDataState(false); // the picture shows the state the report reached
     auto chart = std::make_unique<CGraphItem>();
     chart->page = document->GetCurrentPage();
     chart->settings.SetArea(3, 1, 5, 2);
