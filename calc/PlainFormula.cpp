@@ -71,24 +71,35 @@ bool CPlainFormula::IsPlainPageTotal(const CodeItem& item)
            && area.firstColumn <= area.lastColumn;
 }
 
-std::optional<CPlainFormula> CPlainFormula::From(const AssignmentStatement& statement)
+std::optional<CPlainFormula> CPlainFormula::From(const AssignmentStatement& statement, std::pmr::memory_resource* memory)
 {
     if (statement.assignments.size() != 1 || !statement.pageCondition.IsEmpty()
         || !statement.recordCondition.IsEmpty() || !statement.mainRelations.empty()
         || !statement.subRelations.empty())
         return std::nullopt;
     const AssignmentEntry& entry = statement.assignments.front();
-    if (entry.target.count != 1 || !IsPlainReference(entry.target.items[0]) || entry.source.IsEmpty())
+    return From(entry.target, entry.source, memory);
+}
+
+std::optional<CPlainFormula> CPlainFormula::From(const CompiledExpr& target, const CompiledExpr& source,
+                                                 std::pmr::memory_resource* memory)
+{
+    if (target.count != 1 || !IsPlainReference(target.items[0]) || source.IsEmpty())
         return std::nullopt;
 
-    CPlainFormula formula;
-    const AreaDescriptor& target = *entry.target.items[0].payload.area;
-    formula.m_bSingleTarget = entry.target.resultKind == CompiledExpr::kPlainValues || target.IsSingleValue();
-    formula.m_Target = {target.firstRow, target.firstColumn, target.lastRow, target.lastColumn,
-                        formula.m_bSingleTarget, false, {}};
+    CPlainFormula formula(memory);
+    const AreaDescriptor& targetArea = *target.items[0].payload.area;
+    formula.m_bSingleTarget = target.resultKind == CompiledExpr::kPlainValues || targetArea.IsSingleValue();
+    formula.m_Target = {targetArea.firstRow, targetArea.firstColumn, targetArea.lastRow, targetArea.lastColumn,
+                        formula.m_bSingleTarget, false, 0};
+    const std::span<CodeItem> items = source.Items();
+    formula.m_Steps.reserve(items.size());
+    formula.m_Operands.reserve(size_t(std::count_if(items.begin(), items.end(), [](const CodeItem& item) {
+        return item.kind == CodeKind::Reference || item.kind == CodeKind::FunctionCall;
+    })));
     int depth = 0;
     int deepest = 0;
-    for (const CodeItem& item : entry.source.Items())
+    for (const CodeItem& item : items)
         if (!formula.AddSourceItem(item, depth, deepest))
             return std::nullopt;
     if (depth != 1 || deepest > CEvaluator::kStackSize)
@@ -110,7 +121,7 @@ bool CPlainFormula::AddSourceItem(const CodeItem& item, int& depth, int& deepest
         step.op = Op::Operand;
         step.operand = int(m_Operands.size());
         m_Operands.push_back({area.firstRow, area.firstColumn, area.lastRow, area.lastColumn, area.IsSingleValue(),
-                              false, {}});
+                              false, 0});
         break;
     }
     case CodeKind::FunctionCall: {
@@ -119,7 +130,7 @@ bool CPlainFormula::AddSourceItem(const CodeItem& item, int& depth, int& deepest
         const AreaDescriptor& area = static_cast<const PageAggregateArgs*>(item.payload.call.arguments)->area;
         step.op = Op::PageTotal;
         step.operand = int(m_Operands.size());
-        m_Operands.push_back({area.firstRow, area.firstColumn, area.lastRow, area.lastColumn, false, true, {}});
+        m_Operands.push_back({area.firstRow, area.firstColumn, area.lastRow, area.lastColumn, false, true, 0});
         break;
     }
     case CodeKind::Operator:
@@ -155,19 +166,26 @@ bool CPlainFormula::HasAreaOperands() const
     return false;
 }
 
-bool CPlainFormula::Operand::AllPlaced() const
+std::span<const CPlainFormula::Slot> CPlainFormula::SlotsOf(const Operand& operand) const
 {
-    return std::all_of(slots.begin(), slots.end(), [](const auto& slot) { return slot.has_value(); });
+    if (operand.firstSlot + operand.SlotCount() > m_Slots.size())
+        return {};
+    return {m_Slots.data() + operand.firstSlot, operand.SlotCount()};
 }
 
-void CPlainFormula::PlaceCells(CTable& table, quint32 page, Operand& operand) const
+bool CPlainFormula::AllPlaced(const Operand& operand) const
 {
-    const int rows = operand.single ? 1 : operand.lastRow - operand.firstRow + 1;
+    const std::span<const Slot> slots = SlotsOf(operand);
+    return slots.size() == operand.SlotCount()
+           && std::all_of(slots.begin(), slots.end(), [](const Slot& slot) { return slot.has_value(); });
+}
+
+void CPlainFormula::PlaceCells(CTable& table, quint32 page, const Operand& operand)
+{
     const int width = operand.Width();
-    operand.slots.assign(size_t(std::max(rows, 0)) * size_t(width), std::nullopt);
-    for (int row = 0; row < rows; ++row)
+    for (int row = 0; row < operand.Rows(); ++row)
         for (int column = 0; column < width; ++column)
-            operand.slots[size_t(row) * size_t(width) + size_t(column)] =
+            m_Slots[operand.firstSlot + size_t(row) * size_t(width) + size_t(column)] =
                 table.PlaceNumberCell(operand.firstRow + row, operand.firstColumn + column, page);
 }
 
@@ -193,15 +211,28 @@ int CPlainFormula::TargetColumns() const
 
 void CPlainFormula::PlaceIn(CTable& table, quint32 page)
 {
-    for (Operand& operand : m_Operands)
+    // The target's cells from its top left one, row by row, as the values are stored.
+    m_Target.firstRow = TargetFirstRow();
+    m_Target.firstColumn = TargetFirstColumn();
+    m_Target.lastRow = m_Target.firstRow + TargetRows() - 1;
+    m_Target.lastColumn = m_Target.firstColumn + TargetColumns() - 1;
+    size_t slots = 0;
+    for (Operand& operand : m_Operands) {
+        operand.firstSlot = slots;
+        slots += operand.SlotCount();
+    }
+    m_Target.firstSlot = slots;
+    m_Slots.assign(slots + m_Target.SlotCount(), std::nullopt);
+    for (const Operand& operand : m_Operands)
         PlaceCells(table, page, operand);
+    PlaceCells(table, page, m_Target);
     // A page total adds up every cell of its area, once per combined cell: read straight from the page
     // data only when each of its cells was placed and none is combined.
     m_bTotalsPlaced = true;
     for (const Operand& operand : m_Operands) {
         if (!operand.total)
             continue;
-        bool readable = operand.AllPlaced();
+        bool readable = AllPlaced(operand);
         for (int row = operand.firstRow; readable && row <= operand.lastRow; ++row)
             for (int column = operand.firstColumn; readable && column <= operand.lastColumn; ++column) {
                 const CellRange cell{{0, qint16(row + 1), qint16(column + 1)}, {0, qint16(row + 1), qint16(column + 1)}};
@@ -210,19 +241,27 @@ void CPlainFormula::PlaceIn(CTable& table, quint32 page)
             }
         m_bTotalsPlaced = m_bTotalsPlaced && readable;
     }
-    // The target's cells from its top left one, row by row, as the values are stored.
-    Operand& target = m_Target;
-    const int firstRow = TargetFirstRow();
-    const int firstColumn = TargetFirstColumn();
-    target.slots.assign(size_t(TargetRows()) * size_t(TargetColumns()), std::nullopt);
-    for (size_t n = 0; n < target.slots.size(); ++n)
-        target.slots[n] = table.PlaceNumberCell(firstRow + int(n) / TargetColumns(),
-                                                firstColumn + int(n) % TargetColumns(), page);
-    m_Values.reserve(target.slots.size());
-    m_bReadsOnlyPageData = m_bTotalsPlaced && target.AllPlaced()
+    m_bReadsOnlyPageData = m_bTotalsPlaced && AllPlaced(m_Target)
                            && std::all_of(m_Operands.begin(), m_Operands.end(),
-                                          [](const Operand& operand) { return operand.AllPlaced(); });
+                                          [this](const Operand& operand) { return AllPlaced(operand); });
     m_pPlacedFor = &table;
+}
+
+bool CPlainFormula::WritesPlacedArea(const CTable& table, const CellRange& area) const
+{
+    return IsPlacedIn(table) && AllPlaced(m_Target) && m_Target.firstRow + 1 == std::min(area.first.row, area.last.row)
+           && m_Target.firstColumn + 1 == std::min(area.first.col, area.last.col)
+           && m_Target.lastRow + 1 == std::max(area.first.row, area.last.row)
+           && m_Target.lastColumn + 1 == std::max(area.first.col, area.last.col);
+}
+
+bool CPlainFormula::EmptyTarget(CTablePage& record) const
+{
+    // The slots lie in the page data they were placed for, so a refused write means another layout.
+    for (const Slot& slot : SlotsOf(m_Target))
+        if (!slot || !record.SetFixedNumberAt(slot->offset, std::bit_cast<double>(CTable::UnsetMarker)))
+            return false;
+    return true;
 }
 
 bool CPlainFormula::ReadOperand(const PageReader& reader, const Operand& operand, int n, double& value) const
@@ -240,9 +279,10 @@ bool CPlainFormula::ReadOperand(const PageReader& reader, const Operand& operand
             column += n % width;
         }
     }
+    const std::span<const Slot> slots = SlotsOf(operand);
     const qsizetype slot = qsizetype(row - operand.firstRow) * width + (column - operand.firstColumn);
-    if (slot >= 0 && slot < qsizetype(operand.slots.size()) && operand.slots[size_t(slot)]) {
-        value = CTable::NumberInSlot(*reader.record, *operand.slots[size_t(slot)], reader.rounding).value_or(0.0);
+    if (slot >= 0 && slot < qsizetype(slots.size()) && slots[size_t(slot)]) {
+        value = CTable::NumberInSlot(*reader.record, *slots[size_t(slot)], reader.rounding).value_or(0.0);
         return true;
     }
     if (reader.table == nullptr)
@@ -264,7 +304,7 @@ bool CPlainFormula::SumOperand(const PageReader& reader, const Operand& operand,
         return false;
     // Row by row, as the page total adds them up.
     sum = 0.0;
-    for (const std::optional<CTable::NumberSlot>& slot : operand.slots)
+    for (const Slot& slot : SlotsOf(operand))
         if (const std::optional<double> number = CTable::NumberInSlot(*reader.record, *slot, reader.rounding))
             sum += *number;
     return true;
@@ -329,23 +369,21 @@ bool CPlainFormula::RunOnPageData(const CTable& table, CTablePage& record, std::
 {
     if (!ReadsOnlyPageData(table))
         return false;
-    // The recalculation empties the target before the formula runs; the formula may read its own target. The
-    // slots lie in the page data they were placed for, so a refused write means another layout: the formula fails.
-    for (const std::optional<CTable::NumberSlot>& slot : m_Target.slots)
-        if (!record.SetFixedNumberAt(slot->offset, std::bit_cast<double>(CTable::UnsetMarker)))
-            return false;
+    // The recalculation empties the target before the formula runs; the formula may read its own target.
+    if (!EmptyTarget(record))
+        return false;
     if (!ComputeValues({nullptr, CTable::CalcRounding(), &record, record.GetPageNo()}, values))
         return false;
     for (size_t n = 0; n < values.size(); ++n) {
         const double stored = zeroResultsShown ? CTable::StoredCalcNumber(values[n], *zeroResultsShown)
                                                : CTable::StoredCalcNumber(values[n]);
-        if (!record.SetFixedNumberAt(m_Target.slots[n]->offset, stored))
+        if (!record.SetFixedNumberAt(m_Slots[m_Target.firstSlot + n]->offset, stored))
             return false;
     }
     return true;
 }
 
-bool CPlainFormula::Run(IShlInterpreter& interpreter)
+bool CPlainFormula::Run(IShlInterpreter& interpreter, std::vector<double>& values)
 {
     CTable* table = interpreter.GetCurrentTable();
     const CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();
@@ -361,7 +399,7 @@ bool CPlainFormula::Run(IShlInterpreter& interpreter)
     if (m_pPlacedFor != table)
         PlaceIn(*table, page);
     CTablePage* record = table->CalcPageRecord(page);
-    if (record == nullptr || !ComputeValues({table, CTable::CalcRounding(), record, page}, m_Values))
+    if (record == nullptr || !ComputeValues({table, CTable::CalcRounding(), record, page}, values))
         return false;
 
     const int firstRow = TargetFirstRow();
@@ -372,14 +410,15 @@ bool CPlainFormula::Run(IShlInterpreter& interpreter)
     if (!m_bSingleTarget)
         suppress.emplace(*GlobalServices().GetCommandBuffer());
     const bool straight = table->IsWritingResults();
-    for (size_t n = 0; n < m_Values.size(); ++n) {
+    const std::span<const Slot> targetSlots = SlotsOf(m_Target);
+    for (size_t n = 0; n < values.size(); ++n) {
         // The record stays the page's until another page is read: a cell stored the table's way may read one.
-        const std::optional<CTable::NumberSlot>& slot = m_Target.slots[n];
+        const Slot& slot = targetSlots[n];
         const int status =
             straight && slot && (record = table->CalcPageRecord(page)) != nullptr
-                ? table->StoreCalcNumber(*record, *slot, m_Values[n])
+                ? table->StoreCalcNumber(*record, *slot, values[n])
                 : table->StoreCalcResult(firstRow + int(n) / columns, firstColumn + int(n) % columns, page,
-                                         CellValue::OfNumber(m_Values[n]));
+                                         CellValue::OfNumber(values[n]));
         if (!CheckTableStorage(status))
             break; // the page could not be written, which the user has been told
     }

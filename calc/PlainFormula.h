@@ -8,7 +8,9 @@
 
 #include <algorithm>
 
+#include <memory_resource>
 #include <optional>
+#include <span>
 #include <vector>
 
 class CTablePage;
@@ -21,11 +23,16 @@ public:
     // The plain form of `statement`: one assignment to cells of the fixed part of the current report,
     // no conditions or relations, a source of numbers, + - * / ^, negation and such cells. Nothing when
     // the statement holds anything else.
-    static std::optional<CPlainFormula> From(const AssignmentStatement& statement);
+    // Its steps and cells are kept in `memory`, which must outlive it.
+    static std::optional<CPlainFormula> From(const AssignmentStatement& statement,
+                                             std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+    // The same for the one assignment `target` = `source` without conditions or relations.
+    static std::optional<CPlainFormula> From(const CompiledExpr& target, const CompiledExpr& source,
+                                             std::pmr::memory_resource* memory = std::pmr::get_default_resource());
 
     // Runs the formula on the interpreter's calculation page: true when its values are stored, false when
-    // the assignment has to run it (nothing was written then).
-    [[nodiscard]] bool Run(IShlInterpreter& interpreter);
+    // the assignment has to run it (nothing was written then). `values` is working space.
+    [[nodiscard]] bool Run(IShlInterpreter& interpreter, std::vector<double>& values);
 
     // Places the cells the formula reads and writes in the page data of `table`, as the page `page` holds
     // them: done once, on the first page of a recalculation, and again for another table.
@@ -42,8 +49,16 @@ public:
     // zero-result option, which is otherwise read for each zero result.
     bool RunOnPageData(const CTable& table, CTablePage& record, std::vector<double>& values,
                        std::optional<bool> zeroResultsShown = std::nullopt) const;
+    // Whether the formula writes exactly the cells of `area` (1-based, as the formula set gives it), each placed
+    // in the page data of `table`: then EmptyTarget empties them as the recalculation's emptying of the area does.
+    bool WritesPlacedArea(const CTable& table, const CellRange& area) const;
+    // Empties the target's values in `record`, as the recalculation empties a formula's area on the current page
+    // before it runs the formula; false when the record does not hold them (nothing emptied then).
+    bool EmptyTarget(CTablePage& record) const;
 
 private:
+    explicit CPlainFormula(std::pmr::memory_resource* memory) : m_Steps(memory), m_Operands(memory), m_Slots(memory) {}
+
     enum class Op : quint8
     {
         Constant,
@@ -73,13 +88,14 @@ private:
         int lastColumn = 0;
         bool single = true;
         bool total = false; // summed by a page total, not read element by element
-        // Where each cell's number lies, row by row; none for a cell read the table's way. Placed on the
-        // first page the formula runs on: the format does not change while a recalculation runs.
-        std::vector<std::optional<CTable::NumberSlot>> slots;
+        // Where its cells' slots begin in m_Slots, row by row.
+        size_t firstSlot = 0;
 
         int Width() const { return single ? 1 : std::max(lastColumn - firstColumn + 1, 1); }
-        bool AllPlaced() const;
+        int Rows() const { return single ? 1 : std::max(lastRow - firstRow + 1, 0); }
+        size_t SlotCount() const { return size_t(Rows()) * size_t(Width()); }
     };
+    using Slot = std::optional<CTable::NumberSlot>;
 
     // Where the formula reads its cells: the table's page record when every cell it reads was placed, or
     // the table's own reads.
@@ -103,20 +119,25 @@ private:
     // compute them.
     bool ComputeValues(const PageReader& reader, std::vector<double>& values) const;
     bool HasAreaOperands() const;
-    void PlaceCells(CTable& table, quint32 page, Operand& operand) const;
+    void PlaceCells(CTable& table, quint32 page, const Operand& operand);
+    bool AllPlaced(const Operand& operand) const;
+    std::span<const Slot> SlotsOf(const Operand& operand) const;
     // The target's first cell and its size, as the values are stored: row by row from its top left cell.
     int TargetFirstRow() const;
     int TargetFirstColumn() const;
     int TargetRows() const;
     int TargetColumns() const;
 
-    std::vector<Step> m_Steps;
-    std::vector<Operand> m_Operands;
-    Operand m_Target;
+    std::pmr::vector<Step> m_Steps;
+    std::pmr::vector<Operand> m_Operands;
+    Operand m_Target; // its cells row by row from its top left one, as the values are stored
+    // Where each cell of the operands and then of the target lies in the page data; none for a cell read the
+    // table's way. Placed on the first page the formula runs on: the format does not change while a
+    // recalculation runs.
+    std::pmr::vector<Slot> m_Slots;
     bool m_bSingleTarget = true;
     bool m_bElementwise = false;             // an area operand gives each element of an area target its own value
     bool m_bTotalsPlaced = false;            // every page total's cells were placed, none combined
     bool m_bReadsOnlyPageData = false;       // every cell read and written was placed
     const CTable* m_pPlacedFor = nullptr;    // the table the operands' slots were placed in
-    mutable std::vector<double> m_Values;    // the values of the target, all computed before the first is stored
 };

@@ -99,14 +99,22 @@ public:
     Run& operator=(const Run&) = delete;
 
     // Reads the formula of `area` (the `index`th of the run), builds its statement and runs it; the
-    // result as the interpreter gives it.
-    int RunFormula(const CellRange& area, size_t index, bool fromStoredCell, bool calcStatementFlag)
+    // result as the interpreter gives it. With `emptyOnPage`, the area's values on that page are emptied
+    // first, as the recalculation of a page empties each formula's area before its formula runs.
+    int RunFormula(const CellRange& area, size_t index, bool fromStoredCell, bool calcStatementFlag,
+                   std::optional<quint32> emptyOnPage = std::nullopt)
     {
         CellFormulaRecord record;
-        if (!ReadFormula(area, fromStoredCell, record))
+        if (!ReadFormula(area, fromStoredCell, record)) {
+            if (emptyOnPage)
+                ClearArea(area, *emptyOnPage);
             return -1;
+        }
+        const QString& statement = StatementOf(index, area, record.text);
+        if (emptyOnPage && !EmptiedOnPageData(area, index, statement, *emptyOnPage))
+            ClearArea(area, *emptyOnPage);
         // The statement replaces the command buffer's text; a statement that does not fit is not run.
-        if (!m_Buffer.SetCommandText(StatementOf(index, area, record.text)))
+        if (!m_Buffer.SetCommandText(statement))
             return -1;
         m_Context.SetCurrentFormula(m_Buffer.CommandText());
         const quint8 savedModes = m_Interpreter.TestInterpreterMode(0xFF);
@@ -118,6 +126,19 @@ public:
         m_Interpreter.SetInterpreterMode(m_Interpreter.TestInterpreterMode(0xFF), savedModes);
         m_Interpreter.m_bCalcStatement = 0;
         return result;
+    }
+
+    // Empties the area of formula `index` straight in the page data when the formula has a quick road that
+    // writes exactly the area's cells, all placed: what ClearArea does to them on the current page of a report
+    // without protection. False when ClearArea has to do it.
+    bool EmptiedOnPageData(const CellRange& area, size_t index, const QString& statement, quint32 page)
+    {
+        if (!m_pCompiled || page != m_Table.GetCurrentPage() || m_Interpreter.GetCurrentTable() != &m_Table
+            || m_Table.HasReadOnlyOperations() || m_Table.File().GetPasswordSlot(0).has_value())
+            return false;
+        const CPlainFormula* quick = m_pCompiled->PrepareQuickRoad(index, statement);
+        CTablePage* record = quick ? m_Table.CalcPageRecord(page) : nullptr;
+        return record != nullptr && quick->WritesPlacedArea(m_Table, area) && quick->EmptyTarget(*record);
     }
 
     // After a statement of a page or whole-table run: true when the user stops the calculation.
@@ -175,11 +196,11 @@ public:
     {
         if (clearAreas && RunsOnPageData(areas.size(), page))
             return RunPageOnData(areas, page, progress);
+        if (m_pCompiled)
+            m_pCompiled->Reserve(areas.size());
         for (size_t i = 0; i < areas.size(); ++i) {
             const bool shown = progress.Step(int(page), int(i));
-            if (clearAreas)
-                ClearArea(areas[i], page);
-            RunFormula(areas[i], i, true, true);
+            RunFormula(areas[i], i, true, true, clearAreas ? std::optional<quint32>(page) : std::nullopt);
             if (UserStops(shown))
                 return false;
         }
@@ -349,8 +370,7 @@ private:
             if (i == from && fromEmptied) {
                 RunFormula(areas[i], i, true, true);
             } else if (record == nullptr || !m_pCompiled->ReadsOnlyPageData(i, m_Table)) {
-                ClearArea(areas[i], page);
-                RunFormula(areas[i], i, true, true);
+                RunFormula(areas[i], i, true, true, page);
             } else if (!m_pCompiled->RunOnPageData(i, m_Table, *record)) {
                 RunFormula(areas[i], i, true, true);
             }

@@ -206,14 +206,59 @@ int CRecalcCompiledFormulas::ExecuteKept(Formula& formula)
 {
     if (formula.plain) {
         bool done = false;
-        auto run = [&] { done = formula.plain->Run(m_Interpreter); };
+        auto run = [&] { done = formula.plain->Run(m_Interpreter, m_Values); };
         // By reference: a std::function holding the lambda itself would allocate on every formula.
         if (!m_Context.AllocOrReport(std::ref(run)))
             return -1;
         if (done)
             return 0;
     }
+    if (formula.assignment.assignments.empty() && formula.plainStatement) {
+        CPlainStatement& plain = *formula.plainStatement;
+        formula.assignment.assignments.push_back({plain.Target(), plain.Source(), {}});
+    }
     return Execute(formula.assignment);
+}
+
+CRecalcCompiledFormulas::Formula& CRecalcCompiledFormulas::FormulaAt(size_t index)
+{
+    if (index >= m_Formulas.size())
+        m_Formulas.resize(index + 1);
+    return m_Formulas[index];
+}
+
+bool CRecalcCompiledFormulas::CompileQuickly(size_t index, Formula& formula, const QString& statement, CTable& table)
+{
+    formula.compiled = false; // another formula at this place: compiled again
+    formula.plain.reset();
+    formula.plainStatement.reset();
+    if (!m_bCompileOnce || formula.notPlain == statement)
+        return false;
+    std::shared_ptr<CPlainStatement> plain = PlainCompilation(index, CLexer::BlankMovingMarks(statement));
+    if (!plain) {
+        formula.notPlain = statement;
+        return false;
+    }
+    formula.statement = statement;
+    formula.pageDependent = false;
+    formula.assignment = AssignmentStatement();
+    formula.plain = CPlainFormula::From(plain->Target(), plain->Source(), &m_QuickRoadMemory);
+    formula.plainStatement = std::move(plain);
+    if (formula.plain)
+        formula.plain->PlaceIn(table, quint32(m_Interpreter.GetCalcPage()));
+    formula.compiled = true;
+    return true;
+}
+
+const CPlainFormula* CRecalcCompiledFormulas::PrepareQuickRoad(size_t index, const QString& statement)
+{
+    CTable* table = m_Interpreter.GetCurrentTable();
+    if (table == nullptr)
+        return nullptr;
+    Formula& formula = FormulaAt(index);
+    if (!(formula.compiled && formula.statement == statement) && !CompileQuickly(index, formula, statement, *table))
+        return nullptr;
+    return formula.plain ? &*formula.plain : nullptr;
 }
 
 int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
@@ -224,30 +269,12 @@ int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
     if (m_Interpreter.TestInterpreterMode(IShlInterpreter::kModeRecalculation) &&
         table->IsPageCalculated(quint32(m_Interpreter.GetCalcPage())) == 0)
         return 1;
-    if (index >= m_Formulas.size())
-        m_Formulas.resize(index + 1);
-    Formula& formula = m_Formulas[index];
+    Formula& formula = FormulaAt(index);
     if (formula.compiled && formula.statement == statement)
         return ExecuteKept(formula);
-    formula.compiled = false; // another formula at this place: compiled again
-    formula.plain.reset();
-    formula.plainStatement.reset();
-
     // A plain statement is compiled once for the whole run, the formula check's compilation when it kept one.
-    if (m_bCompileOnce) {
-        if (std::shared_ptr<CPlainStatement> plain = PlainCompilation(index, CLexer::BlankMovingMarks(statement))) {
-            formula.statement = statement;
-            formula.pageDependent = false;
-            formula.assignment = AssignmentStatement();
-            formula.assignment.assignments.push_back({plain->Target(), plain->Source(), {}});
-            formula.plainStatement = std::move(plain);
-            formula.plain = CPlainFormula::From(formula.assignment);
-            if (formula.plain)
-                formula.plain->PlaceIn(*table, quint32(m_Interpreter.GetCalcPage()));
-            formula.compiled = true;
-            return ExecuteKept(formula);
-        }
-    }
+    if (CompileQuickly(index, formula, statement, *table))
+        return ExecuteKept(formula);
 
     // The first page compiles into the compiler kept for the run; a page-dependent formula is compiled
     // afresh on every page into the one freed after each statement.
@@ -261,7 +288,7 @@ int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
     const int result = compiled ? Execute(fresh) : -1;
     if (compiled && &compiler == &m_KeptCompiler && !formula.pageDependent) {
         formula.assignment = std::move(fresh);
-        formula.plain = CPlainFormula::From(formula.assignment);
+        formula.plain = CPlainFormula::From(formula.assignment, &m_QuickRoadMemory);
         if (formula.plain)
             formula.plain->PlaceIn(*table, quint32(m_Interpreter.GetCalcPage()));
         formula.compiled = true;

@@ -17,6 +17,7 @@
 #include <QString>
 
 #include <memory>
+#include <memory_resource>
 #include <optional>
 #include <vector>
 
@@ -39,6 +40,12 @@ public:
     // table and calculation page: -1 failed (after its message), 1 skipped (a page with the
     // no-calculation mark while formulas are calculated), 0 done.
     [[nodiscard]] int Run(size_t index, const QString& statement);
+    // Makes room for `count` formulas, the run's number.
+    void Reserve(size_t count) { m_Formulas.reserve(count); }
+    // Readies formula `index`, whose statement is `statement`, for Run when its statement is plain arithmetic:
+    // compiled the quick way (once, as Run would compile it) and its cells placed in the page data of the
+    // current table. Reads and writes no value. Its quick road, or null for a formula without one.
+    const CPlainFormula* PrepareQuickRoad(size_t index, const QString& statement);
     // Whether the compilation of formula `index` is redone on every page; false before it ran.
     bool IsPageDependent(size_t index) const;
     // Whether formula `index` runs as plain arithmetic on the pages after the first.
@@ -62,9 +69,12 @@ private:
         bool compiled = false;
         bool pageDependent = false;
         QString statement;
+        // The compiled assignment; for a statement compiled the quick way made when the quick road first hands
+        // the formula to the assignment.
         AssignmentStatement assignment;
         std::optional<CPlainFormula> plain; // its quick road, when it is plain arithmetic over cells
         std::shared_ptr<CPlainStatement> plainStatement; // holds the code of a statement compiled the quick way
+        QString notPlain; // the last statement found not to be plain, so that it is not read twice
     };
 
     // Compiles `statement` with `compiler`; false after the error was shown.
@@ -72,8 +82,12 @@ private:
     // The quick compilation of `statement` (moving marks blanked), formula `index` of the run, when it is
     // plain: the one the formula check kept for the table's formula set, or a new one; null otherwise.
     std::shared_ptr<CPlainStatement> PlainCompilation(size_t index, const QString& statement);
+    // Compiles formula `index` of the run the quick way for `statement` when the statement is plain: true when
+    // it is compiled.
+    bool CompileQuickly(size_t index, Formula& formula, const QString& statement, CTable& table);
     [[nodiscard]] int Execute(const AssignmentStatement& assignment);
     [[nodiscard]] int ExecuteKept(Formula& formula);
+    Formula& FormulaAt(size_t index);
 
     IShlInterpreter& m_Interpreter;
     CRunContext& m_Context;
@@ -85,6 +99,8 @@ private:
     CEvaluator m_Evaluator;
     CConditions m_Conditions;
     CAssignment m_Assignment;
+    // The quick roads' steps and cells, freed together with the run.
+    std::pmr::monotonic_buffer_resource m_QuickRoadMemory;
     std::vector<Formula> m_Formulas;
     std::optional<PlainStatementTerms> m_Terms; // read from the run context on the first compilation
     std::vector<double> m_Values; // the values of the formula running on the page data
