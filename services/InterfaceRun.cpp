@@ -219,47 +219,61 @@ bool CInterfaceRun::Begin(const InterfaceFileSettings& settings)
     m_pInterface = std::make_unique<CProfileFile>(settings.path, CProfileFile::Narrow::CodePage936);
     m_pFormulas = std::make_unique<CProfileFile>(settings.formulaLibrary, CProfileFile::Narrow::CodePage936);
     m_pResult = std::make_unique<CProfileFile>(settings.resultLibrary, CProfileFile::Narrow::CodePage936);
-    WriteHead();
+    m_bWriteFailed = false;
+    if (!WriteHead()) {
+        m_pResult.reset();
+        return false;
+    }
     m_nStartMs = m_clock();
     return true;
 }
 
-void CInterfaceRun::WriteHead()
+void CInterfaceRun::WriteResult(const QString& section, const QString& key, const QString& value)
 {
-    CProfileFile& result = *m_pResult;
+    if (m_bWriteFailed || m_pResult->WriteString(section, key, value))
+        return;
+    // Shown once: the run stops after the step that could not be written.
+    m_bWriteFailed = true;
+    ShowMessageBox(LoadResString(kResultNotMadeId));
+}
+
+bool CInterfaceRun::WriteHead()
+{
     for (const char* key : {"FCorp", "FVersion", "Class"}) {
         const QString name = QString::fromLatin1(key);
-        result.WriteString(kFinanceSoft, name, m_pFormulas->GetString(kFinanceSoft, name));
+        WriteResult(kFinanceSoft, name, m_pFormulas->GetString(kFinanceSoft, name));
     }
-    result.WriteString(kFinanceSoft, QStringLiteral("RCorp"), m_options.corp);
-    result.WriteString(kFinanceSoft, QStringLiteral("RVersion"), m_options.version);
-    result.WriteString(kFinanceSoft, QStringLiteral("StartTime"), m_settings.start.ToText());
-    result.WriteString(kFinanceSoft, QStringLiteral("EndTime"), m_settings.end.ToText());
-    result.WriteString(kFinanceSoft, QStringLiteral("CreateTime"), m_today().toString(QStringLiteral("yyyy-MM-dd")));
-    result.WriteString(kFinanceSoft, QStringLiteral("DBValidFlag"), QStringLiteral("1"));
-    result.WriteString(kFinanceSoft, QStringLiteral("MoneyUnit"), m_options.MoneyUnitText());
-    result.WriteString(kFinanceSoft, QStringLiteral("Decimal"), QString::number(m_options.decimals));
-    result.WriteString(kFinanceSoft, QStringLiteral("Merge"), QString::number(m_options.merge));
+    WriteResult(kFinanceSoft, QStringLiteral("RCorp"), m_options.corp);
+    WriteResult(kFinanceSoft, QStringLiteral("RVersion"), m_options.version);
+    WriteResult(kFinanceSoft, QStringLiteral("StartTime"), m_settings.start.ToText());
+    WriteResult(kFinanceSoft, QStringLiteral("EndTime"), m_settings.end.ToText());
+    WriteResult(kFinanceSoft, QStringLiteral("CreateTime"), m_today().toString(QStringLiteral("yyyy-MM-dd")));
+    WriteResult(kFinanceSoft, QStringLiteral("DBValidFlag"), QStringLiteral("1"));
+    WriteResult(kFinanceSoft, QStringLiteral("MoneyUnit"), m_options.MoneyUnitText());
+    WriteResult(kFinanceSoft, QStringLiteral("Decimal"), QString::number(m_options.decimals));
+    WriteResult(kFinanceSoft, QStringLiteral("Merge"), QString::number(m_options.merge));
     for (int key = 1; key <= 4; ++key)
-        result.WriteString(kType, QString::number(key), m_pFormulas->GetString(kType, QString::number(key)));
+        WriteResult(kType, QString::number(key), m_pFormulas->GetString(kType, QString::number(key)));
+    return !m_bWriteFailed;
 }
 
 bool CInterfaceRun::Step()
 {
-    if (IsFinished() || !m_pResult)
+    if (IsFinished() || !m_pResult || m_bWriteFailed)
         return false;
     const int number = m_nDone + 1;
     Compute(number, Settle(m_codes[m_nDone]));
     m_nDone = number;
-    return true;
+    return !m_bWriteFailed;
 }
 
-void CInterfaceRun::Finish()
+bool CInterfaceRun::Finish()
 {
     if (!m_pResult)
-        return;
-    m_pResult->WriteString(kFinanceSoft, QStringLiteral("DBValidFlag"), m_bAnyComputed ? QStringLiteral("0") : QStringLiteral("1"));
-    m_pResult->WriteString(QStringLiteral("End"), QString(), QString());
+        return false;
+    WriteResult(kFinanceSoft, QStringLiteral("DBValidFlag"), m_bAnyComputed ? QStringLiteral("0") : QStringLiteral("1"));
+    WriteResult(QStringLiteral("End"), QString(), QString());
+    return !m_bWriteFailed;
 }
 
 int CInterfaceRun::ElapsedSeconds() const
@@ -307,8 +321,9 @@ void CInterfaceRun::Report(const QString& text)
 std::optional<IInterfaceCommandRunner::Value> CInterfaceRun::Evaluate(const QString& expression, QString& variable)
 {
     variable = m_names.NewName(m_runner);
-    m_runner.Run(QStringLiteral("let %1 = -1.7E+308").arg(variable));
-    m_runner.Run(QStringLiteral("let %1 = %2").arg(variable, expression));
+    // A statement that fails leaves the variable unset or missing, which the callers report.
+    (void)m_runner.Run(QStringLiteral("let %1 = -1.7E+308").arg(variable));
+    (void)m_runner.Run(QStringLiteral("let %1 = %2").arg(variable, expression));
     return m_runner.FindVariable(variable);
 }
 
@@ -323,7 +338,7 @@ QString CInterfaceRun::EvaluateSubExpression(const QString& expression)
         text = value->text;
     else if (value)
         text = value->number == kUnsetValue ? QStringLiteral("ERROR") : QString::number(value->number, 'f', kSubExpressionDecimals);
-    m_runner.Run(QStringLiteral("free %1").arg(variable));
+    (void)m_runner.Run(QStringLiteral("free %1").arg(variable)); // a variable left only takes a slot of the run
     return text;
 }
 
@@ -356,13 +371,12 @@ QString CInterfaceRun::ExpandReferences(const QString& expression, bool& complet
 
 void CInterfaceRun::Compute(int number, const Indicator& indicator)
 {
-    CProfileFile& result = *m_pResult;
     const QString& code = indicator.code;
-    result.WriteString(code, QStringLiteral("Name"), indicator.name);
-    result.WriteString(code, QStringLiteral("MoneyUnit"), indicator.moneyUnit);
-    result.WriteString(code, QStringLiteral("Decimal"), indicator.decimals);
-    result.WriteString(code, QStringLiteral("Value"), QString());
-    result.WriteString(code, QStringLiteral("ZBValidFlag"), QStringLiteral("1"));
+    WriteResult(code, QStringLiteral("Name"), indicator.name);
+    WriteResult(code, QStringLiteral("MoneyUnit"), indicator.moneyUnit);
+    WriteResult(code, QStringLiteral("Decimal"), indicator.decimals);
+    WriteResult(code, QStringLiteral("Value"), QString());
+    WriteResult(code, QStringLiteral("ZBValidFlag"), QStringLiteral("1"));
     const QString formulaName = m_pFormulas->GetString(code, QStringLiteral("Name"));
     Report(Filled(LoadResString(kStartIndicatorId), {QString::number(number), code, formulaName}));
     Report(LoadResString(kExpressionId) + indicator.expression);
@@ -396,11 +410,11 @@ void CInterfaceRun::Compute(int number, const Indicator& indicator)
         const int decimals = divisor ? std::clamp(indicator.decimals.toInt(), 0, kMaxDecimals) : 2;
         text = QString::number(shown, 'f', decimals);
     }
-    result.WriteString(code, QStringLiteral("Value"), text);
+    WriteResult(code, QStringLiteral("Value"), text);
     Report(Filled(LoadResString(kIndicatorDoneId), {QString::number(number)}));
     ShowStatusText(QString());
-    m_runner.Run(QStringLiteral("free %1").arg(variable));
-    result.WriteString(code, QStringLiteral("ZBValidFlag"), complete ? QStringLiteral("0") : QStringLiteral("1"));
+    (void)m_runner.Run(QStringLiteral("free %1").arg(variable)); // a variable left only takes a slot of the run
+    WriteResult(code, QStringLiteral("ZBValidFlag"), complete ? QStringLiteral("0") : QStringLiteral("1"));
     if (complete)
         m_bAnyComputed = true;
 }

@@ -29,7 +29,7 @@ public:
     };
     virtual ~IInterfaceCommandRunner() = default;
     // Runs one statement; false when it failed.
-    virtual bool Run(const QString& statement) = 0;
+    [[nodiscard]] virtual bool Run(const QString& statement) = 0;
     virtual std::optional<Value> FindVariable(const QString& name) const = 0;
     virtual int VariableCount() const = 0;
 };
@@ -38,7 +38,7 @@ public:
 class CInterpreterCommandRunner : public IInterfaceCommandRunner
 {
 public:
-    bool Run(const QString& statement) override;
+    [[nodiscard]] bool Run(const QString& statement) override;
     std::optional<Value> FindVariable(const QString& name) const override;
     int VariableCount() const override;
 };
@@ -71,14 +71,15 @@ public:
     ~CInterfaceRun();
 
     // Opens the files and writes the head of the result library; false after the message of the first failure.
-    bool Begin(const InterfaceFileSettings& settings);
+    [[nodiscard]] bool Begin(const InterfaceFileSettings& settings);
     int Count() const { return int(m_codes.size()); }
     int Done() const { return m_nDone; }
     bool IsFinished() const { return m_nDone >= Count(); }
-    // Computes the next indicator; false when none was left.
-    bool Step();
-    // Writes the run's validity flag and the End section.
-    void Finish();
+    // Computes the next indicator; false when none was left or after the message that the result library could
+    // not be written (the run stops there).
+    [[nodiscard]] bool Step();
+    // Writes the run's validity flag and the End section; false after the message that it could not be written.
+    [[nodiscard]] bool Finish();
     QString PercentText() const;
     QString ElapsedText() const;
     int ElapsedSeconds() const;
@@ -98,7 +99,9 @@ private:
     QString EvaluateSubExpression(const QString& expression);
     std::optional<IInterfaceCommandRunner::Value> Evaluate(const QString& expression, QString& variable);
     void Report(const QString& text);
-    void WriteHead();
+    // Writes one key of the result library; the first failure is shown and stops the run.
+    void WriteResult(const QString& section, const QString& key, const QString& value);
+    [[nodiscard]] bool WriteHead();
 
     IInterfaceCommandRunner& m_runner;
     std::function<qint64()> m_clock;
@@ -112,5 +115,6 @@ private:
     std::unique_ptr<CProfileFile> m_pResult;
     int m_nDone = 0;
     bool m_bAnyComputed = false;
+    bool m_bWriteFailed = false;
     qint64 m_nStartMs = 0;
 };

@@ -203,6 +203,22 @@ TEST_F(InterfaceRunTest, MissingPathsAreNamedAndStopKeepsTheRunUnfinished)
     EXPECT_FALSE(ReadFile(m_strResult).contains("[End]"));
 }
 
+TEST_F(InterfaceRunTest, AResultLibraryThatCannotBeWrittenIsShownOnceAndStopsTheRun)
+{
+    WriteInterface(QStringLiteral("001"));
+    CInterfaceProgram program(Environment());
+    program.ReadInterfaceFile(m_strInterface);
+    ASSERT_TRUE(program.StartGeneration());
+    m_pHost->m_messages.clear();
+    // A folder in the place of the result library: no later key can be saved.
+    ASSERT_TRUE(QFile::remove(m_strResult));
+    ASSERT_TRUE(QDir().mkpath(m_strResult));
+    program.Tick();
+    EXPECT_FALSE(program.IsGenerating());
+    EXPECT_EQ(program.ProgressPosition(), 0);
+    EXPECT_EQ(m_pHost->m_messages, QStringList{QStringLiteral("建立结果库文件失败!")});
+}
+
 TEST_F(InterfaceRunTest, ChoosingAFormulaLibraryKeepsItAtOnce)
 {
     CInterfaceProgram program(Environment());
