@@ -4,7 +4,8 @@
 // the export of a report to another financial software's set with scripted answers.
 #include "document/CommandIds.h"
 #include "document/CommandRoute.h"
-#include "exchange/ExchangeInstall.h"
+#include "exchange/DataExchange.h"
+#include "exchange/DataImportService.h"
 #include "exchange/ExchangeMenuCommands.h"
 #include "exchange/XmlExchange.h"
 #include "tests/document/DocumentRoadFixture.h"
@@ -19,7 +20,8 @@ protected:
     void SetUp() override
     {
         DocumentRoadTest::SetUp();
-        InstallDataExchange();
+        m_services.UseDataExchange(std::make_unique<CDataExchange>());
+        m_services.UseImportService(std::make_unique<CDataImportService>());
         auto dialogs = std::make_unique<CFakeAppDialogs>();
         m_pDialogs = dialogs.get();
         GlobalServices().SetAppDialogs(std::move(dialogs));
@@ -30,7 +32,6 @@ protected:
     {
         m_doc.RemoveView(&m_view);
         GlobalServices().SetAppDialogs(nullptr);
-        GlobalServices().SetDataExchangeFactory([] { return std::make_unique<CBasicDataExchange>(); });
         DocumentRoadTest::TearDown();
     }
     bool Import(int command, const QString& path)

@@ -13,6 +13,7 @@
 #include "model/UiHost.h"
 #include "tests/dialogs/WidgetTestSupport.h"
 #include "tests/app/ScriptedUi.h"
+#include "tests/model/ServiceScope.h"
 
 #include <QAction>
 #include <QDir>
@@ -35,11 +36,8 @@ protected:
     void SetUp() override
     {
         EnsureApplication();
-        auto host = std::make_unique<CScriptedUi>();
-        ui = host.get();
-        GlobalServices().SetUiHost(std::move(host));
+        ui = &m_services.UseUiHost(std::make_unique<CScriptedUi>());
     }
-    void TearDown() override { GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>()); }
 
     QString Texts(const QList<CFileManagerActions::Entry>& entries)
     {
@@ -49,6 +47,7 @@ protected:
         return texts.join(u' ');
     }
 
+    ServiceScope m_services;
     CScriptedUi* ui = nullptr;
     QTemporaryDir folder;
 };

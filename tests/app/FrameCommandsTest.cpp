@@ -10,6 +10,7 @@
 #include "model/UiHost.h"
 #include "tests/fakes/FakeDialogs.h"
 #include "tests/app/ScriptedUi.h"
+#include "tests/model/ServiceScope.h"
 
 #include <QDir>
 #include <QFile>
@@ -100,15 +101,9 @@ class FrameCommandsTest : public ::testing::Test
 protected:
     void SetUp() override
     {
-        auto host = std::make_unique<CScriptedUi>();
-        m_pUi = host.get();
-        GlobalServices().SetUiHost(std::move(host));
+        m_pUi = &m_services.UseUiHost(std::make_unique<CScriptedUi>());
     }
-    void TearDown() override
-    {
-        GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());
-        QDir::setCurrent(m_savedCurrent);
-    }
+    void TearDown() override { QDir::setCurrent(m_savedCurrent); }
     QString Write(const QString& name, const QByteArray& bytes)
     {
         QFile file(folder.filePath(name));
@@ -117,6 +112,7 @@ protected:
         return file.fileName();
     }
 
+    ServiceScope m_services;
     CScriptedUi* m_pUi = nullptr;
     CFakeFrame frame;
     CFrameCommands commands{frame};

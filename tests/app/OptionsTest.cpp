@@ -5,6 +5,7 @@
 #include "model/ConfigProfile.h"
 #include "model/GlobalServices.h"
 #include "tests/dialogs/WidgetTestSupport.h"
+#include "tests/model/ServiceScope.h"
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -72,9 +73,8 @@ TEST(OptionsModelTest, FontsKeepTheirNumbersAndOptionsTheirChoice)
 TEST(OptionsDlgTest, ALongFontNameKeepsTheDialogOpen)
 {
     EnsureApplication();
-    auto ui = std::make_unique<CRecordingUi>();
-    CRecordingUi& messages = *ui;
-    GlobalServices().SetUiHost(std::move(ui));
+    ServiceScope services;
+    CRecordingUi& messages = services.UseUiHost(std::make_unique<CRecordingUi>());
     CConfigProfile profile(u"/nonexistent/Individualing.config"_qs);
     FillProfile(profile);
     COptionsDlg dialog(profile);
@@ -97,7 +97,6 @@ TEST(OptionsDlgTest, ALongFontNameKeepsTheDialogOpen)
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(profile.GetProfileString(u"Fonts"_qs, u"Font2"_qs), u"隶书"_qs);
     EXPECT_EQ(profile.GetProfileInt(u"Individualing"_qs, u"AutoBreakPage"_qs, -1), 0);
-    GlobalServices().SetUiHost(std::make_unique<CHeadlessUiHost>());
 }
 
 TEST(ExportSettingsTest, ChosenPagesBecomeTheListAndCount)

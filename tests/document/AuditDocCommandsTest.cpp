@@ -7,6 +7,7 @@
 #include "model/GlobalServices.h"
 #include "model/UiHost.h"
 #include "tests/fakes/FakeDialogs.h"
+#include "tests/model/ServiceScope.h"
 
 #include <QTemporaryDir>
 
@@ -43,14 +44,13 @@ protected:
         qunsetenv("LC_MESSAGES");
         qputenv("LANG", "zh_CN.UTF-8");
         qputenv("ZAQ_CONFIG_DIR", m_dir.filePath(QStringLiteral("config")).toLocal8Bit());
-        GlobalServices().SetUiHost(std::make_unique<CShownMessages>(m_shown));
+        m_services.UseUiHost(std::make_unique<CShownMessages>(m_shown));
         CDocumentEnvironment::Instance().SetDialogs(&m_dialogs);
         ASSERT_TRUE(m_doc.OnNewDocument());
     }
     void TearDown() override
     {
         CDocumentEnvironment::Instance().SetDialogs(nullptr);
-        GlobalServices().SetUiHost(nullptr);
         qunsetenv("ZAQ_CONFIG_DIR");
         qputenv("LANG", m_savedLang);
     }
@@ -65,6 +65,7 @@ protected:
     QTemporaryDir m_dir;
     QStringList m_shown;
     CFakeDocDialogs m_dialogs;
+    ServiceScope m_services; // gives the host back before the texts it writes into go
     CZaqsDoc m_doc;
 };
 

@@ -6,6 +6,7 @@
 #include "view/ViewUnits.h"
 #include "model/GlobalServices.h"
 #include "model/UiHost.h"
+#include "tests/model/ServiceScope.h"
 #include "view/ZaqsView.h"
 
 #include <QImage>
@@ -31,8 +32,7 @@ inline QRgb Rgb32(int red, int green, int blue)
 class CRecordedMessages
 {
 public:
-    CRecordedMessages() { GlobalServices().SetUiHost(std::make_unique<Host>(m_messages)); }
-    ~CRecordedMessages() { GlobalServices().SetUiHost(nullptr); }
+    CRecordedMessages() { m_services.UseUiHost(std::make_unique<Host>(m_messages)); }
     const QStringList& Texts() const { return m_messages; }
 
 private:
@@ -51,6 +51,7 @@ private:
         QStringList& m_messages;
     };
     QStringList m_messages;
+    ServiceScope m_services; // gives the host back before the messages it writes into go
 };
 
 class ViewTest : public ::testing::Test
