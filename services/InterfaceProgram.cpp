@@ -141,7 +141,7 @@ void CInterfaceProgram::EndGeneration(bool finished)
 {
     m_tick.stop();
     if (finished && m_run)
-        (void)m_run->Finish(); // a result library that cannot be written has been shown by the run
+        m_run->Finish();
     m_bGenerating = false;
     StartTimer(m_hide);
     Q_EMIT changed();

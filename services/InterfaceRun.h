@@ -75,11 +75,12 @@ public:
     int Count() const { return int(m_codes.size()); }
     int Done() const { return m_nDone; }
     bool IsFinished() const { return m_nDone >= Count(); }
-    // Computes the next indicator; false when none was left or after the message that the result library could
-    // not be written (the run stops there).
+    // Computes the next indicator; false when none was left or the result library could not be written (which
+    // has then been shown).
     [[nodiscard]] bool Step();
-    // Writes the run's validity flag and the End section; false after the message that it could not be written.
-    [[nodiscard]] bool Finish();
+    // Writes the run's validity flag and the End section; a result library that cannot be written is shown, and
+    // after a failed write nothing more is written.
+    void Finish();
     QString PercentText() const;
     QString ElapsedText() const;
     int ElapsedSeconds() const;
@@ -99,9 +100,11 @@ private:
     QString EvaluateSubExpression(const QString& expression);
     std::optional<IInterfaceCommandRunner::Value> Evaluate(const QString& expression, QString& variable);
     void Report(const QString& text);
-    // Writes one key of the result library; the first failure is shown and stops the run.
-    void WriteResult(const QString& section, const QString& key, const QString& value);
+    // False after the message of a failed write.
     [[nodiscard]] bool WriteHead();
+    // Writes one value of the result library. The first write that fails shows that the result library could
+    // not be made; every later write is then refused.
+    [[nodiscard]] bool WriteResult(const QString& section, const QString& key, const QString& value);
 
     IInterfaceCommandRunner& m_runner;
     std::function<qint64()> m_clock;
@@ -115,6 +118,6 @@ private:
     std::unique_ptr<CProfileFile> m_pResult;
     int m_nDone = 0;
     bool m_bAnyComputed = false;
-    bool m_bWriteFailed = false;
+    bool m_bResultFailed = false;
     qint64 m_nStartMs = 0;
 };
