@@ -213,11 +213,14 @@ int CRecalcCompiledFormulas::ExecuteKept(Formula& formula)
         if (done)
             return 0;
     }
-    if (formula.assignment.assignments.empty() && formula.plainStatement) {
-        CPlainStatement& plain = *formula.plainStatement;
-        formula.assignment.assignments.push_back({plain.Target(), plain.Source(), {}});
+    if (!formula.assignment) {
+        formula.assignment = std::make_unique<AssignmentStatement>();
+        if (formula.plainStatement) {
+            CPlainStatement& plain = *formula.plainStatement;
+            formula.assignment->assignments.push_back({plain.Target(), plain.Source(), {}});
+        }
     }
-    return Execute(formula.assignment);
+    return Execute(*formula.assignment);
 }
 
 CRecalcCompiledFormulas::Formula& CRecalcCompiledFormulas::FormulaAt(size_t index)
@@ -241,7 +244,7 @@ bool CRecalcCompiledFormulas::CompileQuickly(size_t index, Formula& formula, con
     }
     formula.statement = statement;
     formula.pageDependent = false;
-    formula.assignment = AssignmentStatement();
+    formula.assignment.reset();
     formula.plain = CPlainFormula::From(plain->Target(), plain->Source(), &m_QuickRoadMemory);
     formula.plainStatement = std::move(plain);
     if (formula.plain)
@@ -287,8 +290,8 @@ int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
     formula.pageDependent = m_pProbe->PageDependent();
     const int result = compiled ? Execute(fresh) : -1;
     if (compiled && &compiler == &m_KeptCompiler && !formula.pageDependent) {
-        formula.assignment = std::move(fresh);
-        formula.plain = CPlainFormula::From(formula.assignment, &m_QuickRoadMemory);
+        formula.assignment = std::make_unique<AssignmentStatement>(std::move(fresh));
+        formula.plain = CPlainFormula::From(*formula.assignment, &m_QuickRoadMemory);
         if (formula.plain)
             formula.plain->PlaceIn(*table, quint32(m_Interpreter.GetCalcPage()));
         formula.compiled = true;

@@ -70,8 +70,8 @@ private:
         bool pageDependent = false;
         QString statement;
         // The compiled assignment; for a statement compiled the quick way made when the quick road first hands
-        // the formula to the assignment.
-        AssignmentStatement assignment;
+        // the formula to the assignment. Held apart, as most formulas of a large run never need it.
+        std::unique_ptr<AssignmentStatement> assignment;
         std::optional<CPlainFormula> plain; // its quick road, when it is plain arithmetic over cells
         std::shared_ptr<CPlainStatement> plainStatement; // holds the code of a statement compiled the quick way
         QString notPlain; // the last statement found not to be plain, so that it is not read twice

@@ -30,10 +30,11 @@ bool ExcelPageSaves::SavePagesToExcel(CTable* table, const QString& workbookPath
     transfer.CreateWorkbook(workbookPath);
     const int pages = int(table->GetPageCount());
     // Each sheet goes in front of the one added before it, so adding the last page first keeps page order.
+    // The workbook was made above and each page gets its sheet, so neither step can be refused.
     for (int page = pages; page >= (pages == 0 ? 0 : 1); --page) {
-        transfer.AddWorksheet(PageName(page), page == pages);
+        (void)transfer.AddWorksheet(PageName(page), page == pages);
         ShowStatusText(kSavingPage.arg(page == 0 ? 1 : page));
-        transfer.ExportPage(*table, quint32(page));
+        (void)transfer.ExportPage(*table, quint32(page));
         transfer.SaveWorkbook();
     }
     ShowStatusText(LoadResString(kDoneId));
@@ -49,9 +50,10 @@ bool ExcelPageSaves::SavePageToExcel(CTable* table, const QString& workbookPath,
     CExcelTransfer transfer;
     transfer.StartExcel();
     transfer.CreateWorkbook(workbookPath);
-    transfer.AddWorksheet(PageName(page), 1);
+    // The workbook was made above and the page gets its sheet, so neither step can be refused.
+    (void)transfer.AddWorksheet(PageName(page), 1);
     ShowStatusText(kSavingPage.arg(page));
-    transfer.ExportPage(*table, quint32(page));
+    (void)transfer.ExportPage(*table, quint32(page));
     transfer.SaveWorkbook();
     ShowStatusText(LoadResString(kDoneId));
     const bool written = transfer.CloseWorkbook();
@@ -68,8 +70,9 @@ bool ExcelPageSaves::SaveEachPageToExcel(CTable* table, const std::function<QStr
     bool all = true;
     for (int page = 1; page <= int(table->GetPageCount()); ++page) {
         transfer.CreateWorkbook(pathOfPage(page));
-        transfer.AddWorksheet(PageName(1), 1);
-        transfer.ExportPage(*table, quint32(page));
+        // The workbook was made just now and the page gets its sheet, so neither step can be refused.
+        (void)transfer.AddWorksheet(PageName(1), 1);
+        (void)transfer.ExportPage(*table, quint32(page));
         transfer.SaveWorkbook();
         all = transfer.CloseWorkbook() && all;
     }
@@ -84,18 +87,18 @@ bool ExcelPageSaves::ImportWorkbook(const QString& workbookPath, CTable& table)
     if (!transfer.OpenWorkbook(workbookPath))
         return false;
     if (!transfer.ChooseWorksheet()) {
-        transfer.CloseWorkbook();
+        (void)transfer.CloseWorkbook(); // a workbook that was only read writes nothing at its close
         return false;
     }
     if (!table.IsInFormatState() && table.EnterFormatState() != TableStatus::kOk)
         return false;
-    transfer.ImportWorksheets(table);
+    (void)transfer.ImportWorksheets(table); // the format pass shows its own failure; the value pass answers
     if (table.LeaveFormatState(0) != TableStatus::kOk)
         return false;
     const bool values = transfer.ImportWorksheets(table) != 0;
     (void)table.SetPageCalculated(0); // refused only without a current page, when there is nothing to mark
     ShowStatusText(LoadResString(kDoneId));
-    transfer.CloseWorkbook();
+    (void)transfer.CloseWorkbook(); // a workbook that was only read writes nothing at its close
     transfer.QuitExcel();
     return values;
 }

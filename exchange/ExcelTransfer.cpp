@@ -166,13 +166,12 @@ QString CExcelTransfer::NumberFormatOf(int decimals, bool percent, bool thousand
 
 // ---- workbooks
 
-bool CExcelTransfer::CreateWorkbook(const QString& path)
+void CExcelTransfer::CreateWorkbook(const QString& path)
 {
     m_book = std::make_unique<CWorkbookModel>();
     m_pSheet = nullptr;
     m_strPath = path;
     m_bSaved = false;
-    return true;
 }
 
 bool CExcelTransfer::OpenWorkbook(const QString& path)
@@ -187,10 +186,9 @@ bool CExcelTransfer::OpenWorkbook(const QString& path)
     return true;
 }
 
-bool CExcelTransfer::SaveWorkbook()
+void CExcelTransfer::SaveWorkbook()
 {
     m_bSaved = m_book != nullptr;
-    return true;
 }
 
 bool CExcelTransfer::CloseWorkbook()

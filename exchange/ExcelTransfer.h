@@ -38,17 +38,19 @@ public:
     void QuitExcel() {}
 
     // A new, empty workbook that CloseWorkbook writes to `path` once it was saved.
-    bool CreateWorkbook(const QString& path);
+    void CreateWorkbook(const QString& path);
     // Reads the workbook at `path` (.xlsx or .xls); false, after the message, when it cannot be read.
-    bool OpenWorkbook(const QString& path);
+    [[nodiscard]] bool OpenWorkbook(const QString& path);
     // Marks the workbook to be written at its close.
-    bool SaveWorkbook();
+    void SaveWorkbook();
     // Writes a saved workbook (false, after "文件转换错误!", when that fails) and lets it go.
-    bool CloseWorkbook();
-    bool AddWorksheet(const QString& name, int first);
-    bool ChooseWorksheet();
-    bool ExportPage(CTable& table, quint32 page);
-    int ImportWorksheets(CTable& table);
+    [[nodiscard]] bool CloseWorkbook();
+    // False without a workbook.
+    [[nodiscard]] bool AddWorksheet(const QString& name, int first);
+    [[nodiscard]] bool ChooseWorksheet();
+    // False without a worksheet.
+    [[nodiscard]] bool ExportPage(CTable& table, quint32 page);
+    [[nodiscard]] int ImportWorksheets(CTable& table);
 
     CWorkbookModel* Workbook() { return m_book.get(); }
     const SheetChoice& Choice() const { return m_choice; }

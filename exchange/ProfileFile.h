@@ -26,14 +26,14 @@ public:
     explicit CProfileFile(QString path, Narrow narrow = Narrow::Utf8);
 
     // Creates the file holding only the UTF-16 byte-order mark; false when it cannot be created.
-    static bool CreateUnicode(const QString& path);
+    [[nodiscard]] static bool CreateUnicode(const QString& path);
 
     // The value, or `fallback` when the section or the key is missing.
     QString GetString(const QString& section, const QString& key, const QString& fallback = QString()) const;
     // The value's leading decimal number, or `fallback` when missing.
     int GetInt(const QString& section, const QString& key, int fallback) const;
     // Writes (replaces) one value; false when the file could not be written.
-    bool WriteString(const QString& section, const QString& key, const QString& value);
+    [[nodiscard]] bool WriteString(const QString& section, const QString& key, const QString& value);
     // The file's lines as read (line breaks removed).
     QStringList Lines() const;
     // The names of the sections in file order.
@@ -42,19 +42,19 @@ public:
     QStringList SectionLines(const QString& section) const;
     // Removes a section with all its lines; false when the file could not be written (a missing section is no
     // failure).
-    bool DeleteSection(const QString& section);
+    [[nodiscard]] bool DeleteSection(const QString& section);
     // Replaces every section by `sections` in one write; lines before the first section stay, and so does the
     // file's encoding. False when the file could not be written (the old file is then unchanged).
-    bool ReplaceSections(const std::vector<CProfileSectionLines>& sections);
+    [[nodiscard]] bool ReplaceSections(const std::vector<CProfileSectionLines>& sections);
     // Writes a new UTF-16LE file of `sections` in place of whatever stood at `path`; false when it cannot be
     // written (the old file is then unchanged).
-    static bool WriteUnicodeFile(const QString& path, const std::vector<CProfileSectionLines>& sections);
+    [[nodiscard]] static bool WriteUnicodeFile(const QString& path, const std::vector<CProfileSectionLines>& sections);
     // Whether the file is kept in UTF-16LE (it began with the byte-order mark, or does not exist yet).
     bool IsUnicode() const;
 
 private:
     void Load() const;
-    bool Save() const;
+    [[nodiscard]] bool Save() const;
     // Index of the section's header line, or -1.
     qsizetype FindSection(const QString& section) const;
     // Index of the key's line inside the section starting after `header`, or -1.

@@ -602,7 +602,9 @@ std::optional<CTable::NumberSlot> CTable::PlaceNumberCell(int row0, int col0, qu
     int status = TableStatus::kOk;
     const CTablePage* record = PageRecord(page, status);
     CTablePage::CellPlace place;
-    if (!record || !record->PlaceCell(row, col, place) || place.inVarPart)
+    place.storedRow = storedRow;
+    place.storedCol = storedCol;
+    if (!record || !record->PlaceMappedCell(row, col, place) || place.inVarPart)
         return std::nullopt;
     NumberSlot slot;
     slot.offset = place.offset;

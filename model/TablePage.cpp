@@ -633,8 +633,11 @@ bool CTablePage::NormalizeRange(CellRange& range) const
 
 bool CTablePage::PlaceCell(int row, int col, CellPlace& place) const
 {
-    if (!m_pTableFile->MapToStoredCell(row, col, place.storedRow, place.storedCol))
-        return false;
+    return m_pTableFile->MapToStoredCell(row, col, place.storedRow, place.storedCol) && PlaceMappedCell(row, col, place);
+}
+
+bool CTablePage::PlaceMappedCell(int row, int col, CellPlace& place) const
+{
     const int kind = m_pTableFile->GetVarAreaKind();
     const int start = m_pTableFile->GetVarAreaStart();
     const int used = kind == Layout::VarArea::kNone ? 0 : GetUsedVarAreaLines();

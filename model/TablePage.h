@@ -71,6 +71,8 @@ public:
         qint64 offset = 0;
     };
     [[nodiscard]] bool PlaceCell(int row, int col, CellPlace& place) const;
+    // PlaceCell for a cell whose stored coordinates `place` already holds, as the table file maps `row` and `col`.
+    [[nodiscard]] bool PlaceMappedCell(int row, int col, CellPlace& place) const;
     // The stored number at `offset` of the fixed page data; false when it lies outside the data or was
     // never written.
     [[nodiscard]] bool FixedNumberAt(qint64 offset, double& number) const;

@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <utility>
+
 namespace {
 
 constexpr int kCannotOpenId = 62364;      // 打不开文件
@@ -193,6 +195,7 @@ bool CInterfaceRun::Begin(const InterfaceFileSettings& settings)
     m_settings = settings;
     m_nDone = 0;
     m_bAnyComputed = false;
+    m_bResultFailed = false;
     const auto refuse = [](const QString& message) {
         ShowMessageBox(message);
         return false;
@@ -219,47 +222,68 @@ bool CInterfaceRun::Begin(const InterfaceFileSettings& settings)
     m_pInterface = std::make_unique<CProfileFile>(settings.path, CProfileFile::Narrow::CodePage936);
     m_pFormulas = std::make_unique<CProfileFile>(settings.formulaLibrary, CProfileFile::Narrow::CodePage936);
     m_pResult = std::make_unique<CProfileFile>(settings.resultLibrary, CProfileFile::Narrow::CodePage936);
-    WriteHead();
+    if (!WriteHead())
+        return false;
     m_nStartMs = m_clock();
     return true;
 }
 
-void CInterfaceRun::WriteHead()
+bool CInterfaceRun::WriteHead()
 {
-    CProfileFile& result = *m_pResult;
     for (const char* key : {"FCorp", "FVersion", "Class"}) {
         const QString name = QString::fromLatin1(key);
-        result.WriteString(kFinanceSoft, name, m_pFormulas->GetString(kFinanceSoft, name));
+        if (!WriteResult(kFinanceSoft, name, m_pFormulas->GetString(kFinanceSoft, name)))
+            return false;
     }
-    result.WriteString(kFinanceSoft, QStringLiteral("RCorp"), m_options.corp);
-    result.WriteString(kFinanceSoft, QStringLiteral("RVersion"), m_options.version);
-    result.WriteString(kFinanceSoft, QStringLiteral("StartTime"), m_settings.start.ToText());
-    result.WriteString(kFinanceSoft, QStringLiteral("EndTime"), m_settings.end.ToText());
-    result.WriteString(kFinanceSoft, QStringLiteral("CreateTime"), m_today().toString(QStringLiteral("yyyy-MM-dd")));
-    result.WriteString(kFinanceSoft, QStringLiteral("DBValidFlag"), QStringLiteral("1"));
-    result.WriteString(kFinanceSoft, QStringLiteral("MoneyUnit"), m_options.MoneyUnitText());
-    result.WriteString(kFinanceSoft, QStringLiteral("Decimal"), QString::number(m_options.decimals));
-    result.WriteString(kFinanceSoft, QStringLiteral("Merge"), QString::number(m_options.merge));
-    for (int key = 1; key <= 4; ++key)
-        result.WriteString(kType, QString::number(key), m_pFormulas->GetString(kType, QString::number(key)));
+    const std::pair<QString, QString> head[] = {
+        {QStringLiteral("RCorp"), m_options.corp},
+        {QStringLiteral("RVersion"), m_options.version},
+        {QStringLiteral("StartTime"), m_settings.start.ToText()},
+        {QStringLiteral("EndTime"), m_settings.end.ToText()},
+        {QStringLiteral("CreateTime"), m_today().toString(QStringLiteral("yyyy-MM-dd"))},
+        {QStringLiteral("DBValidFlag"), QStringLiteral("1")},
+        {QStringLiteral("MoneyUnit"), m_options.MoneyUnitText()},
+        {QStringLiteral("Decimal"), QString::number(m_options.decimals)},
+        {QStringLiteral("Merge"), QString::number(m_options.merge)},
+    };
+    for (const auto& [key, value] : head) {
+        if (!WriteResult(kFinanceSoft, key, value))
+            return false;
+    }
+    for (int key = 1; key <= 4; ++key) {
+        if (!WriteResult(kType, QString::number(key), m_pFormulas->GetString(kType, QString::number(key))))
+            return false;
+    }
+    return true;
+}
+
+bool CInterfaceRun::WriteResult(const QString& section, const QString& key, const QString& value)
+{
+    if (m_bResultFailed)
+        return false;
+    if (m_pResult->WriteString(section, key, value))
+        return true;
+    m_bResultFailed = true;
+    ShowMessageBox(LoadResString(kResultNotMadeId));
+    return false;
 }
 
 bool CInterfaceRun::Step()
 {
-    if (IsFinished() || !m_pResult)
+    if (IsFinished() || !m_pResult || m_bResultFailed)
         return false;
     const int number = m_nDone + 1;
     Compute(number, Settle(m_codes[m_nDone]));
     m_nDone = number;
-    return true;
+    return !m_bResultFailed;
 }
 
 void CInterfaceRun::Finish()
 {
     if (!m_pResult)
         return;
-    m_pResult->WriteString(kFinanceSoft, QStringLiteral("DBValidFlag"), m_bAnyComputed ? QStringLiteral("0") : QStringLiteral("1"));
-    m_pResult->WriteString(QStringLiteral("End"), QString(), QString());
+    if (WriteResult(kFinanceSoft, QStringLiteral("DBValidFlag"), m_bAnyComputed ? QStringLiteral("0") : QStringLiteral("1")))
+        (void)WriteResult(QStringLiteral("End"), QString(), QString()); // a failure has been shown
 }
 
 int CInterfaceRun::ElapsedSeconds() const
@@ -356,13 +380,14 @@ QString CInterfaceRun::ExpandReferences(const QString& expression, bool& complet
 
 void CInterfaceRun::Compute(int number, const Indicator& indicator)
 {
-    CProfileFile& result = *m_pResult;
     const QString& code = indicator.code;
-    result.WriteString(code, QStringLiteral("Name"), indicator.name);
-    result.WriteString(code, QStringLiteral("MoneyUnit"), indicator.moneyUnit);
-    result.WriteString(code, QStringLiteral("Decimal"), indicator.decimals);
-    result.WriteString(code, QStringLiteral("Value"), QString());
-    result.WriteString(code, QStringLiteral("ZBValidFlag"), QStringLiteral("1"));
+    const bool headWritten = WriteResult(code, QStringLiteral("Name"), indicator.name) &&
+                             WriteResult(code, QStringLiteral("MoneyUnit"), indicator.moneyUnit) &&
+                             WriteResult(code, QStringLiteral("Decimal"), indicator.decimals) &&
+                             WriteResult(code, QStringLiteral("Value"), QString()) &&
+                             WriteResult(code, QStringLiteral("ZBValidFlag"), QStringLiteral("1"));
+    if (!headWritten)
+        return;
     const QString formulaName = m_pFormulas->GetString(code, QStringLiteral("Name"));
     Report(Filled(LoadResString(kStartIndicatorId), {QString::number(number), code, formulaName}));
     Report(LoadResString(kExpressionId) + indicator.expression);
@@ -396,11 +421,13 @@ void CInterfaceRun::Compute(int number, const Indicator& indicator)
         const int decimals = divisor ? std::clamp(indicator.decimals.toInt(), 0, kMaxDecimals) : 2;
         text = QString::number(shown, 'f', decimals);
     }
-    result.WriteString(code, QStringLiteral("Value"), text);
+    if (!WriteResult(code, QStringLiteral("Value"), text))
+        return;
     Report(Filled(LoadResString(kIndicatorDoneId), {QString::number(number)}));
     ShowStatusText(QString());
     m_runner.Run(QStringLiteral("free %1").arg(variable));
-    result.WriteString(code, QStringLiteral("ZBValidFlag"), complete ? QStringLiteral("0") : QStringLiteral("1"));
+    if (!WriteResult(code, QStringLiteral("ZBValidFlag"), complete ? QStringLiteral("0") : QStringLiteral("1")))
+        return;
     if (complete)
         m_bAnyComputed = true;
 }

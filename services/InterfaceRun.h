@@ -71,13 +71,15 @@ public:
     ~CInterfaceRun();
 
     // Opens the files and writes the head of the result library; false after the message of the first failure.
-    bool Begin(const InterfaceFileSettings& settings);
+    [[nodiscard]] bool Begin(const InterfaceFileSettings& settings);
     int Count() const { return int(m_codes.size()); }
     int Done() const { return m_nDone; }
     bool IsFinished() const { return m_nDone >= Count(); }
-    // Computes the next indicator; false when none was left.
-    bool Step();
-    // Writes the run's validity flag and the End section.
+    // Computes the next indicator; false when none was left or the result library could not be written (which
+    // has then been shown).
+    [[nodiscard]] bool Step();
+    // Writes the run's validity flag and the End section; a result library that cannot be written is shown, and
+    // after a failed write nothing more is written.
     void Finish();
     QString PercentText() const;
     QString ElapsedText() const;
@@ -98,7 +100,11 @@ private:
     QString EvaluateSubExpression(const QString& expression);
     std::optional<IInterfaceCommandRunner::Value> Evaluate(const QString& expression, QString& variable);
     void Report(const QString& text);
-    void WriteHead();
+    // False after the message of a failed write.
+    [[nodiscard]] bool WriteHead();
+    // Writes one value of the result library. The first write that fails shows that the result library could
+    // not be made; every later write is then refused.
+    [[nodiscard]] bool WriteResult(const QString& section, const QString& key, const QString& value);
 
     IInterfaceCommandRunner& m_runner;
     std::function<qint64()> m_clock;
@@ -112,5 +118,6 @@ private:
     std::unique_ptr<CProfileFile> m_pResult;
     int m_nDone = 0;
     bool m_bAnyComputed = false;
+    bool m_bResultFailed = false;
     qint64 m_nStartMs = 0;
 };

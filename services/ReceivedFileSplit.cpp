@@ -138,10 +138,11 @@ bool CReceivedFileSplit::WriteWorkbook(CExcelTransfer& transfer, const QString& 
     if (!table)
         return false;
     pages = int(table->GetPageCount());
-    if (pages < 1 || !transfer.CreateWorkbook(workbookPath)) {
+    if (pages < 1) {
         CloseReport(table, reportPath);
         return false;
     }
+    transfer.CreateWorkbook(workbookPath);
     // Each sheet goes in front of the one added before it: adding the last page first keeps page order.
     bool exported = true;
     for (int page = pages; exported && page >= 1; --page) {

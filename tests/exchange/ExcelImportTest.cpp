@@ -153,7 +153,7 @@ TEST_F(ExcelImportTest, TheUsedRangeKeepsItsPositionAndIsClampedToTheTable)
     CExcelTransfer transfer;
     const QString path = PathOf(QStringLiteral("far.xlsx"));
     transfer.CreateWorkbook(path);
-    transfer.AddWorksheet(QStringLiteral("s"), 1);
+    ASSERT_TRUE(transfer.AddWorksheet(QStringLiteral("s"), 1));
     transfer.Workbook()->Sheet(1).SetNumber(3, 3, 5);
     transfer.Workbook()->Sheet(1).SetText(12000, 300, QStringLiteral("far"));
     transfer.SaveWorkbook();

@@ -81,14 +81,14 @@ TEST_F(FinanceExchangeTest, IndexPathsOfOtherFoldersAndOfWindows)
     const QString index = PathOf(QStringLiteral("set.ini"));
     ASSERT_TRUE(CProfileFile::CreateUnicode(index));
     CProfileFile profile(index);
-    profile.WriteString(QStringLiteral("报表"), QStringLiteral("报表数"), QStringLiteral("3"));
-    profile.WriteString(QStringLiteral("报表"), QStringLiteral("报表1"), QStringLiteral("甲，甲.txt"));
-    profile.WriteString(QStringLiteral("报表"), QStringLiteral("报表2"), QStringLiteral("乙，C:\\data\\乙.txt"));
+    ASSERT_TRUE(profile.WriteString(QStringLiteral("报表"), QStringLiteral("报表数"), QStringLiteral("3")));
+    ASSERT_TRUE(profile.WriteString(QStringLiteral("报表"), QStringLiteral("报表1"), QStringLiteral("甲，甲.txt")));
+    ASSERT_TRUE(profile.WriteString(QStringLiteral("报表"), QStringLiteral("报表2"), QStringLiteral("乙，C:\\data\\乙.txt")));
     QStringList names, paths;
     ASSERT_EQ(FinanceExchange::ReadExchangeIndex(index, names, paths), 1);
     EXPECT_EQ(names, (QStringList{"甲", "乙"}));
     EXPECT_EQ(paths, (QStringList{PathOf(QStringLiteral("甲.txt")), PathOf(QStringLiteral("乙.txt"))}));
-    CProfileFile::CreateUnicode(PathOf(QStringLiteral("empty.ini")));
+    ASSERT_TRUE(CProfileFile::CreateUnicode(PathOf(QStringLiteral("empty.ini"))));
     EXPECT_EQ(FinanceExchange::ReadExchangeIndex(PathOf(QStringLiteral("empty.ini")), names, paths), 0);
 }
 
@@ -138,7 +138,7 @@ TEST_F(FinanceExchangeTest, TheImportRefusesWhatItCannotRead)
     auto table = OpenTable(QStringLiteral("none.rep"));
     FinanceExchange::FieldDefinitions fields;
     EXPECT_FALSE(FinanceExchange::ImportExchangeDataFile(PathOf(QStringLiteral("missing.txt")), *table, fields));
-    CProfileFile::CreateUnicode(PathOf(QStringLiteral("empty.ini")));
+    ASSERT_TRUE(CProfileFile::CreateUnicode(PathOf(QStringLiteral("empty.ini"))));
     EXPECT_EQ(FinanceExchange::ReadFieldDefinitions(PathOf(QStringLiteral("empty.ini")), fields), 62309);
 }
 

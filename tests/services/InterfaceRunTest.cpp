@@ -203,6 +203,27 @@ TEST_F(InterfaceRunTest, MissingPathsAreNamedAndStopKeepsTheRunUnfinished)
     EXPECT_FALSE(ReadFile(m_strResult).contains("[End]"));
 }
 
+TEST_F(InterfaceRunTest, AResultLibraryThatCannotBeWrittenIsShownOnceAndEndsTheRun)
+{
+    WriteInterface(QStringLiteral("001"));
+    CInterfaceProgram program(Environment());
+    program.ReadInterfaceFile(m_strInterface);
+    ASSERT_TRUE(program.StartGeneration());
+    program.Tick();
+    ASSERT_TRUE(program.IsGenerating());
+    // A folder in the result library's place: no write can replace it, not even as root.
+    ASSERT_TRUE(QFile::remove(m_strResult));
+    ASSERT_TRUE(QDir().mkdir(m_strResult));
+    const qsizetype statementsBefore = m_runner.m_statements.size();
+    program.Tick();
+    EXPECT_FALSE(program.IsGenerating());
+    EXPECT_EQ(program.ProgressPosition(), 1);
+    EXPECT_EQ(m_pHost->m_messages, QStringList{QStringLiteral("建立结果库文件失败!")});
+    // The indicator whose first value could not be written is not computed.
+    EXPECT_EQ(m_runner.m_statements.size(), statementsBefore);
+    EXPECT_TRUE(QFileInfo(m_strResult).isDir());
+}
+
 TEST_F(InterfaceRunTest, ChoosingAFormulaLibraryKeepsItAtOnce)
 {
     CInterfaceProgram program(Environment());
