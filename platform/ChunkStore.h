@@ -23,9 +23,9 @@ public:
     explicit CChunkStore(qint64 memoryLimit = kDefaultMemoryLimit) : m_nMemoryLimit(memoryLimit) {}
 
     // Makes a chunk holding `content` (kChunkSize bytes); false when the spill file fails.
-    bool Store(Chunk& chunk, const QByteArray& content);
+    [[nodiscard]] bool Store(Chunk& chunk, const QByteArray& content);
     bool Read(const Chunk& chunk, qint64 offset, char* buffer, qint64 size) const;
-    bool Write(Chunk& chunk, qint64 offset, const char* buffer, qint64 size);
+    [[nodiscard]] bool Write(Chunk& chunk, qint64 offset, const char* buffer, qint64 size);
     void Forget(const Chunk& chunk);
     // Drops every chunk: called once the changes are in the file.
     void Reset();

@@ -22,17 +22,17 @@ public:
 
     qint64 Size() const;
     // Grows the stream with zero bytes or truncates it.
-    bool SetSize(qint64 size);
+    [[nodiscard]] bool SetSize(qint64 size);
 
     // Access at an explicit offset.
     qint64 ReadAt(qint64 offset, char* buffer, qint64 size) const;
-    bool WriteAt(qint64 offset, const char* buffer, qint64 size);
+    [[nodiscard]] bool WriteAt(qint64 offset, const char* buffer, qint64 size);
 
     // Access at the current position, which each transfer moves on.
-    bool Seek(qint64 position);
+    [[nodiscard]] bool Seek(qint64 position);
     qint64 Position() const { return m_nPosition; }
     qint64 Read(char* buffer, qint64 size) override;
-    bool Write(const char* buffer, qint64 size) override;
+    [[nodiscard]] bool Write(const char* buffer, qint64 size) override;
 
 private:
     friend class CCompoundStorage;

@@ -16,7 +16,7 @@ public:
     static QString KeyOf(const QString& path);
 
     // Registers `key`; false when it is registered already.
-    bool Claim(const QString& key);
+    [[nodiscard]] bool Claim(const QString& key);
     void Release(const QString& key);
     bool IsClaimed(const QString& key) const;
 

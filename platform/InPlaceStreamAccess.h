@@ -17,11 +17,11 @@ public:
     // rename, so the file opened is always complete.
     static qint64 StreamSize(const QString& path, const QString& streamName);
     // `size` bytes at `offset` of the stream; false when the stream does not hold them.
-    static bool Read(const QString& path, const QString& streamName, qint64 offset, qint64 size, QByteArray& bytes);
+    [[nodiscard]] static bool Read(const QString& path, const QString& streamName, qint64 offset, qint64 size, QByteArray& bytes);
     // Writes `bytes` at `offset` of the stream and syncs them. The file must not be open anywhere else: it is
     // claimed in this process and locked against other processes while the bytes are written (InUse when that
     // fails). The stream keeps its size: bytes past its end are refused. Bytes that the stream already holds are not
     // written again, so the file stays untouched.
-    static bool Write(const QString& path, const QString& streamName, qint64 offset, const QByteArray& bytes,
+    [[nodiscard]] static bool Write(const QString& path, const QString& streamName, qint64 offset, const QByteArray& bytes,
                       CompoundError* error = nullptr);
 };

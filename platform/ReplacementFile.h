@@ -23,18 +23,18 @@ public:
 
     // Creates and locks the temporary file with the permission bits `mode`, after removing the leftovers of
     // writers of the same target that no longer run. False with the system's reason in `errorNumber`.
-    bool Create(mode_t mode, int* errorNumber = nullptr);
+    [[nodiscard]] bool Create(mode_t mode, int* errorNumber = nullptr);
     int Descriptor() const { return m_nFd; }
     // Syncs the temporary file, renames it over the target and syncs the folder. False with the reason; the
     // temporary file is then gone.
-    bool Commit(int* errorNumber = nullptr);
+    [[nodiscard]] bool Commit(int* errorNumber = nullptr);
     // After a commit: the descriptor of the file now at the target's name (still locked), which the caller closes.
     int TakeDescriptor();
 
     // The permission bits a new file at `path` gets: those of the regular file there, else 0666 less the umask.
     static mode_t ModeFor(const QString& path);
     // Writes `bytes` as the new content of `path` this way. False with the reason.
-    static bool WriteFile(const QString& path, const QByteArray& bytes, int* errorNumber = nullptr);
+    [[nodiscard]] static bool WriteFile(const QString& path, const QByteArray& bytes, int* errorNumber = nullptr);
     // Removes the temporary files that killed writers of `targetPath` left behind.
     static void RemoveLeftovers(const QString& targetPath);
     // The mkstemp pattern of a temporary file of this process beside `targetPath`, named as above, for writers

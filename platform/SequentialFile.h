@@ -10,5 +10,5 @@ public:
     // Reads up to `size` bytes; the count read, or -1 on failure.
     virtual qint64 Read(char* buffer, qint64 size) = 0;
     // Writes all `size` bytes; false on failure.
-    virtual bool Write(const char* buffer, qint64 size) = 0;
+    [[nodiscard]] virtual bool Write(const char* buffer, qint64 size) = 0;
 };

@@ -15,12 +15,12 @@ public:
     // Reserves `size` bytes at the end of the file; returns their offset, or -1 when the file fails.
     qint64 Allocate(qint64 size);
     bool ReadAt(qint64 offset, char* buffer, qint64 size) const;
-    bool WriteAt(qint64 offset, const char* buffer, qint64 size);
+    [[nodiscard]] bool WriteAt(qint64 offset, const char* buffer, qint64 size);
     // Drops everything (the space is given back to the system).
     void Clear();
 
 private:
-    bool EnsureOpen();
+    [[nodiscard]] bool EnsureOpen();
 
     int m_fd = -1;
     qint64 m_nEnd = 0;

@@ -23,9 +23,9 @@ public:
     // Reads up to `size` bytes at `offset`; the count read (short at the end), or -1 on failure.
     qint64 Read(qint64 offset, char* buffer, qint64 size) const;
     // Writes at `offset`, growing the stream when the bytes reach past its end.
-    bool Write(qint64 offset, const char* buffer, qint64 size);
+    [[nodiscard]] bool Write(qint64 offset, const char* buffer, qint64 size);
     // Grows (with zero bytes) or truncates the stream.
-    bool Resize(qint64 size);
+    [[nodiscard]] bool Resize(qint64 size);
     // After a commit: the file now holds these contents; `source` reads them there.
     void Rebase(SourceReader source, qint64 sourceSize);
 

@@ -265,7 +265,8 @@ TEST_F(CompoundStorageTest, FullDiskLeavesThePreviousFile)
         auto storage = CCompoundStorage::OpenFile(path, OpenMode::ReadWrite);
         auto stream = storage->OpenStream(QStringLiteral("Data"), StorageAccess::ReadWrite);
         const QByteArray large = Pattern(1000000, 3);
-        stream->WriteAt(0, large.constData(), large.size());
+        if (!stream->WriteAt(0, large.constData(), large.size()))
+            return 3;
         CompoundError error = CompoundError::None;
         const bool committed = storage->Commit(&error);
         return committed ? 1 : (error == CompoundError::DiskFull ? 0 : 2);
@@ -290,8 +291,9 @@ TEST_F(CompoundStorageTest, ProcessKilledDuringCommitLeavesThePreviousFile)
         auto storage = CCompoundStorage::OpenFile(path, OpenMode::ReadWrite);
         auto stream = storage->OpenStream(QStringLiteral("Data"), StorageAccess::ReadWrite);
         const QByteArray large = Pattern(1000000, 5);
-        stream->WriteAt(0, large.constData(), large.size());
-        storage->Commit();
+        if (!stream->WriteAt(0, large.constData(), large.size()))
+            return 3;
+        (void)storage->Commit(); // the process is killed inside it
         return 0;
     });
     ASSERT_TRUE(WIFSIGNALED(status));
