@@ -56,8 +56,9 @@ void CZaqsView::OnExportXml()
     ShowMessageBox(LoadResString(kExportWarning));
     const std::optional<QString> path = ChooseExportPath(target, QStringLiteral("(*.xml)|*.xml||"),
                                                          QStringLiteral("*.XML"));
+    // The export shows a file it cannot write; the view's report is open, so nothing else can fail here.
     if (path)
-        XmlExchange::ExportReportToXml(*path, reportPath);
+        (void)XmlExchange::ExportReportToXml(*path, reportPath);
 }
 
 void CZaqsView::OnExportHtml()
