@@ -27,5 +27,6 @@ void CopySavedReportToServer(const QString& reportPath)
     if (mode == ServerCopyOnSave::kLocalOnly)
         return;
     CErpServerFileLogin login;
-    ServerCopyOnSave::SaveServerCopy(reportPath, mode, login, &HostAnswers);
+    // The local save stands either way; a missing right or connection has been shown by the file-server client.
+    (void)ServerCopyOnSave::SaveServerCopy(reportPath, mode, login, &HostAnswers);
 }

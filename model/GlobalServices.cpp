@@ -218,9 +218,11 @@ std::unique_ptr<IUiHost> CGlobalServices::SetUiHost(std::unique_ptr<IUiHost> hos
     return std::exchange(m_uiHost, host ? std::move(host) : std::make_unique<CHeadlessUiHost>());
 }
 
-void CGlobalServices::SetAppDialogs(std::unique_ptr<IAppDialogs> dialogs)
+std::unique_ptr<IAppDialogs> CGlobalServices::SetAppDialogs(std::unique_ptr<IAppDialogs> dialogs)
 {
+    std::unique_ptr<IAppDialogs> previous = std::move(m_appDialogs);
     m_appDialogs = dialogs ? std::move(dialogs) : std::make_unique<CNoAppDialogs>();
+    return previous;
 }
 
 void CGlobalServices::ShowStatusText(const QString& text)

@@ -88,7 +88,8 @@ public:
     // The program's dialogs that are not the report document's; until the application installs its own every
     // call answers Cancel.
     IAppDialogs* GetAppDialogs() { return m_appDialogs.get(); }
-    void SetAppDialogs(std::unique_ptr<IAppDialogs> dialogs);
+    // Puts `dialogs` in place of the installed ones (none: every call answers Cancel) and hands the old ones back.
+    std::unique_ptr<IAppDialogs> SetAppDialogs(std::unique_ptr<IAppDialogs> dialogs);
 
     // Shows a notice in pane 0 of the status bar; an empty text puts back the text shown before the last
     // notice.

@@ -60,7 +60,8 @@ void CAuditCorrespondence::Load(const QString& listName)
         return;
     }
     if (!QFileInfo::exists(m_strConfigPath) && AuditDefaultAreaFiles::HasFixedDefault(listName))
-        AuditDefaultAreaFiles::WriteFixedDefault(listName, m_strConfigPath);
+        // A default that cannot be written leaves no file: the ranges are then built from the report below.
+        (void)AuditDefaultAreaFiles::WriteFixedDefault(listName, m_strConfigPath);
     if (!QFileInfo::exists(m_strConfigPath)) {
         m_definition.BuildFromReport(m_pTable, m_strConfigPath, listName);
         m_bBuilt = true;

@@ -20,6 +20,6 @@ bool HasFixedDefault(const QString& listName, AuditFlavour flavour = AuditFlavou
 Cells FixedDefault(const QString& listName, AuditFlavour flavour = AuditFlavour::Program);
 // Writes the fixed default file of the list at `path` (through a temporary file and a rename); false when
 // the list has none or the file could not be written.
-bool WriteFixedDefault(const QString& listName, const QString& path, AuditFlavour flavour = AuditFlavour::Program);
+[[nodiscard]] bool WriteFixedDefault(const QString& listName, const QString& path, AuditFlavour flavour = AuditFlavour::Program);
 
 } // namespace AuditDefaultAreaFiles

@@ -22,7 +22,7 @@ public:
     // The periods ("year-month-day") the pages had when the report was loaded or last saved.
     virtual QStringList& PageDates() = 0;
     // Saves under `path`; an empty path asks for one (Save As). False when nothing was saved.
-    virtual bool DoSave(const QString& path) = 0;
+    [[nodiscard]] virtual bool DoSave(const QString& path) = 0;
     virtual void SetCurrentPage(int page) = 0;
     // Shows `pageCount` page tabs with the last one current.
     virtual void RefreshPageTabs(int pageCount) = 0;
@@ -35,5 +35,5 @@ public:
     // The application's File New.
     virtual void NewDocument() = 0;
     // The application's open-document step; false when the report could not be opened.
-    virtual bool OpenDocument(const QString& path) = 0;
+    [[nodiscard]] virtual bool OpenDocument(const QString& path) = 0;
 };

@@ -34,7 +34,7 @@ public:
     // --- opening and rebuilding
     // Prepares the folders, reads the sample, sets both flags and opens the report or starts a new one;
     // false only when opening the existing report failed.
-    bool OpenReport(const QString& reportPath);
+    [[nodiscard]] bool OpenReport(const QString& reportPath);
     bool MustCreateReport() const { return m_bMustCreate; }
     bool IsFormatChanged() const { return m_bFormatChanged; }
     void SetMustCreateReport(bool on) { m_bMustCreate = on; }
@@ -42,7 +42,7 @@ public:
     // Rebuilds the report's format from the sample, imports the downloaded pages, saves the report under
     // `reportPath` and keeps a copy of the sample. A sample that is missing or does not parse leaves the
     // format, the pages and the kept copy alone. Raises CXmlError on a downloaded value that is no number.
-    bool LoadSampleData(const QString& reportPath, IConsClientDocument* document, bool mustCreate, bool formatChanged);
+    [[nodiscard]] bool LoadSampleData(const QString& reportPath, IConsClientDocument* document, bool mustCreate, bool formatChanged);
     // Works on `document`, the report at `reportPath`, reading its sample when that was not read for it yet
     // (a report that carries the marker and was opened as any other report).
     void AttachDocument(IConsClientDocument* document, const QString& reportPath);
@@ -50,8 +50,8 @@ public:
     // --- the gate of each save
     // True when the pages' periods are filled in, unique, unchanged and their values pass the sample's rules;
     // false after the message of the first failure.
-    bool ValidateReport();
-    bool CheckPeriodsUnchanged();
+    [[nodiscard]] bool ValidateReport();
+    [[nodiscard]] bool CheckPeriodsUnchanged();
     bool BuildPageDateList();
     bool IsSavingReport() const { return m_bSaving; }
 
@@ -99,8 +99,8 @@ private:
     Element FindWorksheet() const;
     CTable* Table() const;
     int Keyword(int kind, int page) const;
-    bool CheckPageKeywords(int page);
-    bool CheckDuplicatePeriods();
+    [[nodiscard]] bool CheckPageKeywords(int page);
+    [[nodiscard]] bool CheckDuplicatePeriods();
 
     // The upload file.
     void WriteUploadHeader(CXmlDoc& upload, const QString& reportPath, const QString& period);

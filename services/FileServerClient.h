@@ -28,12 +28,12 @@ public:
     const QString& FileServerName() const { return m_strFileServer; }
 
     // Stores the bytes of `localPath`; true with the copy's server name.
-    bool AddFile(const QString& localPath, QString& serverName);
+    [[nodiscard]] bool AddFile(const QString& localPath, QString& serverName);
     // Writes the copy to `localTarget` (through a temporary file and a rename); true when it was written.
-    bool ReadFile(const QString& serverName, const QString& localTarget);
-    bool DeleteFile(const QString& serverName);
+    [[nodiscard]] bool ReadFile(const QString& serverName, const QString& localTarget);
+    [[nodiscard]] bool DeleteFile(const QString& serverName);
     // Takes back a copy this client added (its record could not be written); no right is asked.
-    bool WithdrawFile(const QString& serverName);
+    [[nodiscard]] bool WithdrawFile(const QString& serverName);
 
     // The file server's name in a file-server text: from position 22 up to the next double quote (at most
     // 29 characters); none when the text is shorter than 23 characters or positions 21 and 22 are both
@@ -41,9 +41,9 @@ public:
     static std::optional<QString> FileServerNameOf(const QString& info);
 
 private:
-    bool SetUp(const HostCheck& hostAnswers);
-    bool Allowed(const char* taskId, int refusalText);
-    bool Exists(const QString& serverName);
+    [[nodiscard]] bool SetUp(const HostCheck& hostAnswers);
+    [[nodiscard]] bool Allowed(const char* taskId, int refusalText);
+    [[nodiscard]] bool Exists(const QString& serverName);
     void Remove(const QString& serverName);
 
     IServerFileLogin& m_login;

@@ -45,7 +45,7 @@ public:
     // Stores the formula library of an industry (empty: nothing changes) and reads the interface file again.
     void ChooseFormulaLibrary(const QString& industry);
     // Starts generating; false after the message that refused it.
-    bool StartGeneration();
+    [[nodiscard]] bool StartGeneration();
     void StopGeneration();
     // One tick: the next indicator, or the end of the run.
     void Tick();

@@ -331,8 +331,9 @@ void CInterfaceRun::Report(const QString& text)
 std::optional<IInterfaceCommandRunner::Value> CInterfaceRun::Evaluate(const QString& expression, QString& variable)
 {
     variable = m_names.NewName(m_runner);
-    m_runner.Run(QStringLiteral("let %1 = -1.7E+308").arg(variable));
-    m_runner.Run(QStringLiteral("let %1 = %2").arg(variable, expression));
+    // A statement that fails leaves the variable unset or missing, which the callers report.
+    (void)m_runner.Run(QStringLiteral("let %1 = -1.7E+308").arg(variable));
+    (void)m_runner.Run(QStringLiteral("let %1 = %2").arg(variable, expression));
     return m_runner.FindVariable(variable);
 }
 
@@ -347,7 +348,7 @@ QString CInterfaceRun::EvaluateSubExpression(const QString& expression)
         text = value->text;
     else if (value)
         text = value->number == kUnsetValue ? QStringLiteral("ERROR") : QString::number(value->number, 'f', kSubExpressionDecimals);
-    m_runner.Run(QStringLiteral("free %1").arg(variable));
+    (void)m_runner.Run(QStringLiteral("free %1").arg(variable)); // a variable left only takes a slot of the run
     return text;
 }
 
@@ -425,7 +426,7 @@ void CInterfaceRun::Compute(int number, const Indicator& indicator)
         return;
     Report(Filled(LoadResString(kIndicatorDoneId), {QString::number(number)}));
     ShowStatusText(QString());
-    m_runner.Run(QStringLiteral("free %1").arg(variable));
+    (void)m_runner.Run(QStringLiteral("free %1").arg(variable)); // a variable left only takes a slot of the run
     if (!WriteResult(code, QStringLiteral("ZBValidFlag"), complete ? QStringLiteral("0") : QStringLiteral("1")))
         return;
     if (complete)

@@ -29,7 +29,7 @@ public:
     };
     virtual ~IInterfaceCommandRunner() = default;
     // Runs one statement; false when it failed.
-    virtual bool Run(const QString& statement) = 0;
+    [[nodiscard]] virtual bool Run(const QString& statement) = 0;
     virtual std::optional<Value> FindVariable(const QString& name) const = 0;
     virtual int VariableCount() const = 0;
 };
@@ -38,7 +38,7 @@ public:
 class CInterpreterCommandRunner : public IInterfaceCommandRunner
 {
 public:
-    bool Run(const QString& statement) override;
+    [[nodiscard]] bool Run(const QString& statement) override;
     std::optional<Value> FindVariable(const QString& name) const override;
     int VariableCount() const override;
 };

@@ -38,9 +38,9 @@ public:
 private:
     // Every page of the report into the workbook; `pages` gets the page count. False when the report cannot
     // be read or the workbook not written.
-    bool WriteWorkbook(CExcelTransfer& transfer, const QString& reportPath, const QString& workbookPath, int& pages);
+    [[nodiscard]] bool WriteWorkbook(CExcelTransfer& transfer, const QString& reportPath, const QString& workbookPath, int& pages);
     // A copy of the report keeping only `page` of its `pages`.
-    bool CutCopy(const QString& reportPath, const QString& copyPath, int page, int pages);
+    [[nodiscard]] bool CutCopy(const QString& reportPath, const QString& copyPath, int page, int pages);
     // Each finished file replaces its target whole; the targets written.
     QStringList Place(const QStringList& scratchFiles, const QStringList& targets);
     // "文件转换错误!"; nothing written.

@@ -13,6 +13,6 @@ std::optional<QString> BaseNameOf(const QString& name);
 
 // Writes `bytes` to `path` through a temporary file of the same folder renamed over it: the file is complete
 // or untouched, and a link at `path` is replaced, not followed. False when it could not be written.
-bool Write(const QString& path, const QByteArray& bytes);
+[[nodiscard]] bool Write(const QString& path, const QByteArray& bytes);
 
 } // namespace ReplacedFile

@@ -36,7 +36,8 @@ bool ServerCopyOnSave::SaveServerCopy(const QString& localPath, int mode, IServe
     if (!client.AddFile(localPath, serverName))
         return false;
     if (!table.InsertRecord(localPath, serverName, fileServer)) {
-        client.WithdrawFile(serverName);  // no copy without its record
+        // No copy without its record; the save fails either way, taking the copy back only tidies.
+        (void)client.WithdrawFile(serverName);
         return false;
     }
     if (latest.isEmpty())

@@ -20,7 +20,7 @@ int ModeFromSettings();
 // Uploads the saved report at `localPath` and records it; kReplaceLatest and kReplaceOperatorsLatest then delete
 // the newest earlier copy of the file name (of any operator, or of this one) when the upload worked, and its
 // record when that deletion worked. Any other mode does nothing. True when nothing was asked or all went well.
-bool SaveServerCopy(const QString& localPath, int mode, IServerFileLogin& login,
+[[nodiscard]] bool SaveServerCopy(const QString& localPath, int mode, IServerFileLogin& login,
                     const CFileServerClient::HostCheck& hostAnswers);
 
 } // namespace ServerCopyOnSave

@@ -31,14 +31,14 @@ public:
     bool IsOpen() const { return m_connection.IsOpen(); }
 
     // The copies of `fileServer`, by file name ascending and then newest first; false on a database error.
-    bool ListFiles(const QString& fileServer);
+    [[nodiscard]] bool ListFiles(const QString& fileServer);
     const std::vector<ServerFileRow>& Rows() const { return m_rows; }
 
     // Records the operator's upload of `localPath` as `serverName`; false after 62061, and false without a
     // word when the operator may not upload (the upload itself has said so).
-    bool InsertRecord(const QString& localPath, const QString& serverName, const QString& fileServer);
+    [[nodiscard]] bool InsertRecord(const QString& localPath, const QString& serverName, const QString& fileServer);
     // Forgets the rows of one copy; false after 62061, false without a word when the operator may not delete.
-    bool DeleteRecord(const QString& serverName, const QString& fileServer);
+    [[nodiscard]] bool DeleteRecord(const QString& serverName, const QString& fileServer);
     // The server name of the newest copy of the local path's file name (of `userId` only when it is not
     // empty); empty when there is none or the query fails.
     QString FindLatestServerName(const QString& localPath, const QString& fileServer, const QString& userId);
@@ -49,7 +49,7 @@ public:
     CAdoConnection& Connection() { return m_connection; }
 
 private:
-    bool Change(const QString& statement, const QVariantList& values);
+    [[nodiscard]] bool Change(const QString& statement, const QVariantList& values);
 
     IServerFileLogin& m_login;
     CAdoConnection m_connection;

@@ -148,13 +148,14 @@ void CServerFilesSession::Upload()
         if (answer == IServerFilesUi::Overwrite::Cancel)
             return;
         if (answer == IServerFilesUi::Overwrite::Yes)
-            DeleteCopy(*row);
+            (void)DeleteCopy(*row); // a copy not deleted stays in the list shown after the upload
         break;
     }
     QString serverName;
     if (m_client->AddFile(path, serverName) && !m_table->InsertRecord(path, serverName, m_client->FileServerName()))
-        m_client->WithdrawFile(serverName);
-    RefreshList();
+        (void)m_client->WithdrawFile(serverName); // a copy not taken back shows in the refreshed list
+    // The refreshed list, or the reason it could not be read, is what the user sees next.
+    (void)RefreshList();
 }
 
 QString CServerFilesSession::DownloadTarget(const QString& baseName)
@@ -213,7 +214,8 @@ void CServerFilesSession::Delete(const QList<int>& selected)
         return;
     for (int position : selected) {
         if (const ServerFileRow* row = RowOfItem(position))
-            DeleteCopy(*row);
+            (void)DeleteCopy(*row); // a copy not deleted stays in the refreshed list
     }
-    RefreshList();
+    // The refreshed list, or the reason it could not be read, is what the user sees next.
+    (void)RefreshList();
 }

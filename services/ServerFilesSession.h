@@ -44,7 +44,7 @@ public:
     ~CServerFilesSession();
 
     // Lists the copies anew; false (after the reason was shown) when the file server or the table fails.
-    bool RefreshList();
+    [[nodiscard]] bool RefreshList();
     // The rows in display order, each the texts of the five columns; the last is the listing index.
     const QList<QStringList>& Items() const { return m_items; }
     static QStringList ColumnHeadings();
@@ -65,7 +65,7 @@ private:
     const ServerFileRow* RowOfItem(int position) const;
     void ShowItems();
     void ApplySort();
-    bool DeleteCopy(const ServerFileRow& row);
+    [[nodiscard]] bool DeleteCopy(const ServerFileRow& row);
     QString DownloadTarget(const QString& baseName);
 
     IServerFileLogin& m_login;

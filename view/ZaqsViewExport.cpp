@@ -73,12 +73,13 @@ void CZaqsView::OnExportHtml()
     if (!exporter.SetSourceReport(reportPath, m_model.GetCurrentPage()))
         return;
     const ExportTarget target = ExportTargetOf(reportPath, QStringLiteral(".htm"));
+    // A page file that cannot be written has been shown by the exporter.
     if (!target.askName && !QFileInfo::exists(target.path)) {
-        exporter.ExportReportToHtml();
+        (void)exporter.ExportReportToHtml();
         return;
     }
     const std::optional<QString> path =
         ChooseExportPath(target, LoadResString(kHtmlFilter), QStringLiteral("*.htm"));
     if (path && exporter.SetTargetPath(*path))
-        exporter.ExportReportToHtml();
+        (void)exporter.ExportReportToHtml();
 }

@@ -22,16 +22,13 @@ protected:
         DocumentRoadTest::SetUp();
         m_services.UseDataExchange(std::make_unique<CDataExchange>());
         m_services.UseImportService(std::make_unique<CDataImportService>());
-        auto dialogs = std::make_unique<CFakeAppDialogs>();
-        m_pDialogs = dialogs.get();
-        GlobalServices().SetAppDialogs(std::move(dialogs));
+        m_pDialogs = &m_services.UseAppDialogs(std::make_unique<CFakeAppDialogs>());
         ASSERT_TRUE(m_doc.OnNewDocument());
         m_doc.AddView(&m_view);
     }
     void TearDown() override
     {
         m_doc.RemoveView(&m_view);
-        GlobalServices().SetAppDialogs(nullptr);
         DocumentRoadTest::TearDown();
     }
     bool Import(int command, const QString& path)

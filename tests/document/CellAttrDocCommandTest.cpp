@@ -8,6 +8,7 @@
 #include "model/GlobalServices.h"
 #include "model/Table.h"
 #include "tests/fakes/FakeDialogs.h"
+#include "tests/model/ServiceScope.h"
 
 #include <gtest/gtest.h>
 
@@ -16,13 +17,7 @@ namespace {
 class CellAttrDocCommandTest : public ::testing::Test
 {
 protected:
-    void SetUp() override
-    {
-        auto dialogs = std::make_unique<CFakeAppDialogs>();
-        m_pDialogs = dialogs.get();
-        GlobalServices().SetAppDialogs(std::move(dialogs));
-    }
-    void TearDown() override { GlobalServices().SetAppDialogs(nullptr); }
+    void SetUp() override { m_pDialogs = &m_services.UseAppDialogs(std::make_unique<CFakeAppDialogs>()); }
 
     bool Enabled(const CZaqsDoc& doc) const
     {
@@ -31,6 +26,7 @@ protected:
         return ui.IsEnabled();
     }
 
+    ServiceScope m_services;
     CFakeAppDialogs* m_pDialogs = nullptr;
 };
 

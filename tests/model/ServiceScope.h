@@ -73,6 +73,15 @@ public:
         });
     }
 
+    // The program's dialogs that are not the report document's; hands out the dialogs installed.
+    template <class Dialogs>
+    Dialogs& UseAppDialogs(std::unique_ptr<Dialogs> dialogs)
+    {
+        return Use(std::move(dialogs), [](std::unique_ptr<IAppDialogs> installed) {
+            return GlobalServices().SetAppDialogs(std::move(installed));
+        });
+    }
+
     // Anything else a test puts in place: `restore` puts it back when the scope ends.
     void AtEnd(std::function<void()> restore) { m_restores.push_back(std::move(restore)); }
 

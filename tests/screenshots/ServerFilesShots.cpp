@@ -53,7 +53,7 @@ ZAQ_SCREENSHOT("dialog-server-files.png",
         CServerFileTable table(login);
         QString serverName;
         if (client.AddFile(path, serverName))
-            table.InsertRecord(path, serverName, client.FileServerName());
+            (void)table.InsertRecord(path, serverName, client.FileServerName()); // the picture lists what was recorded
     }
     CServerFilesDlg dialog(login, reachable, {});
     dialog.OnInitDialog();

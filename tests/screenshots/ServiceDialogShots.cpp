@@ -100,7 +100,7 @@ QImage InterfaceProgramPicture(int ticks)
     {
         CInterfaceProgDlg dialog(std::move(environment), interface, SilentMessages(), nullptr);
         if (ticks > 0) {
-            dialog.Program().StartGeneration();
+            (void)dialog.Program().StartGeneration(); // a run that does not start is pictured as it stands
             for (int tick = 0; tick < ticks; ++tick)
                 dialog.Program().Tick();
         }

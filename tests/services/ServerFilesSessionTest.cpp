@@ -127,7 +127,7 @@ TEST_F(ServerFilesSessionTest, AnUploadOfTheOperatorsOwnFileAsksFirst)
     // Another operator's copy of the same name is not asked about.
     ui.questions.clear();
     login.userName = u"李四"_qs;
-    session.RefreshList();
+    ASSERT_TRUE(session.RefreshList());
     Upload(report);
     EXPECT_TRUE(ui.questions.isEmpty());
     EXPECT_EQ(session.Items().size(), 3);

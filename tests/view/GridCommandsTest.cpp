@@ -20,12 +20,9 @@ protected:
     void SetUp() override
     {
         ViewTest::SetUp();
-        auto dialogs = std::make_unique<CFakeAppDialogs>();
-        m_pDialogs = dialogs.get();
-        GlobalServices().SetAppDialogs(std::move(dialogs));
+        m_pDialogs = &m_services.UseAppDialogs(std::make_unique<CFakeAppDialogs>());
         Render();
     }
-    void TearDown() override { GlobalServices().SetAppDialogs(nullptr); }
 
     void Run(int id)
     {
@@ -40,6 +37,7 @@ protected:
         return ui.IsEnabled();
     }
 
+    ServiceScope m_services;
     CFakeAppDialogs* m_pDialogs = nullptr;
 };
 
