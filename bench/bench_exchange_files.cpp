@@ -90,7 +90,10 @@ void XlsxToReport(benchmark::State& state)
 {
     Fixture fixture;
     const QString workbook = fixture.Next(QStringLiteral(".xlsx"));
-    ExcelPageSaves::SavePagesToExcel(fixture.report.get(), workbook);
+    if (!ExcelPageSaves::SavePagesToExcel(fixture.report.get(), workbook)) {
+        state.SkipWithError("the workbook was not written");
+        return;
+    }
     for (auto _ : state) {
         auto table = NewTable(fixture.Next(QStringLiteral(".rep")));
         if (!ExcelPageSaves::ImportWorkbook(workbook, *table) || table->GetPageCount() != kPages)
@@ -122,7 +125,10 @@ void XmlToReport(benchmark::State& state)
 {
     Fixture fixture;
     const QString xml = fixture.Next(QStringLiteral(".xml"));
-    XmlExchange::WriteReport(*fixture.report, fixture.report->GetPathName(), AllPages(), xml);
+    if (XmlExchange::WriteReport(*fixture.report, fixture.report->GetPathName(), AllPages(), xml) != 1) {
+        state.SkipWithError("the XML file was not written");
+        return;
+    }
     for (auto _ : state) {
         auto table = NewTable(fixture.Next(QStringLiteral(".rep")));
         if (XmlExchange::ImportReportFromXml(*table, xml, XmlExchange::kFormatPass) != 1 ||

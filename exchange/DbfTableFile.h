@@ -25,7 +25,7 @@ public:
     // A dBASE table at `path` laid out like the store's first user table, with the records of every user
     // table in table order, each value in the field of its position. False when the store has no user table
     // (nothing written). Throws CStoreError; the file at `path` changes only when the whole table was written.
-    static bool Write(const CTableStore& store, const QString& path);
+    [[nodiscard]] static bool Write(const CTableStore& store, const QString& path);
 
     // The field names for a table: cut to 10 bytes of code page 936 at a character boundary, and unique
     // (without regard to case).

@@ -87,8 +87,9 @@ int ExchangeMenuCommands::ConvertReportsToHtml(const QStringList& reportPaths)
     for (const QString& report : reportPaths.mid(0, kMaxHtmlReports)) {
         QFileInfo(report).absoluteDir().mkpath(QStringLiteral("html"));
         CHtmlExporter exporter;
+        // A page file that cannot be written has been shown; the other reports are still converted.
         if (exporter.SetSourceReport(report, 0))
-            exporter.ExportReportToHtml();
+            (void)exporter.ExportReportToHtml();
     }
     Tell(kConvertedId);
     return 1;

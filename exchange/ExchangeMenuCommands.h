@@ -32,24 +32,24 @@ struct NewReport
 };
 
 // 33324: the chosen file must load and have the root "izaq_export" (any case), else "不支持该格式的XML文件".
-int ImportXmlFile(const QString& path, const NewReport& newReport);
+[[nodiscard]] int ImportXmlFile(const QString& path, const NewReport& newReport);
 // 33332: the chosen file must load, else "不支持该格式的XML文件".
-int ImportXmlSpreadsheetFile(const QString& path, const NewReport& newReport);
+[[nodiscard]] int ImportXmlSpreadsheetFile(const QString& path, const NewReport& newReport);
 // 33324 and 33332 with the program's dialogs: the XML file is asked first; 0 after Cancel.
-int AskAndImportXmlFile(const NewReport& newReport);
-int AskAndImportXmlSpreadsheetFile(const NewReport& newReport);
+[[nodiscard]] int AskAndImportXmlFile(const NewReport& newReport);
+[[nodiscard]] int AskAndImportXmlSpreadsheetFile(const NewReport& newReport);
 // 33325: every page of each chosen report (at most 100) into the folder "html" beside it, then "文件转换完成".
-int ConvertReportsToHtml(const QStringList& reportPaths);
+[[nodiscard]] int ConvertReportsToHtml(const QStringList& reportPaths);
 
 // What the import dialog answers: the report chosen in the set (its index) or -1 for Cancel.
 using SetChooser = std::function<int(const QStringList& names, const QStringList& paths)>;
 // 33257: reads the set's index ("无可导入报表" when it lists none), lets the user choose, checks the field
 // definitions ("字段错误。") and the data file ("找不到导入文件"), and imports into a new report.
-int ImportSet(const QString& indexPath, const SetChooser& choose, const NewReport& newReport);
+[[nodiscard]] int ImportSet(const QString& indexPath, const SetChooser& choose, const NewReport& newReport);
 // 33257 with the program's dialogs: the index file ("报表导入"), then the report in the import dialog.
-int AskAndImportSet(const NewReport& newReport);
+[[nodiscard]] int AskAndImportSet(const NewReport& newReport);
 // 33258: adds the report to the set of `indexPath` under the data file `dataFileName` (typed in the export
 // dialog; the report is named after it without ".txt") in the index file's folder, and writes its data file.
-int ExportToSet(CTable& table, const QString& indexPath, const QString& dataFileName);
+[[nodiscard]] int ExportToSet(CTable& table, const QString& indexPath, const QString& dataFileName);
 
 } // namespace ExchangeMenuCommands

@@ -29,21 +29,21 @@ bool SplitAtSeparator(const QString& value, QString& name, QString& rest);
 
 // Adds a report to the index (created with its byte-order mark when missing). False after "创建文件失败!" when
 // the file cannot be written or the name would break the file (CR, LF, "=" or "[").
-bool WriteExchangeIndex(const QString& indexPath, const QString& reportName);
+[[nodiscard]] bool WriteExchangeIndex(const QString& indexPath, const QString& reportName);
 // The report name of a data-file name typed in the export dialog: the name less a trailing ".txt".
 QString ReportNameOfDataFile(const QString& fileName);
 // 0 when the index lists no report; otherwise 1 with the names and data-file paths of the reports.
-int ReadExchangeIndex(const QString& indexPath, QStringList& names, QStringList& paths);
+[[nodiscard]] int ReadExchangeIndex(const QString& indexPath, QStringList& names, QStringList& paths);
 // What the import dialog reads on OK: the field definitions of the index. 0, or the string id of the refusal
 // (62309 "字段错误。").
-int ReadFieldDefinitions(const QString& indexPath, FieldDefinitions& fields);
+[[nodiscard]] int ReadFieldDefinitions(const QString& indexPath, FieldDefinitions& fields);
 
 // Every cell of every page into the data file; `fiscalYear` is the year of the login date. False after
 // "创建文件失败!" when the file cannot be created.
-bool ExportExchangeDataFile(const QString& dataPath, CTable& table, int fiscalYear);
+[[nodiscard]] bool ExportExchangeDataFile(const QString& dataPath, CTable& table, int fiscalYear);
 // Reads a data file into `table` (a new report): size and pages from the lines, then values and formats.
 // False after "打开文件失败。" when the file cannot be read.
-bool ImportExchangeDataFile(const QString& dataPath, CTable& table, const FieldDefinitions& fields);
+[[nodiscard]] bool ImportExchangeDataFile(const QString& dataPath, CTable& table, const FieldDefinitions& fields);
 
 // The year of the login date: the login's "CIYear", else this year.
 int LoginYear();

@@ -175,8 +175,9 @@ int CHtmlExporter::ExportReportToHtml()
         Tell(LoadResString(kNotInitialisedId));
         return 0;
     }
+    bool written = true;
     if (m_nPage != 0) {
-        WritePageFile(m_strTargetPath, m_nPage);
+        written = WritePageFile(m_strTargetPath, m_nPage);
     } else {
         const QFileInfo report(m_strReportPath);
         const QString base = report.absoluteDir().filePath(QStringLiteral("html/") + report.completeBaseName());
@@ -193,14 +194,15 @@ int CHtmlExporter::ExportReportToHtml()
             }
             if (QFileInfo::exists(path) && m_nOverwrite != 1)
                 continue;
-            WritePageFile(path, page);
+            // A page that cannot be written has been shown; the other pages are still written.
+            written = WritePageFile(path, page) && written;
         }
     }
     if (m_pOwnedTable)
         m_pOwnedTable.reset();
     m_pTable = nullptr;
     m_bSourceReady = 0;
-    return 1;
+    return written ? 1 : 0;
 }
 
 bool CHtmlExporter::WritePageFile(const QString& path, int page)

@@ -22,18 +22,19 @@ public:
     virtual ~CHtmlExporter();
 
     // The report (".rep" added when missing) and the page to write, 0 for all. 1, or 0 after the message.
-    int SetSourceReport(const QString& reportPath, int page);
+    [[nodiscard]] int SetSourceReport(const QString& reportPath, int page);
     // The file of a single-page export (".htm" added when missing). 1, or 0.
-    int SetTargetPath(const QString& path);
-    // Writes the page, or every page into the folder "html" beside the report. 1, or 0 without a source.
-    int ExportReportToHtml();
+    [[nodiscard]] int SetTargetPath(const QString& path);
+    // Writes the page, or every page into the folder "html" beside the report. 1, or 0 without a source or
+    // after "创建文件 %s 失败!" for a page file that cannot be written.
+    [[nodiscard]] int ExportReportToHtml();
 
     // The text of a numeric cell as the page shows it.
     static QString NumberText(double value, int decimals, bool thousands, bool currency, bool percent,
                               int currencyChoice, int percentVersion);
 
 private:
-    bool WritePageFile(const QString& path, int page);
+    [[nodiscard]] bool WritePageFile(const QString& path, int page);
     QString PageText(const QString& fileName, int page);
     QString TableText(int page);
 

@@ -91,7 +91,8 @@ int CTableConversions::ConvertMdbToText(const QString& databasePath, const QStri
             ShowMessageBox(LoadResString(ConversionMessages::kMakeFileError));
             return -1;
         }
-        CTextTableFile::Write(*store, file);
+        if (!CTextTableFile::Write(*store, file))
+            return 0; // no user table: the earlier file stays
         if (!file.commit())
             throw CStoreError(QStringLiteral("the text table %1 cannot be written: %2").arg(textPath, file.errorString()));
         return 1;

@@ -38,7 +38,7 @@ public:
     // The user tables of the store as one text: a header of the column letters (A, B, ...) of the first user
     // table's fields, then one line per record of every user table, all lines ending in CR LF, in UTF-16LE
     // after a byte-order mark. False when the store has no user table (nothing is written then).
-    static bool Write(const CTableStore& store, QIODevice& device);
+    [[nodiscard]] static bool Write(const CTableStore& store, QIODevice& device);
 
     // A value as the text file holds it: numbers in their shortest form, Null and empty texts as nothing, a
     // text with a comma, a double quote or a line break in quotes.

@@ -5,9 +5,9 @@
 
 namespace WorkbookConversions {
 // An .xlsx workbook or a Lotus worksheet into a new intermediate database.
-int ConvertToMdb(const QString& workbookPath, const QString& databasePath);
+[[nodiscard]] int ConvertToMdb(const QString& workbookPath, const QString& databasePath);
 // The database's tables as the sheets of an .xlsx workbook.
-int ConvertMdbToExcel(const QString& databasePath, const QString& workbookPath);
+[[nodiscard]] int ConvertMdbToExcel(const QString& databasePath, const QString& workbookPath);
 // The database's first table as a WK1 worksheet under the given name.
-int ConvertMdbToLotus(const QString& databasePath, const QString& lotusPath);
+[[nodiscard]] int ConvertMdbToLotus(const QString& databasePath, const QString& lotusPath);
 } // namespace WorkbookConversions

@@ -11,8 +11,8 @@ namespace WorkbookFiles {
 bool IsWorkbookPath(const QString& path);
 // Reads the workbook; false after "文件格式不支持!" (no workbook that can be read) or "格式转换错误" (a
 // damaged file, or a part too large).
-bool Read(const QString& path, CWorkbookModel& book);
+[[nodiscard]] bool Read(const QString& path, CWorkbookModel& book);
 // Writes an .xlsx workbook; a path of another kind shows "文件格式不支持!" and writes nothing; a failing write
 // shows "文件转换错误!". False in both cases.
-bool Write(const CWorkbookModel& book, const QString& path);
+[[nodiscard]] bool Write(const CWorkbookModel& book, const QString& path);
 } // namespace WorkbookFiles

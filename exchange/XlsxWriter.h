@@ -9,5 +9,5 @@ class CXlsxWriter
 {
 public:
     // True when the whole workbook was written to `path`; false leaves whatever was at `path` untouched.
-    static bool Write(const CWorkbookModel& book, const QString& path);
+    [[nodiscard]] static bool Write(const CWorkbookModel& book, const QString& path);
 };

@@ -32,15 +32,15 @@ void SetSettingsAsker(SettingsAsker asker);
 
 // Writes the report open at `reportPath` to `targetPath` after the settings dialog; 1, also after Cancel (then
 // nothing is written), or 0 when a cell could not be mapped or the report is not open.
-int ExportReportToXml(const QString& targetPath, const QString& reportPath);
+[[nodiscard]] int ExportReportToXml(const QString& targetPath, const QString& reportPath);
 // The writer itself, without the dialog: 1 written, 0 not.
-int WriteReport(CTable& table, const QString& reportPath, const ExportSettings& settings, const QString& targetPath);
+[[nodiscard]] int WriteReport(CTable& table, const QString& reportPath, const ExportSettings& settings, const QString& targetPath);
 
 // The file the next XML import reads (set by the main frame's import commands).
 void SetPendingImportPath(const QString& path);
 QString PendingImportPath();
 
 // One pass over the file at `path` into `table`; 1 when it ran to its end, 0 when it stopped on an error.
-int ImportReportFromXml(CTable& table, const QString& path, int mode);
+[[nodiscard]] int ImportReportFromXml(CTable& table, const QString& path, int mode);
 
 } // namespace XmlExchange

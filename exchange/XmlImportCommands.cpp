@@ -53,7 +53,8 @@ int XmlImportCommands::ImportReportXml(CTable& table, const Refresh& refresh)
     if (refresh)
         refresh();
     SwitchToDataState(table);
-    XmlExchange::ImportReportFromXml(table, path, 1);
+    // A values pass that stops has been shown; the new report keeps its format and the values read so far.
+    (void)XmlExchange::ImportReportFromXml(table, path, 1);
     return 1;
 }
 

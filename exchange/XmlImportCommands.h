@@ -15,10 +15,10 @@ using Refresh = std::function<void()>;
 
 // Command 1280: the format pass over the pending import file, the refresh, the data pass. 0 when the format
 // pass stopped (the table keeps what it wrote and is not refreshed), else 1.
-int ImportReportXml(CTable& table, const Refresh& refresh);
+[[nodiscard]] int ImportReportXml(CTable& table, const Refresh& refresh);
 // Command 1285: the first worksheet of the pending XML Spreadsheet file read into the table's format with its
 // sizes, then the refresh. 0 after "不支持该格式的XML文件" when the file does not load, else 1.
-int ImportSpreadsheetXml(CTable& table, const Refresh& refresh);
+[[nodiscard]] int ImportSpreadsheetXml(CTable& table, const Refresh& refresh);
 
 // Resolves a function name written in the formula servers' other language to its main name (the name itself
 // when the servers do not know it).

@@ -56,8 +56,9 @@ void CZaqsView::OnExportXml()
     ShowMessageBox(LoadResString(kExportWarning));
     const std::optional<QString> path = ChooseExportPath(target, QStringLiteral("(*.xml)|*.xml||"),
                                                          QStringLiteral("*.XML"));
+    // The export shows a file it cannot write; the view's report is open, so nothing else can fail here.
     if (path)
-        XmlExchange::ExportReportToXml(*path, reportPath);
+        (void)XmlExchange::ExportReportToXml(*path, reportPath);
 }
 
 void CZaqsView::OnExportHtml()
@@ -73,12 +74,13 @@ void CZaqsView::OnExportHtml()
     if (!exporter.SetSourceReport(reportPath, m_model.GetCurrentPage()))
         return;
     const ExportTarget target = ExportTargetOf(reportPath, QStringLiteral(".htm"));
+    // A page file that cannot be written has been shown by the exporter.
     if (!target.askName && !QFileInfo::exists(target.path)) {
-        exporter.ExportReportToHtml();
+        (void)exporter.ExportReportToHtml();
         return;
     }
     const std::optional<QString> path =
         ChooseExportPath(target, LoadResString(kHtmlFilter), QStringLiteral("*.htm"));
     if (path && exporter.SetTargetPath(*path))
-        exporter.ExportReportToHtml();
+        (void)exporter.ExportReportToHtml();
 }

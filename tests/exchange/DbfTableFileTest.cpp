@@ -117,7 +117,7 @@ TEST_F(DbfTableFileTest, AFailedWriteLeavesTheEarlierFileAndNoTemporaryFile)
     std::unique_ptr<CTableStore> store = CTableStore::CreateInMemory();
     const int table = store->AddTable({QStringLiteral("Sheet1"), 0, {{QStringLiteral("A"), CTableStore::kDouble, 8, 32}}});
     store->AppendRecord(table, {1e25}); // wider than a dBASE number can be
-    EXPECT_THROW(CDbfTableFile::Write(*store, path), CStoreError);
+    EXPECT_THROW((void)CDbfTableFile::Write(*store, path), CStoreError);
     EXPECT_EQ(ReadFile(path), QByteArray("the earlier file"));
     EXPECT_EQ(QDir(m_dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
     // Nothing to lay the table out by: nothing is written.

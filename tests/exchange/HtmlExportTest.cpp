@@ -2,6 +2,7 @@
 #include "ExchangeFixture.h"
 
 #include "exchange/HtmlExporter.h"
+#include "tests/model/ServicesTestSupport.h"
 
 #include <QDir>
 #include <QFile>
@@ -92,6 +93,26 @@ TEST_F(HtmlExportTest, OnePageToAChosenFileAndRefusedPages)
     ASSERT_EQ(exporter.SetTargetPath(PathOf(QStringLiteral("third"))), 1);
     ASSERT_EQ(exporter.ExportReportToHtml(), 1);
     EXPECT_TRUE(ReadUtf8(PathOf(QStringLiteral("third.htm"))).contains(QStringLiteral("第3页 &lt;a&amp;b&gt;")));
+}
+
+TEST_F(HtmlExportTest, APageFileThatCannotBeWrittenIsShownAndFailsTheExport)
+{
+    CRecordingUiHost& host = m_services.UseUiHost(std::make_unique<CRecordingUiHost>());
+    auto table = SampleReport(QStringLiteral("bs.rep"));
+    ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    // A folder in the place of the second page's file: no write can replace it, not even as root.
+    ASSERT_TRUE(QDir(m_dir.path()).mkpath(QStringLiteral("html/bs_2.html")));
+    CHtmlExporter::SetOverwriteAsker([](const QString&, bool&) { return true; });
+    CHtmlExporter exporter;
+    ASSERT_EQ(exporter.SetSourceReport(table->GetPathName(), 0), 1);
+    EXPECT_EQ(exporter.ExportReportToHtml(), 0);
+    CHtmlExporter::SetOverwriteAsker({});
+    EXPECT_EQ(host.m_messages,
+              QStringList{QStringLiteral("创建文件 ") + QDir::toNativeSeparators(PathOf(QStringLiteral("html/bs_2.html"))) +
+                          QStringLiteral(" 失败!")});
+    // The other pages are still written.
+    EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("html/bs_1.html"))).isFile());
+    EXPECT_TRUE(QFileInfo(PathOf(QStringLiteral("html/bs_3.html"))).isFile());
 }
 
 TEST_F(HtmlExportTest, ABlockInTheLastRowsAndAYearOfZero)
