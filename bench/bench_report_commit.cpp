@@ -22,8 +22,8 @@ void CommitReportWithPages(benchmark::State& state)
     const char changed = 1;
     for (auto _ : state) {
         // One cell of the first page changes, and the whole file is committed.
-        file.RepStream()->WriteAt(file.GetPageOffset(1) + 116, &changed, 1);
-        if (file.CommitStorage() != TableStatus::kOk)
+        if (!file.RepStream()->WriteAt(file.GetPageOffset(1) + 116, &changed, 1) ||
+            file.CommitStorage() != TableStatus::kOk)
             state.SkipWithError("commit failed");
     }
     state.SetBytesProcessed(state.iterations() * file.RepStream()->Size());
