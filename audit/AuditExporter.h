@@ -29,8 +29,8 @@ public:
 
     explicit CAuditExporter(AuditExportPaths paths);
 
-    bool ExportText(const QString& listName, const QString& periodStart, const QString& periodEnd, QString& message);
-    bool ExportXml(const QString& listName, const QString& periodStart, const QString& periodEnd, QString& message);
+    [[nodiscard]] bool ExportText(const QString& listName, const QString& periodStart, const QString& periodEnd, QString& message);
+    [[nodiscard]] bool ExportXml(const QString& listName, const QString& periodStart, const QString& periodEnd, QString& message);
 
     // True when the page date is set and lies within the period (texts compared as they stand); otherwise
     // the message names the report, the keyword date and the period.
@@ -44,11 +44,11 @@ public:
 
 private:
     struct Prepared;
-    bool Prepare(const QString& listName, Prepared& prepared, QString& message) const;
-    bool AppendDescription(const QString& listName, const QString& fileName, const QString& format, QString& message) const;
-    bool AddBudgetRows(CXmlDoc& document, const Prepared& prepared, quint32 page, const QString& tag, int& added) const;
-    bool AddReportSet(CXmlDoc& document, const Prepared& prepared, quint32 page, const QString& reportNumber) const;
-    bool AddItemData(CXmlDoc& document, const Prepared& prepared, quint32 page, const QString& reportNumber, int& added) const;
+    [[nodiscard]] bool Prepare(const QString& listName, Prepared& prepared, QString& message) const;
+    [[nodiscard]] bool AppendDescription(const QString& listName, const QString& fileName, const QString& format, QString& message) const;
+    [[nodiscard]] bool AddBudgetRows(CXmlDoc& document, const Prepared& prepared, quint32 page, const QString& tag, int& added) const;
+    [[nodiscard]] bool AddReportSet(CXmlDoc& document, const Prepared& prepared, quint32 page, const QString& reportNumber) const;
+    [[nodiscard]] bool AddItemData(CXmlDoc& document, const Prepared& prepared, quint32 page, const QString& reportNumber, int& added) const;
 
     AuditExportPaths m_paths;
 };

@@ -41,7 +41,7 @@ public:
     void SetListPath(const QString& listName, const QString& path);
 
     // --- exports: false with the message
-    bool Export(const QString& start, const QString& end, const QString& listName, bool xml, QString& message);
+    [[nodiscard]] bool Export(const QString& start, const QString& end, const QString& listName, bool xml, QString& message);
 
     // --- the open report
     void OpenReport(const QString& path);

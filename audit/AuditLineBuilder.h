@@ -49,7 +49,7 @@ public:
     CAuditLineBuilder(std::vector<AuditLineColumn> columns, bool rowsOrientation);
 
     // The line at `position` (a row down the rows, a column across them); false when it reads no data.
-    bool BuildLine(int position, const CellReader& read, QString& line) const;
+    [[nodiscard]] bool BuildLine(int position, const CellReader& read, QString& line) const;
 
     // "1234.500000" with 2 decimals: "1234.50"; with 0: "1234". Cut, not rounded.
     static QString CutDecimals(const QString& value, int decimals);

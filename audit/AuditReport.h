@@ -55,7 +55,7 @@ public:
 
 private:
     CAuditReport() = default;
-    bool Take(const QString& source);
+    [[nodiscard]] bool Take(const QString& source);
 
     QString m_strSourcePath;
     std::unique_ptr<QTemporaryDir> m_pFolder;

@@ -30,7 +30,7 @@ QByteArray ToCodePage(const QString& text);
 
 // The audit library's cell names: upper-cased; one or two letters (A to IV) and the row's digits (1 to
 // 9999); no digits means row 11. Column and row 0-based.
-bool ParseCellName(const QString& text, int& column0, int& row0);
+[[nodiscard]] bool ParseCellName(const QString& text, int& column0, int& row0);
 // A range "A4:A50" whose two halves are cell names, as 1-based corners.
 struct CellArea
 {
@@ -39,9 +39,9 @@ struct CellArea
     int lastRow = 0;
     int lastCol = 0;
 };
-bool ParseArea(const QString& range, CellArea& area);
+[[nodiscard]] bool ParseArea(const QString& range, CellArea& area);
 // One or two letters A to IV (spaces ignored) to a 0-based column.
-bool ColumnFromLetters(const QString& text, int& column0);
+[[nodiscard]] bool ColumnFromLetters(const QString& text, int& column0);
 // "AA1" for column 26, row 0; empty for a column past IV or a negative position.
 QString CellName(int column0, int row0);
 
