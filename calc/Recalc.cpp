@@ -222,9 +222,10 @@ public:
 
     // Pages `first` to `last`, when RunsPagesOnThreads. The calling thread reads the pages ahead (at most
     // kPagesPerThread pages a thread, the page it keeps among them); each page read is computed on a thread
-    // in a record of its own while the pages before it are kept here in page order: the progress shown and the stop tested for the formulas the
-    // thread ran, the record made the current page and the formulas it left run here. What the table and the
-    // user see is what RunPage on each page gives. False when stopped or failed.
+    // in a record of its own while the pages before it are kept here in page order: the progress shown and
+    // the stop tested for the formulas the thread ran, the record made the current page and the formulas it
+    // left run here. What the table and the user see is what RunPage on each page gives. False when stopped
+    // or failed.
     bool RunPagesOnThreads(const std::vector<CellRange>& areas, quint32 first, quint32 last, CRecalcProgress& progress)
     {
         const int threads = PageThreads();
