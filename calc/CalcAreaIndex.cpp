@@ -28,7 +28,7 @@ qint64 CCalcAreaIndex::BucketCount(const CalcRect& rect)
 void CCalcAreaIndex::Insert(int id, const CalcRect& rect)
 {
     if (size_t(id) >= m_seen.size())
-        m_seen.resize(size_t(id) + 1, 0);
+        m_seen.resize(std::max(size_t(id) + 1, 2 * m_seen.size()), 0);
     if (rect.IsOneCell()) {
         InsertCell(id, rect);
         return;
