@@ -2,19 +2,37 @@
 
 #include "calc/ServerFunctionHook.h"
 
-CPlainStatement::CPlainStatement(QString statement, Areas&& areas, TargetItems&& targetItems, Items&& sourceItems,
-                                 quint8 targetKind, quint8 sourceKind, Phrases&& phrases)
-    : m_Statement(std::move(statement)), m_Areas(std::move(areas)), m_TargetItems(std::move(targetItems)),
-      m_SourceItems(std::move(sourceItems)), m_nTargetKind(targetKind), m_nSourceKind(sourceKind),
-      m_Phrases(std::move(phrases))
+void CPlainStatement::Parts::Clear()
+{
+    areas.clear();
+    targetItems.clear();
+    sourceItems.clear();
+    targetKind = 0;
+    sourceKind = 0;
+    phrases.clear();
+}
+
+CPlainStatement::CPlainStatement(QString statement, Parts&& parts)
+    : m_Statement(std::move(statement)), m_Parts(std::move(parts))
+{
+    PointAtAreas();
+}
+
+void CPlainStatement::Complete(QString statement)
+{
+    m_Statement = std::move(statement);
+    PointAtAreas();
+}
+
+void CPlainStatement::PointAtAreas()
 {
     const auto pointAtAreas = [this](auto& items) {
         for (CodeItem& item : items)
             if (item.kind == CodeKind::Reference)
-                item.payload.area = &m_Areas[item.payload.elementCount];
+                item.payload.area = &m_Parts.areas[item.payload.elementCount];
     };
-    pointAtAreas(m_TargetItems);
-    pointAtAreas(m_SourceItems);
+    pointAtAreas(m_Parts.targetItems);
+    pointAtAreas(m_Parts.sourceItems);
 }
 
 QString CPlainStatement::PhraseIn(const QString& statement, const OfferedPhrase& phrase)
@@ -27,7 +45,7 @@ bool CPlainStatement::ReadsAlikeWith(IServerFunctionHook* servers) const
 {
     if (servers == nullptr)
         return true;
-    for (const OfferedPhrase& phrase : m_Phrases)
+    for (const OfferedPhrase& phrase : m_Parts.phrases)
         if (servers->FindFunction(PhraseIn(m_Statement, phrase)))
             return false;
     return true;

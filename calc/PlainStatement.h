@@ -33,21 +33,38 @@ public:
     using Items = QVarLengthArray<CodeItem, 6>;
     using Phrases = QVarLengthArray<OfferedPhrase, 4>;
 
-    // Reference items carry the index of their descriptor in `areas` (payload.elementCount); once made, they
-    // point at it. The target's descriptor is the first.
-    CPlainStatement(QString statement, Areas&& areas, TargetItems&& targetItems, Items&& sourceItems,
-                    quint8 targetKind, quint8 sourceKind, Phrases&& phrases);
+    // What the parser reads for a statement. Reference items carry the index of their descriptor in `areas`
+    // (payload.elementCount); once the statement is made, they point at it. The target's descriptor is the first.
+    struct Parts
+    {
+        Areas areas;
+        TargetItems targetItems;
+        Items sourceItems;
+        quint8 targetKind = 0;
+        quint8 sourceKind = 0;
+        Phrases phrases;
+
+        void Clear();
+    };
+
+    CPlainStatement(QString statement, Parts&& parts);
+    // A statement whose parts are read in place (PartsToRead) and which Complete then gives its text.
+    CPlainStatement() = default;
     CPlainStatement(const CPlainStatement&) = delete;
     CPlainStatement& operator=(const CPlainStatement&) = delete;
 
+    Parts& PartsToRead() { return m_Parts; }
+    // Gives the statement read in place its text and points its reference items at their descriptors.
+    void Complete(QString statement);
+
     const QString& Statement() const { return m_Statement; }
     // The target and the expression as the compiler yields them; their items live as long as this statement.
-    CompiledExpr Target() { return Expression(m_TargetItems, m_nTargetKind); }
-    CompiledExpr Source() { return Expression(m_SourceItems, m_nSourceKind); }
+    CompiledExpr Target() { return Expression(m_Parts.targetItems, m_Parts.targetKind); }
+    CompiledExpr Source() { return Expression(m_Parts.sourceItems, m_Parts.sourceKind); }
     // The areas the expression reads, in the order of its items (what a walk over Source() meets).
     std::span<const AreaDescriptor> SourceAreas() const
     {
-        return std::span<const AreaDescriptor>(m_Areas.data(), size_t(m_Areas.size())).subspan(1);
+        return std::span<const AreaDescriptor>(m_Parts.areas.data(), size_t(m_Parts.areas.size())).subspan(1);
     }
 
     // Whether the statement reads the same with `servers`: no word the lexer offers them names a server function.
@@ -55,7 +72,7 @@ public:
     bool ReadsAlikeWith(IServerFunctionHook* servers) const;
     // The phrase the lexer offers for `phrase` of `statement`: the word lower-cased, the rest as written.
     static QString PhraseIn(const QString& statement, const OfferedPhrase& phrase);
-    const Phrases& OfferedPhrases() const { return m_Phrases; }
+    const Phrases& OfferedPhrases() const { return m_Parts.phrases; }
 
 private:
     template <class ItemArray>
@@ -68,11 +85,8 @@ private:
         return expression;
     }
 
+    void PointAtAreas();
+
     QString m_Statement;
-    Areas m_Areas; // the references' descriptors; the items point into it
-    TargetItems m_TargetItems;
-    Items m_SourceItems;
-    quint8 m_nTargetKind;
-    quint8 m_nSourceKind;
-    Phrases m_Phrases;
+    Parts m_Parts;
 };

@@ -19,22 +19,32 @@ public:
     {
         for (CPlainStatement* statement : m_Made)
             std::destroy_at(statement);
+        if (m_pNext != nullptr)
+            std::destroy_at(m_pNext);
     }
     CPlainStatementArena(const CPlainStatementArena&) = delete;
     CPlainStatementArena& operator=(const CPlainStatementArena&) = delete;
 
-    // A statement of `text` made of `parts`; its text is kept beside it, in the arena too.
-    template <class... Parts>
-    std::shared_ptr<CPlainStatement> MakeStatement(const QString& text, Parts&&... parts)
+    // Where the parser reads the next statement, in the place the statement will have: emptied when it holds a
+    // statement that was not made (a reading that failed), so that failures take no memory of the arena.
+    CPlainStatement::Parts& NextParts()
     {
-        static_assert(sizeof(CPlainStatement) % alignof(char16_t) == 0);
-        const size_t textBytes = size_t(text.size()) * sizeof(char16_t);
-        void* place = m_Memory.allocate(sizeof(CPlainStatement) + textBytes, alignof(CPlainStatement));
-        auto* characters = reinterpret_cast<QChar*>(static_cast<char*>(place) + sizeof(CPlainStatement));
+        if (m_pNext == nullptr)
+            m_pNext = ::new (m_Memory.allocate(sizeof(CPlainStatement), alignof(CPlainStatement))) CPlainStatement();
+        else
+            m_pNext->PartsToRead().Clear();
+        return m_pNext->PartsToRead();
+    }
+
+    // The statement of `text` whose parts were read into NextParts(); its text is kept in the arena too.
+    std::shared_ptr<CPlainStatement> MakeNext(const QString& text)
+    {
+        auto* characters = static_cast<QChar*>(
+            m_Memory.allocate(std::max<size_t>(size_t(text.size()), 1) * sizeof(QChar), alignof(QChar)));
         std::copy(text.cbegin(), text.cend(), characters);
+        CPlainStatement* statement = std::exchange(m_pNext, nullptr);
         // The statement's text reads the arena's copy, which lives as long as every pointer to the statement.
-        CPlainStatement* statement = ::new (place)
-            CPlainStatement(QString::fromRawData(characters, text.size()), std::forward<Parts>(parts)...);
+        statement->Complete(QString::fromRawData(characters, text.size()));
         m_Made.push_back(statement);
         return std::shared_ptr<CPlainStatement>(shared_from_this(), statement);
     }
@@ -45,4 +55,5 @@ private:
 
     std::pmr::monotonic_buffer_resource m_Memory;
     std::vector<CPlainStatement*> m_Made;
+    CPlainStatement* m_pNext = nullptr; // the place NextParts reads into
 };

@@ -87,9 +87,13 @@ struct NotPlain
 class PlainReader
 {
 public:
-    PlainReader(const QString& statement, IServerFunctionHook* servers) : m_Text(statement), m_pServers(servers) {}
+    PlainReader(const QString& statement, IServerFunctionHook* servers, CPlainStatement::Parts& parts)
+        : m_Text(statement), m_pServers(servers), m_Parts(parts)
+    {
+    }
 
-    std::shared_ptr<CPlainStatement> Read(const QString& statement, CPlainStatementArena* arena)
+    // Reads the statement into the parts; throws NotPlain when it is not plain.
+    void Read()
     {
         Next();
         if (m_Token.kind != Kind::Name || !WordIs(u"let") || !LetIsCommand())
@@ -98,8 +102,7 @@ public:
         Next();
         RequireName();
         OfferToServers();
-        CPlainStatement::TargetItems targetItems;
-        const int targetMark = ReadReference(targetItems);
+        const int targetMark = ReadReference(m_Parts.targetItems);
         if (m_Token.kind != Kind::Equal)
             throw NotPlain();
         Next();
@@ -109,12 +112,8 @@ public:
         const auto kindOf = [](int mark) {
             return mark == kNotSingle ? CompiledExpr::kNotSingle : CompiledExpr::kPlainValues;
         };
-        if (arena != nullptr)
-            return arena->MakeStatement(statement, std::move(m_Areas), std::move(targetItems), std::move(m_Items),
-                                        kindOf(targetMark), kindOf(sourceMark), std::move(m_Phrases));
-        return std::make_shared<CPlainStatement>(statement, std::move(m_Areas), std::move(targetItems),
-                                                 std::move(m_Items), kindOf(targetMark), kindOf(sourceMark),
-                                                 std::move(m_Phrases));
+        m_Parts.targetKind = kindOf(targetMark);
+        m_Parts.sourceKind = kindOf(sourceMark);
     }
 
 private:
@@ -244,8 +243,8 @@ private:
         qsizetype phraseEnd = m_Token.end;
         while (At(phraseEnd) == u' ' || IsAsciiLetter(At(phraseEnd)))
             ++phraseEnd;
-        m_Phrases.push_back({m_Token.start, m_Token.end, phraseEnd});
-        if (m_pServers != nullptr && m_pServers->FindFunction(PhraseOf(m_Phrases.back())))
+        m_Parts.phrases.push_back({m_Token.start, m_Token.end, phraseEnd});
+        if (m_pServers != nullptr && m_pServers->FindFunction(PhraseOf(m_Parts.phrases.back())))
             throw NotPlain();
     }
 
@@ -300,8 +299,8 @@ private:
         area.flags |= AreaDescriptor::kNoPage;
         CodeItem item;
         item.kind = CodeKind::Reference;
-        item.payload.elementCount = qint32(m_Areas.size());
-        m_Areas.push_back(area);
+        item.payload.elementCount = qint32(m_Parts.areas.size());
+        m_Parts.areas.push_back(area);
         Emit(items, item);
         return area.IsSingleValue() ? kSingle : kNotSingle;
     }
@@ -319,7 +318,7 @@ private:
         CodeItem item;
         item.kind = CodeKind::Operator;
         item.payload.operatorCode = code;
-        Emit(m_Items, item);
+        Emit(m_Parts.sourceItems, item);
     }
 
     static int Combine(int left, int right) { return left != kNotSingle && right != kNotSingle ? kSingle : kNotSingle; }
@@ -385,7 +384,7 @@ private:
             CodeItem item;
             item.kind = CodeKind::Number;
             item.payload.number = m_Token.number;
-            Emit(m_Items, item);
+            Emit(m_Parts.sourceItems, item);
             Next();
             return kSingle;
         }
@@ -400,7 +399,7 @@ private:
         case Kind::Name:
             OfferToServers();
             ++m_nReferences;
-            return ReadReference(m_Items);
+            return ReadReference(m_Parts.sourceItems);
         default: throw NotPlain();
         }
     }
@@ -411,9 +410,7 @@ private:
     Token m_Token;
     int m_nNesting = 0;
     int m_nReferences = 0;
-    CPlainStatement::Areas m_Areas;
-    CPlainStatement::Items m_Items;
-    CPlainStatement::Phrases m_Phrases;
+    CPlainStatement::Parts& m_Parts;
 };
 
 // Whether the custom caption could be read anywhere in the statement: then the statement is left to the lexer.
@@ -421,6 +418,17 @@ bool MayHoldCaption(const QString& statement, const PlainStatementTerms& terms)
 {
     return (!terms.caption.isEmpty() && statement.contains(terms.caption, Qt::CaseInsensitive))
            || (!terms.lowerCaption.isEmpty() && statement.contains(terms.lowerCaption, Qt::CaseInsensitive));
+}
+
+// Reads `statement` into `parts`; false when it is not plain.
+bool ReadsPlain(const QString& statement, IServerFunctionHook* servers, CPlainStatement::Parts& parts)
+{
+    try {
+        PlainReader(statement, servers, parts).Read();
+        return true;
+    } catch (const NotPlain&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -446,9 +454,13 @@ std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const QString& sta
     for (QChar c : statement)
         if (!IsPlainCharacter(c.unicode()))
             return nullptr;
-    try {
-        return PlainReader(statement, servers).Read(statement, arena);
-    } catch (const NotPlain&) {
-        return nullptr;
+    if (arena != nullptr) {
+        if (!ReadsPlain(statement, servers, arena->NextParts()))
+            return nullptr;
+        return arena->MakeNext(statement);
     }
+    CPlainStatement::Parts parts;
+    if (!ReadsPlain(statement, servers, parts))
+        return nullptr;
+    return std::make_shared<CPlainStatement>(statement, std::move(parts));
 }
