@@ -81,7 +81,7 @@ public:
         // With the calculation library's run context, the formulas of a page or whole-table run are
         // compiled once and evaluated on every page.
         if (kind != CCommandBuffer::kCalcDependents && CompileOnce())
-            if (auto* context = dynamic_cast<CRunContext*>(&m_Context))
+            if (CRunContext* context = RunContext())
                 m_pCompiled = std::make_unique<CRecalcCompiledFormulas>(m_Interpreter, *context);
     }
     ~Run()
