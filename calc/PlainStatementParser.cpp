@@ -462,5 +462,5 @@ std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const QString& sta
     CPlainStatement::Parts parts;
     if (!ReadsPlain(statement, servers, parts))
         return nullptr;
-    return std::make_shared<CPlainStatement>(statement, std::move(parts));
+    return CPlainStatement::MakeShared(statement, parts);
 }
