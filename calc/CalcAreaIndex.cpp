@@ -4,13 +4,16 @@
 
 namespace {
 
+// Takes out one entry of `id` with `rect`; whether there was one.
 template <class Entries>
-void EraseOne(Entries& entries, int id, const CalcRect& rect)
+bool EraseOne(Entries& entries, int id, const CalcRect& rect)
 {
     auto found = std::find_if(entries.begin(), entries.end(),
                               [&](const auto& entry) { return entry.id == id && entry.rect == rect; });
-    if (found != entries.end())
-        entries.erase(found);
+    if (found == entries.end())
+        return false;
+    entries.erase(found);
+    return true;
 }
 
 } // namespace
@@ -25,28 +28,76 @@ qint64 CCalcAreaIndex::BucketCount(const CalcRect& rect)
 void CCalcAreaIndex::Insert(int id, const CalcRect& rect)
 {
     if (size_t(id) >= m_seen.size())
-        m_seen.resize(size_t(id) + 1, 0);
+        m_seen.resize(std::max(size_t(id) + 1, 2 * m_seen.size()), 0);
+    if (rect.IsOneCell()) {
+        InsertCell(id, rect);
+        return;
+    }
     if (BucketCount(rect) > kMaxBuckets) {
         m_large.push_back({id, rect});
         return;
     }
-    ForEachBucket(rect, [&](quint64 key) { m_buckets[key].push_back({id, rect}); });
+    ForEachBucket(rect, [&](quint64 key, int, int) {
+        m_buckets.try_emplace(key).first->second.areas.push_back({id, rect});
+    });
+}
+
+void CCalcAreaIndex::InsertCell(int id, const CalcRect& cell)
+{
+    Bucket& bucket = m_buckets.try_emplace(BucketKey(cell.firstRow >> kRowShift, cell.firstCol >> kColShift))
+                         .first->second;
+    int& slot = bucket.cells[CellSlot(cell.firstRow, cell.firstCol)];
+    if (slot != kNoId) {
+        bucket.moreCells.push_back({id, cell});
+        return;
+    }
+    slot = id;
+    ++bucket.filledCells;
 }
 
 void CCalcAreaIndex::Remove(int id, const CalcRect& rect)
 {
+    if (rect.IsOneCell()) {
+        RemoveCell(id, rect);
+        return;
+    }
     if (BucketCount(rect) > kMaxBuckets) {
         EraseOne(m_large, id, rect);
         return;
     }
-    ForEachBucket(rect, [&](quint64 key) {
+    ForEachBucket(rect, [&](quint64 key, int, int) {
         auto found = m_buckets.find(key);
         if (found == m_buckets.end())
             return;
-        EraseOne(found->second, id, rect);
-        if (found->second.empty())
+        EraseOne(found->second.areas, id, rect);
+        if (found->second.IsEmpty())
             m_buckets.erase(found);
     });
+}
+
+void CCalcAreaIndex::RemoveCell(int id, const CalcRect& cell)
+{
+    auto found = m_buckets.find(BucketKey(cell.firstRow >> kRowShift, cell.firstCol >> kColShift));
+    if (found == m_buckets.end())
+        return;
+    Bucket& bucket = found->second;
+    int& slot = bucket.cells[CellSlot(cell.firstRow, cell.firstCol)];
+    if (slot == id) {
+        // Another rectangle of the same cell moves into the slot.
+        auto other = std::find_if(bucket.moreCells.begin(), bucket.moreCells.end(),
+                                  [&](const Entry& entry) { return entry.rect == cell; });
+        if (other != bucket.moreCells.end()) {
+            slot = other->id;
+            bucket.moreCells.erase(other);
+        } else {
+            slot = kNoId;
+            --bucket.filledCells;
+        }
+    } else {
+        EraseOne(bucket.moreCells, id, cell);
+    }
+    if (bucket.IsEmpty())
+        m_buckets.erase(found);
 }
 
 quint32 CCalcAreaIndex::NextStamp()

@@ -2,9 +2,13 @@
 // A spatial index of cell rectangles, so that the formula set finds the areas that overlap a
 // rectangle without testing every pair. Rectangles are filed in buckets of a coarse grid; the
 // few that would fill very many buckets (whole columns, whole tables) are kept in a short list
-// of their own that every query scans.
+// of their own that every query scans. A rectangle of one cell, the common formula's target and
+// reference, is filed in its bucket's slot of that cell, so that a query of a cell reads the
+// one slot instead of comparing every entry of the bucket.
 #include <QtGlobal>
 
+#include <algorithm>
+#include <array>
 #include <memory_resource>
 #include <unordered_map>
 #include <vector>
@@ -22,6 +26,7 @@ struct CalcRect
         return qMax(firstCol, other.firstCol) <= qMin(lastCol, other.lastCol) &&
                qMax(firstRow, other.firstRow) <= qMin(lastRow, other.lastRow);
     }
+    bool IsOneCell() const { return firstRow == lastRow && firstCol == lastCol; }
     bool operator==(const CalcRect&) const = default;
 };
 
@@ -43,18 +48,36 @@ public:
     void ForEachOverlapping(const CalcRect& rect, Visit&& visit)
     {
         const quint32 stamp = NextStamp();
+        auto offerId = [&](int id) {
+            if (!SeenInThisQuery(id, stamp))
+                visit(id);
+        };
         auto offer = [&](const Entry& entry) {
-            if (!entry.rect.Overlaps(rect) || SeenInThisQuery(entry.id, stamp))
-                return;
-            visit(entry.id);
+            if (entry.rect.Overlaps(rect))
+                offerId(entry.id);
         };
         for (const Entry& entry : m_large)
             offer(entry);
-        ForEachBucket(rect, [&](quint64 key) {
+        ForEachBucket(rect, [&](quint64 key, int bucketRow, int bucketCol) {
             auto found = m_buckets.find(key);
-            if (found != m_buckets.end())
-                for (const Entry& entry : found->second)
-                    offer(entry);
+            if (found == m_buckets.end())
+                return;
+            const Bucket& bucket = found->second;
+            for (const Entry& entry : bucket.areas)
+                offer(entry);
+            for (const Entry& entry : bucket.moreCells)
+                offer(entry);
+            if (bucket.filledCells == 0)
+                return;
+            // The cells of the bucket the query covers.
+            const int firstRow = std::max(rect.firstRow, bucketRow << kRowShift);
+            const int lastRow = std::min(rect.lastRow, (bucketRow << kRowShift) + kBucketRows - 1);
+            const int firstCol = std::max(rect.firstCol, bucketCol << kColShift);
+            const int lastCol = std::min(rect.lastCol, (bucketCol << kColShift) + kBucketCols - 1);
+            for (int row = firstRow; row <= lastRow; ++row)
+                for (int col = firstCol; col <= lastCol; ++col)
+                    if (const int id = bucket.cells[CellSlot(row, col)]; id != kNoId)
+                        offerId(id);
         });
     }
 
@@ -64,24 +87,47 @@ private:
         int id;
         CalcRect rect;
     };
-    // Buckets of 32 cells: a table with a formula in every cell lists 32 of them a bucket, so that a query
-    // for one cell compares about as many.
-    static constexpr int kRowShift = 3;        // 8 rows a bucket
-    static constexpr int kColShift = 2;        // 4 columns a bucket
+    // Buckets of 32 cells: a table with a formula in every cell has a slot of one-cell rectangles filled for
+    // every cell, and areas of a few cells list a few dozen entries a bucket.
+    static constexpr int kRowShift = 3; // 8 rows a bucket
+    static constexpr int kColShift = 2; // 4 columns a bucket
+    static constexpr int kBucketRows = 1 << kRowShift;
+    static constexpr int kBucketCols = 1 << kColShift;
     static constexpr qint64 kMaxBuckets = 256; // a rectangle over more buckets goes to the large list
+    static constexpr int kNoId = -1;
+
+    struct Bucket
+    {
+        using allocator_type = std::pmr::polymorphic_allocator<>;
+        explicit Bucket(const allocator_type& allocator) : areas(allocator), moreCells(allocator) { cells.fill(kNoId); }
+
+        bool IsEmpty() const { return filledCells == 0 && areas.empty() && moreCells.empty(); }
+
+        std::array<int, kBucketRows * kBucketCols> cells; // by cell: the id of a one-cell rectangle filed there
+        int filledCells = 0;
+        std::pmr::vector<Entry> areas;     // rectangles of more than one cell
+        std::pmr::vector<Entry> moreCells; // one-cell rectangles of a cell whose slot is taken
+    };
 
     static qint64 BucketCount(const CalcRect& rect);
+    static quint64 BucketKey(int bucketRow, int bucketCol) { return quint64(quint32(bucketRow)) << 32 | quint32(bucketCol); }
+    static size_t CellSlot(int row, int col)
+    {
+        return size_t((row & (kBucketRows - 1)) << kColShift | (col & (kBucketCols - 1)));
+    }
     template <class Each>
     static void ForEachBucket(const CalcRect& rect, Each&& each)
     {
         for (int row = rect.firstRow >> kRowShift; row <= rect.lastRow >> kRowShift; ++row)
             for (int col = rect.firstCol >> kColShift; col <= rect.lastCol >> kColShift; ++col)
-                each(quint64(quint32(row)) << 32 | quint32(col));
+                each(BucketKey(row, col), row, col);
     }
+    void InsertCell(int id, const CalcRect& cell);
+    void RemoveCell(int id, const CalcRect& cell);
     quint32 NextStamp();
     [[nodiscard]] bool SeenInThisQuery(int id, quint32 stamp);
 
-    std::pmr::unordered_map<quint64, std::pmr::vector<Entry>> m_buckets;
+    std::pmr::unordered_map<quint64, Bucket> m_buckets;
     std::pmr::vector<Entry> m_large;
     std::pmr::vector<quint32> m_seen; // by id: the stamp of the last query that visited it
     quint32 m_stamp = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <numeric>
 
 namespace {
 
@@ -304,10 +305,24 @@ void CCalcAreaList::SortIfNeeded()
     if (!m_bNeedsSort)
         return;
     m_bNeedsSort = 0;
-    std::stable_sort(m_nodes.begin(), m_nodes.end(),
-                     [](const CCalcGraphNode* a, const CCalcGraphNode* b) { return a->level < b->level; });
-    for (size_t i = 0; i < m_nodes.size(); ++i)
-        m_nodes[i]->position = int(i);
+    // Counted into their levels in the order they stand, which keeps that order within a level: a comparison
+    // sort reaches each node's level many times, and the nodes lie all over the set's memory.
+    if (m_nodes.empty())
+        return;
+    const auto [lowest, highest] = std::minmax_element(
+        m_nodes.begin(), m_nodes.end(), [](const CCalcGraphNode* a, const CCalcGraphNode* b) { return a->level < b->level; });
+    const int firstLevel = (*lowest)->level;
+    std::vector<size_t> levelStarts(size_t((*highest)->level - firstLevel) + 2, 0);
+    for (const CCalcGraphNode* node : m_nodes)
+        ++levelStarts[size_t(node->level - firstLevel) + 1];
+    std::partial_sum(levelStarts.begin(), levelStarts.end(), levelStarts.begin());
+    std::vector<CCalcGraphNode*> sorted(m_nodes.size());
+    for (CCalcGraphNode* node : m_nodes) {
+        const size_t position = levelStarts[size_t(node->level - firstLevel)]++;
+        node->position = int(position);
+        sorted[position] = node;
+    }
+    m_nodes.swap(sorted);
 }
 
 const std::vector<CellRange>* CCalcAreaList::StoreResult(const std::vector<CCalcGraphNode*>& nodes)

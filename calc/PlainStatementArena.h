@@ -23,18 +23,18 @@ public:
     CPlainStatementArena(const CPlainStatementArena&) = delete;
     CPlainStatementArena& operator=(const CPlainStatementArena&) = delete;
 
-    // A statement of `text` made of `parts`; its text is kept beside it, in the arena too.
-    template <class... Parts>
-    std::shared_ptr<CPlainStatement> MakeStatement(const QString& text, Parts&&... parts)
+    // Where the parser reads the next statement: the same few lists for every statement, so that reading takes
+    // no memory of the arena and a reading that fails leaves nothing behind.
+    CPlainStatement::Parts& NextParts()
     {
-        static_assert(sizeof(CPlainStatement) % alignof(char16_t) == 0);
-        const size_t textBytes = size_t(text.size()) * sizeof(char16_t);
-        void* place = m_Memory.allocate(sizeof(CPlainStatement) + textBytes, alignof(CPlainStatement));
-        auto* characters = reinterpret_cast<QChar*>(static_cast<char*>(place) + sizeof(CPlainStatement));
-        std::copy(text.cbegin(), text.cend(), characters);
-        // The statement's text reads the arena's copy, which lives as long as every pointer to the statement.
-        CPlainStatement* statement = ::new (place)
-            CPlainStatement(QString::fromRawData(characters, text.size()), std::forward<Parts>(parts)...);
+        m_Reading.Clear();
+        return m_Reading;
+    }
+
+    // The statement of `text` whose parts were read into NextParts(), made in the arena at its exact size.
+    std::shared_ptr<CPlainStatement> MakeNext(const QString& text)
+    {
+        CPlainStatement* statement = CPlainStatement::MakeIn(m_Memory, text, m_Reading);
         m_Made.push_back(statement);
         return std::shared_ptr<CPlainStatement>(shared_from_this(), statement);
     }
@@ -45,4 +45,5 @@ private:
 
     std::pmr::monotonic_buffer_resource m_Memory;
     std::vector<CPlainStatement*> m_Made;
+    CPlainStatement::Parts m_Reading;
 };

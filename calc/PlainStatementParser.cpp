@@ -73,6 +73,22 @@ bool IsAsciiDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
+constexpr std::array<bool, 128> kLettersAndDigits = [] {
+    std::array<bool, 128> table{};
+    for (char16_t c = u'a'; c <= u'z'; ++c)
+        table[c] = true;
+    for (char16_t c = u'A'; c <= u'Z'; ++c)
+        table[c] = true;
+    for (char16_t c = u'0'; c <= u'9'; ++c)
+        table[c] = true;
+    return table;
+}();
+
+bool IsAsciiLetterOrDigit(char16_t c)
+{
+    return c < kLettersAndDigits.size() && kLettersAndDigits[c];
+}
+
 char16_t Lower(char16_t c)
 {
     return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
@@ -87,9 +103,14 @@ struct NotPlain
 class PlainReader
 {
 public:
-    PlainReader(const QString& statement, IServerFunctionHook* servers) : m_Text(statement), m_pServers(servers) {}
+    PlainReader(const QString& statement, IServerFunctionHook* servers, CPlainStatement::Parts& parts)
+        : m_Statement(statement), m_pText(QStringView(statement).utf16()), m_nLength(statement.size()), m_pServers(servers),
+          m_Parts(parts)
+    {
+    }
 
-    std::shared_ptr<CPlainStatement> Read(const QString& statement, CPlainStatementArena* arena)
+    // Reads the statement into the parts; throws NotPlain when it is not plain.
+    void Read()
     {
         Next();
         if (m_Token.kind != Kind::Name || !WordIs(u"let") || !LetIsCommand())
@@ -98,8 +119,7 @@ public:
         Next();
         RequireName();
         OfferToServers();
-        CPlainStatement::TargetItems targetItems;
-        const int targetMark = ReadReference(targetItems);
+        const int targetMark = ReadReference(m_Parts.targetItems);
         if (m_Token.kind != Kind::Equal)
             throw NotPlain();
         Next();
@@ -109,12 +129,8 @@ public:
         const auto kindOf = [](int mark) {
             return mark == kNotSingle ? CompiledExpr::kNotSingle : CompiledExpr::kPlainValues;
         };
-        if (arena != nullptr)
-            return arena->MakeStatement(statement, std::move(m_Areas), std::move(targetItems), std::move(m_Items),
-                                        kindOf(targetMark), kindOf(sourceMark), std::move(m_Phrases));
-        return std::make_shared<CPlainStatement>(statement, std::move(m_Areas), std::move(targetItems),
-                                                 std::move(m_Items), kindOf(targetMark), kindOf(sourceMark),
-                                                 std::move(m_Phrases));
+        m_Parts.targetKind = kindOf(targetMark);
+        m_Parts.sourceKind = kindOf(sourceMark);
     }
 
 private:
@@ -143,7 +159,7 @@ private:
         double number = 0.0;
     };
 
-    char16_t At(qsizetype position) const { return position < m_Text.size() ? m_Text[position].unicode() : 0; }
+    char16_t At(qsizetype position) const { return position < m_nLength ? m_pText[position] : 0; }
 
     bool WordIs(QStringView word) const
     {
@@ -157,11 +173,11 @@ private:
 
     void Next()
     {
-        while (m_nPosition < m_Text.size() && m_Text[m_nPosition].unicode() < 0x21)
+        while (m_nPosition < m_nLength && m_pText[m_nPosition] < 0x21)
             ++m_nPosition;
         m_Token = Token();
         m_Token.start = m_nPosition;
-        if (m_nPosition >= m_Text.size())
+        if (m_nPosition >= m_nLength)
             return;
         const char16_t c = At(m_nPosition);
         if (IsAsciiLetter(c))
@@ -175,7 +191,7 @@ private:
 
     void ReadName()
     {
-        while (IsAsciiLetter(At(m_nPosition)) || IsAsciiDigit(At(m_nPosition)))
+        while (IsAsciiLetterOrDigit(At(m_nPosition)))
             ++m_nPosition;
         m_Token.kind = Kind::Name;
     }
@@ -195,7 +211,7 @@ private:
         }
         if (At(m_nPosition) == u'e' || At(m_nPosition) == u'E')
             throw NotPlain();
-        const QStringView digits = QStringView(m_Text).mid(start, m_nPosition - start);
+        const QStringView digits = QStringView(m_pText + start, m_nPosition - start);
         const bool fitsUnsigned32 =
             digits.size() <= 9 || (digits.size() == 10 && digits.compare(QLatin1String("4294967295")) <= 0);
         m_Token.kind = Kind::Number;
@@ -244,14 +260,14 @@ private:
         qsizetype phraseEnd = m_Token.end;
         while (At(phraseEnd) == u' ' || IsAsciiLetter(At(phraseEnd)))
             ++phraseEnd;
-        m_Phrases.push_back({m_Token.start, m_Token.end, phraseEnd});
-        if (m_pServers != nullptr && m_pServers->FindFunction(PhraseOf(m_Phrases.back())))
+        m_Parts.phrases.push_back({m_Token.start, m_Token.end, phraseEnd});
+        if (m_pServers != nullptr && m_pServers->FindFunction(PhraseOf(m_Parts.phrases.back())))
             throw NotPlain();
     }
 
     QString PhraseOf(const CPlainStatement::OfferedPhrase& phrase) const
     {
-        return CPlainStatement::PhraseIn(m_Text, phrase);
+        return CPlainStatement::PhraseIn(m_Statement, phrase);
     }
 
     // The column and 0-based row of the current word, a cell of one or two column letters and a row number.
@@ -300,8 +316,8 @@ private:
         area.flags |= AreaDescriptor::kNoPage;
         CodeItem item;
         item.kind = CodeKind::Reference;
-        item.payload.elementCount = qint32(m_Areas.size());
-        m_Areas.push_back(area);
+        item.payload.elementCount = qint32(m_Parts.areas.size());
+        m_Parts.areas.push_back(area);
         Emit(items, item);
         return area.IsSingleValue() ? kSingle : kNotSingle;
     }
@@ -319,7 +335,7 @@ private:
         CodeItem item;
         item.kind = CodeKind::Operator;
         item.payload.operatorCode = code;
-        Emit(m_Items, item);
+        Emit(m_Parts.sourceItems, item);
     }
 
     static int Combine(int left, int right) { return left != kNotSingle && right != kNotSingle ? kSingle : kNotSingle; }
@@ -385,7 +401,7 @@ private:
             CodeItem item;
             item.kind = CodeKind::Number;
             item.payload.number = m_Token.number;
-            Emit(m_Items, item);
+            Emit(m_Parts.sourceItems, item);
             Next();
             return kSingle;
         }
@@ -400,20 +416,21 @@ private:
         case Kind::Name:
             OfferToServers();
             ++m_nReferences;
-            return ReadReference(m_Items);
+            return ReadReference(m_Parts.sourceItems);
         default: throw NotPlain();
         }
     }
 
-    const QString& m_Text;
+    const QString& m_Statement;
+    // The statement's characters, read without asking the string for its size every time.
+    const char16_t* m_pText;
+    qsizetype m_nLength;
     IServerFunctionHook* m_pServers;
     qsizetype m_nPosition = 0;
     Token m_Token;
     int m_nNesting = 0;
     int m_nReferences = 0;
-    CPlainStatement::Areas m_Areas;
-    CPlainStatement::Items m_Items;
-    CPlainStatement::Phrases m_Phrases;
+    CPlainStatement::Parts& m_Parts;
 };
 
 // Whether the custom caption could be read anywhere in the statement: then the statement is left to the lexer.
@@ -421,6 +438,17 @@ bool MayHoldCaption(const QString& statement, const PlainStatementTerms& terms)
 {
     return (!terms.caption.isEmpty() && statement.contains(terms.caption, Qt::CaseInsensitive))
            || (!terms.lowerCaption.isEmpty() && statement.contains(terms.lowerCaption, Qt::CaseInsensitive));
+}
+
+// Reads `statement` into `parts`; false when it is not plain.
+bool ReadsPlain(const QString& statement, IServerFunctionHook* servers, CPlainStatement::Parts& parts)
+{
+    try {
+        PlainReader(statement, servers, parts).Read();
+        return true;
+    } catch (const NotPlain&) {
+        return false;
+    }
 }
 
 } // namespace
@@ -446,9 +474,13 @@ std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const QString& sta
     for (QChar c : statement)
         if (!IsPlainCharacter(c.unicode()))
             return nullptr;
-    try {
-        return PlainReader(statement, servers).Read(statement, arena);
-    } catch (const NotPlain&) {
-        return nullptr;
+    if (arena != nullptr) {
+        if (!ReadsPlain(statement, servers, arena->NextParts()))
+            return nullptr;
+        return arena->MakeNext(statement);
     }
+    CPlainStatement::Parts parts;
+    if (!ReadsPlain(statement, servers, parts))
+        return nullptr;
+    return CPlainStatement::MakeShared(statement, parts);
 }

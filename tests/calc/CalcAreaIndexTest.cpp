@@ -45,36 +45,45 @@ private:
 TEST(CalcAreaIndexTest, FindsEveryOverlappingRectangleWhateverItsSizeOrPlace)
 {
     // Rectangles and queries of one cell, of a few buckets, whole columns of a 40-row table, and some far larger
-    // than the large-list bound, some at negative lines.
-    const int lastRow = 39;
-    std::pmr::unsynchronized_pool_resource memory;
-    CCalcAreaIndex index(&memory);
-    Numbers numbers;
-    auto randomRect = [&] {
-        const int shape = numbers.Below(10);
-        const int row = numbers.Below(120) - 10;
-        const int col = numbers.Below(40) - 4;
-        if (shape == 0) // a whole column
-            return CalcRect{0, col, lastRow, col};
-        if (shape == 1) // far more than the large list's bound of buckets
-            return CalcRect{row, 0, row + 5000, 300};
-        return CalcRect{row, col, row + numbers.Below(shape < 5 ? 1 : 30), col + numbers.Below(shape < 5 ? 1 : 9)};
+    // than the large-list bound, some at negative lines; spread wide (few share a cell) and packed into a few
+    // buckets (one-cell rectangles pile up on the same cells, and some are taken out from under others).
+    struct Spread
+    {
+        int rows;
+        int cols;
     };
-    std::vector<CalcRect> rects;
-    std::vector<bool> removed;
-    for (int id = 0; id < 600; ++id) {
-        rects.push_back(randomRect());
-        removed.push_back(false);
-        index.Insert(id, rects.back());
-    }
-    for (int id = 0; id < 600; id += 3) {
-        index.Remove(id, rects[size_t(id)]);
-        removed[size_t(id)] = true;
-    }
-    for (int query = 0; query < 400; ++query) {
-        const CalcRect rect = randomRect();
-        EXPECT_EQ(Found(index, rect), Overlapping(rects, removed, rect))
-            << rect.firstRow << "," << rect.firstCol << ":" << rect.lastRow << "," << rect.lastCol;
+    for (const Spread spread : {Spread{120, 40}, Spread{24, 10}}) {
+        const int lastRow = 39;
+        std::pmr::unsynchronized_pool_resource memory;
+        CCalcAreaIndex index(&memory);
+        Numbers numbers;
+        auto randomRect = [&] {
+            const int shape = numbers.Below(10);
+            const int row = numbers.Below(spread.rows) - 10;
+            const int col = numbers.Below(spread.cols) - 4;
+            if (shape == 0) // a whole column
+                return CalcRect{0, col, lastRow, col};
+            if (shape == 1) // far more than the large list's bound of buckets
+                return CalcRect{row, 0, row + 5000, 300};
+            return CalcRect{row, col, row + numbers.Below(shape < 5 ? 1 : 30), col + numbers.Below(shape < 5 ? 1 : 9)};
+        };
+        std::vector<CalcRect> rects;
+        std::vector<bool> removed;
+        for (int id = 0; id < 600; ++id) {
+            rects.push_back(randomRect());
+            removed.push_back(false);
+            index.Insert(id, rects.back());
+        }
+        for (int id = 0; id < 600; id += 3) {
+            index.Remove(id, rects[size_t(id)]);
+            removed[size_t(id)] = true;
+        }
+        for (int query = 0; query < 400; ++query) {
+            const CalcRect rect = randomRect();
+            EXPECT_EQ(Found(index, rect), Overlapping(rects, removed, rect))
+                << spread.rows << " rows: " << rect.firstRow << "," << rect.firstCol << ":" << rect.lastRow << ","
+                << rect.lastCol;
+        }
     }
 }
 
@@ -92,6 +101,28 @@ TEST(CalcAreaIndexTest, AnIdFiledInSeveralBucketsIsVisitedOnceAndRemovedWhole)
     // A rectangle other than the one filed takes nothing out.
     index.Remove(8, {5, 5, 5, 6});
     EXPECT_EQ(Found(index, {5, 5, 5, 5}), std::vector<int>{8});
+}
+
+TEST(CalcAreaIndexTest, OneCellFiledTwiceAndBySeveralIdsIsTakenOutOneEntryAtATime)
+{
+    // An id may read one cell twice; several ids may read the same cell.
+    std::pmr::unsynchronized_pool_resource memory;
+    CCalcAreaIndex index(&memory);
+    const CalcRect cell{9, 6, 9, 6};
+    index.Insert(3, cell);
+    index.Insert(3, cell);
+    index.Insert(4, cell);
+    index.Insert(5, {9, 7, 9, 7});
+    EXPECT_EQ(Found(index, cell), (std::vector<int>{3, 4}));
+    index.Remove(4, {9, 7, 9, 7}); // not filed there: nothing goes
+    index.Remove(3, cell);
+    EXPECT_EQ(Found(index, cell), (std::vector<int>{3, 4}));
+    index.Remove(3, cell);
+    EXPECT_EQ(Found(index, cell), std::vector<int>{4});
+    EXPECT_EQ(Found(index, {8, 0, 10, 7}), (std::vector<int>{4, 5}));
+    index.Remove(4, cell);
+    index.Remove(5, {9, 7, 9, 7});
+    EXPECT_EQ(Found(index, {0, 0, 99, 99}), std::vector<int>{});
 }
 
 } // namespace

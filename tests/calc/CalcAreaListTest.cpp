@@ -6,6 +6,10 @@
 
 #include <QStringList>
 
+#include <algorithm>
+#include <cstdint>
+#include <numeric>
+
 namespace {
 
 CellRange Range(int firstRow, int firstCol, int lastRow, int lastCol)
@@ -194,6 +198,78 @@ TEST_F(CalcAreaListTest, LongChainAndWideReadersNeedNoDeepStack)
     EXPECT_EQ(set.RemoveArea(top), 1);
     EXPECT_EQ(LevelOf(Cell(2, 2)), 0);
     EXPECT_EQ(LevelOf(Cell(1, 3)), kRows - 1);
+}
+
+// Random formulas over a small table, added, refused and removed: the calculation order is the order of adding
+// sorted stably by level, each level one more than the highest level of the formulas a formula reads, found by
+// testing every pair.
+TEST_F(CalcAreaListTest, OrderIsTheOrderOfAddingSortedStablyByLevel)
+{
+    struct Added
+    {
+        CellRange target;
+        std::vector<CellRange> reads;
+    };
+    const auto overlap = [](const CellRange& a, const CellRange& b) {
+        return std::max(a.first.row, b.first.row) <= std::min(a.last.row, b.last.row)
+               && std::max(a.first.col, b.first.col) <= std::min(a.last.col, b.last.col);
+    };
+    std::uint64_t state = 7;
+    const auto below = [&](int bound) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return int((state >> 33) % std::uint64_t(bound));
+    };
+    const auto randomRange = [&] {
+        const int row = 1 + below(14);
+        const int col = 1 + below(8);
+        const bool oneCell = below(3) != 0;
+        return oneCell ? Cell(row, col) : Range(row, col, row + below(3), col + below(2));
+    };
+    for (int round = 0; round < 4; ++round) {
+        CCalcAreaList randomSet(nullptr);
+        std::vector<Added> added;
+        for (int step = 0; step < 160; ++step) {
+            if (step % 23 == 22) {
+                const CellRange removed = randomRange();
+                const auto before = added.size();
+                std::erase_if(added, [&](const Added& formula) { return overlap(formula.target, removed); });
+                ASSERT_EQ(randomSet.RemoveArea(removed), int(before - added.size()));
+                continue;
+            }
+            Added formula{randomRange(), {}};
+            FormulaReferenceList references{AreaFromCellRange(formula.target), {}};
+            for (int read = below(3); read >= 0; --read) {
+                formula.reads.push_back(randomRange());
+                references.references.push_back(AreaFromCellRange(formula.reads.back()));
+            }
+            // A formula over an area another formula already has is taken out first, as the check stores it.
+            const CellRange target = formula.target;
+            std::erase_if(added, [&](const Added& other) { return overlap(other.target, target); });
+            randomSet.RemoveArea(target);
+            const bool addable = randomSet.CanAddArea(references) == 1;
+            ASSERT_EQ(randomSet.AddArea(references), addable);
+            if (addable)
+                added.push_back(formula);
+        }
+        std::vector<int> levels(added.size(), 0);
+        for (size_t pass = 0; pass <= added.size(); ++pass)
+            for (size_t i = 0; i < added.size(); ++i)
+                for (size_t j = 0; j < added.size(); ++j)
+                    if (std::any_of(added[i].reads.begin(), added[i].reads.end(),
+                                    [&](const CellRange& read) { return overlap(read, added[j].target); }))
+                        levels[i] = std::max(levels[i], levels[j] + 1);
+        std::vector<size_t> order(added.size());
+        std::iota(order.begin(), order.end(), size_t(0));
+        std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return levels[a] < levels[b]; });
+        std::vector<CellRange> expected;
+        for (size_t index : order)
+            expected.push_back(added[index].target);
+        const std::vector<CellRange>* all = randomSet.GetAllAreas();
+        ASSERT_EQ(all != nullptr, !expected.empty());
+        EXPECT_EQ(Names(all), Names(&expected)) << "round " << round;
+        for (size_t i = 0; i < order.size(); ++i)
+            EXPECT_EQ(randomSet.Nodes()[i]->level, levels[order[i]]);
+    }
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include "CompileTestEnvironment.h"
 
 #include "calc/CalcAreaCompiler.h"
+#include "calc/PlainStatementArena.h"
 #include "calc/PlainStatementParser.h"
 #include "calc/ServerFunctionHook.h"
 
@@ -81,14 +82,32 @@ std::optional<Compiled> FullCompile(CompilerFixture& fixture, const QString& sta
     return error == 0 ? result : std::nullopt;
 }
 
+Compiled Describe(CPlainStatement& plain)
+{
+    return Compiled{DescribeExactly(plain.Target()), DescribeExactly(plain.Source()), DescribeAreas(plain.SourceAreas())};
+}
+
+// The parser's compilation; the same statement read in an arena, in the place a reading that failed part way
+// left behind, must give the same.
 std::optional<Compiled> PlainCompile(CompileTestEnvironment& environment, const QString& statement)
 {
-    std::shared_ptr<CPlainStatement> plain = CPlainStatementParser::Parse(
-        statement, PlainStatementTerms::Of(environment), environment.ServerFunctions());
-    if (!plain)
+    const PlainStatementTerms terms = PlainStatementTerms::Of(environment);
+    std::shared_ptr<CPlainStatement> plain = CPlainStatementParser::Parse(statement, terms, environment.ServerFunctions());
+    const std::shared_ptr<CPlainStatementArena> arena = CPlainStatementArena::Make();
+    EXPECT_EQ(CPlainStatementParser::Parse(statement + u"+sum(A1)"_qs, terms, environment.ServerFunctions(), arena.get()),
+              nullptr);
+    std::shared_ptr<CPlainStatement> inArena =
+        CPlainStatementParser::Parse(statement, terms, environment.ServerFunctions(), arena.get());
+    EXPECT_EQ(bool(plain), bool(inArena));
+    if (!plain || !inArena)
         return std::nullopt;
-    return Compiled{DescribeExactly(plain->Target()), DescribeExactly(plain->Source()),
-                    DescribeAreas(plain->SourceAreas())};
+    const Compiled compiled = Describe(*plain);
+    EXPECT_EQ(inArena->Statement(), statement);
+    const Compiled compiledInArena = Describe(*inArena);
+    EXPECT_EQ(compiledInArena.target, compiled.target);
+    EXPECT_EQ(compiledInArena.source, compiled.source);
+    EXPECT_EQ(compiledInArena.reads, compiled.reads);
+    return compiled;
 }
 
 // Both compilations of `statement`: when the parser takes it, the compiler gives the same; `mustTake` says
