@@ -2,37 +2,113 @@
 
 #include "calc/ServerFunctionHook.h"
 
+#include <algorithm>
+#include <new>
+#include <type_traits>
+
+// The items and phrases of a statement are copied into its block and never destroyed one by one.
+static_assert(std::is_trivially_destructible_v<CodeItem> &&
+              std::is_trivially_destructible_v<CPlainStatement::OfferedPhrase>);
+
+namespace {
+
+size_t RoundUp(size_t offset, size_t alignment)
+{
+    return (offset + alignment - 1) / alignment * alignment;
+}
+
+} // namespace
+
+// Where each part lies in a statement's block: the statement, the items, the phrases, the areas, the text.
+struct CPlainStatement::Layout
+{
+    size_t targetItems = 0;
+    size_t sourceItems = 0;
+    size_t phrases = 0;
+    size_t areas = 0;
+    size_t text = 0;
+    size_t size = 0;
+
+    static Layout Of(const QString& text, Parts& parts)
+    {
+        Layout layout;
+        layout.targetItems = RoundUp(sizeof(CPlainStatement), alignof(CodeItem));
+        layout.sourceItems = layout.targetItems + sizeof(CodeItem) * size_t(parts.targetItems.size());
+        layout.phrases = RoundUp(layout.sourceItems + sizeof(CodeItem) * size_t(parts.sourceItems.size()),
+                                 alignof(OfferedPhrase));
+        layout.areas = RoundUp(layout.phrases + sizeof(OfferedPhrase) * size_t(parts.phrases.size()),
+                               alignof(AreaDescriptor));
+        layout.text = RoundUp(layout.areas + sizeof(AreaDescriptor) * size_t(parts.areas.size()), alignof(QChar));
+        layout.size = layout.text + sizeof(QChar) * size_t(text.size());
+        return layout;
+    }
+    static constexpr size_t kAlignment =
+        std::max({alignof(CPlainStatement), alignof(CodeItem), alignof(OfferedPhrase), alignof(AreaDescriptor)});
+};
+
 void CPlainStatement::Parts::Clear()
 {
-    areas.clear();
-    targetItems.clear();
-    sourceItems.clear();
+    // Erasing keeps each list where it is, without the general resize of clear().
+    const auto empty = [](auto& list) { list.erase(list.begin(), list.end()); };
+    empty(areas);
+    empty(targetItems);
+    empty(sourceItems);
     targetKind = 0;
     sourceKind = 0;
-    phrases.clear();
+    empty(phrases);
 }
 
-CPlainStatement::CPlainStatement(QString statement, Parts&& parts)
-    : m_Statement(std::move(statement)), m_Parts(std::move(parts))
+CPlainStatement::~CPlainStatement()
 {
-    PointAtAreas();
+    std::destroy(m_Areas.begin(), m_Areas.end());
 }
 
-void CPlainStatement::Complete(QString statement)
+CPlainStatement* CPlainStatement::MakeIn(std::pmr::memory_resource& memory, const QString& text, Parts& parts)
 {
-    m_Statement = std::move(statement);
-    PointAtAreas();
+    const Layout layout = Layout::Of(text, parts);
+    return MakeAt(memory.allocate(layout.size, Layout::kAlignment), layout, text, parts);
 }
 
-void CPlainStatement::PointAtAreas()
+std::shared_ptr<CPlainStatement> CPlainStatement::MakeShared(const QString& text, Parts& parts)
 {
-    const auto pointAtAreas = [this](auto& items) {
+    const Layout layout = Layout::Of(text, parts);
+    void* block = ::operator new(layout.size, std::align_val_t(Layout::kAlignment));
+    return std::shared_ptr<CPlainStatement>(MakeAt(block, layout, text, parts), [](CPlainStatement* statement) {
+        std::destroy_at(statement);
+        ::operator delete(static_cast<void*>(statement), std::align_val_t(Layout::kAlignment));
+    });
+}
+
+CPlainStatement* CPlainStatement::MakeAt(void* block, const Layout& layout, const QString& text, Parts& parts)
+{
+    char* bytes = static_cast<char*>(block);
+    auto* statement = ::new (block) CPlainStatement();
+    const auto copied = [&](size_t offset, const auto& list) {
+        using Element = std::remove_cvref_t<decltype(*list.data())>;
+        auto* place = reinterpret_cast<Element*>(bytes + offset);
+        std::uninitialized_copy(list.begin(), list.end(), place);
+        return std::span<Element>(place, size_t(list.size()));
+    };
+    auto* areas = reinterpret_cast<AreaDescriptor*>(bytes + layout.areas);
+    std::uninitialized_move(parts.areas.begin(), parts.areas.end(), areas);
+    statement->m_Areas = std::span<AreaDescriptor>(areas, size_t(parts.areas.size()));
+    statement->m_TargetItems = copied(layout.targetItems, parts.targetItems);
+    statement->m_SourceItems = copied(layout.sourceItems, parts.sourceItems);
+    statement->m_Phrases = copied(layout.phrases, parts.phrases);
+    statement->m_nTargetKind = parts.targetKind;
+    statement->m_nSourceKind = parts.sourceKind;
+    auto* characters = reinterpret_cast<QChar*>(bytes + layout.text);
+    std::copy(text.cbegin(), text.cend(), characters);
+    // The text reads the block's copy, which lives as long as the statement.
+    statement->m_Statement = QString::fromRawData(characters, text.size());
+    const auto pointAtAreas = [statement](std::span<CodeItem> items) {
         for (CodeItem& item : items)
             if (item.kind == CodeKind::Reference)
-                item.payload.area = &m_Parts.areas[item.payload.elementCount];
+                item.payload.area = &statement->m_Areas[size_t(item.payload.elementCount)];
     };
-    pointAtAreas(m_Parts.targetItems);
-    pointAtAreas(m_Parts.sourceItems);
+    pointAtAreas(statement->m_TargetItems);
+    pointAtAreas(statement->m_SourceItems);
+    return statement;
 }
 
 QString CPlainStatement::PhraseIn(const QString& statement, const OfferedPhrase& phrase)
@@ -45,7 +121,7 @@ bool CPlainStatement::ReadsAlikeWith(IServerFunctionHook* servers) const
 {
     if (servers == nullptr)
         return true;
-    for (const OfferedPhrase& phrase : m_Parts.phrases)
+    for (const OfferedPhrase& phrase : m_Phrases)
         if (servers->FindFunction(PhraseIn(m_Statement, phrase)))
             return false;
     return true;

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <memory>
+#include <memory_resource>
 #include <span>
 
 class IServerFunctionHook;
@@ -26,57 +28,53 @@ public:
         qsizetype phraseEnd = 0;
     };
 
-    // The parts are held in the statement itself up to the sizes of the common formula ("let C5=B5+A5*2"), so
-    // that a statement is one allocation; longer ones spill.
-    using Areas = QVarLengthArray<AreaDescriptor, 3>;
-    using TargetItems = QVarLengthArray<CodeItem, 1>;
-    using Items = QVarLengthArray<CodeItem, 6>;
-    using Phrases = QVarLengthArray<OfferedPhrase, 4>;
-
-    // What the parser reads for a statement. Reference items carry the index of their descriptor in `areas`
-    // (payload.elementCount); once the statement is made, they point at it. The target's descriptor is the first.
+    // What the parser reads for a statement, held in place up to the sizes of the common formula
+    // ("let C5=B5+A5*2"). Reference items carry the index of their descriptor in `areas`
+    // (payload.elementCount); in the statement made of them, they point at it. The target's descriptor is the
+    // first.
     struct Parts
     {
-        Areas areas;
-        TargetItems targetItems;
-        Items sourceItems;
+        QVarLengthArray<AreaDescriptor, 3> areas;
+        QVarLengthArray<CodeItem, 1> targetItems;
+        QVarLengthArray<CodeItem, 6> sourceItems;
         quint8 targetKind = 0;
         quint8 sourceKind = 0;
-        Phrases phrases;
+        QVarLengthArray<OfferedPhrase, 4> phrases;
 
         void Clear();
     };
 
-    CPlainStatement(QString statement, Parts&& parts);
-    // A statement whose parts are read in place (PartsToRead) and which Complete then gives its text.
-    CPlainStatement() = default;
+    // The statement of `text` and `parts`, made in one block of `memory` that holds the statement, its lists at
+    // their exact sizes and its text; the areas are moved out of `parts`. The block is given back only with the
+    // memory (an arena's).
+    static CPlainStatement* MakeIn(std::pmr::memory_resource& memory, const QString& text, Parts& parts);
+    // The same in a block of its own on the heap, freed with the last pointer.
+    static std::shared_ptr<CPlainStatement> MakeShared(const QString& text, Parts& parts);
+
     CPlainStatement(const CPlainStatement&) = delete;
     CPlainStatement& operator=(const CPlainStatement&) = delete;
-
-    Parts& PartsToRead() { return m_Parts; }
-    // Gives the statement read in place its text and points its reference items at their descriptors.
-    void Complete(QString statement);
+    ~CPlainStatement();
 
     const QString& Statement() const { return m_Statement; }
     // The target and the expression as the compiler yields them; their items live as long as this statement.
-    CompiledExpr Target() { return Expression(m_Parts.targetItems, m_Parts.targetKind); }
-    CompiledExpr Source() { return Expression(m_Parts.sourceItems, m_Parts.sourceKind); }
+    CompiledExpr Target() { return Expression(m_TargetItems, m_nTargetKind); }
+    CompiledExpr Source() { return Expression(m_SourceItems, m_nSourceKind); }
     // The areas the expression reads, in the order of its items (what a walk over Source() meets).
-    std::span<const AreaDescriptor> SourceAreas() const
-    {
-        return std::span<const AreaDescriptor>(m_Parts.areas.data(), size_t(m_Parts.areas.size())).subspan(1);
-    }
+    std::span<const AreaDescriptor> SourceAreas() const { return m_Areas.subspan(1); }
 
     // Whether the statement reads the same with `servers`: no word the lexer offers them names a server function.
     // Asking has no effect on the servers unless one is named.
     bool ReadsAlikeWith(IServerFunctionHook* servers) const;
     // The phrase the lexer offers for `phrase` of `statement`: the word lower-cased, the rest as written.
     static QString PhraseIn(const QString& statement, const OfferedPhrase& phrase);
-    const Phrases& OfferedPhrases() const { return m_Parts.phrases; }
+    std::span<const OfferedPhrase> OfferedPhrases() const { return m_Phrases; }
 
 private:
-    template <class ItemArray>
-    static CompiledExpr Expression(ItemArray& items, quint8 kind)
+    struct Layout;
+    CPlainStatement() = default;
+    static CPlainStatement* MakeAt(void* block, const Layout& layout, const QString& text, Parts& parts);
+
+    static CompiledExpr Expression(std::span<CodeItem> items, quint8 kind)
     {
         CompiledExpr expression;
         expression.resultKind = kind;
@@ -85,8 +83,11 @@ private:
         return expression;
     }
 
-    void PointAtAreas();
-
-    QString m_Statement;
-    Parts m_Parts;
+    QString m_Statement; // reads the characters kept in the statement's block
+    std::span<AreaDescriptor> m_Areas; // the references' descriptors; the items point into it
+    std::span<CodeItem> m_TargetItems;
+    std::span<CodeItem> m_SourceItems;
+    std::span<const OfferedPhrase> m_Phrases;
+    quint8 m_nTargetKind = 0;
+    quint8 m_nSourceKind = 0;
 };

@@ -19,32 +19,22 @@ public:
     {
         for (CPlainStatement* statement : m_Made)
             std::destroy_at(statement);
-        if (m_pNext != nullptr)
-            std::destroy_at(m_pNext);
     }
     CPlainStatementArena(const CPlainStatementArena&) = delete;
     CPlainStatementArena& operator=(const CPlainStatementArena&) = delete;
 
-    // Where the parser reads the next statement, in the place the statement will have: emptied when it holds a
-    // statement that was not made (a reading that failed), so that failures take no memory of the arena.
+    // Where the parser reads the next statement: the same few lists for every statement, so that reading takes
+    // no memory of the arena and a reading that fails leaves nothing behind.
     CPlainStatement::Parts& NextParts()
     {
-        if (m_pNext == nullptr)
-            m_pNext = ::new (m_Memory.allocate(sizeof(CPlainStatement), alignof(CPlainStatement))) CPlainStatement();
-        else
-            m_pNext->PartsToRead().Clear();
-        return m_pNext->PartsToRead();
+        m_Reading.Clear();
+        return m_Reading;
     }
 
-    // The statement of `text` whose parts were read into NextParts(); its text is kept in the arena too.
+    // The statement of `text` whose parts were read into NextParts(), made in the arena at its exact size.
     std::shared_ptr<CPlainStatement> MakeNext(const QString& text)
     {
-        auto* characters = static_cast<QChar*>(
-            m_Memory.allocate(std::max<size_t>(size_t(text.size()), 1) * sizeof(QChar), alignof(QChar)));
-        std::copy(text.cbegin(), text.cend(), characters);
-        CPlainStatement* statement = std::exchange(m_pNext, nullptr);
-        // The statement's text reads the arena's copy, which lives as long as every pointer to the statement.
-        statement->Complete(QString::fromRawData(characters, text.size()));
+        CPlainStatement* statement = CPlainStatement::MakeIn(m_Memory, text, m_Reading);
         m_Made.push_back(statement);
         return std::shared_ptr<CPlainStatement>(shared_from_this(), statement);
     }
@@ -55,5 +45,5 @@ private:
 
     std::pmr::monotonic_buffer_resource m_Memory;
     std::vector<CPlainStatement*> m_Made;
-    CPlainStatement* m_pNext = nullptr; // the place NextParts reads into
+    CPlainStatement::Parts m_Reading;
 };

@@ -73,6 +73,22 @@ bool IsAsciiDigit(char16_t c)
     return c >= u'0' && c <= u'9';
 }
 
+constexpr std::array<bool, 128> kLettersAndDigits = [] {
+    std::array<bool, 128> table{};
+    for (char16_t c = u'a'; c <= u'z'; ++c)
+        table[c] = true;
+    for (char16_t c = u'A'; c <= u'Z'; ++c)
+        table[c] = true;
+    for (char16_t c = u'0'; c <= u'9'; ++c)
+        table[c] = true;
+    return table;
+}();
+
+bool IsAsciiLetterOrDigit(char16_t c)
+{
+    return c < kLettersAndDigits.size() && kLettersAndDigits[c];
+}
+
 char16_t Lower(char16_t c)
 {
     return c >= u'A' && c <= u'Z' ? char16_t(c - u'A' + u'a') : c;
@@ -88,7 +104,8 @@ class PlainReader
 {
 public:
     PlainReader(const QString& statement, IServerFunctionHook* servers, CPlainStatement::Parts& parts)
-        : m_Text(statement), m_pServers(servers), m_Parts(parts)
+        : m_Statement(statement), m_pText(QStringView(statement).utf16()), m_nLength(statement.size()), m_pServers(servers),
+          m_Parts(parts)
     {
     }
 
@@ -142,7 +159,7 @@ private:
         double number = 0.0;
     };
 
-    char16_t At(qsizetype position) const { return position < m_Text.size() ? m_Text[position].unicode() : 0; }
+    char16_t At(qsizetype position) const { return position < m_nLength ? m_pText[position] : 0; }
 
     bool WordIs(QStringView word) const
     {
@@ -156,11 +173,11 @@ private:
 
     void Next()
     {
-        while (m_nPosition < m_Text.size() && m_Text[m_nPosition].unicode() < 0x21)
+        while (m_nPosition < m_nLength && m_pText[m_nPosition] < 0x21)
             ++m_nPosition;
         m_Token = Token();
         m_Token.start = m_nPosition;
-        if (m_nPosition >= m_Text.size())
+        if (m_nPosition >= m_nLength)
             return;
         const char16_t c = At(m_nPosition);
         if (IsAsciiLetter(c))
@@ -174,7 +191,7 @@ private:
 
     void ReadName()
     {
-        while (IsAsciiLetter(At(m_nPosition)) || IsAsciiDigit(At(m_nPosition)))
+        while (IsAsciiLetterOrDigit(At(m_nPosition)))
             ++m_nPosition;
         m_Token.kind = Kind::Name;
     }
@@ -194,7 +211,7 @@ private:
         }
         if (At(m_nPosition) == u'e' || At(m_nPosition) == u'E')
             throw NotPlain();
-        const QStringView digits = QStringView(m_Text).mid(start, m_nPosition - start);
+        const QStringView digits = QStringView(m_pText + start, m_nPosition - start);
         const bool fitsUnsigned32 =
             digits.size() <= 9 || (digits.size() == 10 && digits.compare(QLatin1String("4294967295")) <= 0);
         m_Token.kind = Kind::Number;
@@ -250,7 +267,7 @@ private:
 
     QString PhraseOf(const CPlainStatement::OfferedPhrase& phrase) const
     {
-        return CPlainStatement::PhraseIn(m_Text, phrase);
+        return CPlainStatement::PhraseIn(m_Statement, phrase);
     }
 
     // The column and 0-based row of the current word, a cell of one or two column letters and a row number.
@@ -404,7 +421,10 @@ private:
         }
     }
 
-    const QString& m_Text;
+    const QString& m_Statement;
+    // The statement's characters, read without asking the string for its size every time.
+    const char16_t* m_pText;
+    qsizetype m_nLength;
     IServerFunctionHook* m_pServers;
     qsizetype m_nPosition = 0;
     Token m_Token;
@@ -462,5 +482,5 @@ std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const QString& sta
     CPlainStatement::Parts parts;
     if (!ReadsPlain(statement, servers, parts))
         return nullptr;
-    return std::make_shared<CPlainStatement>(statement, std::move(parts));
+    return CPlainStatement::MakeShared(statement, parts);
 }

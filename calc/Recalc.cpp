@@ -13,6 +13,7 @@
 #include "model/GlobalServices.h"
 #include "model/IRunContext.h"
 #include "model/IShlInterpreter.h"
+#include "model/RecalcHooks.h"
 #include "model/RecalcSwitches.h"
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
@@ -29,12 +30,6 @@ namespace {
 
 constexpr int kEscapeCode = 108;
 constexpr quint8 kStatementModes = IShlInterpreter::kModeRecalculation | IShlInterpreter::kModeRecalculationPage;
-
-RecalcHooks& Hooks()
-{
-    static RecalcHooks hooks;
-    return hooks;
-}
 
 bool& CompileOnceFlag()
 {
@@ -86,7 +81,7 @@ public:
         // With the calculation library's run context, the formulas of a page or whole-table run are
         // compiled once and evaluated on every page.
         if (kind != CCommandBuffer::kCalcDependents && CompileOnce())
-            if (auto* context = dynamic_cast<CRunContext*>(&m_Context))
+            if (CRunContext* context = RunContext())
                 m_pCompiled = std::make_unique<CRecalcCompiledFormulas>(m_Interpreter, *context);
     }
     ~Run()
@@ -557,21 +552,17 @@ bool PageRecalcWanted(quint32 page)
         switches.SetDeferredPage(qint32(page));
         return false;
     }
-    if (!HookSays(Hooks().pdfBatchPending) &&
+    const RecalcHooks& hooks = services.GetRecalcHooks();
+    if (!HookSays(hooks.pdfBatchPending) &&
         AskYesNo(RecalcText::Format(RecalcText::kAskRecalcPage, {QString::number(page)}), IUiHost::Answer::Yes) !=
             IUiHost::Answer::Yes)
         return false;
-    if (HookSays(Hooks().askAccountSetWhenCalculating) && Hooks().renewErpLogin)
-        Hooks().renewErpLogin();
+    if (HookSays(hooks.askAccountSetWhenCalculating) && hooks.renewErpLogin)
+        hooks.renewErpLogin();
     return true;
 }
 
 } // namespace
-
-void CRecalculation::SetHooks(RecalcHooks hooks)
-{
-    Hooks() = std::move(hooks);
-}
 
 void CRecalculation::SetCompileOnce(bool on)
 {

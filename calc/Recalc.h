@@ -1,7 +1,8 @@
 #pragma once
 // Recalculation of a table: every page, one page, or the formulas that depend on one changed cell.
 // Each formula runs as its assignment statement through the command interpreter, in the order of
-// the table's formula set, which the check pass builds first when the table has none.
+// the table's formula set, which the check pass builds first when the table has none. What it asks of the
+// program (RecalcHooks) it reads from the services object.
 #include <QtGlobal>
 
 #include <functional>
@@ -10,21 +11,9 @@ class CTable;
 struct TableServices;
 struct CellRange;
 
-// What the recalculation takes from the application; a field left empty gives the behaviour noted.
-struct RecalcHooks
-{
-    // A PDF batch request is present (no questions are asked); none: there is none.
-    std::function<bool()> pdfBatchPending;
-    // The option "计算时提示选择账套" is on; none: off.
-    std::function<bool()> askAccountSetWhenCalculating;
-    // Renews the login to the ERP suite before account functions are calculated; none: nothing.
-    std::function<void()> renewErpLogin;
-};
-
 class CRecalculation
 {
 public:
-    static void SetHooks(RecalcHooks hooks);
     // With the calculation library's run context, a page or whole-table run compiles each formula once
     // (on), or hands every statement to the interpreter as the other runs do (off). On at start.
     static void SetCompileOnce(bool on);

@@ -6,6 +6,7 @@
 // only through IStatementEngine.
 #include "command/IShellHost.h"
 #include "command/IStatementEngine.h"
+#include "command/SortLineExchange.h"
 #include "command/StatementRecord.h"
 #include "model/IShlInterpreter.h"
 
@@ -48,6 +49,9 @@ public:
     void RegisterCommand(const QString& name, std::function<int()> handler);
     // The runner of check statements and check blocks.
     CCheckRunner& Checks();
+    // How the sort commands exchange pages and lines; the wiring root gives the table's own exchange.
+    void SetLineExchange(SortLineExchange exchange) { m_lineExchange = std::move(exchange); }
+    const SortLineExchange& LineExchange() const { return m_lineExchange; }
 
     // --- mode word
     void SetInterpreterMode(quint8 clearBits, quint8 setBits) override;
@@ -155,6 +159,7 @@ private:
     quint16 m_nMode = kInitialMode;
     int m_nCalcPage = 0;
     QString m_strRunningStatement;
+    SortLineExchange m_lineExchange;
 };
 
 // The program's interpreter when the command library installed it; none before.

@@ -30,17 +30,6 @@ constexpr int kMaxPages = 99999;
 
 namespace Keyword = ReportLayout::KeywordKind;
 
-CSortCommand::LineExchange& Exchange()
-{
-    static CSortCommand::LineExchange exchange;
-    return exchange;
-}
-
-int ExchangeLines(CTable& table, int first, int second, int kind)
-{
-    return Exchange() ? Exchange()(table, first, second, kind) : kNoExchange;
-}
-
 CRunContext& TheRunContext()
 {
     CRunContext* context = RunContext();
@@ -136,12 +125,13 @@ private:
 
 } // namespace
 
-void CSortCommand::SetLineExchange(LineExchange exchange)
-{
-    Exchange() = std::move(exchange);
-}
-
 CSortCommand::CSortCommand(CShlInterpreter& interpreter) : m_interpreter(interpreter) {}
+
+int CSortCommand::ExchangeLines(CTable& table, int first, int second, int kind) const
+{
+    const SortLineExchange& exchange = m_interpreter.LineExchange();
+    return exchange ? exchange(table, first, second, kind) : kNoExchange;
+}
 
 int CSortCommand::CmdSort()
 {
@@ -270,7 +260,7 @@ int CSortCommand::SortPages(const AreaDescriptor& key, const FilterExprs& filter
             moving.push_back(quint32(chosen[i]));
     if (!table->MayMovePages(moving))
         return -1;
-    const int code = ApplyOrder(chosen, records, [table](int first, int second) {
+    const int code = ApplyOrder(chosen, records, [this, table](int first, int second) {
         return ExchangeLines(*table, first, second, kPages);
     });
     return code == 0 ? 0 : ReportExchangeFailure(code, true);

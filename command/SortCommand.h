@@ -23,13 +23,8 @@ public:
     static constexpr int kColumns = 1;
     static constexpr int kPages = 2;
 
-    // Exchanges two pages (kPages) or two lines of the variable area on the current page (kRows, kColumns),
-    // 1-based positions of the expanded table, with everything they hold: the table's SwapRowsColsPages.
-    // 0 when done, else the table's code (1080: a combined cell would be cut).
-    using LineExchange = std::function<int(CTable& table, int first, int second, int kind)>;
-    // The program sets it at start-up; until then a sort that has something to move fails with its message.
-    static void SetLineExchange(LineExchange exchange);
-
+    // The lines are exchanged with the interpreter's SortLineExchange; without one a sort that has something to
+    // move fails with its message.
     explicit CSortCommand(CShlInterpreter& interpreter);
 
     // The handlers, called with the compiler on the command word: 0 (`sort`) or 1 (`gsort`), -1 on failure.
@@ -60,6 +55,7 @@ private:
     [[nodiscard]] int ApplyOrder(const std::vector<int>& positions, const SortBuffer& sorted,
                                  const std::function<int(int first, int second)>& exchange);
     [[nodiscard]] int ReportExchangeFailure(int code, bool pages);
+    [[nodiscard]] int ExchangeLines(CTable& table, int first, int second, int kind) const;
 
     CShlInterpreter& m_interpreter;
 };

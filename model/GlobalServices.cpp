@@ -213,6 +213,12 @@ std::unique_ptr<IDataExchange> CGlobalServices::SetDataExchange(std::unique_ptr<
     return m_pDataExchange.Replace(std::move(exchange));
 }
 
+RecalcHooks CGlobalServices::SetRecalcHooks(RecalcHooks hooks)
+{
+    std::swap(hooks, m_recalcHooks);
+    return hooks;
+}
+
 std::unique_ptr<IUiHost> CGlobalServices::SetUiHost(std::unique_ptr<IUiHost> host)
 {
     return std::exchange(m_uiHost, host ? std::move(host) : std::make_unique<CHeadlessUiHost>());

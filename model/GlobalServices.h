@@ -17,6 +17,7 @@
 #include "model/IShlInterpreter.h"
 #include "model/LazyService.h"
 #include "model/LogWriter.h"
+#include "model/RecalcHooks.h"
 #include "model/RecalcSwitches.h"
 #include "model/ReportFileService.h"
 #include "model/TableFile.h"
@@ -58,6 +59,8 @@ public:
     // When changes recalculate; set for a while through RecalcSwitchGuard.
     CRecalcSwitches& RecalcSwitches() { return m_recalcSwitches; }
     const CRecalcSwitches& RecalcSwitches() const { return m_recalcSwitches; }
+    // What the recalculation asks of the program; none installed: no PDF batch, no account-set question.
+    const RecalcHooks& GetRecalcHooks() const { return m_recalcHooks; }
     ILoginService* GetLoginService() { return m_pLoginService.Get(); }
     IDataImportService* GetImportService() { return m_pImportService.Get(); }
     IDataExchange* GetDataExchange() { return m_pDataExchange.Get(); }
@@ -80,6 +83,8 @@ public:
     // The same for the data-import service and the data exchange.
     std::unique_ptr<IDataImportService> SetImportService(std::unique_ptr<IDataImportService> service);
     std::unique_ptr<IDataExchange> SetDataExchange(std::unique_ptr<IDataExchange> exchange);
+    // Puts `hooks` in place of the recalculation's hooks and hands the old ones back.
+    RecalcHooks SetRecalcHooks(RecalcHooks hooks);
 
     // The interface seam; CHeadlessUiHost until the application installs its own.
     IUiHost* GetUiHost() { return m_uiHost.get(); }
@@ -144,6 +149,7 @@ public:
 
 private:
     CRecalcSwitches m_recalcSwitches;
+    RecalcHooks m_recalcHooks;
     static CRegistrySettings Registry();
 
     std::unique_ptr<CConfigProfile> m_pSystemProfile;

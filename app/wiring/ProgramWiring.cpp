@@ -8,7 +8,6 @@
 #include "command/BatchFileRunner.h"
 #include "command/CalcStatementEngine.h"
 #include "command/ShlInterpreter.h"
-#include "command/SortCommand.h"
 #include "document/DocumentEnvironment.h"
 #include "exchange/ExchangeInstall.h"
 #include "model/GlobalServices.h"
@@ -68,9 +67,9 @@ void WireRunContextHost(CShlInterpreter& interpreter, CRunContext& context, cons
 }
 
 // e.
-void WireSortExchange()
+void WireSortExchange(CShlInterpreter& interpreter)
 {
-    CSortCommand::SetLineExchange([](CTable& table, int first, int second, int kind) {
+    interpreter.SetLineExchange([](CTable& table, int first, int second, int kind) {
         return table.SwapRowsColsPages(first, second, kind);
     });
 }
@@ -86,14 +85,14 @@ void WireRecalcHooks()
         if (renew)
             renew();
     };
-    CRecalculation::SetHooks(std::move(hooks));
+    GlobalServices().SetRecalcHooks(std::move(hooks));
 }
 
 void WireAround(CShlInterpreter& interpreter, CRunContext& context, const ProgramSeams& seams)
 {
     WireTables(interpreter);
     WireRunContextHost(interpreter, context, seams);
-    WireSortExchange();
+    WireSortExchange(interpreter);
     WireRecalcHooks();
 }
 

@@ -11,9 +11,9 @@
 //      d. what the run context reaches of the program, given once: the window a report is handed back to, the
 //         password of a protected report, the conversion of an older version, the formula servers' account
 //         functions (made when a formula first needs one);
-//      e. the sort commands' exchange of lines;
+//      e. the sort commands' exchange of lines, held by the interpreter;
 //      f. the recalculation's hooks into the document settings (the PDF batch, the account-set option, the ERP
-//         login renewal).
+//         login renewal), held by the services object.
 // What differs between the programs (the user interface, the shell of the documents) is added by each after
 // these calls.
 #include "command/BatchFileCommandSet.h"

@@ -131,7 +131,7 @@ TEST_F(RecalcTest, SwitchesOfThePageRecalculation)
     services.RecalcSwitches().Set(RecalcSwitch::Deferred, false);
 
     // A PDF batch asks nothing.
-    CRecalculation::SetHooks({[] { return true; }, nullptr, nullptr});
+    m_services.UseRecalcHooks({[] { return true; }, nullptr, nullptr});
     EXPECT_EQ(CRecalculation::RecalcPage(*table, 2), 0);
     EXPECT_TRUE(ui->questions.isEmpty());
     EXPECT_EQ(interpreter->runs.size(), size_t(6));

@@ -69,8 +69,7 @@ protected:
         TableServices tables;
         CRecalculation::AddTableHooks(tables);
         m_services.UseTableServices(tables);
-        CRecalculation::SetHooks({});
-        m_services.AtEnd([] { CRecalculation::SetHooks({}); });
+        m_services.UseRecalcHooks();
         SetOption("Formula", "OnlyCheckBeforeCalculate", 0);
         SetOption("Individualing", "Calculate Error Formula", 1);
         CCommandBuffer* buffer = GlobalServices().GetCommandBuffer();

@@ -41,10 +41,9 @@ protected:
     {
         m_services.AtEnd([kept = CTable::Services()] {
             CTable::SetServices(kept);
-            CSortCommand::SetLineExchange({});
-            CRecalculation::SetHooks({});
             GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
         });
+        m_services.UseRecalcHooks();
         ProgramWiring wiring = WireInterpreter(std::move(seams));
         m_pContext = &wiring.context;
         m_pInterpreter = &wiring.interpreter;

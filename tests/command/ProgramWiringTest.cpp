@@ -78,6 +78,24 @@ TEST_F(ProgramWiringTest, TheTablesRoundReadNumbersAndRecalculateWhatDependsOnAW
     EXPECT_DOUBLE_EQ(read.number, 0.24) << "recalculated from the written cell, which it reads at two decimals";
 }
 
+// The sort commands of a batch run exchange the pages with the table's own exchange: everything a page holds
+// travels with its key.
+TEST_F(ProgramWiringTest, ASortOfABatchRunMovesWholePages)
+{
+    const QString report = MakeReport(QStringLiteral("sorted.rep"), 2, 2, 3, {}, {}, [](CTable& table, quint32 page) {
+        const double key = double(4 - page); // 3, 2, 1
+        EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(key), 1, 1, 0, false), TableStatus::kOk);
+        EXPECT_EQ(table.SetCellValue(CellValue::OfNumber(10 * key), 1, 2, 0, false), TableStatus::kOk);
+    });
+    EXPECT_EQ(RunBatch(QStringLiteral("set switch off\nopen \"%1\"\nsort on a1\nsave\n").arg(report)), 0)
+        << Shown().toStdString();
+    EXPECT_FALSE(StoppedOnError()) << Shown().toStdString();
+    for (quint32 page = 1; page <= 3; ++page) {
+        EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("A1"), page), page) << "page " << page;
+        EXPECT_DOUBLE_EQ(SavedNumber(report, QStringLiteral("B1"), page), 10.0 * page) << "page " << page;
+    }
+}
+
 // Types the given password into the file-password prompt, or cancels it; gives up after a wrong one.
 class PasswordTypingHost : public CRecordingUiHost
 {

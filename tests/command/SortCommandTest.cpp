@@ -268,7 +268,7 @@ TEST_F(SortCommandTest, FailedExchangeIsReportedAsFailure)
         EXPECT_TRUE(StatusShown(LoadResString(c.statusId))) << c.command.toStdString();
     }
     // Without the table's exchange nothing can be moved.
-    CSortCommand::SetLineExchange({});
+    m_pInterpreter->SetLineExchange({});
     PagesWithNumbers({2, 1});
     EXPECT_EQ(Run(QStringLiteral("sort on a1"), kInteractive), -1);
     EXPECT_TRUE(StatusShown(LoadResString(62678)));

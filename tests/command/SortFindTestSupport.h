@@ -37,10 +37,9 @@ protected:
         InstallRunContext();
         ASSERT_NE(RunContext(), nullptr) << "another run context was made before this test";
         ResetRunContext();
-        CSortCommand::SetLineExchange([this](CTable& table, int first, int second, int kind) {
+        m_pInterpreter->SetLineExchange([this](CTable& table, int first, int second, int kind) {
             return ExchangeByValues(table, first, second, kind);
         });
-        m_services.AtEnd([] { CSortCommand::SetLineExchange({}); });
     }
 
     void TearDown() override

@@ -73,6 +73,14 @@ public:
         });
     }
 
+    // The recalculation's hooks into the program; none: every field empty.
+    void UseRecalcHooks(RecalcHooks hooks = {})
+    {
+        AtEnd([kept = GlobalServices().SetRecalcHooks(std::move(hooks))]() mutable {
+            GlobalServices().SetRecalcHooks(std::move(kept));
+        });
+    }
+
     // The program's dialogs that are not the report document's; hands out the dialogs installed.
     template <class Dialogs>
     Dialogs& UseAppDialogs(std::unique_ptr<Dialogs> dialogs)
