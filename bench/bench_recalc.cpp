@@ -61,7 +61,8 @@ void PrepareServices()
     qputenv("ZAQ_INSTALL_DIR", (root + QStringLiteral("/install")).toLocal8Bit());
     qputenv("ZAQ_REGISTRY_FILE", (root + QStringLiteral("/registry.conf")).toLocal8Bit());
     GlobalServices().SetUiHost(std::make_unique<CSilentUiHost>());
-    GlobalServices().SetRunContextFactory([] { return std::make_unique<CRunContext>(); });
+    // The program's own factory: the recalculation compiles once only with the run context it made.
+    InstallRunContext();
     TableServices tables = GlobalServices().ProgramTableServices();
     CRecalculation::AddTableHooks(tables);
     CTable::SetServices(tables);
@@ -70,8 +71,7 @@ void PrepareServices()
 // The road of a benchmark argument: 1 the interpreter's statements, 2 compiled once.
 void UseRoad(int road)
 {
-    auto* context = static_cast<CRunContext*>(GlobalServices().GetRunContext());
-    GlobalServices().SetInterpreter(MakeShlInterpreter(*context));
+    GlobalServices().SetInterpreter(MakeShlInterpreter(*RunContext()));
     CRecalculation::SetCompileOnce(road == 2);
 }
 
