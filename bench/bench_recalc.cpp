@@ -61,7 +61,6 @@ void PrepareServices()
     qputenv("ZAQ_INSTALL_DIR", (root + QStringLiteral("/install")).toLocal8Bit());
     qputenv("ZAQ_REGISTRY_FILE", (root + QStringLiteral("/registry.conf")).toLocal8Bit());
     GlobalServices().SetUiHost(std::make_unique<CSilentUiHost>());
-    // The program's own factory: the recalculation compiles once only with the run context it made.
     InstallRunContext();
     TableServices tables = GlobalServices().ProgramTableServices();
     CRecalculation::AddTableHooks(tables);
@@ -71,7 +70,8 @@ void PrepareServices()
 // The road of a benchmark argument: 1 the interpreter's statements, 2 compiled once.
 void UseRoad(int road)
 {
-    GlobalServices().SetInterpreter(MakeShlInterpreter(*RunContext()));
+    auto* context = static_cast<CRunContext*>(GlobalServices().GetRunContext());
+    GlobalServices().SetInterpreter(MakeShlInterpreter(*context));
     CRecalculation::SetCompileOnce(road == 2);
 }
 
