@@ -98,7 +98,6 @@ CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, con
 {
     std::pmr::polymorphic_allocator<CCalcGraphNode> allocator(&m_Memory);
     CCalcGraphNode* node = allocator.new_object<CCalcGraphNode>(this);
-    node->area = formula.target;
     node->rect = shape.rect;
     node->readRects.append(shape.readRects.constData(), shape.readRects.size());
     if (formula.plain)

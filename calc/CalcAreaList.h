@@ -54,7 +54,6 @@ public:
     // Level 0 without predecessors, else 1 + the highest predecessor level.
     void UpdateLevel();
 
-    AreaDescriptor area; // the formula's target, plain and 0-based
     Nodes predecessors;  // nodes whose area this formula reads
     Nodes successors;    // nodes whose formula reads this area
     quint32 mark = 0;    // stamp of the last walk that reached the node
@@ -66,7 +65,7 @@ public:
     int position = -1;  // place in the list after the last sort
     int walkIndex = -1; // scratch of the levelling walk
     int plainSlot = CPlainStatementCache::kNoSlot; // where the set keeps the formula's plain compilation
-    CalcRect rect;
+    CalcRect rect; // the formula's target, 0-based
     Rects readRects;
 };
 
