@@ -1,5 +1,7 @@
 #include "calc/CalcAreaList.h"
 
+#include "calc/RecycledBlocks.h"
+
 #include <algorithm>
 #include <deque>
 #include <numeric>
@@ -69,7 +71,8 @@ void CCalcGraphNode::UpdateLevel()
 // ---- CCalcAreaList
 
 CCalcAreaList::CCalcAreaList(CTable* table)
-    : m_pTable(table), m_Extent(CalcTableExtent::Of(table)), m_areaIndex(&m_Memory), m_referenceIndex(&m_Memory)
+    : m_pTable(table), m_Extent(CalcTableExtent::Of(table)), m_Memory(&CRecycledBlocks::Shared()),
+      m_areaIndex(&m_Memory), m_referenceIndex(&m_Memory)
 {
 }
 

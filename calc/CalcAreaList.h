@@ -140,8 +140,8 @@ private:
 
     CTable* m_pTable;
     CalcTableExtent m_Extent;
-    // The nodes, their lists and the indexes' entries: a few large blocks for the whole set. Declared
-    // before everything that uses it, so that it goes last.
+    // The nodes, their lists and the indexes' entries: a few large blocks for the whole set, kept for the next
+    // set when this one goes (CRecycledBlocks). Declared before everything that uses it, so that it goes last.
     std::pmr::unsynchronized_pool_resource m_Memory;
     std::vector<CCalcGraphNode*> m_nodes; // owned; in calculation order after SortIfNeeded
     std::vector<CellRange> m_result;
