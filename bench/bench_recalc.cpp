@@ -61,7 +61,7 @@ void PrepareServices()
     qputenv("ZAQ_INSTALL_DIR", (root + QStringLiteral("/install")).toLocal8Bit());
     qputenv("ZAQ_REGISTRY_FILE", (root + QStringLiteral("/registry.conf")).toLocal8Bit());
     GlobalServices().SetUiHost(std::make_unique<CSilentUiHost>());
-    GlobalServices().SetRunContextFactory([] { return std::make_unique<CRunContext>(); });
+    InstallRunContext();
     TableServices tables = GlobalServices().ProgramTableServices();
     CRecalculation::AddTableHooks(tables);
     CTable::SetServices(tables);

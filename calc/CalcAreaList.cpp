@@ -368,6 +368,13 @@ std::shared_ptr<CPlainStatement> CCalcAreaList::PlainStatementAt(size_t position
     return m_PlainStatements.At(m_nodes[position]->plainSlot, statement, terms);
 }
 
+std::shared_ptr<CPlainStatement> CCalcAreaList::PlainStatementAt(size_t position, const PlainStatementTerms& terms) const
+{
+    if (m_bNeedsSort || position >= m_nodes.size())
+        return nullptr;
+    return m_PlainStatements.At(m_nodes[position]->plainSlot, terms);
+}
+
 CCalcGraphNode* CCalcAreaList::FindOverlappingNode(const CellRange& range)
 {
     SortIfNeeded();

@@ -109,6 +109,8 @@ public:
     // when its statement is `statement` read under `terms`; null otherwise.
     std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position, const QString& statement,
                                                       const PlainStatementTerms& terms) const;
+    // The same whatever its statement, which the caller compares.
+    std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position, const PlainStatementTerms& terms) const;
 
 private:
     // A formula's rectangles as the overlap tests compare them, before it has a node.

@@ -151,7 +151,8 @@ void CZaqsDoc::OnImportReportXml()
 
 void CZaqsDoc::OnImportSpreadsheetXml()
 {
-    GlobalServices().GetDataExchange()->ImportSpreadsheetXml(m_pTable.get(), [this] { RefreshAfterImport(); });
+    // A spreadsheet that does not load has been shown and leaves the report as it was.
+    (void)GlobalServices().GetDataExchange()->ImportSpreadsheetXml(m_pTable.get(), [this] { RefreshAfterImport(); });
 }
 
 void CZaqsDoc::OnExportOtherSoftware()
@@ -174,7 +175,8 @@ void CZaqsDoc::OnExportOtherSoftware()
             return;
         UpdateAllViews(nullptr);
     }
-    GlobalServices().GetDataExchange()->ExportReportToSet(m_pTable.get(), *index, *dataFile);
+    // An index or data file that cannot be written has been shown by the export.
+    (void)GlobalServices().GetDataExchange()->ExportReportToSet(m_pTable.get(), *index, *dataFile);
 }
 
 void CZaqsDoc::OnFileClose()

@@ -62,7 +62,7 @@ public:
     // Nonzero without doing anything when the recordset is open; otherwise 0 after opening. An empty source is
     // GetDefaultSQL. Throws CAdoException; a failed open leaves the recordset closed. The records are read
     // whole whatever the cursor type, and the source is always a text.
-    int Open(int cursorType, const QString& source, int options);
+    [[nodiscard]] int Open(int cursorType, const QString& source, int options);
     void Close();
     bool IsOpen() const { return m_bOpen; }
 

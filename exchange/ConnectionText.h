@@ -52,7 +52,7 @@ public:
 
     // Sets up `database` (made for Driver()) for the text: host, port, names, password and the options of
     // time-out, TLS and access. False with `error` when the text cannot be used.
-    bool Configure(QSqlDatabase& database, Access access, QString* error) const;
+    [[nodiscard]] bool Configure(QSqlDatabase& database, Access access, QString* error) const;
 
 private:
     using Pairs = QList<QPair<QString, QString>>;
@@ -66,9 +66,9 @@ private:
     int CatalogueIndex() const;
     QString HostName() const;
     QString OdbcText() const;
-    bool ConfigureSqlite(QSqlDatabase& database, Access access, QString* error) const;
-    bool ConfigurePostgres(QSqlDatabase& database, Access access, QString* error) const;
-    bool ConfigureOdbc(QSqlDatabase& database, Access access, QString* error) const;
+    [[nodiscard]] bool ConfigureSqlite(QSqlDatabase& database, Access access, QString* error) const;
+    [[nodiscard]] bool ConfigurePostgres(QSqlDatabase& database, Access access, QString* error) const;
+    [[nodiscard]] bool ConfigureOdbc(QSqlDatabase& database, Access access, QString* error) const;
 
     QString m_driver;
     Pairs m_pairs; // our own pairs, the driver pair first

@@ -8,23 +8,23 @@
 class CDataExchange : public CBasicDataExchange
 {
 public:
-    int ConvertTextToMdb(const QString& textPath, const QString& databasePath, const QString& tableName) override;
-    int ConvertDbfToMdb(const QString& dbfPath, const QString& databasePath, const QString& tableName) override;
-    int ConvertExcelToMdb(const QString& workbookPath, const QString& databasePath) override;
-    int ConvertLotusToMdb(const QString& lotusPath, const QString& databasePath) override;
-    int ConvertMdbToExcel(const QString& databasePath, const QString& workbookPath) override;
-    int ConvertMdbToLotus(const QString& databasePath, const QString& lotusPath) override;
-    bool SavePagesToExcel(CTable* table, const QString& workbookPath) override;
-    bool SavePageToExcel(CTable* table, const QString& workbookPath, int page) override;
-    int ImportWorkbookToReportFile(const QString& workbookPath, const QString& reportPath) override;
-    int ConvertMdbToText(const QString& databasePath, const QString& textPath) override;
-    int ConvertMdbToDbf(const QString& databasePath, const QString& dbfPath) override;
-    int ConvertMdbToReportFile(const QString& databasePath, const QString& reportPath) override;
-    int ConvertReportFileToMdb(const QString& reportPath, const QString& databasePath) override;
-    int ExportPagesToMdb(CTable* table, const QString& databasePath) override;
-    int ExportPageToMdb(CTable* table, const QString& databasePath, int page) override;
-    int ImportReportXml(CTable* table, const std::function<void()>& refresh) override;
-    int ImportSpreadsheetXml(CTable* table, const std::function<void()>& refresh) override;
-    int ExportReportToSet(CTable* table, const QString& indexPath, const QString& dataFileName) override;
+    [[nodiscard]] int ConvertTextToMdb(const QString& textPath, const QString& databasePath, const QString& tableName) override;
+    [[nodiscard]] int ConvertDbfToMdb(const QString& dbfPath, const QString& databasePath, const QString& tableName) override;
+    [[nodiscard]] int ConvertExcelToMdb(const QString& workbookPath, const QString& databasePath) override;
+    [[nodiscard]] int ConvertLotusToMdb(const QString& lotusPath, const QString& databasePath) override;
+    [[nodiscard]] int ConvertMdbToExcel(const QString& databasePath, const QString& workbookPath) override;
+    [[nodiscard]] int ConvertMdbToLotus(const QString& databasePath, const QString& lotusPath) override;
+    [[nodiscard]] bool SavePagesToExcel(CTable* table, const QString& workbookPath) override;
+    [[nodiscard]] bool SavePageToExcel(CTable* table, const QString& workbookPath, int page) override;
+    [[nodiscard]] int ImportWorkbookToReportFile(const QString& workbookPath, const QString& reportPath) override;
+    [[nodiscard]] int ConvertMdbToText(const QString& databasePath, const QString& textPath) override;
+    [[nodiscard]] int ConvertMdbToDbf(const QString& databasePath, const QString& dbfPath) override;
+    [[nodiscard]] int ConvertMdbToReportFile(const QString& databasePath, const QString& reportPath) override;
+    [[nodiscard]] int ConvertReportFileToMdb(const QString& reportPath, const QString& databasePath) override;
+    [[nodiscard]] int ExportPagesToMdb(CTable* table, const QString& databasePath) override;
+    [[nodiscard]] int ExportPageToMdb(CTable* table, const QString& databasePath, int page) override;
+    [[nodiscard]] int ImportReportXml(CTable* table, const std::function<void()>& refresh) override;
+    [[nodiscard]] int ImportSpreadsheetXml(CTable* table, const std::function<void()>& refresh) override;
+    [[nodiscard]] int ExportReportToSet(CTable* table, const QString& indexPath, const QString& dataFileName) override;
     bool IsLedgerFormula(const QString& formula) override;
 };

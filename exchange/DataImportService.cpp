@@ -467,8 +467,10 @@ std::optional<QString> CDataImportService::QueryUnitName(const QString& accountI
                              CConnectionText::Access::ReadOnly);
         CAdoRecordset accounts(connection);
         accounts.SetParameters({accountId});
-        accounts.Open(CAdoRecordset::kStatic, QStringLiteral("SELECT cUnitName FROM ua_account WHERE cAcc_Id = ?"),
-                      CAdoRecordset::kCommandText);
+        // A recordset just made: Open opens it or throws.
+        (void)accounts.Open(CAdoRecordset::kStatic,
+                            QStringLiteral("SELECT cUnitName FROM ua_account WHERE cAcc_Id = ?"),
+                            CAdoRecordset::kCommandText);
         QString name;
         for (; !accounts.IsEOF(); accounts.MoveNext())
             name = accounts.GetFieldValue(0).toString();

@@ -27,12 +27,12 @@ public:
     ~CDataImportService() override;
 
     CAdoConnection* GetErpConnection() override;
-    bool GetDbfFieldValue(QVariant& value, const DataFileRequest& request) override;
-    bool GetTextFieldValue(QVariant& value, const DataFileRequest& request) override;
-    bool GetLotusFieldValue(QVariant& value, const DataFileRequest& request) override;
-    bool GetExcelFieldValue(QVariant& value, const DataFileRequest& request) override;
-    bool GetMdbFieldValue(QVariant& value, const DataFileRequest& request) override;
-    bool QueryErpValue(QVariant& value, const DataFileRequest& request) override;
+    [[nodiscard]] bool GetDbfFieldValue(QVariant& value, const DataFileRequest& request) override;
+    [[nodiscard]] bool GetTextFieldValue(QVariant& value, const DataFileRequest& request) override;
+    [[nodiscard]] bool GetLotusFieldValue(QVariant& value, const DataFileRequest& request) override;
+    [[nodiscard]] bool GetExcelFieldValue(QVariant& value, const DataFileRequest& request) override;
+    [[nodiscard]] bool GetMdbFieldValue(QVariant& value, const DataFileRequest& request) override;
+    [[nodiscard]] bool QueryErpValue(QVariant& value, const DataFileRequest& request) override;
     void QueryErpRecordsAsXml(const QString& source, const QString& area, int count, const QString& direction,
                               int page) override;
     std::optional<QString> QueryUnitName(const QString& accountId) override;
@@ -58,7 +58,7 @@ private:
         std::unique_ptr<CAdoConnection> connection;
     };
 
-    bool FileValue(QVariant& value, const DataFileRequest& request, CDataFileTables::Kind kind, bool hasTables,
+    [[nodiscard]] bool FileValue(QVariant& value, const DataFileRequest& request, CDataFileTables::Kind kind, bool hasTables,
                    const char* failureText);
     // The kind of the path's extension (Lotus: none, not read here) and the file's tables; throws CStoreError.
     const CTableStore& DataFile(const QString& path);

@@ -13,7 +13,7 @@ public:
     // The field of the request's record (from 1) among the rows that meet its condition, the last row for a
     // record past it; false when the table or field does not exist, the condition does not parse, the query
     // fails or no row meets the condition.
-    bool Run(const DataFileRequest& request, QVariant& value) const;
+    [[nodiscard]] bool Run(const DataFileRequest& request, QVariant& value) const;
 
 private:
     QString TableNamed(const QString& name) const;

@@ -205,9 +205,9 @@ bool ExportExchangeDataFile(const QString& dataPath, CTable& table, int fiscalYe
 {
     const bool wasFormat = table.IsInFormatState();
     const quint32 pageBefore = table.GetCurrentPage();
-    if (wasFormat && table.LeaveFormatState(1) != TableStatus::kOk)
+    if (wasFormat && !CheckTableWrite(table.LeaveFormatState(1)))
         return false;
-    if (table.GetPageCount() == 0 && table.AppendRowsColsPages(1, TableStructure::kPages) != TableStatus::kOk)
+    if (table.GetPageCount() == 0 && !CheckTableWrite(table.AppendRowsColsPages(1, TableStructure::kPages)))
         return false;
     QSaveFile file(dataPath);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -217,9 +217,13 @@ bool ExportExchangeDataFile(const QString& dataPath, CTable& table, int fiscalYe
     file.write(QByteArray("\xFF\xFE", 2));
     const CUiFontHelper* fonts = GlobalServices().GetUiFontHelper();
     const bool monthPlaced = table.KeywordCell(KeywordKind::kMonth).has_value();
+    bool pagesRead = true;
     for (quint32 page = 1; page <= table.GetPageCount(); ++page) {
-        if (table.SetCurrentPage(page) != TableStatus::kOk)
+        // Turning the page writes the one left; a data file without the later pages is not written.
+        if (!CheckTableWrite(table.SetCurrentPage(page))) {
+            pagesRead = false;
             break;
+        }
         QString period;
         if (monthPlaced) {
             CellValue month;
@@ -267,8 +271,10 @@ bool ExportExchangeDataFile(const QString& dataPath, CTable& table, int fiscalYe
         }
         file.write(CUnicodeTextFile::ToUtf16Le(text));
     }
-    const bool committed = file.commit();
-    if (!committed)
+    if (!pagesRead)
+        file.cancelWriting();
+    const bool committed = pagesRead && file.commit();
+    if (pagesRead && !committed)
         Tell(kCreateFailedId);
     if (wasFormat && !CheckTableWrite(table.EnterFormatState()))
         return false;

@@ -25,7 +25,7 @@ using FieldDefinitions = std::array<FieldDefinition, kFieldCount>;
 
 // A value of the form "name<sep>rest": the separator is the only kind of comma it holds, or, when it holds both
 // "," and "，", the one whose first occurrence comes later. False when it holds neither.
-bool SplitAtSeparator(const QString& value, QString& name, QString& rest);
+[[nodiscard]] bool SplitAtSeparator(const QString& value, QString& name, QString& rest);
 
 // Adds a report to the index (created with its byte-order mark when missing). False after "创建文件失败!" when
 // the file cannot be written or the name would break the file (CR, LF, "=" or "[").
@@ -39,7 +39,8 @@ QString ReportNameOfDataFile(const QString& fileName);
 [[nodiscard]] int ReadFieldDefinitions(const QString& indexPath, FieldDefinitions& fields);
 
 // Every cell of every page into the data file; `fiscalYear` is the year of the login date. False after
-// "创建文件失败!" when the file cannot be created.
+// "创建文件失败!" when the file cannot be created, or after "保存文件失败！" when the report cannot turn its pages
+// (the data file is not written then).
 [[nodiscard]] bool ExportExchangeDataFile(const QString& dataPath, CTable& table, int fiscalYear);
 // Reads a data file into `table` (a new report): size and pages from the lines, then values and formats.
 // False after "打开文件失败。" when the file cannot be read.

@@ -81,7 +81,7 @@ void CZaqDB::OpenQuery(int mode)
 {
     Close();
     SetMode(mode);
-    Open(kKeyset, QString(), kCommandText);
+    (void)Open(kKeyset, QString(), kCommandText); // closed just above, so Open opens it or throws
 }
 
 void CZaqDB::DoFieldExchange(int operation)

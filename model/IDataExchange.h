@@ -26,40 +26,40 @@ public:
     virtual QString NewDatabasePath() = 0;
 
     // Outside files into a new intermediate database.
-    virtual int ConvertTextToMdb(const QString& textPath, const QString& databasePath, const QString& tableName) = 0;
-    virtual int ConvertDbfToMdb(const QString& dbfPath, const QString& databasePath, const QString& tableName) = 0;
-    virtual int ConvertExcelToMdb(const QString& workbookPath, const QString& databasePath) = 0;
-    virtual int ConvertLotusToMdb(const QString& lotusPath, const QString& databasePath) = 0;
+    [[nodiscard]] virtual int ConvertTextToMdb(const QString& textPath, const QString& databasePath, const QString& tableName) = 0;
+    [[nodiscard]] virtual int ConvertDbfToMdb(const QString& dbfPath, const QString& databasePath, const QString& tableName) = 0;
+    [[nodiscard]] virtual int ConvertExcelToMdb(const QString& workbookPath, const QString& databasePath) = 0;
+    [[nodiscard]] virtual int ConvertLotusToMdb(const QString& lotusPath, const QString& databasePath) = 0;
 
     // A database (intermediate, or an Access file) into an outside file. ConvertMdbToText gives -1 when the
     // text file cannot be created.
-    virtual int ConvertMdbToText(const QString& databasePath, const QString& textPath) = 0;
-    virtual int ConvertMdbToDbf(const QString& databasePath, const QString& dbfPath) = 0;
-    virtual int ConvertMdbToExcel(const QString& databasePath, const QString& workbookPath) = 0;
-    virtual int ConvertMdbToLotus(const QString& databasePath, const QString& lotusPath) = 0;
+    [[nodiscard]] virtual int ConvertMdbToText(const QString& databasePath, const QString& textPath) = 0;
+    [[nodiscard]] virtual int ConvertMdbToDbf(const QString& databasePath, const QString& dbfPath) = 0;
+    [[nodiscard]] virtual int ConvertMdbToExcel(const QString& databasePath, const QString& workbookPath) = 0;
+    [[nodiscard]] virtual int ConvertMdbToLotus(const QString& databasePath, const QString& lotusPath) = 0;
 
     // Reports and databases: one database table a page.
-    virtual int ConvertMdbToReportFile(const QString& databasePath, const QString& reportPath) = 0;
-    virtual int ConvertReportFileToMdb(const QString& reportPath, const QString& databasePath) = 0;
-    virtual int ExportPagesToMdb(CTable* table, const QString& databasePath) = 0;
-    virtual int ExportPageToMdb(CTable* table, const QString& databasePath, int page) = 0;
+    [[nodiscard]] virtual int ConvertMdbToReportFile(const QString& databasePath, const QString& reportPath) = 0;
+    [[nodiscard]] virtual int ConvertReportFileToMdb(const QString& reportPath, const QString& databasePath) = 0;
+    [[nodiscard]] virtual int ExportPagesToMdb(CTable* table, const QString& databasePath) = 0;
+    [[nodiscard]] virtual int ExportPageToMdb(CTable* table, const QString& databasePath, int page) = 0;
 
     // Pages written as a workbook with their formats.
-    virtual bool SavePagesToExcel(CTable* table, const QString& workbookPath) = 0;
-    virtual bool SavePageToExcel(CTable* table, const QString& workbookPath, int page) = 0;
+    [[nodiscard]] virtual bool SavePagesToExcel(CTable* table, const QString& workbookPath) = 0;
+    [[nodiscard]] virtual bool SavePageToExcel(CTable* table, const QString& workbookPath, int page) = 0;
     // A workbook read with its formats into a new report file, as a document opens it (every sheet a page
     // unless a sheet chooser is installed).
-    virtual int ImportWorkbookToReportFile(const QString& workbookPath, const QString& reportPath) = 0;
+    [[nodiscard]] virtual int ImportWorkbookToReportFile(const QString& workbookPath, const QString& reportPath) = 0;
 
     // The XML imports into a new report's table from the pending import path of the report-file services: the
     // XML exchange format (its format pass, `refresh`, its data pass) and the first worksheet of an XML
     // Spreadsheet (then `refresh`). `refresh` redraws the document and puts it in data state. 0 when the format
     // pass stopped or the spreadsheet did not load (the table is not refreshed then).
-    virtual int ImportReportXml(CTable* table, const std::function<void()>& refresh) = 0;
-    virtual int ImportSpreadsheetXml(CTable* table, const std::function<void()>& refresh) = 0;
+    [[nodiscard]] virtual int ImportReportXml(CTable* table, const std::function<void()>& refresh) = 0;
+    [[nodiscard]] virtual int ImportSpreadsheetXml(CTable* table, const std::function<void()>& refresh) = 0;
     // Adds the report to another financial software's set: its entry in the index file, its cells in the data
     // file `dataFileName` in the index file's folder.
-    virtual int ExportReportToSet(CTable* table, const QString& indexPath, const QString& dataFileName) = 0;
+    [[nodiscard]] virtual int ExportReportToSet(CTable* table, const QString& indexPath, const QString& dataFileName) = 0;
     // True when the (upper-case) formula consists of calls of ledger account functions only.
     virtual bool IsLedgerFormula(const QString& formula) = 0;
 };
@@ -70,24 +70,24 @@ class CBasicDataExchange : public IDataExchange
 public:
     QString NewDatabasePath() override;
 
-    int ConvertTextToMdb(const QString&, const QString&, const QString&) override { return Unsupported(); }
-    int ConvertDbfToMdb(const QString&, const QString&, const QString&) override { return Unsupported(); }
-    int ConvertExcelToMdb(const QString&, const QString&) override { return Unsupported(); }
-    int ConvertLotusToMdb(const QString&, const QString&) override { return Unsupported(); }
-    int ConvertMdbToText(const QString&, const QString&) override { return Unsupported(); }
-    int ConvertMdbToDbf(const QString&, const QString&) override { return Unsupported(); }
-    int ConvertMdbToExcel(const QString&, const QString&) override { return Unsupported(); }
-    int ConvertMdbToLotus(const QString&, const QString&) override { return Unsupported(); }
-    int ConvertMdbToReportFile(const QString&, const QString&) override { return Unsupported(); }
-    int ConvertReportFileToMdb(const QString&, const QString&) override { return Unsupported(); }
-    int ExportPagesToMdb(CTable*, const QString&) override { return Unsupported(); }
-    int ExportPageToMdb(CTable*, const QString&, int) override { return Unsupported(); }
-    bool SavePagesToExcel(CTable*, const QString&) override { return Unsupported() != 0; }
-    bool SavePageToExcel(CTable*, const QString&, int) override { return Unsupported() != 0; }
-    int ImportWorkbookToReportFile(const QString&, const QString&) override { return Unsupported(); }
-    int ImportReportXml(CTable*, const std::function<void()>&) override { return Unsupported(); }
-    int ImportSpreadsheetXml(CTable*, const std::function<void()>&) override { return Unsupported(); }
-    int ExportReportToSet(CTable*, const QString&, const QString&) override { return Unsupported(); }
+    [[nodiscard]] int ConvertTextToMdb(const QString&, const QString&, const QString&) override { return Unsupported(); }
+    [[nodiscard]] int ConvertDbfToMdb(const QString&, const QString&, const QString&) override { return Unsupported(); }
+    [[nodiscard]] int ConvertExcelToMdb(const QString&, const QString&) override { return Unsupported(); }
+    [[nodiscard]] int ConvertLotusToMdb(const QString&, const QString&) override { return Unsupported(); }
+    [[nodiscard]] int ConvertMdbToText(const QString&, const QString&) override { return Unsupported(); }
+    [[nodiscard]] int ConvertMdbToDbf(const QString&, const QString&) override { return Unsupported(); }
+    [[nodiscard]] int ConvertMdbToExcel(const QString&, const QString&) override { return Unsupported(); }
+    [[nodiscard]] int ConvertMdbToLotus(const QString&, const QString&) override { return Unsupported(); }
+    [[nodiscard]] int ConvertMdbToReportFile(const QString&, const QString&) override { return Unsupported(); }
+    [[nodiscard]] int ConvertReportFileToMdb(const QString&, const QString&) override { return Unsupported(); }
+    [[nodiscard]] int ExportPagesToMdb(CTable*, const QString&) override { return Unsupported(); }
+    [[nodiscard]] int ExportPageToMdb(CTable*, const QString&, int) override { return Unsupported(); }
+    [[nodiscard]] bool SavePagesToExcel(CTable*, const QString&) override { return Unsupported() != 0; }
+    [[nodiscard]] bool SavePageToExcel(CTable*, const QString&, int) override { return Unsupported() != 0; }
+    [[nodiscard]] int ImportWorkbookToReportFile(const QString&, const QString&) override { return Unsupported(); }
+    [[nodiscard]] int ImportReportXml(CTable*, const std::function<void()>&) override { return Unsupported(); }
+    [[nodiscard]] int ImportSpreadsheetXml(CTable*, const std::function<void()>&) override { return Unsupported(); }
+    [[nodiscard]] int ExportReportToSet(CTable*, const QString&, const QString&) override { return Unsupported(); }
     bool IsLedgerFormula(const QString&) override { return false; }
 
 protected:

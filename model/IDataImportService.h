@@ -43,12 +43,12 @@ public:
     virtual CAdoConnection* GetErpConnection() = 0;
 
     // Each gives true and the field value (empty, null, a text or a number) on success, false on failure.
-    virtual bool GetDbfFieldValue(QVariant& value, const DataFileRequest& request) = 0;
-    virtual bool GetTextFieldValue(QVariant& value, const DataFileRequest& request) = 0;
-    virtual bool GetLotusFieldValue(QVariant& value, const DataFileRequest& request) = 0;
-    virtual bool GetExcelFieldValue(QVariant& value, const DataFileRequest& request) = 0;
-    virtual bool GetMdbFieldValue(QVariant& value, const DataFileRequest& request) = 0;
-    virtual bool QueryErpValue(QVariant& value, const DataFileRequest& request) = 0;
+    [[nodiscard]] virtual bool GetDbfFieldValue(QVariant& value, const DataFileRequest& request) = 0;
+    [[nodiscard]] virtual bool GetTextFieldValue(QVariant& value, const DataFileRequest& request) = 0;
+    [[nodiscard]] virtual bool GetLotusFieldValue(QVariant& value, const DataFileRequest& request) = 0;
+    [[nodiscard]] virtual bool GetExcelFieldValue(QVariant& value, const DataFileRequest& request) = 0;
+    [[nodiscard]] virtual bool GetMdbFieldValue(QVariant& value, const DataFileRequest& request) = 0;
+    [[nodiscard]] virtual bool QueryErpValue(QVariant& value, const DataFileRequest& request) = 0;
 
     // Fetches the records of a getrecord call and keeps them for the table (direction "1" rows, "0" columns).
     virtual void QueryErpRecordsAsXml(const QString& source, const QString& area, int count,
@@ -79,12 +79,12 @@ class CBasicDataImportService : public IDataImportService
 {
 public:
     CAdoConnection* GetErpConnection() override { return nullptr; }
-    bool GetDbfFieldValue(QVariant&, const DataFileRequest&) override { return false; }
-    bool GetTextFieldValue(QVariant&, const DataFileRequest&) override { return false; }
-    bool GetLotusFieldValue(QVariant&, const DataFileRequest&) override { return false; }
-    bool GetExcelFieldValue(QVariant&, const DataFileRequest&) override { return false; }
-    bool GetMdbFieldValue(QVariant&, const DataFileRequest&) override { return false; }
-    bool QueryErpValue(QVariant&, const DataFileRequest&) override { return false; }
+    [[nodiscard]] bool GetDbfFieldValue(QVariant&, const DataFileRequest&) override { return false; }
+    [[nodiscard]] bool GetTextFieldValue(QVariant&, const DataFileRequest&) override { return false; }
+    [[nodiscard]] bool GetLotusFieldValue(QVariant&, const DataFileRequest&) override { return false; }
+    [[nodiscard]] bool GetExcelFieldValue(QVariant&, const DataFileRequest&) override { return false; }
+    [[nodiscard]] bool GetMdbFieldValue(QVariant&, const DataFileRequest&) override { return false; }
+    [[nodiscard]] bool QueryErpValue(QVariant&, const DataFileRequest&) override { return false; }
     void QueryErpRecordsAsXml(const QString&, const QString&, int, const QString&, int) override {}
     std::optional<QString> QueryUnitName(const QString&) override { return std::nullopt; }
     QStringList DataSourceTypes() override { return {}; }

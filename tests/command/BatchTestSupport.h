@@ -20,7 +20,7 @@ protected:
     }
     void TearDown() override
     {
-        if (auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext()))
+        if (CRunContext* context = RunContext())
             context->FreeFileList();
         m_pInterpreter->SetCurrentTable(nullptr);
         m_pInterpreter->SwitchOff = 0;

@@ -215,13 +215,14 @@ TEST_F(SqlClassesTest, AConnectionOpensOnceAndShowsNoPassword)
 TEST_F(SqlClassesTest, AReadOnlyConnectionRefusesChanges)
 {
     CAdoRecordset records(&m_connection);
-    EXPECT_THROW(records.Open(CAdoRecordset::kStatic, QStringLiteral("UPDATE code_list SET amount = 0"),
-                              CAdoRecordset::kCommandText),
+    EXPECT_THROW((void)records.Open(CAdoRecordset::kStatic, QStringLiteral("UPDATE code_list SET amount = 0"),
+                                    CAdoRecordset::kCommandText),
                  CAdoException);
     EXPECT_FALSE(records.IsOpen());
     EXPECT_EQ(ErpTestDatabases::RowCount(m_strText, QStringLiteral("TKSystem"), QStringLiteral("code_list")), 3);
-    records.Open(CAdoRecordset::kStatic, QStringLiteral("select amount from code_list where amount = 0"),
-                 CAdoRecordset::kCommandText);
+    EXPECT_EQ(records.Open(CAdoRecordset::kStatic, QStringLiteral("select amount from code_list where amount = 0"),
+                           CAdoRecordset::kCommandText),
+              0);
     EXPECT_EQ(records.GetRecordCount(), 0);
 }
 
