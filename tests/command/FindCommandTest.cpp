@@ -1,3 +1,4 @@
+#include "app/wiring/ProgramWiring.h"
 #include "command/CalcStatementEngine.h"
 #include "command/FindCommand.h"
 #include "model/StringTable.h"
@@ -240,7 +241,7 @@ protected:
     void SetUp() override
     {
         m_services.UseTableServices();
-        InstallRunContext();
+        WireRunContext();
         ASSERT_NE(RunContext(), nullptr) << "another run context was made before this test";
         RunContext()->FindSort().search = SearchState();
         m_interpreter = MakeShlInterpreter(*RunContext(), &m_shell);

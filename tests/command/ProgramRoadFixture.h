@@ -2,6 +2,7 @@
 // The core wired by the program's wiring root as the headless program wires it, reports made on real tables with
 // stored formulas, batch texts run as `ZaqW -file.shl` runs its file, and the saved files read back.
 #include "app/wiring/ProgramWiring.h"
+#include "calc/AccountSetLogin.h"
 #include "calc/Recalc.h"
 #include "calc/RunContext.h"
 #include "command/BatchFileCommandSet.h"
@@ -35,10 +36,19 @@ protected:
     }
     void TearDown() override { m_services.RestoreAll(); }
 
-    // The program's services from the wiring root with the test's seams; the scope takes back everything the root
-    // installed (the run context keeps only what every run starts with).
+    // The program's services from the wiring root, in its order, with the test's seams; the scope takes back
+    // everything the root installed (the run context keeps only what every run starts with).
     void WireProgram(ProgramSeams seams)
     {
+        m_services.AtEnd([] {
+            CGlobalServices& services = GlobalServices();
+            services.SetDataExchange(nullptr);
+            services.SetImportService(nullptr);
+            services.SetDataExchangeFactory([] { return std::make_unique<CBasicDataExchange>(); });
+            services.SetImportServiceFactory([] { return std::make_unique<CBasicDataImportService>(); });
+            ProgramAccountSetLogin().SetServerFactoryMaker({});
+        });
+        WireOutsideServices();
         m_services.AtEnd([kept = CTable::Services()] {
             CTable::SetServices(kept);
             GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
