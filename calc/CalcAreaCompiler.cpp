@@ -94,7 +94,7 @@ std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFull(const CellRan
 // ---- CCalcAreaCompileEnvironment
 
 CCalcAreaCompileEnvironment::CCalcAreaCompileEnvironment(CTable* table)
-    : m_pTable(table), m_pRunContext(dynamic_cast<CRunContext*>(GlobalServices().GetRunContext()))
+    : m_pTable(table), m_pRunContext(::RunContext())
 {
 }
 

@@ -13,10 +13,15 @@ std::shared_ptr<CPlainStatement> CPlainStatementCache::Find(const QString& state
 std::shared_ptr<CPlainStatement> CPlainStatementCache::At(int slot, const QString& statement,
                                                           const PlainStatementTerms& terms) const
 {
+    std::shared_ptr<CPlainStatement> kept = At(slot, terms);
+    return kept && kept->Statement() == statement ? kept : nullptr;
+}
+
+std::shared_ptr<CPlainStatement> CPlainStatementCache::At(int slot, const PlainStatementTerms& terms) const
+{
     if (slot < 0 || size_t(slot) >= m_Slots.size() || !(terms == m_Terms))
         return nullptr;
-    const std::shared_ptr<CPlainStatement>& kept = m_Slots[size_t(slot)];
-    return kept && kept->Statement() == statement ? kept : nullptr;
+    return m_Slots[size_t(slot)];
 }
 
 int CPlainStatementCache::Keep(std::shared_ptr<CPlainStatement> statement, const PlainStatementTerms& terms)

@@ -25,6 +25,8 @@ public:
     std::shared_ptr<CPlainStatement> Find(const QString& statement, const PlainStatementTerms& terms);
     // The compilation in `slot` when it is the one of `statement` read under `terms`; null otherwise.
     std::shared_ptr<CPlainStatement> At(int slot, const QString& statement, const PlainStatementTerms& terms) const;
+    // The compilation in `slot`, whatever its statement, when it was read under `terms`; null otherwise.
+    std::shared_ptr<CPlainStatement> At(int slot, const PlainStatementTerms& terms) const;
 
     // Keeps `statement` in a new slot, which it returns.
     int Keep(std::shared_ptr<CPlainStatement> statement, const PlainStatementTerms& terms);

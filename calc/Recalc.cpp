@@ -81,7 +81,7 @@ public:
         // With the calculation library's run context, the formulas of a page or whole-table run are
         // compiled once and evaluated on every page.
         if (kind != CCommandBuffer::kCalcDependents && CompileOnce())
-            if (auto* context = dynamic_cast<CRunContext*>(&m_Context))
+            if (CRunContext* context = RunContext())
                 m_pCompiled = std::make_unique<CRecalcCompiledFormulas>(m_Interpreter, *context);
     }
     ~Run()
@@ -105,6 +105,13 @@ public:
                 ClearArea(area, *emptyOnPage);
             return -1;
         }
+        return RunFormulaRead(area, index, record, calcStatementFlag, emptyOnPage);
+    }
+
+    // RunFormula for the formula `record` read for `area`.
+    int RunFormulaRead(const CellRange& area, size_t index, const CellFormulaRecord& record, bool calcStatementFlag,
+                       std::optional<quint32> emptyOnPage)
+    {
         const QString& statement = StatementOf(index, area, record.text);
         if (emptyOnPage && !EmptiedOnPageData(area, index, statement, *emptyOnPage))
             ClearArea(area, *emptyOnPage);
@@ -193,12 +200,24 @@ public:
             return RunPageOnData(areas, page, progress);
         if (m_pCompiled)
             m_pCompiled->Reserve(areas.size());
+        // The last formula that ran on the page data, whose statement the command buffer does not hold yet.
+        std::optional<size_t> unnoted;
         for (size_t i = 0; i < areas.size(); ++i) {
             const bool shown = progress.Step(int(page), int(i));
-            RunFormula(areas[i], i, true, true, clearAreas ? std::optional<quint32>(page) : std::nullopt);
-            if (UserStops(shown))
+            if (clearAreas) {
+                unnoted = RunFormulaOnPage(areas[i], i, page) ? std::optional<size_t>(i) : std::nullopt;
+            } else {
+                RunFormula(areas[i], i, true, true);
+                unnoted.reset();
+            }
+            if (UserStops(shown)) {
+                if (unnoted)
+                    NoteStatement(*unnoted);
                 return false;
+            }
         }
+        if (unnoted)
+            NoteStatement(*unnoted);
         return true;
     }
 
@@ -336,6 +355,59 @@ private:
         NoteStatement(index);
     }
 
+    // Runs formula `index` of `area` on `page`, its area emptied first, as RunFormula does: straight on the page
+    // data when the formula check kept a quick road for it that reads and writes only page data of the current
+    // page, without its statement, the command buffer or the interpreter. True when it ran so: then the command
+    // buffer still holds an earlier statement (NoteStatement gives it this one's).
+    bool RunFormulaOnPage(const CellRange& area, size_t index, quint32 page)
+    {
+        CellFormulaRecord record;
+        if (!ReadFormula(area, true, record)) {
+            ClearArea(area, page);
+            return false;
+        }
+        CTablePage* data = nullptr;
+        const CPlainFormula* quick = KeptQuickRoad(area, index, record.text, page, data);
+        if (quick == nullptr || !quick->EmptyTarget(*data)) {
+            RunFormulaRead(area, index, record, true, page);
+            return false;
+        }
+        KnowFormula(index, area, record.text);
+        if (m_pCompiled->RunOnPageData(index, m_Table, *data))
+            return true;
+        RunFormulaRead(area, index, record, true, std::nullopt); // its area is empty already
+        return false;
+    }
+
+    // The quick road of formula `index`, the formula `text` of `area`, when it runs straight on the page data of
+    // `page` (its record in `data`): kept by the formula check, writing exactly the area, on the current page of a
+    // report without protection whose results a page or whole-report run writes.
+    const CPlainFormula* KeptQuickRoad(const CellRange& area, size_t index, const QString& text, quint32 page,
+                                       CTablePage*& data)
+    {
+        const bool pageRun =
+            m_Buffer.m_nCalcKind == CCommandBuffer::kCalcTable || m_Buffer.m_nCalcKind == CCommandBuffer::kCalcPage;
+        if (!m_pCompiled || !pageRun || quint32(m_Interpreter.GetCalcPage()) != page || m_Table.GetCurrentPage() != page
+            || m_Interpreter.GetCurrentTable() != &m_Table || !m_Table.IsWritingResults()
+            || m_Table.IsPageCalculated(page) == 0 || m_Table.HasReadOnlyOperations()
+            || m_Table.File().GetPasswordSlot(0).has_value())
+            return nullptr;
+        const CPlainFormula* quick = m_pCompiled->PrepareKeptQuickRoad(index, area, text);
+        if (quick == nullptr || !quick->WritesPlacedArea(m_Table, area))
+            return nullptr;
+        data = m_Table.CalcPageRecord(page);
+        return data != nullptr && StatementFits(area, text) ? quick : nullptr;
+    }
+
+    // Whether the command buffer takes the statement of the formula `text` of `area`: RunFormula runs no other.
+    bool StatementFits(const CellRange& area, const QString& text) const
+    {
+        constexpr qsizetype kLongestPrefix = 40; // "let ", the area and "="
+        if (text.size() + kLongestPrefix < CCommandBuffer::kCapacity)
+            return true;
+        return LetStatementText(m_Table, area, text).size() < CCommandBuffer::kCapacity;
+    }
+
     // Whether the formulas of a page after the first run straight on the page data of the current page:
     // each compiled once as plain arithmetic over its own page's cells, on a report without protection.
     // Such formulas cannot change the formulas, the format or the interpreter's state, so their statements
@@ -383,8 +455,21 @@ private:
     // The command buffer and the run context hold the statement of formula `index`, as after running it.
     void NoteStatement(size_t index)
     {
-        if (m_Buffer.SetCommandText(m_Statements[index].statement))
+        KnownStatement& known = m_Statements[index];
+        if (known.statement.isEmpty())
+            known.statement = LetStatementText(m_Table, known.area, known.formula);
+        if (m_Buffer.SetCommandText(known.statement))
             m_Context.SetCurrentFormula(m_Buffer.CommandText());
+    }
+
+    // Formula `index` is the formula `formula` of `area`: its statement is made when it is first needed.
+    void KnowFormula(size_t index, const CellRange& area, const QString& formula)
+    {
+        if (index >= m_Statements.size())
+            m_Statements.resize(index + 1);
+        KnownStatement& known = m_Statements[index];
+        if (known.formula != formula || !known.area.SameArea(area))
+            known = {area, formula, QString()};
     }
 
     // A formula's statement as LetStatementText makes it; made once for every page of the run that

@@ -6,6 +6,7 @@
 #include "calc/CompileEnvironment.h"
 #include "calc/ErrorCodes.h"
 #include "calc/Lexer.h"
+#include "calc/RecalcStatement.h"
 #include "calc/RunContext.h"
 #include "calc/ServerFunctionHook.h"
 #include "model/IShlInterpreter.h"
@@ -235,6 +236,7 @@ bool CRecalcCompiledFormulas::CompileQuickly(size_t index, Formula& formula, con
     formula.compiled = false; // another formula at this place: compiled again
     formula.plain.reset();
     formula.plainStatement.reset();
+    formula.keptText.clear();
     if (!m_bCompileOnce || formula.notPlain == statement)
         return false;
     std::shared_ptr<CPlainStatement> plain = PlainCompilation(index, CLexer::BlankMovingMarks(statement));
@@ -262,6 +264,50 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareQuickRoad(size_t index, con
     if (!(formula.compiled && formula.statement == statement) && !CompileQuickly(index, formula, statement, *table))
         return nullptr;
     return formula.plain ? &*formula.plain : nullptr;
+}
+
+std::shared_ptr<CPlainStatement> CRecalcCompiledFormulas::KeptCompilation(size_t index, const CellRange& area,
+                                                                          const QString& text, CTable& table)
+{
+    CCalcAreaList* set = table.FormulaSet();
+    if (set == nullptr)
+        return nullptr;
+    if (!m_Terms)
+        m_Terms = PlainStatementTerms::Of(*m_pProbe);
+    std::shared_ptr<CPlainStatement> kept = set->PlainStatementAt(index, *m_Terms);
+    // The kept statement is the one with the moving marks blanked, as PlainCompilation compares it.
+    if (!kept || !IsLetStatementOf(kept->Statement(), table, area, CLexer::BlankMovingMarks(text)))
+        return nullptr;
+    return kept->ReadsAlikeWith(m_pProbe->ServerFunctions()) ? kept : nullptr;
+}
+
+const CPlainFormula* CRecalcCompiledFormulas::PrepareKeptQuickRoad(size_t index, const CellRange& area,
+                                                                   const QString& text)
+{
+    CTable* table = m_Interpreter.GetCurrentTable();
+    if (table == nullptr || !m_bCompileOnce)
+        return nullptr;
+    Formula& formula = FormulaAt(index);
+    if (formula.compiled && formula.plain && !formula.keptText.isNull() && formula.keptText == text
+        && formula.keptArea.SameArea(area))
+        return formula.plain->ReadsOnlyPageData(*table) ? &*formula.plain : nullptr;
+    std::shared_ptr<CPlainStatement> kept = KeptCompilation(index, area, text, *table);
+    if (!kept)
+        return nullptr;
+    std::optional<CPlainFormula> plain = CPlainFormula::From(kept->Target(), kept->Source(), &m_QuickRoadMemory);
+    if (!plain)
+        return nullptr;
+    plain->PlaceIn(*table, quint32(m_Interpreter.GetCalcPage()));
+    if (!plain->ReadsOnlyPageData(*table))
+        return nullptr; // its statement's way compiles it
+    // Compiled as CompileQuickly compiles it; Run, which is given the statement, compiles it again by that.
+    formula = Formula();
+    formula.plain = std::move(plain);
+    formula.plainStatement = std::move(kept);
+    formula.keptText = text;
+    formula.keptArea = area;
+    formula.compiled = true;
+    return &*formula.plain;
 }
 
 int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)

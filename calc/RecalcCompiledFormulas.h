@@ -46,6 +46,10 @@ public:
     // compiled the quick way (once, as Run would compile it) and its cells placed in the page data of the
     // current table. Reads and writes no value. Its quick road, or null for a formula without one.
     const CPlainFormula* PrepareQuickRoad(size_t index, const QString& statement);
+    // Readies formula `index`, the stored formula `text` of `area`, as PrepareQuickRoad does, from the compilation
+    // the formula check kept for its place in the formula set, without its statement: the quick road when it
+    // reads and writes only page data of the current table, else null (the formula is left to Run then).
+    const CPlainFormula* PrepareKeptQuickRoad(size_t index, const CellRange& area, const QString& text);
     // Whether the compilation of formula `index` is redone on every page; false before it ran.
     bool IsPageDependent(size_t index) const;
     // Whether formula `index` runs as plain arithmetic on the pages after the first.
@@ -75,6 +79,9 @@ private:
         std::optional<CPlainFormula> plain; // its quick road, when it is plain arithmetic over cells
         std::shared_ptr<CPlainStatement> plainStatement; // holds the code of a statement compiled the quick way
         QString notPlain; // the last statement found not to be plain, so that it is not read twice
+        // For a quick road readied from the kept compilation without the statement: the formula and its area.
+        QString keptText;
+        CellRange keptArea;
     };
 
     // Compiles `statement` with `compiler`; false after the error was shown.
@@ -85,6 +92,10 @@ private:
     // Compiles formula `index` of the run the quick way for `statement` when the statement is plain: true when
     // it is compiled.
     bool CompileQuickly(size_t index, Formula& formula, const QString& statement, CTable& table);
+    // The compilation the formula check kept at place `index` of the formula set of `table` when it is the one of
+    // the formula `text` of `area` and reads alike with the run's server functions; null otherwise.
+    std::shared_ptr<CPlainStatement> KeptCompilation(size_t index, const CellRange& area, const QString& text,
+                                                     CTable& table);
     [[nodiscard]] int Execute(const AssignmentStatement& assignment);
     [[nodiscard]] int ExecuteKept(Formula& formula);
     Formula& FormulaAt(size_t index);

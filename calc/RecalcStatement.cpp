@@ -81,3 +81,11 @@ void WriteLetStatement(QString& statement, const CTable& table, const CellRange&
     std::copy(prefix, prefix + prefixSize, out);
     std::copy(text.utf16(), text.utf16() + text.size(), out + prefixSize);
 }
+
+bool IsLetStatementOf(QStringView statement, const CTable& table, const CellRange& area, QStringView text)
+{
+    char16_t prefix[kMostPrefix];
+    const int prefixSize = WritePrefix(prefix, table.File(), area);
+    return statement.size() == prefixSize + text.size() && statement.first(prefixSize) == QStringView(prefix, prefixSize)
+           && statement.sliced(prefixSize) == text;
+}

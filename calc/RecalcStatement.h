@@ -12,3 +12,5 @@ class CTable;
 QString LetStatementText(const CTable& table, const CellRange& area, const QString& text);
 // The same written into `statement`, whose memory is used again when it holds enough and is not shared.
 void WriteLetStatement(QString& statement, const CTable& table, const CellRange& area, const QString& text);
+// Whether `statement` is the statement LetStatementText makes of `text` for `area`, without making it.
+bool IsLetStatementOf(QStringView statement, const CTable& table, const CellRange& area, QStringView text);

@@ -66,12 +66,22 @@ QString InUseText(const QString& path)
 
 } // namespace
 
+namespace {
+
+// The run context that InstallRunContext's factory made for the services object, which owns it, while it
+// lives: the one typed way to it, so that no caller downcasts the services' IRunContext.
+CRunContext* g_pProgramContext = nullptr;
+
+} // namespace
+
 CRunContext::CRunContext() = default;
 
 CRunContext::~CRunContext()
 {
     // The reports go first, while everything they might reach of the run is still there.
     FreeFileList();
+    if (g_pProgramContext == this)
+        g_pProgramContext = nullptr;
 }
 
 IShlInterpreter* CRunContext::Interpreter() const
@@ -382,10 +392,16 @@ IDataImportService* CRunContext::ImportService()
 
 void InstallRunContext()
 {
-    GlobalServices().SetRunContextFactory([] { return std::make_unique<CRunContext>(); });
+    GlobalServices().SetRunContextFactory([] {
+        auto context = std::make_unique<CRunContext>();
+        g_pProgramContext = context.get();
+        return context;
+    });
 }
 
 CRunContext* RunContext()
 {
-    return dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+    // Made now when the services object has none yet; the program's only when InstallRunContext's factory made it.
+    GlobalServices().GetRunContext();
+    return g_pProgramContext;
 }

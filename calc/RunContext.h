@@ -128,7 +128,9 @@ private:
     FindSortState m_findSort;
 };
 
-// Installs a CRunContext as the program's run context (made on first use).
+// Installs a CRunContext as the program's run context (made on first use by the services object, which owns
+// it). The wiring root calls it.
 void InstallRunContext();
-// The program's run context when it is a CRunContext; none otherwise.
+// The program's run context, made on first use: the CRunContext that InstallRunContext put in place; none when
+// the services object holds another IRunContext. Every caller that needs more than IRunContext comes here.
 CRunContext* RunContext();

@@ -44,16 +44,11 @@ const QString kSaveAsFlushFailed = QStringLiteral("保存文件失败！不能�
 const QString kCopyToFlushFailed = QStringLiteral("保存文件失败！不能执行COPY TO命令！");
 const QString kPageSaveFlushFailed = QStringLiteral("保存文件失败！不能执行PAGE SAVE AS命令！");
 
-CRunContext* CommandRunContext()
-{
-    return dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
-}
-
 // A save that failed says so and keeps the run from ending as a success.
 void ShowSaveFailure(const QString& text)
 {
     ShowStatusText(text);
-    if (CRunContext* context = CommandRunContext())
+    if (CRunContext* context = RunContext())
         context->NoteSaveFailure();
 }
 
@@ -199,7 +194,7 @@ int CFileCommands::CmdClose()
         CTable* closing = m_interpreter.GetCurrentTable();
         if (closing && m_reports.Holds(closing)) {
             m_interpreter.SetCurrentTable(m_reports.Close(closing, CFileCommandsOpenReports::Closing::DropUnsaved));
-        } else if (CRunContext* context = CommandRunContext()) {
+        } else if (CRunContext* context = RunContext()) {
             CTable* next = nullptr;
             context->CloseCurrentFile(next);
             m_interpreter.ForgetTable(closing);
@@ -252,7 +247,7 @@ void CFileCommands::WriteBackCommandFiles()
 {
     m_interpreter.SetCurrentTable(nullptr);
     m_reports.CloseAll();
-    CRunContext* context = CommandRunContext();
+    CRunContext* context = RunContext();
     if (!context)
         return;
     // With no window to hand the current report back to, it is written back like every other one.

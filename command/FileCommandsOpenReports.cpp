@@ -31,7 +31,7 @@ CTable* CFileCommandsOpenReports::Open(const QString& path)
         if (report->GetPathName().compare(path, Qt::CaseInsensitive) == 0)
             return report.get();
     }
-    auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+    CRunContext* context = RunContext();
     if (!context)
         return nullptr;
     QString completed = path;
@@ -43,7 +43,7 @@ CTable* CFileCommandsOpenReports::Open(const QString& path)
 
 void CFileCommandsOpenReports::Adopt(CTable* table)
 {
-    auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+    CRunContext* context = RunContext();
     if (!context || Holds(table))
         return;
     // A report that another owner holds (one a window shows) stays theirs.

@@ -107,7 +107,7 @@ int CSwitchCommands::CmdList()
     if (!m_interpreter.TestInterpreterMode(CShlInterpreter::kModeInteractive))
         return -1;
     const VariableKind kind = ReadListOption(m_interpreter.Compiler());
-    auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+    CRunContext* context = RunContext();
     if (!context)
         return -1;
     QString listing;
@@ -146,7 +146,7 @@ int CSwitchCommands::CmdList()
 int CSwitchCommands::CmdFree()
 {
     CCmdCompiler& compiler = m_interpreter.Compiler();
-    auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+    CRunContext* context = RunContext();
     const int token = compiler.NextToken();
     if (token == TK_END_STATEMENT) {
         ShowStatusText(kNameRequired);

@@ -30,7 +30,7 @@ int CConditionCheck::Check(CTable* table, const QString& condition)
     const int code = Compile(table, condition);
     if (code == 0)
         return 0;
-    if (auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext())) {
+    if (CRunContext* context = RunContext()) {
         context->SetCurrentFormula(condition);
         context->ShowRunError(code);
     } else {

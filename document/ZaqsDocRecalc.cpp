@@ -46,7 +46,7 @@ void ForgetAccountSetLogins()
 
 void ApplyGetRecordResults(int page)
 {
-    if (auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext()))
+    if (CRunContext* context = RunContext())
         context->ApplyGetRecordResults(page);
 }
 

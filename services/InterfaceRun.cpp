@@ -90,7 +90,7 @@ bool CInterpreterCommandRunner::Run(const QString& statement)
 
 std::optional<IInterfaceCommandRunner::Value> CInterpreterCommandRunner::FindVariable(const QString& name) const
 {
-    auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+    CRunContext* context = RunContext();
     const EvalValue* value = context ? context->FindVariable(name) : nullptr;
     if (!value)
         return std::nullopt;
@@ -99,7 +99,7 @@ std::optional<IInterfaceCommandRunner::Value> CInterpreterCommandRunner::FindVar
 
 int CInterpreterCommandRunner::VariableCount() const
 {
-    auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+    CRunContext* context = RunContext();
     return context ? context->Variables().Count() : 0;
 }
 

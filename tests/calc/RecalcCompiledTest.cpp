@@ -299,6 +299,45 @@ TEST_F(RecalcCompiledTest, TheCheckCompilesPlainFormulasOnceForTheRecalculation)
     EXPECT_EQ(value.number, 2.0 * (7 + 1) + 2.0 * (7 + 2));
 }
 
+// The page recalculation readies a formula's quick road from the check's compilation at its place in the
+// formula set, without its statement: only for the formula text and the area that compilation was made for.
+TEST_F(RecalcCompiledTest, AKeptQuickRoadIsTakenOnlyForTheFormulaItWasCompiledFor)
+{
+    CTable& table = GeneratedReport(QStringLiteral("kept.rep"));
+    ASSERT_EQ(CFormulaCheck::Check(table, 1), 0);
+    const std::vector<CellRange> areas = *table.FormulaSet()->GetAllAreas();
+    std::vector<QString> texts;
+    for (const CellRange& area : areas) {
+        CellFormulaRecord record;
+        ASSERT_EQ(table.GetCellFormula(area.first.row, area.first.col, record), 1);
+        texts.push_back(record.text);
+    }
+    m_interpreter->SetCurrentTable(&table);
+    m_interpreter->SetCalcPage(1);
+    CRecalcCompiledFormulas formulas(*m_interpreter, *m_context, true);
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const std::string what = texts[i].toStdString();
+        const bool plain = !texts[i].contains(u'(') && !texts[i].contains(u'@') && !texts[i].contains(u'&');
+        // Another formula at the same place, or the same formula for another area, is not the one compiled.
+        EXPECT_EQ(formulas.PrepareKeptQuickRoad(i, areas[i], texts[i] + QStringLiteral("+1")), nullptr) << what;
+        const CellRange elsewhere = At(areas[i].last.row + 1, areas[i].first.col);
+        EXPECT_EQ(formulas.PrepareKeptQuickRoad(i, elsewhere, texts[i]), nullptr) << what;
+        const CPlainFormula* quick = formulas.PrepareKeptQuickRoad(i, areas[i], texts[i]);
+        EXPECT_EQ(quick != nullptr, plain) << what;
+        if (quick != nullptr) {
+            EXPECT_TRUE(quick->WritesPlacedArea(table, areas[i])) << what;
+            EXPECT_EQ(formulas.PrepareKeptQuickRoad(i, areas[i], texts[i]), quick) << "readied once: " << what;
+            EXPECT_TRUE(formulas.TakesQuickRoad(i)) << what;
+        }
+    }
+
+    // The compilations go with the formula set: a run after it was dropped has none to take.
+    table.DropFormulaSet();
+    CRecalcCompiledFormulas afterDrop(*m_interpreter, *m_context, true);
+    for (size_t i = 0; i < areas.size(); ++i)
+        EXPECT_EQ(afterDrop.PrepareKeptQuickRoad(i, areas[i], texts[i]), nullptr) << texts[i].toStdString();
+}
+
 TEST_F(RecalcCompiledTest, AResultThatCannotBeWrittenToItsPageIsReported)
 {
     auto format = [](CTable& table) {

@@ -24,6 +24,18 @@ protected:
     }
 };
 
+// The typed run context is the one the services object holds, made on first use; a run context made apart from
+// the services (this fixture's) is never taken for the program's.
+TEST_F(RunContextTest, TheProgramsRunContextIsTheOneTheServicesHold)
+{
+    InstallRunContext();
+    CRunContext* program = RunContext();
+    ASSERT_NE(program, nullptr);
+    EXPECT_EQ(static_cast<IRunContext*>(program), GlobalServices().GetRunContext());
+    EXPECT_NE(program, m_context.get());
+    EXPECT_EQ(RunContext(), program) << "made once, kept to the end of the run";
+}
+
 TEST_F(RunContextTest, ErrorTextsByCodeAndContext)
 {
     const FunctionEntry total{QStringLiteral("total"), 72, 3};

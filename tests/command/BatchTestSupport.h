@@ -1,6 +1,7 @@
 #pragma once
 // A headless interpreter (no shell) with the batch-file commands installed and the program's run context, and
 // helpers that write batch files and run them as `do` does.
+#include "app/wiring/ProgramWiring.h"
 #include "calc/RunContext.h"
 #include "command/BatchFileCommandSet.h"
 #include "command/BatchFileRunner.h"
@@ -14,13 +15,13 @@ protected:
     void SetUp() override
     {
         InterpreterTest::SetUp();
-        InstallRunContext();
+        WireRunContext();
         m_pInterpreter->SetShellHost(nullptr);
         m_commands = InstallBatchCommandSet(*m_pInterpreter);
     }
     void TearDown() override
     {
-        if (auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext()))
+        if (CRunContext* context = RunContext())
             context->FreeFileList();
         m_pInterpreter->SetCurrentTable(nullptr);
         m_pInterpreter->SwitchOff = 0;

@@ -5,6 +5,8 @@
 
 #include "calc/AccountSetLogin.h"
 #include "calc/Recalc.h"
+#include "model/CommandBuffer.h"
+#include "model/GlobalServices.h"
 #include "platform/CompoundStorage.h"
 #include "tests/model/OpenedTable.h"
 
@@ -25,6 +27,7 @@ struct Outcome
     std::vector<CellValue> cells; // page by page, row by row
     QStringList statusTexts;
     QStringList messages;
+    QString commandText; // the command buffer's statement after the run: the last formula run
     qint16 result = 0;
     int mostThreadsSeen = 0; // of the process, at the status texts of the run
 };
@@ -156,7 +159,9 @@ protected:
         return path;
     }
 
-    Outcome Recalculate(const QString& path, const Road& road, const ReportCase& reportCase)
+    // A whole-report recalculation, or with `onlyPage` the recalculation of that page with `currentPage` current.
+    Outcome Recalculate(const QString& path, const Road& road, const ReportCase& reportCase, quint32 onlyPage = 0,
+                        quint32 currentPage = 1)
     {
         CRecalculation::SetCompileOnce(road.compileOnce);
         CRecalculation::SetPageThreads(road.threads);
@@ -185,8 +190,9 @@ protected:
             return outcome;
         }
         const std::unique_ptr<CTable> table = OpenedTable(path);
-        EXPECT_EQ(table->SetCurrentPage(1), 0);
-        outcome.result = RecalculateAll(*table);
+        EXPECT_EQ(table->SetCurrentPage(currentPage), 0);
+        outcome.result = onlyPage == 0 ? RecalculateAll(*table) : RecalculatePage(*table, onlyPage);
+        outcome.commandText = GlobalServices().GetCommandBuffer()->CommandText();
         EXPECT_EQ(table->Flush(), 0);
         ReadOutcome(*table, outcome);
         return outcome;
@@ -196,6 +202,14 @@ protected:
     {
         m_pInterpreter->SwitchOff = 1;
         const qint16 result = CRecalculation::RecalcAllPages(table);
+        m_pInterpreter->SwitchOff = 0;
+        return result;
+    }
+
+    qint16 RecalculatePage(CTable& table, quint32 page)
+    {
+        m_pInterpreter->SwitchOff = 1;
+        const qint16 result = CRecalculation::RecalcPage(table, page);
         m_pInterpreter->SwitchOff = 0;
         return result;
     }
@@ -221,6 +235,7 @@ protected:
         EXPECT_EQ(expected.result, actual.result) << what;
         EXPECT_EQ(expected.statusTexts, actual.statusTexts) << what;
         EXPECT_EQ(expected.messages, actual.messages) << what;
+        EXPECT_EQ(expected.commandText, actual.commandText) << what;
         ASSERT_EQ(expected.cells.size(), actual.cells.size());
         for (size_t n = 0; n < expected.cells.size(); ++n) {
             const int page = int(n) / (expected.rows * expected.columns) + 1;
@@ -312,6 +327,51 @@ TEST_F(RecalcOnPageDataTest, EveryCellAndTextAsTheStatementsGiveThem)
         EXPECT_EQ(Number(expected, 2, 4, 5), (2 * 3 + 10) + (2 * 3 + 12) + (reportCase.textInTotal ? 0 : 2 * 3 + 11))
             << reportCase.name;
     }
+}
+
+// A page recalculation runs the formulas the check kept quick roads for straight on the current page's data,
+// without their statements: what it leaves and shows, and the statement the command buffer holds after it, are
+// what the statements give.
+TEST_F(RecalcOnPageDataTest, APageRecalculationGivesWhatTheStatementsGive)
+{
+    const ReportCase cases[] = {
+        {"page data", {}, false, 0, true},
+        {"failing formulas",
+         {{QStringLiteral("D2"), QStringLiteral("A1/A2")},
+          {QStringLiteral("D6"), QStringLiteral("(0-A4)^0.5")},
+          {QStringLiteral("E3"), QStringLiteral("ptotal(F1:F2)")}},
+         false, 0, true},
+        {"results of no type", {{QStringLiteral("D2"), QStringLiteral("A1/A2")}}, false, 0, false},
+        {"a text in a total", {}, true, 0, true},
+        {"a formula reads another page", {{QStringLiteral("D9"), QStringLiteral("A1@1+D8")}}, false, 0, true},
+        {"a function among the formulas", {{QStringLiteral("D9"), QStringLiteral("abs(D8-100)")}}, false, 0, true},
+        // The check polls the keyboard 11 times, the page's run at each of its 11 formulas.
+        {"stopped at the fifth formula", {}, false, 16, true},
+        {"stopped at the last formula", {}, false, 22, true},
+    };
+    struct PageCase
+    {
+        quint32 page;
+        quint32 current;
+    };
+    // The first page, the page with the tick lines, and a page other than the current one.
+    const PageCase pages[] = {{1, 1}, {3, 3}, {2, 1}};
+    const Road statements{"statements", false, 1};
+    const Road compiled{"compiled once", true, 1};
+    for (const ReportCase& reportCase : cases)
+        for (const PageCase& pageCase : pages) {
+            const QString name = QString::fromLatin1(reportCase.name).replace(u' ', u'_') + QString::number(pageCase.page);
+            // Both written first: writing a report polls the keyboard too.
+            const QString statementsPath = WriteCaseReport(name + QStringLiteral("-s.rep"), reportCase);
+            const QString compiledPath = WriteCaseReport(name + QStringLiteral("-c.rep"), reportCase);
+            const Outcome expected =
+                Recalculate(statementsPath, statements, reportCase, pageCase.page, pageCase.current);
+            const Outcome outcome = Recalculate(compiledPath, compiled, reportCase, pageCase.page, pageCase.current);
+            const std::string what = std::string(reportCase.name) + ", page " + std::to_string(pageCase.page);
+            ExpectSame(expected, outcome, what.c_str());
+            EXPECT_TRUE(expected.commandText.startsWith(QStringLiteral("let "))) << what;
+            EXPECT_EQ(expected.result, reportCase.escapeAtPoll != 0 ? 1 : 0) << what;
+        }
 }
 
 namespace {

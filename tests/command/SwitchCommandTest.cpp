@@ -3,7 +3,7 @@
 
 TEST_F(BatchTest, FreeRemovesVariablesWithItsTexts)
 {
-    auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+    CRunContext* context = RunContext();
     ASSERT_NE(context, nullptr);
     ASSERT_EQ(context->StoreVariableValue(QStringLiteral("&a"), nullptr, EvalValue::Number(1)), 1);
     ASSERT_EQ(context->StoreVariableValue(QStringLiteral("&b"), nullptr, EvalValue::Number(2)), 1);
@@ -36,7 +36,7 @@ TEST_F(BatchTest, ListWritesTheVariablesToTheCommandWindowAndShowsThem)
     auto dialogs = std::make_unique<CFakeAppDialogs>();
     CFakeAppDialogs& shown = *dialogs;
     GlobalServices().SetAppDialogs(std::move(dialogs));
-    auto* context = dynamic_cast<CRunContext*>(GlobalServices().GetRunContext());
+    CRunContext* context = RunContext();
     ASSERT_NE(context, nullptr);
     constexpr quint8 kInteractive = CShlInterpreter::kModeInteractive;
 
