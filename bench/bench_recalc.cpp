@@ -10,6 +10,7 @@
 // Every benchmark reports formulas evaluated per second and heap allocations per evaluated formula; the
 // page workload also the heap held at the peak of the recalculation against the report's page data.
 
+#include "app/wiring/ProgramWiring.h"
 #include "bench/BenchStatus.h"
 #include "calc/RunContext.h"
 #include "command/CalcStatementEngine.h"
@@ -61,17 +62,14 @@ void PrepareServices()
     qputenv("ZAQ_INSTALL_DIR", (root + QStringLiteral("/install")).toLocal8Bit());
     qputenv("ZAQ_REGISTRY_FILE", (root + QStringLiteral("/registry.conf")).toLocal8Bit());
     GlobalServices().SetUiHost(std::make_unique<CSilentUiHost>());
-    InstallRunContext();
-    TableServices tables = GlobalServices().ProgramTableServices();
-    CRecalculation::AddTableHooks(tables);
-    CTable::SetServices(tables);
+    // The program's run context, interpreter and tables' services, as the headless program wires them.
+    WireOutsideServices();
+    static ProgramWiring wiring = WireInterpreter({});
 }
 
 // The road of a benchmark argument: 1 the interpreter's statements, 2 compiled once.
 void UseRoad(int road)
 {
-    auto* context = static_cast<CRunContext*>(GlobalServices().GetRunContext());
-    GlobalServices().SetInterpreter(MakeShlInterpreter(*context));
     CRecalculation::SetCompileOnce(road == 2);
 }
 

@@ -1,5 +1,7 @@
 #include "calc/CalcAreaList.h"
 
+#include "calc/RecycledBlocks.h"
+
 #include <algorithm>
 #include <deque>
 #include <numeric>
@@ -69,7 +71,8 @@ void CCalcGraphNode::UpdateLevel()
 // ---- CCalcAreaList
 
 CCalcAreaList::CCalcAreaList(CTable* table)
-    : m_pTable(table), m_Extent(CalcTableExtent::Of(table)), m_areaIndex(&m_Memory), m_referenceIndex(&m_Memory)
+    : m_pTable(table), m_Extent(CalcTableExtent::Of(table)), m_Memory(&CRecycledBlocks::Shared()),
+      m_areaIndex(&m_Memory), m_referenceIndex(&m_Memory)
 {
 }
 
@@ -98,7 +101,6 @@ CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, con
 {
     std::pmr::polymorphic_allocator<CCalcGraphNode> allocator(&m_Memory);
     CCalcGraphNode* node = allocator.new_object<CCalcGraphNode>(this);
-    node->area = formula.target;
     node->rect = shape.rect;
     node->readRects.append(shape.readRects.constData(), shape.readRects.size());
     if (formula.plain)

@@ -54,7 +54,6 @@ public:
     // Level 0 without predecessors, else 1 + the highest predecessor level.
     void UpdateLevel();
 
-    AreaDescriptor area; // the formula's target, plain and 0-based
     Nodes predecessors;  // nodes whose area this formula reads
     Nodes successors;    // nodes whose formula reads this area
     quint32 mark = 0;    // stamp of the last walk that reached the node
@@ -66,7 +65,7 @@ public:
     int position = -1;  // place in the list after the last sort
     int walkIndex = -1; // scratch of the levelling walk
     int plainSlot = CPlainStatementCache::kNoSlot; // where the set keeps the formula's plain compilation
-    CalcRect rect;
+    CalcRect rect; // the formula's target, 0-based
     Rects readRects;
 };
 
@@ -143,8 +142,8 @@ private:
 
     CTable* m_pTable;
     CalcTableExtent m_Extent;
-    // The nodes, their lists and the indexes' entries: a few large blocks for the whole set. Declared
-    // before everything that uses it, so that it goes last.
+    // The nodes, their lists and the indexes' entries: a few large blocks for the whole set, kept for the next
+    // set when this one goes (CRecycledBlocks). Declared before everything that uses it, so that it goes last.
     std::pmr::unsynchronized_pool_resource m_Memory;
     std::vector<CCalcGraphNode*> m_nodes; // owned; in calculation order after SortIfNeeded
     std::vector<CellRange> m_result;

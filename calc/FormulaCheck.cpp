@@ -91,6 +91,43 @@ std::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file)
     return formulas;
 }
 
+// For each formula, whether its area overlaps the area of a formula before it, from a map of the table's cells.
+// All are taken to overlap when an area lies outside the table or the areas together cover very many cells.
+std::vector<bool> OverlapsAnEarlierFormula(const std::vector<StoredFormula>& formulas, const CalcTableExtent& extent)
+{
+    std::vector<bool> overlaps(formulas.size(), true);
+    const qint64 rows = qint64(extent.lastRow) + 1;
+    const qint64 cols = qint64(extent.lastColumn) + 1;
+    constexpr qint64 kMostCells = qint64(1) << 26;
+    if (rows <= 0 || cols <= 0 || rows * cols > kMostCells)
+        return overlaps;
+    std::vector<bool> covered(size_t(rows * cols), false);
+    qint64 marked = 0;
+    for (size_t i = 0; i < formulas.size(); ++i) {
+        const CellRange& area = formulas[i].record.area;
+        const int firstRow = std::min(area.first.row, area.last.row) - 1;
+        const int lastRow = std::max(area.first.row, area.last.row) - 1;
+        const int firstCol = std::min(area.first.col, area.last.col) - 1;
+        const int lastCol = std::max(area.first.col, area.last.col) - 1;
+        if (firstRow < 0 || firstCol < 0 || lastRow >= rows || lastCol >= cols)
+            return std::vector<bool>(formulas.size(), true);
+        marked += qint64(lastRow - firstRow + 1) * (lastCol - firstCol + 1);
+        if (marked > 4 * kMostCells)
+            return std::vector<bool>(formulas.size(), true);
+        bool overlapping = false;
+        for (int row = firstRow; row <= lastRow; ++row)
+            for (int col = firstCol; col <= lastCol; ++col) {
+                const size_t cell = size_t(qint64(row) * cols + col);
+                if (covered[cell])
+                    overlapping = true;
+                else
+                    covered[cell] = true;
+            }
+        overlaps[i] = overlapping;
+    }
+    return overlaps;
+}
+
 void ShowCheckText(int id, const QStringList& values = {})
 {
     ShowStatusText(RecalcText::Format(id, values));
@@ -188,7 +225,7 @@ FormulaStoreOutcome CFormulaCheck::CompileAndStoreFormula(const CellRange& area,
 }
 
 FormulaStoreOutcome CFormulaCheck::CompileAndStoreFormula(const CellRange& area, const QString& text,
-                                                          const std::optional<CellRange>& knownStored)
+                                                          const std::optional<PassFormula>& pass)
 {
     std::optional<FormulaReferenceList> formula = Compile(area, text);
     if (!formula)
@@ -204,15 +241,18 @@ FormulaStoreOutcome CFormulaCheck::CompileAndStoreFormula(const CellRange& area,
     }
     CCalcAreaList* set = m_Table.FormulaSet();
     CellRange stored;
-    if (knownStored)
-        stored = *knownStored;
+    if (pass)
+        stored = pass->stored;
     else if (!m_Table.File().MapToStoredRange(area, stored))
         return FormulaStoreOutcome::OutsideTable;
     // The formula already stored for exactly this area (the check pass stores every formula
     // again) keeps its place; the set only loses the node it had.
     if (CellFormulaRecord* record = RecordStoredAt(stored, area, text)) {
         if (set != nullptr) {
-            set->RemoveArea(area);
+            // The pass's own set holds only the formulas visited before this one: when none of them overlaps it,
+            // there is no node to take out.
+            if (!(pass && !pass->overlapsAnEarlier && set == m_pPassSet))
+                set->RemoveArea(area);
             if (!set->AddArea(*formula)) // refused: it would close a circular reference
                 return FormulaStoreOutcome::NotCompiled;
         }
@@ -234,11 +274,21 @@ FormulaStoreOutcome CFormulaCheck::CompileAndStoreFormula(const CellRange& area,
 
 qint16 CFormulaCheck::CheckFormulas(int goOnAfterErrors)
 {
-    m_Table.SetFormulaSet(CTable::FormulaSetPtr(new CCalcAreaList(&m_Table), &CCalcAreaList::Delete));
+    auto* set = new CCalcAreaList(&m_Table);
+    m_Table.SetFormulaSet(CTable::FormulaSetPtr(set, &CCalcAreaList::Delete));
+    const CCalcAreaList* outerPassSet = std::exchange(m_pPassSet, set);
+    const qint16 result = CheckFormulasInto(goOnAfterErrors, set->Extent());
+    m_pPassSet = outerPassSet;
+    return result;
+}
+
+qint16 CFormulaCheck::CheckFormulasInto(int goOnAfterErrors, const CalcTableExtent& extent)
+{
     const bool onlyBeforeCalc = OnlyBeforeCalc();
     const bool skipErrors = SkipErrorFormulas();
     IRunContext* context = GlobalServices().GetRunContext();
     const std::vector<StoredFormula> formulas = StoredFormulasInCellOrder(m_Table.File());
+    const std::vector<bool> overlapsAnEarlier = OverlapsAnEarlierFormula(formulas, extent);
     int shownPercent = -1;
     for (size_t i = 0; i < formulas.size(); ++i) {
         const int percent = std::min<int>(99, int(i * 100 / formulas.size()));
@@ -258,8 +308,8 @@ qint16 CFormulaCheck::CheckFormulas(int goOnAfterErrors)
             return 1;
         }
         // Only a formula that does not compile is marked in error; one the pass cannot place stays as it is.
-        if (CompileAndStoreFormula(formula.record.area, formula.record.text, formula.stored) !=
-            FormulaStoreOutcome::NotCompiled)
+        if (CompileAndStoreFormula(formula.record.area, formula.record.text,
+                                   PassFormula{formula.stored, overlapsAnEarlier[i]}) != FormulaStoreOutcome::NotCompiled)
             continue;
         if (m_Table.File().HasStoredFormula(formula.row, formula.col) && context->GetLastErrorCode() != kEscapeCode)
             m_Table.File().SetFormulaFlag(formula.row, formula.col, 0);

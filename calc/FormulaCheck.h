@@ -10,6 +10,7 @@
 
 #include <optional>
 
+class CCalcAreaList;
 class CTable;
 struct CellFormulaRecord;
 
@@ -31,15 +32,24 @@ public:
     static qint16 Check(CTable& table, int goOnAfterErrors);
 
 private:
+    // The check pass over the stored formulas, into the new set of the table's extent `extent`.
+    qint16 CheckFormulasInto(int goOnAfterErrors, const CalcTableExtent& extent);
     // A formula compiled for the set; none after its error was reported.
     std::optional<FormulaReferenceList> Compile(const CellRange& area, const QString& text);
     // Takes out every formula of the stored range that the protection lets go.
     void RemoveOverlappedFormulas(const CellRange& stored);
     // The record stored at the first cell of `stored` when it is the formula `text` of exactly `area`.
     CellFormulaRecord* RecordStoredAt(const CellRange& stored, const CellRange& area, const QString& text);
-    // The same as CompileAndStoreFormula; the check pass gives the stored range it read with the formula.
+    // What the check pass knows of the formula it stores: the stored range it read with it, and whether a
+    // formula it visited before overlaps it (when none does, the pass's new set has no node for the area yet).
+    struct PassFormula
+    {
+        CellRange stored;
+        bool overlapsAnEarlier = true;
+    };
+    // The same as CompileAndStoreFormula, for the formula the check pass visits.
     FormulaStoreOutcome CompileAndStoreFormula(const CellRange& area, const QString& text,
-                                               const std::optional<CellRange>& knownStored);
+                                               const std::optional<PassFormula>& pass);
 
     CTable& m_Table;
     CCalcAreaCompileEnvironment m_Environment;
@@ -48,6 +58,7 @@ private:
     // The profile's option, read once for all the formulas this check stores.
     [[nodiscard]] bool OnlyBeforeCalc();
     std::optional<bool> m_bOnlyBeforeCalc;
+    const CCalcAreaList* m_pPassSet = nullptr; // the set the check pass builds, while it runs
 };
 
 // The profile options of calculation, read afresh at every use.

@@ -4,6 +4,7 @@
 // that still runs a statement keeps it alive after its set is gone. Memory is given back only when the arena
 // goes: a statement let go before stays in its block (a formula stored again while the set lives).
 #include "calc/PlainStatement.h"
+#include "calc/RecycledBlocks.h"
 
 #include <algorithm>
 #include <memory>
@@ -41,7 +42,8 @@ public:
 
 private:
     static constexpr size_t kFirstBlock = 64 * 1024;
-    CPlainStatementArena() : m_Memory(kFirstBlock) {}
+    // Its blocks are kept for the next set's arena when it goes.
+    CPlainStatementArena() : m_Memory(kFirstBlock, &CRecycledBlocks::Shared()) {}
 
     std::pmr::monotonic_buffer_resource m_Memory;
     std::vector<CPlainStatement*> m_Made;

@@ -31,13 +31,6 @@ bool ConvertOldVersion(const QString& path)
     return false;
 }
 
-// a.
-CRunContext& WireRunContext()
-{
-    InstallRunContext();
-    return *RunContext();
-}
-
 // c.
 void WireTables(CShlInterpreter& interpreter)
 {
@@ -97,6 +90,12 @@ void WireAround(CShlInterpreter& interpreter, CRunContext& context, const Progra
 }
 
 } // namespace
+
+CRunContext& WireRunContext()
+{
+    InstallRunContext();
+    return *RunContext();
+}
 
 void WireOutsideServices()
 {

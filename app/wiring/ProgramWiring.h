@@ -46,6 +46,9 @@ struct ProgramWiring
 void WireOutsideServices();
 // Step 2.
 ProgramWiring WireInterpreter(ProgramSeams seams);
+// Step 2a alone: the program's run context, made on first use. WireInterpreter starts with it; the tests that
+// run commands over the program's run context with an interpreter of their own call it instead.
+CRunContext& WireRunContext();
 // Step 2 around an interpreter already in place (a session after the first in one process keeps the first's):
 // everything but making the interpreter and its commands.
 CRunContext& WireAroundInterpreter(CShlInterpreter& interpreter, ProgramSeams seams);

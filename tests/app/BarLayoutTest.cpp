@@ -159,6 +159,8 @@ TEST_F(FrameLayoutTest, CancelOfASaveQuestionKeepsTheFrameAndWritesNothing)
     CWindowedSession session;
     CMainFrame& frame = session.Frame();
     frame.show();
+    // By hand, on purpose: the session installs the frame's own host when it is made, so the answering host
+    // must go in after it, in its place; the session's end puts the headless host back.
     auto ui = std::make_unique<CAnsweringUi>();
     CAnsweringUi& answers = *ui;
     GlobalServices().SetUiHost(std::move(ui));

@@ -139,6 +139,8 @@ TEST_F(FileManagerTest, BarInTheFrameOpensReportsAndRunsContextCommands)
     }
     CWindowedSession session;
     CMainFrame& frame = session.Frame();
+    // By hand, on purpose: the session installs the frame's own host when it is made, so the scripted host must
+    // go in after it, in its place; the fixture's scope puts back the host of before the test.
     auto host = std::make_unique<CScriptedUi>();
     ui = host.get();
     GlobalServices().SetUiHost(std::move(host));

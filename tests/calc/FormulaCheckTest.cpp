@@ -133,6 +133,38 @@ TEST_F(FormulaCheckTest, CheckPassVisitsTheFormulasRowByRowWhateverTheOrderTheyW
     EXPECT_EQ(SetNames(*table), inCellOrder);
 }
 
+// Records over overlapping areas, as an old file may hold them: the pass keeps, of formulas that overlap, the one it
+// visits last, whether the records overlap at once or only the later ones do.
+TEST_F(FormulaCheckTest, CheckPassKeepsTheLastOfOverlappingFormulas)
+{
+    struct Record
+    {
+        CellRange area;
+        const char* text;
+    };
+    const struct
+    {
+        std::vector<Record> records;
+        QStringList set;
+    } cases[] = {
+        {{{Area(1, 1, 2, 2), "1"}, {At(2, 2), "2"}}, {"2,2"}},
+        {{{At(1, 1), "1"}, {At(1, 2), "2"}, {At(3, 1), "3"}, {Area(3, 1, 4, 3), "4"}}, {"1,1", "1,2", "3,1"}},
+        {{{At(1, 3), "1"}, {Area(2, 1, 2, 4), "2"}, {At(2, 4), "3"}, {At(5, 5), "a1"}}, {"1,3", "2,4", "5,5"}},
+        {{{At(1, 1), "1"}, {At(1, 2), "a1"}, {At(2, 1), "b1"}}, {"1,1", "1,2", "2,1"}},
+    };
+    for (const auto& one : cases) {
+        auto table = NewFormat(10, 5);
+        for (const Record& record : one.records) {
+            CellRange stored;
+            ASSERT_TRUE(table->File().MapToStoredRange(record.area, stored));
+            table->File().AddCellFormula(stored, record.area, QLatin1String(record.text), 1);
+        }
+        table->DropFormulaSet();
+        EXPECT_EQ(CFormulaCheck::Check(*table, 1), 0);
+        EXPECT_EQ(SetNames(*table), one.set) << one.records.front().text << " " << one.records.size();
+    }
+}
+
 TEST_F(FormulaCheckTest, CheckPassStopsAtTheFirstFailureWhenAsked)
 {
     auto table = NewFormat(10, 5);

@@ -1,6 +1,7 @@
 #pragma once
 // A headless interpreter (no shell) with the batch-file commands installed and the program's run context, and
 // helpers that write batch files and run them as `do` does.
+#include "app/wiring/ProgramWiring.h"
 #include "calc/RunContext.h"
 #include "command/BatchFileCommandSet.h"
 #include "command/BatchFileRunner.h"
@@ -14,7 +15,7 @@ protected:
     void SetUp() override
     {
         InterpreterTest::SetUp();
-        InstallRunContext();
+        WireRunContext();
         m_pInterpreter->SetShellHost(nullptr);
         m_commands = InstallBatchCommandSet(*m_pInterpreter);
     }

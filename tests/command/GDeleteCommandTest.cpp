@@ -1,3 +1,4 @@
+#include "app/wiring/ProgramWiring.h"
 #include "tests/command/ConsolidationTestFixture.h"
 
 #include "calc/RunContext.h"
@@ -115,7 +116,7 @@ TEST_F(GDeleteCommandTest, RefusalsOfTheVariableArea)
 
 TEST_F(GDeleteCommandTest, AReportThatCannotBeWrittenFailsTheStatementAndTheRun)
 {
-    InstallRunContext();
+    WireRunContext();
     CTable* table = ReportWhosePagesCannotBeWritten();
 
     EXPECT_EQ(RunBatch(QStringLiteral("gdelete for ; V_B > 0")), -1);
@@ -143,7 +144,7 @@ TEST_F(GDeleteCommandTest, APageLeftThatCannotBeWrittenStopsTheDeletion)
 
 TEST_F(GDeleteCommandTest, ATableErrorAtTheStatementBoundaryIsShownAndFailsTheRun)
 {
-    InstallRunContext();
+    WireRunContext();
     const int result = RunAtCommandBoundary(*m_pEngine, m_pInterpreter->Compiler(), []() -> int {
         throw CTableError(TableStatus::kWriteFailure);
     });

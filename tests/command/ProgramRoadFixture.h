@@ -14,6 +14,7 @@
 #include "model/Table.h"
 #include "tests/model/ServiceScope.h"
 #include "tests/model/ServicesTestSupport.h"
+#include "tests/command/WiredProgram.h"
 #include "tests/model/OpenedTable.h"
 
 #include <QFile>
@@ -35,24 +36,14 @@ protected:
     }
     void TearDown() override { m_services.RestoreAll(); }
 
-    // The program's services from the wiring root with the test's seams; the scope takes back everything the root
-    // installed (the run context keeps only what every run starts with).
+    // The program's services from the wiring root with the test's seams, taken back at the test's end.
     void WireProgram(ProgramSeams seams)
     {
-        m_services.AtEnd([kept = CTable::Services()] {
-            CTable::SetServices(kept);
-            GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
-        });
-        m_services.UseRecalcHooks();
-        ProgramWiring wiring = WireInterpreter(std::move(seams));
+        ProgramWiring wiring = WireProgramInto(m_services, std::move(seams));
         m_pContext = &wiring.context;
         m_pInterpreter = &wiring.interpreter;
         m_commands = std::move(wiring.commands);
-        m_services.AtEnd([this] {
-            m_pContext->FreeFileList();
-            m_pContext->SetHost({});
-            m_commands = {};
-        });
+        m_services.AtEnd([this] { m_commands = {}; });
     }
 
     QString PathOf(const QString& name) const { return m_dir.filePath(name); }

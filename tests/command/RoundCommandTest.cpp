@@ -1,3 +1,4 @@
+#include "app/wiring/ProgramWiring.h"
 #include "calc/Evaluator.h"
 #include "calc/ExpressionCopy.h"
 #include "calc/OperandBinding.h"
@@ -18,7 +19,7 @@ namespace {
 class RunContextEnvironment : public ::testing::Environment
 {
 public:
-    void SetUp() override { InstallRunContext(); }
+    void SetUp() override { WireRunContext(); }
 };
 ::testing::Environment* const g_runContextEnvironment =
     ::testing::AddGlobalTestEnvironment(new RunContextEnvironment);

@@ -2,6 +2,7 @@
 // Test support of the sort and find commands: reports of a small format (column A numeric, column B of
 // characters, optionally a variable area), the program's run context that keeps the search, and an exchange
 // of pages and variable-area lines that moves cell values and keywords, as the table's own exchange does.
+#include "app/wiring/ProgramWiring.h"
 #include "calc/RunContext.h"
 #include "command/SortCommand.h"
 #include "model/AreaPropertyOp.h"
@@ -34,7 +35,7 @@ protected:
     void SetUp() override
     {
         InterpreterTest::SetUp();
-        InstallRunContext();
+        WireRunContext();
         ASSERT_NE(RunContext(), nullptr) << "another run context was made before this test";
         ResetRunContext();
         m_pInterpreter->SetLineExchange([this](CTable& table, int first, int second, int kind) {
