@@ -27,6 +27,8 @@ public:
     // Looks a word or phrase up among the servers' functions; when one lists it, keeps its record as the
     // pending server function and returns true.
     virtual bool FindFunction(const QString& phrase) = 0;
+    // False when FindFunction finds nothing whatever it is asked, so that a caller need not make the phrases.
+    virtual bool MayFindFunctions() { return true; }
     // Forgets the pending server function (item index -1, empty name).
     virtual void ClearPendingFunction() = 0;
 
