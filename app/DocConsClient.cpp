@@ -26,12 +26,13 @@ void CDocConsClient::BuildPageDateList()
     m_file.BuildPageDateList();
 }
 
-void CDocConsClient::WritePages(const QString& reportPath)
+bool CDocConsClient::WritePages(const QString& reportPath)
 {
     try {
-        m_file.WritePages(reportPath);
+        return m_file.WritePages(reportPath);
     } catch (const CXmlError&) {
         ShowMessageBox(CConsClientFile::GetUploadFolder(reportPath) + kXmlFileError);
+        return false;
     }
 }
 

@@ -16,7 +16,7 @@ public:
     bool ValidateReport() override;
     void BuildPageDateList() override;
     bool IsSavingReport() const override { return m_file.IsSavingReport(); }
-    void WritePages(const QString& reportPath) override;
+    [[nodiscard]] bool WritePages(const QString& reportPath) override;
     bool LoadSampleData(const QString& reportPath, bool mustCreate, bool formatChanged) override;
 
 private:

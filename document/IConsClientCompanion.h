@@ -17,9 +17,9 @@ public:
     virtual void BuildPageDateList() = 0;
     // True while the companion saves the report itself (no upload files then).
     virtual bool IsSavingReport() const = 0;
-    // The upload file of every page, after a save under `reportPath`; a failure is shown, the upload file of
-    // that page stays as it was.
-    virtual void WritePages(const QString& reportPath) = 0;
+    // The upload file of every page, after a save under `reportPath`; false after the message of a failure (the
+    // upload file of that page stays as it was).
+    [[nodiscard]] virtual bool WritePages(const QString& reportPath) = 0;
     // Rebuilds the report from the sample workbook and the downloaded data; false after the message of a
     // failure.
     [[nodiscard]] virtual bool LoadSampleData(const QString& reportPath, bool mustCreate, bool formatChanged) = 0;

@@ -461,7 +461,7 @@ private:
     // The companion of a report with the consolidation marker, made on first use; none without a maker.
     IConsClientCompanion* ConsClientCompanion();
     // After a save of a consolidated-statements report: its upload files, unless the companion saves itself.
-    void WriteConsClientUploads(const QString& reportPath);
+    [[nodiscard]] bool WriteConsClientUploads(const QString& reportPath);
     void OnAuditSettings();
     void OnAuditListCount();
     void InstallFillCommands();

@@ -20,9 +20,8 @@ bool CZaqsDoc::ExchangeConsClientData(const QString& reportPath, bool mustCreate
     return companion && companion->LoadSampleData(reportPath, mustCreate, formatChanged);
 }
 
-void CZaqsDoc::WriteConsClientUploads(const QString& reportPath)
+bool CZaqsDoc::WriteConsClientUploads(const QString& reportPath)
 {
     IConsClientCompanion* companion = ConsClientCompanion();
-    if (companion && !companion->IsSavingReport())
-        companion->WritePages(reportPath);
+    return !companion || companion->IsSavingReport() || companion->WritePages(reportPath);
 }

@@ -619,8 +619,9 @@ bool CZaqsDoc::DoSave(const QString& path, bool replace)
         m_nFileKind = 0;
         m_pageDates.clear();
     }
+    // An upload file that cannot be written has been shown; the report itself is saved.
     if (m_nFileKind == kConsClientFileKind && type == u"REP")
-        WriteConsClientUploads(target);
+        (void)WriteConsClientUploads(target);
     m_bReadOnlyOpen = false;
     m_bLockedByAnother = false;
     if (type == u"REP") {

@@ -27,9 +27,10 @@ public:
 
     // The result set of `statement` on the database of `connectionText`, or none when a bracketed name is
     // unknown, the statement is not one SELECT, or it fails (the caller shows "请检查SQL语句").
-    static std::optional<GetRecordResult> Run(const CErpDictionaryNames& names, const QString& connectionText,
-                                              const QString& statement, const Area& area, int count,
-                                              const QString& orientation, int page);
+    [[nodiscard]] static std::optional<GetRecordResult> Run(const CErpDictionaryNames& names,
+                                                            const QString& connectionText, const QString& statement,
+                                                            const Area& area, int count, const QString& orientation,
+                                                            int page);
 
     // Every part in square brackets replaced by the table or field it names; none when one is unknown.
     static std::optional<QString> ResolveNames(const CErpDictionaryNames& names, const QString& statement);

@@ -47,12 +47,12 @@ private:
         QString text;
     };
 
-    bool Tokenize(const QString& condition);
-    bool ParseOr(int depth);
-    bool ParseAnd(int depth);
-    bool ParseUnary(int depth);
-    bool ParseComparison();
-    bool ParseOperand();
+    [[nodiscard]] bool Tokenize(const QString& condition);
+    [[nodiscard]] bool ParseOr(int depth);
+    [[nodiscard]] bool ParseAnd(int depth);
+    [[nodiscard]] bool ParseUnary(int depth);
+    [[nodiscard]] bool ParseComparison();
+    [[nodiscard]] bool ParseOperand();
     const Token& Current() const { return m_tokens[m_index]; }
     void Advance() { if (m_index + 1 < m_tokens.size()) ++m_index; }
 

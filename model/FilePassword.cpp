@@ -85,7 +85,7 @@ int CReportFileService::ReadFileHeaderAndPassword(const QString& path, QString& 
         if (!storage || !ReadVersion(*storage, readVersion) ||
             !ReadPassword(*storage, IsCurrentVersion(readVersion), readPassword))
             return 0;
-        storage->Release();
+        storage->Discard(); // opened read-only: nothing to write
     }
     version = readVersion;
     password = readPassword;
@@ -99,7 +99,8 @@ int CReportFileService::WriteOthersStream(const QString& path, const QByteArray&
         return 0;
     if (storage->IsReadOnly() || !COthersStream::WritePasswordField(*storage, field))
     {
-        ReleaseStorage(storage);
+        // A field written in part is not kept: the file stays as it was.
+        DiscardStorage(storage);
         return 0;
     }
     const bool committed = storage->Release();

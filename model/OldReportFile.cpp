@@ -167,7 +167,7 @@ int CReportFileService::ConvertOldVersionFile(const QString& path) const
     std::unique_ptr<CCompoundStorage> storage;
     if (!OpenReportStorage(report, storage) || storage->IsReadOnly())
     {
-        ReleaseStorage(storage);
+        DiscardStorage(storage);
         DeleteFileIfExists(backup);
         return 0;
     }
@@ -188,6 +188,8 @@ int CReportFileService::ConvertOldVersionFile(const QString& path) const
         }
     }
     const bool committed = converted && storage->Commit();
+    if (!committed)
+        storage->Discard(); // a conversion stopped half-way is not written; the copy is put back below
     storage.reset();
     if (!committed || !OpensAsCurrentTable(report))
         return restore();

@@ -73,10 +73,19 @@ int CReportFileService::OpenReportStorage(const QString& path, std::unique_ptr<C
     return storage ? 1 : 0;
 }
 
-void CReportFileService::ReleaseStorage(std::unique_ptr<CCompoundStorage>& storage) const
+bool CReportFileService::ReleaseStorage(std::unique_ptr<CCompoundStorage>& storage) const
+{
+    if (!storage)
+        return true;
+    const bool released = storage->Release();
+    storage.reset();
+    return released;
+}
+
+void CReportFileService::DiscardStorage(std::unique_ptr<CCompoundStorage>& storage) const
 {
     if (storage)
-        storage->Release();
+        storage->Discard();
     storage.reset();
 }
 

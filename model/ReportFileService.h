@@ -37,9 +37,12 @@ public:
 
     // Opens an existing compound file read-write share-exclusive, else read-only, or creates a
     // missing one. 1 with `storage` set, or 0 with nothing open.
-    int OpenReportStorage(const QString& path, std::unique_ptr<CCompoundStorage>& storage) const;
-    // Lets a storage of OpenReportStorage go, writing its changes.
-    void ReleaseStorage(std::unique_ptr<CCompoundStorage>& storage) const;
+    [[nodiscard]] int OpenReportStorage(const QString& path, std::unique_ptr<CCompoundStorage>& storage) const;
+    // Lets a storage of OpenReportStorage go, writing its changes; false when they could not be written (the
+    // file stays as it was).
+    [[nodiscard]] bool ReleaseStorage(std::unique_ptr<CCompoundStorage>& storage) const;
+    // Lets a storage of OpenReportStorage go without writing anything of its changes.
+    void DiscardStorage(std::unique_ptr<CCompoundStorage>& storage) const;
 
     // The cooperative lock in "ZAQ~REP": in-use byte and the locking computer's name, read and written where they
     // lie in the file, never by writing the report anew.

@@ -6,6 +6,7 @@
 #include "model/ReportPath.h"
 #include "model/TableRegistry.h"
 #include "model/TableStatus.h"
+#include "model/TableWriteCheck.h"
 #include "model/VarAreaMap.h"
 
 #include <QDir>
@@ -130,7 +131,7 @@ quint32 CTable::ReadPageCountOfFile(const QString& path)
             count = LittleEndian::Get<quint32>(bytes, 0);
         rep.reset();
     }
-    storage->Release();
+    storage->Discard(); // opened read-only: nothing to write
     return count > Layout::kMaxPages ? 0 : count;
 }
 
@@ -229,10 +230,10 @@ CTable::~CTable()
     m_pWorkPage.reset();
     m_pWorkPage2.reset();
     m_File.CloseStreams();
-    if (m_OwnedStorage && m_bDropOnClose)
+    if (m_OwnedStorage && (m_bDropOnClose || m_bWriteFailed))
         m_OwnedStorage->Discard();
-    if (m_OwnedStorage)
-        FileService().ReleaseStorage(m_OwnedStorage);
+    if (m_OwnedStorage && !FileService().ReleaseStorage(m_OwnedStorage))
+        (void)CheckTableWrite(TableStatus::kWriteFailure); // shown; a destructor has no caller to answer
     m_pStorage = nullptr;
 }
 
@@ -323,13 +324,17 @@ int CTable::Flush()
         return TableStatus::kNotOpened;
     // In format state the pages still lie in the layout of the format as it was: writing the
     // header alone would leave them unreadable.
-    if (IsInFormatState())
-        return FlushFormatState();
+    if (IsInFormatState()) {
+        const int code = FlushFormatState();
+        m_bWriteFailed = code != TableStatus::kOk;
+        return code;
+    }
     int code = WritePendingChanges();
     // A report the table opened itself is committed here; an embedded one is committed by the
     // document that holds its storage.
     if (code == TableStatus::kOk && m_OwnedStorage)
         code = m_File.CommitStorage();
+    m_bWriteFailed = code != TableStatus::kOk;
     return code;
 }
 
@@ -344,6 +349,7 @@ int CTable::WritePendingChanges()
         code = m_File.Sync(1);
     if (code == TableStatus::kOk && m_pCurrentPage)
         code = m_pCurrentPage->Sync(1);
+    m_bWriteFailed = code != TableStatus::kOk;
     return code;
 }
 

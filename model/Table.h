@@ -126,7 +126,9 @@ public:
     // committing the file: what a statement needs before it runs (data state only).
     [[nodiscard]] int WritePendingChanges();
     // A report the table opened itself goes, when the table does, without what was not flushed: the file stays
-    // as the last Flush left it.
+    // as the last Flush left it. So does one whose last Flush or WritePendingChanges failed, so that a write
+    // that stopped half-way never reaches the file; otherwise the table's going commits what the streams hold,
+    // and a commit that fails then is shown as a failed save.
     void DropUnflushedChangesOnClose() { m_bDropOnClose = 1; }
 
     // --- state
@@ -550,6 +552,8 @@ private:
     // The storage when the table opened the file itself; released by the destructor.
     std::unique_ptr<CCompoundStorage> m_OwnedStorage;
     qint32 m_bDropOnClose = 0;
+    // The last Flush or WritePendingChanges failed: what it wrote into the streams may be a part only.
+    qint32 m_bWriteFailed = 0;
     qint32 m_bSaving = 0;
     IPageMoveListener* m_pPageMoveListener = nullptr;
 };

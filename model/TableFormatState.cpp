@@ -36,11 +36,14 @@ StreamNames RewriteStreams()
     return {Name(Layout::kRepRewriteStream), Name(Layout::kVepRewriteStream), Name(Layout::kPageExRewriteStream)};
 }
 
-void DestroyStreams(CCompoundStorage& storage, const StreamNames& names)
+// False when a stream of the names stays (one still open).
+bool DestroyStreams(CCompoundStorage& storage, const StreamNames& names)
 {
+    bool destroyed = true;
     for (const QString& name : {names.rep, names.vep, names.pageEx})
-        if (storage.HasElement(name))
-            storage.DestroyElement(name);
+        if (storage.HasElement(name) && !storage.DestroyElement(name))
+            destroyed = false;
+    return destroyed;
 }
 
 // Renames the three streams; on a failure the ones renamed already get their names back.
@@ -50,8 +53,9 @@ bool RenameStreams(CCompoundStorage& storage, const StreamNames& from, const Str
     const QString targets[] = {to.rep, to.vep, to.pageEx};
     for (int i = 0; i < 3; ++i) {
         if (!storage.RenameElement(sources[i], targets[i])) {
+            // The source names were freed by the renames being undone, so each stream gets its own back.
             for (int back = i - 1; back >= 0; --back)
-                storage.RenameElement(targets[back], sources[back]);
+                (void)storage.RenameElement(targets[back], sources[back]);
             return false;
         }
     }
@@ -214,8 +218,8 @@ int CTable::RewritePagesInNewLayout()
     // the report's own names (the page records extend and rebuild those). Only when every page
     // is copied do the old streams go; until then a failure puts them back.
     m_File.CloseStreams();
-    DestroyStreams(storage, RewriteStreams()); // left over from an earlier attempt
-    if (!RenameStreams(storage, LiveStreams(), RewriteStreams())) {
+    // Streams left over from an earlier attempt go first; one that stays makes the renames below fail.
+    if (!DestroyStreams(storage, RewriteStreams()) || !RenameStreams(storage, LiveStreams(), RewriteStreams())) {
         const int reopened = OpenStreams(m_File, LiveStreams());
         return reopened != TableStatus::kOk ? reopened : TableStatus::kWriteFailure;
     }
@@ -224,8 +228,11 @@ int CTable::RewritePagesInNewLayout()
     auto giveUp = [&](int code) {
         oldFile.CloseStreams();
         m_File.CloseStreams();
-        DestroyStreams(storage, LiveStreams());
-        RenameStreams(storage, RewriteStreams(), LiveStreams());
+        // The old streams take their names back; without them the report is not reopened on the new ones.
+        if (!DestroyStreams(storage, LiveStreams()) || !RenameStreams(storage, RewriteStreams(), LiveStreams())) {
+            m_bWriteFailed = 1; // the report keeps its file as it was
+            return TableStatus::kWriteFailure;
+        }
         m_File.SetPageCountField(pages);
         const int reopened = OpenStreams(m_File, LiveStreams());
         return reopened != TableStatus::kOk ? reopened : code;
@@ -251,7 +258,8 @@ int CTable::RewritePagesInNewLayout()
         return giveUp(code);
 
     oldFile.CloseStreams();
-    DestroyStreams(storage, RewriteStreams());
+    if (!DestroyStreams(storage, RewriteStreams()))
+        return TableStatus::kWriteFailure;
     m_File.MarkHeader();
     return m_File.Sync(0);
 }

@@ -124,16 +124,18 @@ bool WriteU32(CCompoundStream& stream, qint64 offset, quint32 value)
 bool SwapInStream(CCompoundStorage& storage, const QString& fresh, const QString& name)
 {
     const QString previous = name + QStringLiteral(".old");
-    storage.DestroyElement(previous);
+    // A copy left by an earlier attempt goes first, or it would hold the name the old stream steps aside to.
+    if (storage.HasElement(previous) && !storage.DestroyElement(previous))
+        return false;
     if (!storage.RenameElement(name, previous))
         return false;
     if (!storage.RenameElement(fresh, name))
     {
-        storage.RenameElement(previous, name);
+        // The name was freed a moment ago and no stream is open, so the old stream gets it back.
+        (void)storage.RenameElement(previous, name);
         return false;
     }
-    storage.DestroyElement(previous);
-    return true;
+    return storage.DestroyElement(previous);
 }
 
 bool HasUsableBlock(const VepEntry& entry, qint64 directoryEnd, qint64 lineSize, qint64 streamSize)
@@ -595,7 +597,8 @@ int CTablePage::RebuildVepStream(quint32 newCount)
         if (!ok)
         {
             fresh.reset();
-            storage->DestroyElement(tempName);
+            // Closed just above, so it goes; the next attempt's CreateStream would replace it anyway.
+            (void)storage->DestroyElement(tempName);
             return TableStatus::kWriteFailure;
         }
     }
@@ -603,7 +606,7 @@ int CTablePage::RebuildVepStream(quint32 newCount)
     m_pTableFile->CloseStreams();
     const bool swapped = SwapInStream(*storage, tempName, vepName);
     if (!swapped)
-        storage->DestroyElement(tempName);
+        (void)storage->DestroyElement(tempName); // the failure is answered below; a stream renamed away is gone
     const int reopened = m_pTableFile->OpenTableStreams(QString::fromUtf16(Layout::kRepStream), vepName,
                                                         QString::fromUtf16(Layout::kPageExStream));
     if (!swapped || reopened != TableStatus::kOk)

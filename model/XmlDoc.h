@@ -41,7 +41,7 @@ public:
     int OpenOrCreateUtf8(const QString& path);
     // Writes the document to m_strFileName through a temporary file and a rename. A refused write shows
     // message 62016 and returns 0, leaving the old file as it was; 1 when written.
-    int Save();
+    [[nodiscard]] int Save();
 
     Element GetRootElement() const { return m_root; }
     void SetRootElement(Element element) { m_root = element; }

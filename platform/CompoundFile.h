@@ -49,9 +49,9 @@ public:
         ReadOnly,
     };
     // Opens an existing file share-exclusive.
-    static std::shared_ptr<CCompoundFile> Open(const QString& path, OpenMode mode, CompoundError* error);
+    [[nodiscard]] static std::shared_ptr<CCompoundFile> Open(const QString& path, OpenMode mode, CompoundError* error);
     // Creates a new, empty compound file (replacing none: fails when the path exists).
-    static std::shared_ptr<CCompoundFile> Create(const QString& path, CompoundError* error);
+    [[nodiscard]] static std::shared_ptr<CCompoundFile> Create(const QString& path, CompoundError* error);
 
     QString Path() const { return m_strPath; }
     bool IsReadOnly() const { return m_bReadOnly; }
@@ -61,16 +61,16 @@ public:
 
     // Element names compare without regard to case, as in every compound file.
     static Node* FindChild(Node* storage, const QString& name);
-    Node* AddChild(Node* storage, const QString& name, bool isStorage);
-    bool RemoveChild(Node* storage, const QString& name);
-    bool RenameChild(Node* storage, const QString& oldName, const QString& newName);
+    [[nodiscard]] Node* AddChild(Node* storage, const QString& name, bool isStorage);
+    [[nodiscard]] bool RemoveChild(Node* storage, const QString& name);
+    [[nodiscard]] bool RenameChild(Node* storage, const QString& oldName, const QString& newName);
     static bool HasOpenElements(const Node* node);
     void MarkStructureChanged() { m_bStructureChanged = true; }
 
     // Writes the whole file anew (temporary file, fsync, rename); the file stays open.
-    bool Commit(CompoundError* error);
+    [[nodiscard]] bool Commit(CompoundError* error);
     // Commits when changed (and not read-only), then lets the file go.
-    bool Close(CompoundError* error);
+    [[nodiscard]] bool Close(CompoundError* error);
     // Lets the file go and drops its changes.
     void Discard() { ReleaseLocks(); }
 
@@ -82,9 +82,9 @@ private:
     struct Source;
     CCompoundFile();
 
-    bool LoadTree(CompoundError* error);
+    [[nodiscard]] bool LoadTree(CompoundError* error);
     static bool EveryStreamIn(const Node& root, std::vector<const Node*> loaded);
-    bool WriteTree(int fd, const QByteArray& tempName, CompoundError* error);
+    [[nodiscard]] bool WriteTree(int fd, const QByteArray& tempName, CompoundError* error);
     void ReleaseLocks();
 
     QString m_strPath;

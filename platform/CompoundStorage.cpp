@@ -9,8 +9,9 @@ CCompoundStorage::CCompoundStorage(std::shared_ptr<CCompoundFile> file, CCompoun
 CCompoundStorage::~CCompoundStorage()
 {
     --m_pNode->openCount;
+    // An owner that must know whether the changes were written calls Release itself before.
     if (IsRoot())
-        Release();
+        (void)Release();
 }
 
 bool CCompoundStorage::IsCompoundFile(const QString& path)

@@ -28,10 +28,10 @@ public:
     static bool IsHeldByAnotherProcess(const QString& path) { return CCompoundFile::IsHeldByAnotherProcess(path); }
     using OpenMode = CCompoundFile::OpenMode;
     // Opens an existing compound file. Null on failure, with the reason in `error`.
-    static std::unique_ptr<CCompoundStorage> OpenFile(const QString& path, OpenMode mode,
-                                                      CompoundError* error = nullptr);
+    [[nodiscard]] static std::unique_ptr<CCompoundStorage> OpenFile(const QString& path, OpenMode mode,
+                                                                    CompoundError* error = nullptr);
     // Creates a new compound file (the path must not exist yet), open read-write.
-    static std::unique_ptr<CCompoundStorage> CreateFile(const QString& path, CompoundError* error = nullptr);
+    [[nodiscard]] static std::unique_ptr<CCompoundStorage> CreateFile(const QString& path, CompoundError* error = nullptr);
 
     // The root's name is the file's full path; a sub-storage's is its element name.
     QString Name() const;
@@ -50,13 +50,14 @@ public:
     bool HasElement(const QString& name) const;
     bool IsStreamElement(const QString& name) const;
     QStringList ElementNames() const;
-    bool DestroyElement(const QString& name);
-    bool RenameElement(const QString& oldName, const QString& newName);
+    // False when the element is missing or open (or the name taken, for a rename); nothing changes then.
+    [[nodiscard]] bool DestroyElement(const QString& name);
+    [[nodiscard]] bool RenameElement(const QString& oldName, const QString& newName);
 
     // Writes every change of the whole file to disk (see above); the file stays open.
-    bool Commit(CompoundError* error = nullptr);
+    [[nodiscard]] bool Commit(CompoundError* error = nullptr);
     // Root only: commits when changed, then lets the file go. Idempotent.
-    bool Release(CompoundError* error = nullptr);
+    [[nodiscard]] bool Release(CompoundError* error = nullptr);
     // Root only: lets the file go without writing anything of its changes.
     void Discard();
 

@@ -186,9 +186,10 @@ bool CConsClientFile::WritePages(const QString& reportPath)
     if (!table)
         return true;
     const int pages = int(table->GetPageCount());
+    bool written = true;
     for (int page = 1; page <= pages; ++page)
-        WritePage(reportPath, page);
-    return true;
+        written = WritePage(reportPath, page) && written;
+    return written;
 }
 
 bool CConsClientFile::WritePage(const QString& reportPath, int page)
@@ -199,8 +200,7 @@ bool CConsClientFile::WritePage(const QString& reportPath, int page)
     WriteUploadHeader(upload, reportPath, period);
     WriteFormatModel(upload, page);
     ExportTradeItems(upload, reportPath, page);
-    upload.Save();
-    return true;
+    return upload.Save() != 0;
 }
 
 void CConsClientFile::WriteUploadHeader(CXmlDoc& upload, const QString& reportPath, const QString& period)

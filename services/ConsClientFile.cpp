@@ -198,8 +198,9 @@ bool CConsClientFile::LoadSampleData(const QString& reportPath, IConsClientDocum
 
     if (m_bFormatChanged) {
         const QString question = LoadResString(kFileId) + LoadResString(kFormatChangedId);
+        // A copy the user does not name, or one that fails (the save shows why), leaves the rebuild to go on.
         if (AskYesNo(question, IUiHost::Answer::No) == IUiHost::Answer::Yes)
-            m_pDocument->DoSave(QString());
+            (void)m_pDocument->DoSave(QString());
     }
     const Element worksheet = m_bSampleRead ? FindWorksheet() : Element();
     if (worksheet && table->IsInFormatState())

@@ -57,9 +57,10 @@ public:
 
     // --- upload and download (values by alias, internal-trade items)
     // Writes every page into its period's upload file. Raises CXmlError on an alias that is no XML name (the
-    // upload file of that page stays as it was).
-    bool WritePages(const QString& reportPath);
-    bool WritePage(const QString& reportPath, int page);
+    // upload file of that page stays as it was). False when an upload file could not be written, after
+    // "写入失败,请检查磁盘空间" (that file stays as it was, the other pages are still written).
+    [[nodiscard]] bool WritePages(const QString& reportPath);
+    [[nodiscard]] bool WritePage(const QString& reportPath, int page);
     void ImportDownloadedPages(const QString& reportPath);
 
     // --- paths

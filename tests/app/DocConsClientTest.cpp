@@ -76,7 +76,7 @@ TEST_F(DocConsClientTest, TheDocumentIsRebuiltSavedAndUploadedAsTheInMemoryDocum
     EXPECT_DOUBLE_EQ(NumberInCopy(report, QStringLiteral("B3")), 100.5) << "the rebuilt report was saved";
 
     EXPECT_TRUE(client.ValidateReport());
-    client.WritePages(report);
+    EXPECT_TRUE(client.WritePages(report));
     QFile upload(CConsClientFile::GetUploadFolder(report) + QStringLiteral("/2024-02-01.xml"));
     ASSERT_TRUE(upload.open(QIODevice::ReadOnly));
     const QByteArray bytes = upload.readAll();

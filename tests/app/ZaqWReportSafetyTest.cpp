@@ -192,7 +192,7 @@ TEST_F(ZaqWReportSafetyTest, AReportThatAnotherProcessHoldsIsSaidToBeInUse)
     const QString inUse = QStringLiteral("本表为只读状态！可能是 %1 在使用！").arg(CReportFileService().ComputerName());
     EXPECT_TRUE(run.errors.contains(inUse)) << run.errors.toStdString();
     EXPECT_FALSE(run.errors.contains(QStringLiteral("打开报表错！"))) << run.errors.toStdString();
-    held->Release();
+    EXPECT_TRUE(held->Release());
 }
 
 TEST_F(ZaqWReportSafetyTest, TheNextSaveRemovesWhatAKilledSaveLeftBesideTheReport)

@@ -4,6 +4,7 @@
 #include "command/CalcStatementEngine.h"
 #include "command/ShlInterpreter.h"
 #include "tests/calc/EvalTestFixture.h"
+#include "tests/command/WiredProgram.h"
 #include "tests/model/OpenedTable.h"
 #include "tests/model/ServiceScope.h"
 
@@ -13,8 +14,10 @@ protected:
     CalcEngineBench()
     {
         m_host = &m_services.UseUiHost(std::make_unique<RecordingHost>());
-        m_context = std::make_unique<CRunContext>();
-        m_interpreter = &m_services.UseInterpreter(MakeShlInterpreter(*m_context));
+        ProgramWiring wiring = WireProgramInto(m_services);
+        m_context = &wiring.context;
+        m_interpreter = &wiring.interpreter;
+        // The tables on their own: numbers read as stored, nothing recalculated behind the statements.
         m_services.UseTableServices();
     }
     ~CalcEngineBench() override
@@ -62,7 +65,7 @@ protected:
     ServiceScope m_services;
     QTemporaryDir m_dir;
     RecordingHost* m_host = nullptr;
-    std::unique_ptr<CRunContext> m_context;
+    CRunContext* m_context = nullptr;
     CShlInterpreter* m_interpreter = nullptr; // owned by the services
     std::vector<std::unique_ptr<CTable>> m_tables;
 };

@@ -3,6 +3,7 @@
 #include "command/FindCommand.h"
 #include "model/StringTable.h"
 #include "tests/command/SortFindTestSupport.h"
+#include "tests/command/WiredProgram.h"
 #include "tests/model/OpenedTable.h"
 #include "tests/model/ServiceScope.h"
 
@@ -240,11 +241,12 @@ class FindOverCalculationTest : public ::testing::Test
 protected:
     void SetUp() override
     {
+        ProgramWiring wiring = WireProgramInto(m_services);
+        m_interpreter = &wiring.interpreter;
+        m_interpreter->SetShellHost(&m_shell);
+        // The tables on their own: numbers read as stored, nothing recalculated behind the statements.
         m_services.UseTableServices();
-        WireRunContext();
-        ASSERT_NE(RunContext(), nullptr) << "another run context was made before this test";
         RunContext()->FindSort().search = SearchState();
-        m_interpreter = MakeShlInterpreter(*RunContext(), &m_shell);
         ASSERT_TRUE(m_dir.isValid());
         m_table = OpenedTable(m_dir.filePath(QStringLiteral("found.rep")));
         ASSERT_EQ(m_table->EnterFormatState(), 0);
@@ -268,7 +270,7 @@ protected:
         RunContext()->FindSort().search = SearchState();
         const QString variable = QStringLiteral("&found");
         RunContext()->DeleteVariable(&variable);
-        m_interpreter.reset();
+        m_interpreter->SetShellHost(nullptr);
         m_table.reset();
     }
     int Run(const QString& text)
@@ -285,7 +287,7 @@ protected:
     ServiceScope m_services;
     QTemporaryDir m_dir;
     FakeShellHost m_shell;
-    std::unique_ptr<CShlInterpreter> m_interpreter;
+    CShlInterpreter* m_interpreter = nullptr; // owned by the services
     std::unique_ptr<CTable> m_table;
 };
 

@@ -2,7 +2,6 @@
 // The core wired by the program's wiring root as the headless program wires it, reports made on real tables with
 // stored formulas, batch texts run as `ZaqW -file.shl` runs its file, and the saved files read back.
 #include "app/wiring/ProgramWiring.h"
-#include "calc/AccountSetLogin.h"
 #include "calc/Recalc.h"
 #include "calc/RunContext.h"
 #include "command/BatchFileCommandSet.h"
@@ -15,6 +14,7 @@
 #include "model/Table.h"
 #include "tests/model/ServiceScope.h"
 #include "tests/model/ServicesTestSupport.h"
+#include "tests/command/WiredProgram.h"
 #include "tests/model/OpenedTable.h"
 
 #include <QFile>
@@ -36,33 +36,14 @@ protected:
     }
     void TearDown() override { m_services.RestoreAll(); }
 
-    // The program's services from the wiring root, in its order, with the test's seams; the scope takes back
-    // everything the root installed (the run context keeps only what every run starts with).
+    // The program's services from the wiring root with the test's seams, taken back at the test's end.
     void WireProgram(ProgramSeams seams)
     {
-        m_services.AtEnd([] {
-            CGlobalServices& services = GlobalServices();
-            services.SetDataExchange(nullptr);
-            services.SetImportService(nullptr);
-            services.SetDataExchangeFactory([] { return std::make_unique<CBasicDataExchange>(); });
-            services.SetImportServiceFactory([] { return std::make_unique<CBasicDataImportService>(); });
-            ProgramAccountSetLogin().SetServerFactoryMaker({});
-        });
-        WireOutsideServices();
-        m_services.AtEnd([kept = CTable::Services()] {
-            CTable::SetServices(kept);
-            GlobalServices().SetInterpreter(std::make_unique<CBasicShlInterpreter>());
-        });
-        m_services.UseRecalcHooks();
-        ProgramWiring wiring = WireInterpreter(std::move(seams));
+        ProgramWiring wiring = WireProgramInto(m_services, std::move(seams));
         m_pContext = &wiring.context;
         m_pInterpreter = &wiring.interpreter;
         m_commands = std::move(wiring.commands);
-        m_services.AtEnd([this] {
-            m_pContext->FreeFileList();
-            m_pContext->SetHost({});
-            m_commands = {};
-        });
+        m_services.AtEnd([this] { m_commands = {}; });
     }
 
     QString PathOf(const QString& name) const { return m_dir.filePath(name); }

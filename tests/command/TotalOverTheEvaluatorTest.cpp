@@ -5,6 +5,7 @@
 #include "command/CalcStatementEngine.h"
 #include "command/ShlInterpreter.h"
 #include "tests/calc/EvalTestFixture.h"
+#include "tests/command/WiredProgram.h"
 #include "tests/model/OpenedTable.h"
 #include "tests/model/ServiceScope.h"
 
@@ -18,9 +19,10 @@ protected:
     TotalOverTheEvaluatorTest()
     {
         m_services.UseUiHost(std::make_unique<RecordingHost>());
-        m_context = std::make_unique<CRunContext>();
-        m_interpreter = &m_services.UseInterpreter(MakeShlInterpreter(*m_context));
-        InstallBatchCommandSet(*m_interpreter);
+        ProgramWiring wiring = WireProgramInto(m_services);
+        m_context = &wiring.context;
+        m_interpreter = &wiring.interpreter;
+        // The tables on their own: numbers read as stored, nothing recalculated behind the statements.
         m_services.UseTableServices();
     }
     ~TotalOverTheEvaluatorTest() override
@@ -95,7 +97,7 @@ protected:
 
     ServiceScope m_services;
     QTemporaryDir m_dir;
-    std::unique_ptr<CRunContext> m_context;
+    CRunContext* m_context = nullptr;
     CShlInterpreter* m_interpreter = nullptr; // owned by the services
     std::unique_ptr<CTable> m_table;
 };

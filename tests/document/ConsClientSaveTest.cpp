@@ -24,7 +24,11 @@ public:
     }
     void BuildPageDateList() override { m_calls.append(QStringLiteral("dates")); }
     bool IsSavingReport() const override { return false; }
-    void WritePages(const QString& reportPath) override { m_calls.append(QStringLiteral("upload ") + reportPath); }
+    bool WritePages(const QString& reportPath) override
+    {
+        m_calls.append(QStringLiteral("upload ") + reportPath);
+        return true;
+    }
     bool LoadSampleData(const QString& reportPath, bool mustCreate, bool formatChanged) override
     {
         m_calls.append(QStringLiteral("load %1 %2 %3").arg(reportPath).arg(mustCreate).arg(formatChanged));

@@ -130,7 +130,7 @@ TEST_F(OldReportConversionTest, AFlatReportBecomesACompoundFileWithItsSideFile)
         auto storage = CCompoundStorage::OpenFile(path, CCompoundStorage::OpenMode::ReadOnly);
         ASSERT_TRUE(storage);
         EXPECT_EQ(storage->HasElement(QStringLiteral("ZAQ~VEP")), withVep);
-        storage->Release();
+        EXPECT_TRUE(storage->Release());
         storage.reset();
         if (withVep)
         {

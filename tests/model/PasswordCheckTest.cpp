@@ -175,7 +175,7 @@ TEST_F(PasswordCheckTest, AReportHeldElsewhereIsRefusedWithoutAPrompt)
     EXPECT_EQ(m_pHost->prompts, 0);
     EXPECT_EQ(m_pHost->messages, QStringList{QStringLiteral("无法打开报表！")});
     EXPECT_EQ(m_Service.WriteOthersStream(path, QByteArray(100, '\0')), 0);
-    holder->Release();
+    EXPECT_TRUE(holder->Release());
 }
 
 TEST_F(PasswordCheckTest, TheTableOfAnOpenReportLendsItsStorage)

@@ -212,7 +212,7 @@ TEST_F(ReportFileServiceTest, FilesThatCannotBeLockedAreLeftAlone)
     EXPECT_EQ(m_Service.OpenReportStorage(held, storage), 0);
     EXPECT_EQ(m_Service.OpenReportStorage(missing, storage), 1);
     EXPECT_TRUE(CCompoundStorage::IsCompoundFile(missing));
-    m_Service.ReleaseStorage(storage);
+    EXPECT_TRUE(m_Service.ReleaseStorage(storage));
     EXPECT_FALSE(storage);
 }
 

@@ -165,7 +165,7 @@ TEST_F(TableFormatStateTest, ARewriteThatCannotWriteKeepsFormatState)
     ASSERT_EQ(table->DiscardFormatChanges(0), TableStatus::kOk);
     ExpectPageValues(*table, 2, 0, 0);
     table.reset();
-    storage->Release();
+    EXPECT_TRUE(storage->Release());
 }
 
 TEST_F(TableFormatStateTest, DiscardingFormatChangesKeepsTheFileAsItWas)

@@ -369,6 +369,33 @@ TEST_F(ConsClientFileTest, APeriodLoadedCannotBeChangedAndAnUnmarkedDocumentIsNo
     EXPECT_TRUE(file.CheckPeriodsUnchanged());
 }
 
+TEST_F(ConsClientFileTest, AnUploadFileThatCannotBeWrittenIsAnsweredAsAFailure)
+{
+    WriteSample(Sample(12));
+    WriteDownload(QStringLiteral("2024-01-01.xml"), QStringLiteral("<cash>1</cash>"));
+    WriteDownload(QStringLiteral("2024-02-01.xml"), QStringLiteral("<cash>2</cash>"));
+    CConsClientFile file;
+    LoadReport(file);
+    ASSERT_EQ(m_table->GetPageCount(), 2u);
+    // A folder where the first period's upload file belongs: no write replaces it, not even one of root.
+    const QString folder = CConsClientFile::GetUploadFolder(m_strReport);
+    ASSERT_TRUE(QDir().mkpath(folder + QStringLiteral("/2024-01-01.xml")));
+
+    EXPECT_FALSE(file.WritePage(m_strReport, 1));
+    EXPECT_EQ(Messages().last(), QStringLiteral("写入失败,请检查磁盘空间"));
+    EXPECT_TRUE(file.WritePage(m_strReport, 2));
+    EXPECT_FALSE(file.WritePages(m_strReport));
+    EXPECT_TRUE(QFileInfo(folder + QStringLiteral("/2024-01-01.xml")).isDir());
+    EXPECT_TRUE(ReadFile(folder + QStringLiteral("/2024-02-01.xml")).contains("<cash>2.000000</cash>"))
+        << "the other pages are still written";
+
+    // An upload folder that is a file: no page is written.
+    ASSERT_TRUE(QDir(folder).removeRecursively());
+    WriteFile(folder, "not a folder");
+    EXPECT_FALSE(file.WritePages(m_strReport));
+    EXPECT_EQ(ReadFile(folder), QByteArray("not a folder"));
+}
+
 TEST_F(ConsClientFileTest, AnAliasThatIsNoXmlNameLeavesTheUploadFileAsItWas)
 {
     WriteSample(Sample(12, QStringLiteral("<SName>1bad name</SName><CellCoor>balance!C4</CellCoor>")));
@@ -378,7 +405,7 @@ TEST_F(ConsClientFileTest, AnAliasThatIsNoXmlNameLeavesTheUploadFileAsItWas)
     SetNumber(*m_table, 4, 3, 1, 9);
     const QString upload = CConsClientFile::GetUploadFolder(m_strReport) + QStringLiteral("/2024-05-01.xml");
     WriteFile(upload, "<ReportData/>");
-    EXPECT_THROW(file.WritePages(m_strReport), CXmlError);
+    EXPECT_THROW((void)file.WritePages(m_strReport), CXmlError);
     EXPECT_EQ(ReadFile(upload), QByteArray("<ReportData/>"));
 }
 
