@@ -72,11 +72,12 @@ private:
         PageTotal, // ptotal of an area operand on the page being calculated
     };
 
+    // 16 bytes: the steps of a large run's formulas are much of its memory.
     struct Step
     {
-        Op op = Op::Constant;
         double constant = 0.0;
         int operand = 0; // index into m_Operands
+        Op op = Op::Constant;
     };
 
     // A cell or an area of the current report, 0-based; an area gives its elements one by one.

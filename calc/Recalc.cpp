@@ -212,12 +212,12 @@ public:
             }
             if (UserStops(shown)) {
                 if (unnoted)
-                    NoteStatement(*unnoted);
+                    NoteStatement(areas[*unnoted], *unnoted);
                 return false;
             }
         }
         if (unnoted)
-            NoteStatement(*unnoted);
+            NoteStatement(areas[*unnoted], *unnoted);
         return true;
     }
 
@@ -332,7 +332,7 @@ private:
                 break;
             if (UserStops(shown)) {
                 computed.record.reset();
-                StopAfter(size_t(i), page);
+                StopAfter(areas[size_t(i)], size_t(i), page);
                 return false;
             }
         }
@@ -340,19 +340,19 @@ private:
             return false;
         if (computed.formulasRun < areas.size())
             return RunPageOnData(areas, page, progress, computed.formulasRun, computed.nextEmptied);
-        NoteStatement(areas.size() - 1);
+        NoteStatement(areas.back(), areas.size() - 1);
         return true;
     }
 
     // Leaves `page`, computed on a thread and not kept, as the run leaves it when stopped after formula `index`.
-    void StopAfter(size_t index, quint32 page)
+    void StopAfter(const CellRange& area, size_t index, quint32 page)
     {
         if (!CheckTableWrite(m_Table.SetCurrentPage(page)))
             return;
         for (size_t done = 0; done <= index; ++done)
             if (CTablePage* record = m_Table.CalcPageRecord(page))
                 (void)m_pCompiled->RunOnPageData(done, m_Table, *record); // the thread ran it on these data
-        NoteStatement(index);
+        NoteStatement(area, index);
     }
 
     // Runs formula `index` of `area` on `page`, its area emptied first, as RunFormula does: straight on the page
@@ -372,7 +372,6 @@ private:
             RunFormulaRead(area, index, record, true, page);
             return false;
         }
-        KnowFormula(index, area, record.text);
         if (m_pCompiled->RunOnPageData(index, m_Table, *data))
             return true;
         RunFormulaRead(area, index, record, true, std::nullopt); // its area is empty already
@@ -422,7 +421,7 @@ private:
         return m_pCompiled && m_Buffer.m_nCalcKind == CCommandBuffer::kCalcTable
                && m_Interpreter.GetCurrentTable() == &m_Table && m_Table.IsWritingResults()
                && !m_Table.File().GetPasswordSlot(0).has_value() && !m_Table.HasReadOnlyOperations()
-               && formulas <= m_Statements.size() && m_pCompiled->AllPlainArithmetic(formulas, m_Table);
+               && m_pCompiled->AllPlainArithmetic(formulas, m_Table);
     }
 
     // RunPage for a page whose formulas all run on the page data. A formula that reads a cell the page
@@ -443,33 +442,34 @@ private:
                 RunFormula(areas[i], i, true, true);
             }
             if (UserStops(shown)) {
-                NoteStatement(i);
+                NoteStatement(areas[i], i);
                 return false;
             }
         }
         if (!areas.empty())
-            NoteStatement(areas.size() - 1);
+            NoteStatement(areas.back(), areas.size() - 1);
         return true;
     }
 
-    // The command buffer and the run context hold the statement of formula `index`, as after running it.
-    void NoteStatement(size_t index)
+    // The command buffer and the run context hold the statement of formula `index`, of `area`, as after running
+    // it. A formula that ran on the page data from the first page on has no statement made: its formula is read
+    // (the formulas do not change while such formulas run) and its statement made and kept for the next page.
+    void NoteStatement(const CellRange& area, size_t index)
     {
-        KnownStatement& known = m_Statements[index];
-        if (known.statement.isEmpty())
-            known.statement = LetStatementText(m_Table, known.area, known.formula);
-        if (m_Buffer.SetCommandText(known.statement))
+        const QString* statement = nullptr;
+        if (index < m_Statements.size() && !m_Statements[index].statement.isEmpty()
+            && m_Statements[index].area.SameArea(area)) {
+            statement = &m_Statements[index].statement;
+        } else {
+            CellFormulaRecord record;
+            if (!ReadFormula(area, true, record))
+                return;
+            if (m_Noted.statement.isEmpty() || m_Noted.formula != record.text || !m_Noted.area.SameArea(area))
+                m_Noted = {area, record.text, LetStatementText(m_Table, area, record.text)};
+            statement = &m_Noted.statement;
+        }
+        if (m_Buffer.SetCommandText(*statement))
             m_Context.SetCurrentFormula(m_Buffer.CommandText());
-    }
-
-    // Formula `index` is the formula `formula` of `area`: its statement is made when it is first needed.
-    void KnowFormula(size_t index, const CellRange& area, const QString& formula)
-    {
-        if (index >= m_Statements.size())
-            m_Statements.resize(index + 1);
-        KnownStatement& known = m_Statements[index];
-        if (known.formula != formula || !known.area.SameArea(area))
-            known = {area, formula, QString()};
     }
 
     // A formula's statement as LetStatementText makes it; made once for every page of the run that
@@ -508,6 +508,7 @@ private:
     qint16 m_nSavedKind;
     std::unique_ptr<CRecalcCompiledFormulas> m_pCompiled;
     std::vector<KnownStatement> m_Statements;
+    KnownStatement m_Noted; // the last statement NoteStatement made
 };
 
 namespace {

@@ -100,7 +100,7 @@ bool CRecalcCompiledFormulas::IsPageDependent(size_t index) const
 
 bool CRecalcCompiledFormulas::TakesQuickRoad(size_t index) const
 {
-    return index < m_Formulas.size() && m_Formulas[index].plain.has_value();
+    return index < m_Formulas.size() && m_Formulas[index].plain != nullptr;
 }
 
 bool CRecalcCompiledFormulas::Compile(CCmdCompiler& compiler, const QString& statement, AssignmentStatement& assignment)
@@ -179,7 +179,7 @@ const CPlainFormula* CRecalcCompiledFormulas::PageDataFormula(size_t index, cons
 {
     if (index >= m_Formulas.size() || !m_Formulas[index].plain || !m_Formulas[index].plain->ReadsOnlyPageData(table))
         return nullptr;
-    return &*m_Formulas[index].plain;
+    return m_Formulas[index].plain;
 }
 
 bool CRecalcCompiledFormulas::RunOnPageData(size_t index, CTable& table, CTablePage& record)
@@ -224,6 +224,14 @@ int CRecalcCompiledFormulas::ExecuteKept(Formula& formula)
     return Execute(*formula.assignment);
 }
 
+CPlainFormula* CRecalcCompiledFormulas::KeepQuickRoad(std::optional<CPlainFormula>&& plain)
+{
+    if (!plain)
+        return nullptr;
+    // Its lists lie in the same memory, which goes with the run as a whole: it is never destroyed one by one.
+    return std::pmr::polymorphic_allocator<CPlainFormula>(&m_QuickRoadMemory).new_object<CPlainFormula>(std::move(*plain));
+}
+
 CRecalcCompiledFormulas::Formula& CRecalcCompiledFormulas::FormulaAt(size_t index)
 {
     if (index >= m_Formulas.size())
@@ -234,7 +242,7 @@ CRecalcCompiledFormulas::Formula& CRecalcCompiledFormulas::FormulaAt(size_t inde
 bool CRecalcCompiledFormulas::CompileQuickly(size_t index, Formula& formula, const QString& statement, CTable& table)
 {
     formula.compiled = false; // another formula at this place: compiled again
-    formula.plain.reset();
+    formula.plain = nullptr;
     formula.plainStatement.reset();
     formula.keptText.clear();
     if (!m_bCompileOnce || formula.notPlain == statement)
@@ -247,7 +255,7 @@ bool CRecalcCompiledFormulas::CompileQuickly(size_t index, Formula& formula, con
     formula.statement = statement;
     formula.pageDependent = false;
     formula.assignment.reset();
-    formula.plain = CPlainFormula::From(plain->Target(), plain->Source(), &m_QuickRoadMemory);
+    formula.plain = KeepQuickRoad(CPlainFormula::From(plain->Target(), plain->Source(), &m_QuickRoadMemory));
     formula.plainStatement = std::move(plain);
     if (formula.plain)
         formula.plain->PlaceIn(table, quint32(m_Interpreter.GetCalcPage()));
@@ -263,7 +271,7 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareQuickRoad(size_t index, con
     Formula& formula = FormulaAt(index);
     if (!(formula.compiled && formula.statement == statement) && !CompileQuickly(index, formula, statement, *table))
         return nullptr;
-    return formula.plain ? &*formula.plain : nullptr;
+    return formula.plain;
 }
 
 std::shared_ptr<CPlainStatement> CRecalcCompiledFormulas::KeptCompilation(size_t index, const CellRange& area,
@@ -290,7 +298,7 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareKeptQuickRoad(size_t index,
     Formula& formula = FormulaAt(index);
     if (formula.compiled && formula.plain && !formula.keptText.isNull() && formula.keptText == text
         && formula.keptArea.SameArea(area))
-        return formula.plain->ReadsOnlyPageData(*table) ? &*formula.plain : nullptr;
+        return formula.plain->ReadsOnlyPageData(*table) ? formula.plain : nullptr;
     std::shared_ptr<CPlainStatement> kept = KeptCompilation(index, area, text, *table);
     if (!kept)
         return nullptr;
@@ -302,12 +310,12 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareKeptQuickRoad(size_t index,
         return nullptr; // its statement's way compiles it
     // Compiled as CompileQuickly compiles it; Run, which is given the statement, compiles it again by that.
     formula = Formula();
-    formula.plain = std::move(plain);
+    formula.plain = KeepQuickRoad(std::move(plain));
     formula.plainStatement = std::move(kept);
     formula.keptText = text;
     formula.keptArea = area;
     formula.compiled = true;
-    return &*formula.plain;
+    return formula.plain;
 }
 
 int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
@@ -337,7 +345,7 @@ int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
     const int result = compiled ? Execute(fresh) : -1;
     if (compiled && &compiler == &m_KeptCompiler && !formula.pageDependent) {
         formula.assignment = std::make_unique<AssignmentStatement>(std::move(fresh));
-        formula.plain = CPlainFormula::From(*formula.assignment, &m_QuickRoadMemory);
+        formula.plain = KeepQuickRoad(CPlainFormula::From(*formula.assignment, &m_QuickRoadMemory));
         if (formula.plain)
             formula.plain->PlaceIn(*table, quint32(m_Interpreter.GetCalcPage()));
         formula.compiled = true;

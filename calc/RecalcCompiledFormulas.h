@@ -76,7 +76,9 @@ private:
         // The compiled assignment; for a statement compiled the quick way made when the quick road first hands
         // the formula to the assignment. Held apart, as most formulas of a large run never need it.
         std::unique_ptr<AssignmentStatement> assignment;
-        std::optional<CPlainFormula> plain; // its quick road, when it is plain arithmetic over cells
+        // Its quick road, when it is plain arithmetic over cells: in the run's memory for quick roads, so that a
+        // formula of a large run takes little room of its own.
+        CPlainFormula* plain = nullptr;
         std::shared_ptr<CPlainStatement> plainStatement; // holds the code of a statement compiled the quick way
         QString notPlain; // the last statement found not to be plain, so that it is not read twice
         // For a quick road readied from the kept compilation without the statement: the formula and its area.
@@ -99,6 +101,8 @@ private:
     [[nodiscard]] int Execute(const AssignmentStatement& assignment);
     [[nodiscard]] int ExecuteKept(Formula& formula);
     Formula& FormulaAt(size_t index);
+    // `plain` moved into the memory of the run's quick roads; null for none.
+    CPlainFormula* KeepQuickRoad(std::optional<CPlainFormula>&& plain);
 
     IShlInterpreter& m_Interpreter;
     CRunContext& m_Context;
