@@ -49,7 +49,7 @@ public:
     // The text that the result of a server call starts as when the caller gives none.
     void SetCallPreset(const QString& preset) { m_strCallPreset = preset; }
 
-    FormulaServerCallArgs FindFunction(const QString& name) const;
+    FormulaServerCallArgs FindFunction(QStringView name) const;
     // The first function, in table order, that is called `otherName` in its other name and has a name of its own.
     FormulaServerCallArgs FindFunctionByOtherName(const QString& otherName) const;
     // The names (or other names) of `server`'s functions in table order; `skipSingleNamed` leaves out the

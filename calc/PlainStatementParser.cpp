@@ -266,9 +266,9 @@ private:
             throw NotPlain();
     }
 
-    QString PhraseOf(const CPlainStatement::OfferedPhrase& phrase) const
+    QStringView PhraseOf(const CPlainStatement::OfferedPhrase& phrase) const
     {
-        return CPlainStatement::PhraseIn(m_Statement, phrase);
+        return CPlainStatement::PhraseIn(m_Statement, phrase, m_PhraseBuffer);
     }
 
     // The column and 0-based row of the current word, a cell of one or two column letters and a row number.
@@ -427,6 +427,7 @@ private:
     const char16_t* m_pText;
     qsizetype m_nLength;
     IServerFunctionHook* m_pServers;
+    mutable CPlainStatement::PhraseBuffer m_PhraseBuffer;
     qsizetype m_nPosition = 0;
     Token m_Token;
     int m_nNesting = 0;
