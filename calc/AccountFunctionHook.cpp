@@ -80,7 +80,7 @@ CAccountFunctionHook::CAccountFunctionHook(CAccountSetLogin& accountSet, IShlInt
 {
 }
 
-bool CAccountFunctionHook::FindFunction(const QString& phrase)
+bool CAccountFunctionHook::FindFunction(QStringView phrase)
 {
     const FormulaServerCallArgs function = m_accountSet.GetAccountSetLogin().FindFunction(phrase);
     if (!function.HasServer())

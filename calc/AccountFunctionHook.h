@@ -17,7 +17,7 @@ public:
     CAccountFunctionHook(CAccountSetLogin& accountSet, IShlInterpreter& interpreter,
                          const ICompileEnvironment& environment);
 
-    bool FindFunction(const QString& phrase) override;
+    bool FindFunction(QStringView phrase) override;
     bool MayFindFunctions() override;
     void ClearPendingFunction() override;
     // A syntax check neither initialises the servers nor asks them for values: the call is checked as if no

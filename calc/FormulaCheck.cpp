@@ -4,6 +4,7 @@
 #include "calc/Lexer.h"
 #include "calc/RecalcStatement.h"
 #include "calc/RecalcTexts.h"
+#include "calc/RecycledBlocks.h"
 #include "calc/RunContext.h"
 #include "model/ConfigProfile.h"
 #include "model/GlobalServices.h"
@@ -13,6 +14,7 @@
 #include "model/TableStatus.h"
 
 #include <algorithm>
+#include <memory_resource>
 #include <numeric>
 #include <utility>
 
@@ -48,18 +50,18 @@ struct FormulaPlace
 
 // Sorts `places` by row and column: counted into their rows in one pass (the map hands them out in no
 // order, and a comparison sort of many formulas costs more than the check of each), then each row by column.
-void SortByCell(std::vector<FormulaPlace>& places)
+void SortByCell(std::pmr::vector<FormulaPlace>& places)
 {
     if (std::is_sorted(places.begin(), places.end()))
         return;
     const auto [lowest, highest] = std::minmax_element(
         places.begin(), places.end(), [](const FormulaPlace& a, const FormulaPlace& b) { return a.row < b.row; });
     const int firstRow = lowest->row;
-    std::vector<size_t> rowEnds(size_t(highest->row - firstRow) + 1, 0);
+    std::pmr::vector<size_t> rowEnds(size_t(highest->row - firstRow) + 1, 0, places.get_allocator());
     for (const FormulaPlace& place : places)
         ++rowEnds[size_t(place.row - firstRow)];
     std::partial_sum(rowEnds.begin(), rowEnds.end(), rowEnds.begin());
-    std::vector<FormulaPlace> byRow(places.size());
+    std::pmr::vector<FormulaPlace> byRow(places.size(), places.get_allocator());
     for (auto place = places.rbegin(); place != places.rend(); ++place)
         byRow[--rowEnds[size_t(place->row - firstRow)]] = *place;
     // rowEnds now holds where each row begins.
@@ -72,11 +74,11 @@ void SortByCell(std::vector<FormulaPlace>& places)
     places.swap(byRow);
 }
 
-// The formulas by their first stored cell, row by row. The records stay where they were read; only
+// The formulas by their first stored cell, row by row, in `scratch`. The records stay where they were read; only
 // their places are sorted.
-std::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file)
+std::pmr::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file, std::pmr::memory_resource* scratch)
 {
-    std::vector<FormulaPlace> places;
+    std::pmr::vector<FormulaPlace> places(scratch);
     places.reserve(size_t(file.GetFormulaCount()));
     file.Formulas().ForEach([&](quint32, const CellFormulaRecord& record) {
         CellRange stored;
@@ -84,7 +86,7 @@ std::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file)
             places.push_back({stored.first.row, stored.first.col, stored, &record});
     });
     SortByCell(places);
-    std::vector<StoredFormula> formulas;
+    std::pmr::vector<StoredFormula> formulas(scratch);
     formulas.reserve(places.size());
     for (const FormulaPlace& place : places)
         formulas.push_back({place.row, place.col, place.stored, *place.record});
@@ -93,15 +95,16 @@ std::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file)
 
 // For each formula, whether its area overlaps the area of a formula before it, from a map of the table's cells.
 // All are taken to overlap when an area lies outside the table or the areas together cover very many cells.
-std::vector<bool> OverlapsAnEarlierFormula(const std::vector<StoredFormula>& formulas, const CalcTableExtent& extent)
+std::pmr::vector<bool> OverlapsAnEarlierFormula(const std::pmr::vector<StoredFormula>& formulas,
+                                                const CalcTableExtent& extent)
 {
-    std::vector<bool> overlaps(formulas.size(), true);
+    std::pmr::vector<bool> overlaps(formulas.size(), true, formulas.get_allocator());
     const qint64 rows = qint64(extent.lastRow) + 1;
     const qint64 cols = qint64(extent.lastColumn) + 1;
     constexpr qint64 kMostCells = qint64(1) << 26;
     if (rows <= 0 || cols <= 0 || rows * cols > kMostCells)
         return overlaps;
-    std::vector<bool> covered(size_t(rows * cols), false);
+    std::pmr::vector<bool> covered(size_t(rows * cols), false, formulas.get_allocator());
     qint64 marked = 0;
     for (size_t i = 0; i < formulas.size(); ++i) {
         const CellRange& area = formulas[i].record.area;
@@ -110,10 +113,10 @@ std::vector<bool> OverlapsAnEarlierFormula(const std::vector<StoredFormula>& for
         const int firstCol = std::min(area.first.col, area.last.col) - 1;
         const int lastCol = std::max(area.first.col, area.last.col) - 1;
         if (firstRow < 0 || firstCol < 0 || lastRow >= rows || lastCol >= cols)
-            return std::vector<bool>(formulas.size(), true);
+            return std::pmr::vector<bool>(formulas.size(), true, formulas.get_allocator());
         marked += qint64(lastRow - firstRow + 1) * (lastCol - firstCol + 1);
         if (marked > 4 * kMostCells)
-            return std::vector<bool>(formulas.size(), true);
+            return std::pmr::vector<bool>(formulas.size(), true, formulas.get_allocator());
         bool overlapping = false;
         for (int row = firstRow; row <= lastRow; ++row)
             for (int col = firstCol; col <= lastCol; ++col) {
@@ -287,8 +290,10 @@ qint16 CFormulaCheck::CheckFormulasInto(int goOnAfterErrors, const CalcTableExte
     const bool onlyBeforeCalc = OnlyBeforeCalc();
     const bool skipErrors = SkipErrorFormulas();
     IRunContext* context = GlobalServices().GetRunContext();
-    const std::vector<StoredFormula> formulas = StoredFormulasInCellOrder(m_Table.File());
-    const std::vector<bool> overlapsAnEarlier = OverlapsAnEarlierFormula(formulas, extent);
+    // The pass's lists (a few megabytes for a table of many formulas) in blocks kept for the next pass.
+    std::pmr::monotonic_buffer_resource scratch(&CRecycledBlocks::Shared());
+    const std::pmr::vector<StoredFormula> formulas = StoredFormulasInCellOrder(m_Table.File(), &scratch);
+    const std::pmr::vector<bool> overlapsAnEarlier = OverlapsAnEarlierFormula(formulas, extent);
     int shownPercent = -1;
     for (size_t i = 0; i < formulas.size(); ++i) {
         const int percent = std::min<int>(99, int(i * 100 / formulas.size()));

@@ -3,6 +3,7 @@
 #include "calc/AccountCallError.h"
 
 #include <QCryptographicHash>
+#include <QVarLengthArray>
 
 #include <algorithm>
 
@@ -160,9 +161,22 @@ void CFormulaServerManager::ForgetServers()
     m_lastInitialization.clear();
 }
 
-FormulaServerCallArgs CFormulaServerManager::FindFunction(const QString& name) const
+FormulaServerCallArgs CFormulaServerManager::FindFunction(QStringView name) const
 {
-    const QString key = name.toLower().trimmed();
+    // The lexer asks for every word of every formula: an ASCII phrase is lowered on the stack, without a copy
+    // on the heap; outside ASCII a letter may lower-case to more than one character.
+    const QStringView trimmed = name.trimmed();
+    QVarLengthArray<QChar, 64> asciiKey;
+    QString unicodeKey;
+    QStringView key;
+    if (std::all_of(trimmed.begin(), trimmed.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        for (const QChar c : trimmed)
+            asciiKey.append(c.toLower());
+        key = QStringView(asciiKey.constData(), asciiKey.size());
+    } else {
+        unicodeKey = trimmed.toString().toLower();
+        key = unicodeKey;
+    }
     qsizetype low = 0;
     qsizetype high = m_sortKeys.size() - 1;
     while (low <= high) {

@@ -49,7 +49,7 @@ public:
     // The text that the result of a server call starts as when the caller gives none.
     void SetCallPreset(const QString& preset) { m_strCallPreset = preset; }
 
-    FormulaServerCallArgs FindFunction(const QString& name) const;
+    FormulaServerCallArgs FindFunction(QStringView name) const;
     // Whether any function is listed: without one FindFunction finds nothing.
     bool HasFunctions() const { return !m_sortKeys.isEmpty(); }
     // The first function, in table order, that is called `otherName` in its other name and has a name of its own.

@@ -111,18 +111,30 @@ CPlainStatement* CPlainStatement::MakeAt(void* block, const Layout& layout, cons
     return statement;
 }
 
-QString CPlainStatement::PhraseIn(const QString& statement, const OfferedPhrase& phrase)
+QStringView CPlainStatement::PhraseIn(const QString& statement, const OfferedPhrase& phrase, PhraseBuffer& buffer)
 {
-    return statement.mid(phrase.start, phrase.wordEnd - phrase.start).toLower()
-           + statement.mid(phrase.wordEnd, phrase.phraseEnd - phrase.wordEnd);
+    const QStringView word = QStringView(statement).mid(phrase.start, phrase.wordEnd - phrase.start);
+    const QStringView rest = QStringView(statement).mid(phrase.wordEnd, phrase.phraseEnd - phrase.wordEnd);
+    buffer.clear();
+    // Outside ASCII a letter may lower-case to more than one character: the full conversion.
+    if (std::all_of(word.begin(), word.end(), [](QChar c) { return c.unicode() < 0x80; })) {
+        for (const QChar c : word)
+            buffer.append(c.toLower());
+    } else {
+        const QString lowered = word.toString().toLower();
+        buffer.append(lowered.constData(), lowered.size());
+    }
+    buffer.append(rest.data(), rest.size());
+    return QStringView(buffer.constData(), buffer.size());
 }
 
 bool CPlainStatement::ReadsAlikeWith(IServerFunctionHook* servers) const
 {
     if (servers == nullptr)
         return true;
+    PhraseBuffer buffer;
     for (const OfferedPhrase& phrase : m_Phrases)
-        if (servers->FindFunction(PhraseIn(m_Statement, phrase)))
+        if (servers->FindFunction(PhraseIn(m_Statement, phrase, buffer)))
             return false;
     return true;
 }

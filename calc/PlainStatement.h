@@ -65,8 +65,11 @@ public:
     // Whether the statement reads the same with `servers`: no word the lexer offers them names a server function.
     // Asking has no effect on the servers unless one is named.
     bool ReadsAlikeWith(IServerFunctionHook* servers) const;
-    // The phrase the lexer offers for `phrase` of `statement`: the word lower-cased, the rest as written.
-    static QString PhraseIn(const QString& statement, const OfferedPhrase& phrase);
+    // Where PhraseIn writes a phrase, so that asking the servers for a plain word allocates nothing.
+    using PhraseBuffer = QVarLengthArray<QChar, 64>;
+    // The phrase the lexer offers for `phrase` of `statement`: the word lower-cased, the rest as written, in
+    // `buffer` (valid while the buffer is unchanged).
+    static QStringView PhraseIn(const QString& statement, const OfferedPhrase& phrase, PhraseBuffer& buffer);
     std::span<const OfferedPhrase> OfferedPhrases() const { return m_Phrases; }
 
 private:

@@ -175,11 +175,12 @@ private:
     {
         while (m_nPosition < m_nLength && m_pText[m_nPosition] < 0x21)
             ++m_nPosition;
-        m_Token = Token();
+        m_Token.kind = Kind::End;
         m_Token.start = m_nPosition;
+        m_Token.end = m_nPosition;
         if (m_nPosition >= m_nLength)
             return;
-        const char16_t c = At(m_nPosition);
+        const char16_t c = m_pText[m_nPosition];
         if (IsAsciiLetter(c))
             ReadName();
         else if (IsAsciiDigit(c))
@@ -265,31 +266,31 @@ private:
             throw NotPlain();
     }
 
-    QString PhraseOf(const CPlainStatement::OfferedPhrase& phrase) const
+    QStringView PhraseOf(const CPlainStatement::OfferedPhrase& phrase) const
     {
-        return CPlainStatement::PhraseIn(m_Statement, phrase);
+        return CPlainStatement::PhraseIn(m_Statement, phrase, m_PhraseBuffer);
     }
 
     // The column and 0-based row of the current word, a cell of one or two column letters and a row number.
     void ReadCell(qint32& column, qint32& row) const
     {
-        qsizetype position = m_Token.start;
+        // The word's characters lie inside the statement: read without the bounds test of At.
+        const char16_t* const word = m_pText + m_Token.start;
+        const qsizetype length = m_Token.end - m_Token.start;
         qsizetype letters = 0;
-        while (IsAsciiLetter(At(position)) && position < m_Token.end) {
-            ++position;
+        while (letters < length && IsAsciiLetter(word[letters]))
             ++letters;
-        }
-        const qsizetype digits = m_Token.end - position;
+        const qsizetype digits = length - letters;
         if (letters < 1 || letters > 2 || digits < 1 || digits > 9)
             throw NotPlain();
-        column = Lower(At(m_Token.start)) - u'a';
+        column = Lower(word[0]) - u'a';
         if (letters == 2)
-            column = (column + 1) * 26 + (Lower(At(m_Token.start + 1)) - u'a');
+            column = (column + 1) * 26 + (Lower(word[1]) - u'a');
         qint32 number = 0;
-        for (; position < m_Token.end; ++position) {
-            if (!IsAsciiDigit(At(position)))
+        for (qsizetype position = letters; position < length; ++position) {
+            if (!IsAsciiDigit(word[position]))
                 throw NotPlain();
-            number = number * 10 + (At(position) - u'0');
+            number = number * 10 + (word[position] - u'0');
         }
         if (number < 1 || number > CAreaParser::kMaxRow)
             throw NotPlain();
@@ -426,6 +427,7 @@ private:
     const char16_t* m_pText;
     qsizetype m_nLength;
     IServerFunctionHook* m_pServers;
+    mutable CPlainStatement::PhraseBuffer m_PhraseBuffer;
     qsizetype m_nPosition = 0;
     Token m_Token;
     int m_nNesting = 0;

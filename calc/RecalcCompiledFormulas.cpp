@@ -61,7 +61,7 @@ public:
     }
 
 private:
-    bool FindFunction(const QString& phrase) override { return m_pServers->FindFunction(phrase); }
+    bool FindFunction(QStringView phrase) override { return m_pServers->FindFunction(phrase); }
     bool MayFindFunctions() override { return m_pServers->MayFindFunctions(); }
     void ClearPendingFunction() override { m_pServers->ClearPendingFunction(); }
     ServerCallResult CompileServerCall(const QStringList& arguments, const QString& displayText,

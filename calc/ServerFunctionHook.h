@@ -25,8 +25,9 @@ public:
     virtual ~IServerFunctionHook() = default;
 
     // Looks a word or phrase up among the servers' functions; when one lists it, keeps its record as the
-    // pending server function and returns true.
-    virtual bool FindFunction(const QString& phrase) = 0;
+    // pending server function and returns true. The phrase may read a buffer of the caller's: a hook that keeps
+    // it makes its own copy.
+    virtual bool FindFunction(QStringView phrase) = 0;
     // False when FindFunction finds nothing whatever it is asked, so that a caller need not make the phrases.
     virtual bool MayFindFunctions() { return true; }
     // Forgets the pending server function (item index -1, empty name).

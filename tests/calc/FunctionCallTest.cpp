@@ -51,9 +51,9 @@ public:
     bool pending = false;
     ServerCallResult result;
 
-    bool FindFunction(const QString& phrase) override
+    bool FindFunction(QStringView phrase) override
     {
-        pending = phrase.trimmed().toLower() == QLatin1String("qm");
+        pending = phrase.trimmed().toString().toLower() == QLatin1String("qm");
         return pending;
     }
     void ClearPendingFunction() override { pending = false; }

@@ -127,10 +127,10 @@ class ServerFunctionsStub : public IServerFunctionHook
 public:
     QStringList known;
     QStringList asked;
-    bool FindFunction(const QString& phrase) override
+    bool FindFunction(QStringView phrase) override
     {
-        asked << phrase;
-        return known.contains(phrase.trimmed().toLower());
+        asked << phrase.toString();
+        return known.contains(phrase.trimmed().toString().toLower());
     }
     void ClearPendingFunction() override {}
     ServerCallResult CompileServerCall(const QStringList&, const QString&, bool) override { return {}; }

@@ -236,9 +236,9 @@ public:
     explicit OneServerFunction(QString name) : m_Name(std::move(name)) {}
     QStringList asked;
 
-    bool FindFunction(const QString& phrase) override
+    bool FindFunction(QStringView phrase) override
     {
-        asked << phrase;
+        asked << phrase.toString();
         return phrase.trimmed() == m_Name;
     }
     void ClearPendingFunction() override {}

@@ -8,7 +8,7 @@ namespace {
 class NoServerFunctions : public IServerFunctionHook
 {
 public:
-    bool FindFunction(const QString&) override { return false; }
+    bool FindFunction(QStringView) override { return false; }
     void ClearPendingFunction() override {}
     ServerCallResult CompileServerCall(const QStringList&, const QString&, bool) override { return {}; }
     void ExtractYearPeriodArguments(const QString&, QString&, QString&) override {}

@@ -2,8 +2,9 @@
 
 #include "model/TableRegistry.h"
 #include "model/TableStatus.h"
-#include "tests/model/ServiceScope.h"
 #include "tests/model/OpenedTable.h"
+#include "tests/model/ServiceScope.h"
+#include "tests/model/ServicesTestSupport.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +14,16 @@
 #include <QTemporaryDir>
 #include <QtEndian>
 
+#include <algorithm>
 #include <cmath>
+#include <csignal>
 
 #include <memory>
 #include <vector>
+
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -129,6 +136,76 @@ TEST_F(TableTest, ChangesThatWereNotFlushedAreDropped)
     CellValue value;
     EXPECT_EQ(table->GetCellValue(value, 1, 1, 1), TableStatus::kOk);
     EXPECT_TRUE(value.IsEmpty());
+}
+
+// The report's file may grow to `bytes` bytes at most, as on a full disk, until the limit is lifted; the soft
+// limit only, so that a process of root can lift it again too.
+void LimitFileSize(rlim_t bytes)
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = std::min(bytes, limit.rlim_max);
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+void LiftFileSizeLimit()
+{
+    rlimit limit{};
+    ::getrlimit(RLIMIT_FSIZE, &limit);
+    limit.rlim_cur = limit.rlim_max;
+    ::setrlimit(RLIMIT_FSIZE, &limit);
+}
+
+QByteArray FileBytes(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// A table whose write fails on a full disk: the report's file stays the one before, also when the table goes
+// after the disk has room again, and a commit that fails when the table goes is shown as a failed save.
+TEST_F(TableTest, AReportWhoseWriteFailedKeepsTheFileOfTheLastFlush)
+{
+    {
+        auto table = NewReport(QStringLiteral("kept.rep"), 1);
+        ASSERT_EQ(table->Flush(), TableStatus::kOk);
+    }
+    const QString path = PathOf(QStringLiteral("kept.rep"));
+    const QByteArray before = FileBytes(path);
+    enum Outcome { kAsExpected, kNotOpened, kNotGrown, kFlushPassed, kNotShown };
+    struct Case
+    {
+        const char* name;
+        bool flushes; // the failing write is a Flush; otherwise the commit of the table's going
+    } cases[] = {{"a failed flush", true}, {"a failed commit on closing", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const pid_t child = ::fork();
+        if (child == 0) {
+            std::signal(SIGXFSZ, SIG_IGN);
+            auto& host = m_services.UseUiHost(std::make_unique<CRecordingUiHost>());
+            int status = -1;
+            auto table = OpenTable(path, status);
+            if (!table)
+                ::_exit(kNotOpened);
+            if (table->File().SetPageCount(50) != TableStatus::kOk) // far more than the file holds now
+                ::_exit(kNotGrown);
+            LimitFileSize(rlim_t(before.size()));
+            if (c.flushes) {
+                if (table->Flush() == TableStatus::kOk)
+                    ::_exit(kFlushPassed);
+                LiftFileSizeLimit();
+            }
+            table.reset();
+            const bool shown = host.m_statusTexts.contains(QStringLiteral("保存文件失败！"));
+            ::_exit(c.flushes || shown ? kAsExpected : kNotShown);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        ASSERT_TRUE(WIFEXITED(status));
+        EXPECT_EQ(WEXITSTATUS(status), kAsExpected);
+        EXPECT_EQ(FileBytes(path), before);
+    }
 }
 
 TEST_F(TableTest, NumbersReadRoundedAndUnsetOrHugeNumbersReadEmpty)
