@@ -7,6 +7,7 @@
 #include "calc/ErrorCodes.h"
 #include "calc/Lexer.h"
 #include "calc/RecalcStatement.h"
+#include "calc/RecycledBlocks.h"
 #include "calc/RunContext.h"
 #include "calc/ServerFunctionHook.h"
 #include "model/IShlInterpreter.h"
@@ -84,7 +85,8 @@ CRecalcCompiledFormulas::CRecalcCompiledFormulas(IShlInterpreter& interpreter, C
     : m_Interpreter(interpreter), m_Context(context), m_bCompileOnce(compileOnce),
       m_pProbe(std::make_unique<CPageDependenceProbe>(context)), m_KeptCompiler(*m_pProbe),
       m_PageCompiler(*m_pProbe), m_Binding(interpreter, context), m_Evaluator(m_Binding),
-      m_Conditions(m_Binding, m_Evaluator), m_Assignment(m_Binding, m_Evaluator, m_Conditions)
+      m_Conditions(m_Binding, m_Evaluator), m_Assignment(m_Binding, m_Evaluator, m_Conditions),
+      m_QuickRoadMemory(&CRecycledBlocks::Shared()), m_Formulas(&CRecycledBlocks::Shared())
 {
 }
 

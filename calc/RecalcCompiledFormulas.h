@@ -122,9 +122,10 @@ private:
     CEvaluator m_Evaluator;
     CConditions m_Conditions;
     CAssignment m_Assignment;
-    // The quick roads' steps and cells, freed together with the run.
+    // The quick roads' steps and cells, freed together with the run. It and the list of formulas take their large
+    // blocks from those the process keeps for the next run, so that a run of many formulas faults no fresh pages in.
     std::pmr::monotonic_buffer_resource m_QuickRoadMemory;
-    std::vector<Formula> m_Formulas;
+    std::pmr::vector<Formula> m_Formulas;
     std::optional<PlainStatementTerms> m_Terms; // read from the run context on the first compilation
     std::vector<double> m_Values; // the values of the formula running on the page data
 };
