@@ -89,6 +89,11 @@ bool CAccountFunctionHook::FindFunction(QStringView phrase)
     return true;
 }
 
+bool CAccountFunctionHook::MayFindFunctions()
+{
+    return m_accountSet.GetAccountSetLogin().HasFunctions();
+}
+
 void CAccountFunctionHook::ClearPendingFunction()
 {
     m_pending = FormulaServerCallArgs();

@@ -18,6 +18,7 @@ public:
                          const ICompileEnvironment& environment);
 
     bool FindFunction(QStringView phrase) override;
+    bool MayFindFunctions() override;
     void ClearPendingFunction() override;
     // A syntax check neither initialises the servers nor asks them for values: the call is checked as if no
     // page were current.

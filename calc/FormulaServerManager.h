@@ -50,6 +50,8 @@ public:
     void SetCallPreset(const QString& preset) { m_strCallPreset = preset; }
 
     FormulaServerCallArgs FindFunction(QStringView name) const;
+    // Whether any function is listed: without one FindFunction finds nothing.
+    bool HasFunctions() const { return !m_sortKeys.isEmpty(); }
     // The first function, in table order, that is called `otherName` in its other name and has a name of its own.
     FormulaServerCallArgs FindFunctionByOtherName(const QString& otherName) const;
     // The names (or other names) of `server`'s functions in table order; `skipSingleNamed` leaves out the

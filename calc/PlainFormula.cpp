@@ -177,7 +177,7 @@ bool CPlainFormula::AllPlaced(const Operand& operand) const
 {
     const std::span<const Slot> slots = SlotsOf(operand);
     return slots.size() == operand.SlotCount()
-           && std::all_of(slots.begin(), slots.end(), [](const Slot& slot) { return slot.has_value(); });
+           && std::all_of(slots.begin(), slots.end(), [](const Slot& slot) { return slot.placed; });
 }
 
 void CPlainFormula::PlaceCells(CTable& table, quint32 page, const Operand& operand)
@@ -222,7 +222,7 @@ void CPlainFormula::PlaceIn(CTable& table, quint32 page)
         slots += operand.SlotCount();
     }
     m_Target.firstSlot = slots;
-    m_Slots.assign(slots + m_Target.SlotCount(), std::nullopt);
+    m_Slots.assign(slots + m_Target.SlotCount(), Slot());
     for (const Operand& operand : m_Operands)
         PlaceCells(table, page, operand);
     PlaceCells(table, page, m_Target);
@@ -259,7 +259,7 @@ bool CPlainFormula::EmptyTarget(CTablePage& record) const
 {
     // The slots lie in the page data they were placed for, so a refused write means another layout.
     for (const Slot& slot : SlotsOf(m_Target))
-        if (!slot || !record.SetFixedNumberAt(slot->offset, std::bit_cast<double>(CTable::UnsetMarker)))
+        if (!slot || !record.SetFixedNumberAt(slot.offset, std::bit_cast<double>(CTable::UnsetMarker)))
             return false;
     return true;
 }
@@ -377,7 +377,7 @@ bool CPlainFormula::RunOnPageData(const CTable& table, CTablePage& record, std::
     for (size_t n = 0; n < values.size(); ++n) {
         const double stored = zeroResultsShown ? CTable::StoredCalcNumber(values[n], *zeroResultsShown)
                                                : CTable::StoredCalcNumber(values[n]);
-        if (!record.SetFixedNumberAt(m_Slots[m_Target.firstSlot + n]->offset, stored))
+        if (!record.SetFixedNumberAt(m_Slots[m_Target.firstSlot + n].offset, stored))
             return false;
     }
     return true;

@@ -96,7 +96,22 @@ private:
         int Rows() const { return single ? 1 : std::max(lastRow - firstRow + 1, 0); }
         size_t SlotCount() const { return size_t(Rows()) * size_t(Width()); }
     };
-    using Slot = std::optional<CTable::NumberSlot>;
+    // Where a cell lies in the page data, when it was placed: a CTable::NumberSlot in 16 bytes, as the slots of a
+    // large run's formulas are much of its memory.
+    struct Slot
+    {
+        qint64 offset = 0;
+        qint32 decimals = 0;
+        bool placed = false;
+
+        Slot() = default;
+        Slot(const std::optional<CTable::NumberSlot>& slot)
+            : offset(slot ? slot->offset : 0), decimals(slot ? slot->decimals : 0), placed(slot.has_value())
+        {
+        }
+        explicit operator bool() const { return placed; }
+        CTable::NumberSlot operator*() const { return {offset, decimals}; }
+    };
 
     // Where the formula reads its cells: the table's page record when every cell it reads was placed, or
     // the table's own reads.

@@ -62,6 +62,7 @@ public:
 
 private:
     bool FindFunction(QStringView phrase) override { return m_pServers->FindFunction(phrase); }
+    bool MayFindFunctions() override { return m_pServers->MayFindFunctions(); }
     void ClearPendingFunction() override { m_pServers->ClearPendingFunction(); }
     ServerCallResult CompileServerCall(const QStringList& arguments, const QString& displayText,
                                        bool syntaxCheckOnly) override
@@ -137,11 +138,17 @@ bool CRecalcCompiledFormulas::Compile(CCmdCompiler& compiler, const QString& sta
     }
 }
 
+IServerFunctionHook* CRecalcCompiledFormulas::AskedServers()
+{
+    IServerFunctionHook* servers = m_pProbe->ServerFunctions();
+    return servers != nullptr && servers->MayFindFunctions() ? servers : nullptr;
+}
+
 std::shared_ptr<CPlainStatement> CRecalcCompiledFormulas::PlainCompilation(size_t index, const QString& statement)
 {
     if (!m_Terms)
         m_Terms = PlainStatementTerms::Of(*m_pProbe);
-    IServerFunctionHook* servers = m_pProbe->ServerFunctions();
+    IServerFunctionHook* servers = AskedServers();
     CTable* table = m_Interpreter.GetCurrentTable();
     CCalcAreaList* set = table ? table->FormulaSet() : nullptr;
     if (set != nullptr) {
@@ -283,10 +290,14 @@ std::shared_ptr<CPlainStatement> CRecalcCompiledFormulas::KeptCompilation(size_t
     if (!m_Terms)
         m_Terms = PlainStatementTerms::Of(*m_pProbe);
     std::shared_ptr<CPlainStatement> kept = set->PlainStatementAt(index, *m_Terms);
-    // The kept statement is the one with the moving marks blanked, as PlainCompilation compares it.
-    if (!kept || !IsLetStatementOf(kept->Statement(), table, area, CLexer::BlankMovingMarks(text)))
+    if (!kept)
         return nullptr;
-    return kept->ReadsAlikeWith(m_pProbe->ServerFunctions()) ? kept : nullptr;
+    // The kept statement is the one with the moving marks blanked, as PlainCompilation compares it.
+    const bool marked = text.contains(u'?');
+    const QString blanked = marked ? CLexer::BlankMovingMarks(text) : QString();
+    if (!IsLetStatementOf(kept->Statement(), table, area, marked ? QStringView(blanked) : QStringView(text)))
+        return nullptr;
+    return kept->ReadsAlikeWith(AskedServers()) ? kept : nullptr;
 }
 
 const CPlainFormula* CRecalcCompiledFormulas::PrepareKeptQuickRoad(size_t index, const CellRange& area,

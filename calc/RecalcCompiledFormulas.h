@@ -26,6 +26,7 @@ class CTable;
 class CTablePage;
 class CPageDependenceProbe;
 class IShlInterpreter;
+class IServerFunctionHook;
 
 class CRecalcCompiledFormulas
 {
@@ -41,7 +42,11 @@ public:
     // no-calculation mark while formulas are calculated), 0 done.
     [[nodiscard]] int Run(size_t index, const QString& statement);
     // Makes room for `count` formulas, the run's number.
-    void Reserve(size_t count) { m_Formulas.reserve(count); }
+    void Reserve(size_t count)
+    {
+        if (m_Formulas.size() < count)
+            m_Formulas.resize(count);
+    }
     // Readies formula `index`, whose statement is `statement`, for Run when its statement is plain arithmetic:
     // compiled the quick way (once, as Run would compile it) and its cells placed in the page data of the
     // current table. Reads and writes no value. Its quick road, or null for a formula without one.
@@ -91,6 +96,9 @@ private:
     // The quick compilation of `statement` (moving marks blanked), formula `index` of the run, when it is
     // plain: the one the formula check kept for the table's formula set, or a new one; null otherwise.
     std::shared_ptr<CPlainStatement> PlainCompilation(size_t index, const QString& statement);
+    // The run's server functions, to be asked about a statement's phrases; null when there are none, or none
+    // that any phrase could name.
+    IServerFunctionHook* AskedServers();
     // Compiles formula `index` of the run the quick way for `statement` when the statement is plain: true when
     // it is compiled.
     bool CompileQuickly(size_t index, Formula& formula, const QString& statement, CTable& table);

@@ -28,6 +28,8 @@ public:
     // pending server function and returns true. The phrase may read a buffer of the caller's: a hook that keeps
     // it makes its own copy.
     virtual bool FindFunction(QStringView phrase) = 0;
+    // False when FindFunction finds nothing whatever it is asked, so that a caller need not make the phrases.
+    virtual bool MayFindFunctions() { return true; }
     // Forgets the pending server function (item index -1, empty name).
     virtual void ClearPendingFunction() = 0;
 

@@ -199,3 +199,16 @@ TEST_F(AccountHookTest, YearAndPeriodArgumentsForTheDrillDown)
 }
 
 } // namespace
+
+// A caller may skip offering phrases when the hook says nothing can be found: only while no server lists a function.
+TEST_F(AccountHookTest, FunctionsMayBeFoundOnlyWhenAServerListsOne)
+{
+    EXPECT_TRUE(compiler.hook->MayFindFunctions());
+    EXPECT_TRUE(compiler.hook->FindFunction(u"qm"_qs));
+
+    AccountHookServices noServers;
+    CAccountSetLogin emptySet{noServers.services, host};
+    CAccountFunctionHook none(emptySet, compiler.interpreter, compiler.environment);
+    EXPECT_FALSE(none.MayFindFunctions());
+    EXPECT_FALSE(none.FindFunction(u"qm"_qs));
+}
