@@ -35,13 +35,14 @@ public:
     [[nodiscard]] bool QueryErpValue(QVariant& value, const DataFileRequest& request) override;
     void QueryErpRecordsAsXml(const QString& source, const QString& area, int count, const QString& direction,
                               int page) override;
-    std::optional<QString> QueryUnitName(const QString& accountId) override;
+    [[nodiscard]] std::optional<QString> QueryUnitName(const QString& accountId) override;
 
-    int OpenDataFile(const QString& path) override;
+    [[nodiscard]] int OpenDataFile(const QString& path) override;
     int CountSourceTables(const QString& path) override;
-    std::optional<QString> GetSourceTableName(const QString& path, int index) override;
+    [[nodiscard]] std::optional<QString> GetSourceTableName(const QString& path, int index) override;
     int GetSourceFieldCount(const QString& path, const QString& table) override;
-    std::optional<DataFieldInfo> GetSourceFieldInfo(const QString& path, const QString& table, int index) override;
+    [[nodiscard]] std::optional<DataFieldInfo> GetSourceFieldInfo(const QString& path, const QString& table,
+                                                                  int index) override;
 
     // The database key of an account code: its first three characters, "_" and the four that begin six before
     // its end ("001202401" gives "001_2024"); none for a code shorter than six characters.

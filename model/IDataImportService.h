@@ -56,18 +56,21 @@ public:
     // The data-file wizard. The kind of a data file (0 text, 1 dBASE, 2 Lotus, 3 Excel, 4 Access), or -1 when it
     // cannot be read; its number of tables (one for text and dBASE files), the name of one, the number of
     // fields of a table and the description of one. Failures give 0 or nothing, after the status text.
-    virtual int OpenDataFile(const QString&) { return -1; }
+    [[nodiscard]] virtual int OpenDataFile(const QString&) { return -1; }
     virtual int CountSourceTables(const QString&) { return 0; }
-    virtual std::optional<QString> GetSourceTableName(const QString&, int) { return std::nullopt; }
+    [[nodiscard]] virtual std::optional<QString> GetSourceTableName(const QString&, int) { return std::nullopt; }
     virtual int GetSourceFieldCount(const QString&, const QString&) { return 0; }
-    virtual std::optional<DataFieldInfo> GetSourceFieldInfo(const QString&, const QString&, int) { return std::nullopt; }
+    [[nodiscard]] virtual std::optional<DataFieldInfo> GetSourceFieldInfo(const QString&, const QString&, int)
+    {
+        return std::nullopt;
+    }
 
     // The result sets kept so far, which the table places and then removes.
     std::vector<GetRecordResult>& QueryAreas() { return m_queryAreas; }
 
     // dwmc: the unit name of the account set `accountId` in the ERP system database (empty when no account has
     // that id); none when the database cannot be read.
-    virtual std::optional<QString> QueryUnitName(const QString& accountId) = 0;
+    [[nodiscard]] virtual std::optional<QString> QueryUnitName(const QString& accountId) = 0;
     // The data-source types that indbsql accepts: the account-set numbers the login offers.
     virtual QStringList DataSourceTypes() = 0;
 
@@ -86,6 +89,6 @@ public:
     [[nodiscard]] bool GetMdbFieldValue(QVariant&, const DataFileRequest&) override { return false; }
     [[nodiscard]] bool QueryErpValue(QVariant&, const DataFileRequest&) override { return false; }
     void QueryErpRecordsAsXml(const QString&, const QString&, int, const QString&, int) override {}
-    std::optional<QString> QueryUnitName(const QString&) override { return std::nullopt; }
+    [[nodiscard]] std::optional<QString> QueryUnitName(const QString&) override { return std::nullopt; }
     QStringList DataSourceTypes() override { return {}; }
 };
