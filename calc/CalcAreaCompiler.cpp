@@ -41,14 +41,17 @@ std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFormulaReferences(
 }
 
 std::optional<FormulaReferenceList> CCalcAreaCompiler::CompilePlain(const CellRange& area, const QString& statement,
-                                                                    CPlainStatementArena* arena)
+                                                                    CPlainStatementArena* arena,
+                                                                    qsizetype sourceStart)
 {
     m_nLastError = 0;
     ICompileEnvironment& environment = m_Compiler.Environment();
     if (!m_Terms)
         m_Terms = PlainStatementTerms::Of(environment);
     std::shared_ptr<CPlainStatement> plain =
-        CPlainStatementParser::Parse(statement, *m_Terms, environment.ServerFunctions(), arena);
+        sourceStart < 0 ? CPlainStatementParser::Parse(statement, *m_Terms, environment.ServerFunctions(), arena)
+                        : CPlainStatementParser::Parse(statement, PlainTarget{area, sourceStart}, *m_Terms,
+                                                       environment.ServerFunctions(), arena);
     if (!plain)
         return std::nullopt;
     const std::span<const AreaDescriptor> read = plain->SourceAreas();

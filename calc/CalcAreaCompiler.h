@@ -68,8 +68,10 @@ public:
                                                                  CPlainStatementArena* arena = nullptr);
     // The two halves of it: the quick way, none when the statement is not plain arithmetic (LastErrorCode() is
     // 0 then); and the full compiler's.
+    // A statement whose target and source the caller wrote (`sourceStart`, the source's position) is read from
+    // its source on.
     std::optional<FormulaReferenceList> CompilePlain(const CellRange& area, const QString& statement,
-                                                     CPlainStatementArena* arena);
+                                                     CPlainStatementArena* arena, qsizetype sourceStart = -1);
     std::optional<FormulaReferenceList> CompileFull(const CellRange& area, const QString& statement);
     int LastErrorCode() const { return m_nLastError; }
 

@@ -171,10 +171,11 @@ std::optional<FormulaReferenceList> CFormulaCheck::Compile(const CellRange& area
 {
     // The table's statements run with the moving-reference marks ("?A5") blanked, as the
     // interpreter runs every statement that does not come from the command window.
-    WriteLetStatement(m_Statement, m_Table, area, CLexer::BlankMovingMarks(text));
+    const QString source = CLexer::BlankMovingMarks(text);
+    WriteLetStatement(m_Statement, m_Table, area, source);
     CCalcAreaList* set = m_Table.FormulaSet();
-    std::optional<FormulaReferenceList> formula =
-        m_Compiler.CompilePlain(area, m_Statement, set ? &set->PlainStatements().Arena() : nullptr);
+    std::optional<FormulaReferenceList> formula = m_Compiler.CompilePlain(
+        area, m_Statement, set ? &set->PlainStatements().Arena() : nullptr, m_Statement.size() - source.size());
     if (formula)
         return formula;
     // Only the full compiler reads the statement from its environment; the text is copied for it.

@@ -7,10 +7,13 @@
 #include "calc/KeywordTables.h"
 #include "calc/PlainStatementArena.h"
 #include "calc/ServerFunctionHook.h"
+#include "model/A1Reference.h"
 
 #include <QStringView>
 
+#include <algorithm>
 #include <array>
+#include <optional>
 
 namespace {
 
@@ -99,6 +102,76 @@ struct NotPlain
 {
 };
 
+constexpr qsizetype kLetSize = 3;
+
+// What a statement that begins with "let ", a target's cells and "=" holds of the target.
+struct PlainTargetWords
+{
+    AreaDescriptor area;        // as reading the cells gives it
+    qsizetype firstLetters = 0; // the column letters of the first cell
+    qsizetype firstWordSize = 0;
+    qsizetype sourceStart = 0;
+};
+
+// Writes the decimal digits of `number` (1 or more) at `out`; the number of digits written.
+int WriteDigits(char16_t* out, int number)
+{
+    char16_t digits[10];
+    int count = 0;
+    do {
+        digits[count++] = char16_t(u'0' + number % 10);
+        number /= 10;
+    } while (number > 0);
+    std::reverse_copy(digits, digits + count, out);
+    return count;
+}
+
+// Writes the cell at `corner` as the parser reads a cell word, one or two column letters and the row number;
+// the size of the word and, in `letters`, of its letters; 0 when the parser would not read it as a cell.
+int WriteCellWord(char16_t* out, const CellCorner& corner, qsizetype& letters)
+{
+    if (corner.col < 1 || corner.col - 1 > A1Reference::kMaxColumnIndex || corner.row < 1 ||
+        corner.row > CAreaParser::kMaxRow)
+        return 0;
+    letters = WriteColumnLetters(out, corner.col);
+    return int(letters) + WriteDigits(out + letters, corner.row);
+}
+
+// The target's words when `statement` begins with "let ", the cells of `target` and "=" right before its source.
+std::optional<PlainTargetWords> TargetWordsOf(const QString& statement, const PlainTarget& target)
+{
+    // "let ", two cells of two letters and four digits at most, ":" and "=".
+    char16_t prefix[24] = {u'l', u'e', u't', u' '};
+    qsizetype size = kLetSize + 1;
+    const CellRange& area = target.area;
+    PlainTargetWords words;
+    words.firstWordSize = WriteCellWord(prefix + size, area.first, words.firstLetters);
+    if (words.firstWordSize == 0)
+        return std::nullopt;
+    size += words.firstWordSize;
+    words.area.firstColumn = area.first.col - 1;
+    words.area.firstRow = area.first.row - 1;
+    if (area.first.row == area.last.row && area.first.col == area.last.col) {
+        words.area.flags |= AreaDescriptor::kSingleValue;
+    } else {
+        prefix[size++] = u':';
+        qsizetype lastLetters = 0;
+        const int lastWord = WriteCellWord(prefix + size, area.last, lastLetters);
+        if (lastWord == 0)
+            return std::nullopt;
+        size += lastWord;
+        words.area.lastColumn = area.last.col - 1;
+        words.area.lastRow = area.last.row - 1;
+    }
+    words.area.flags |= AreaDescriptor::kNoPage;
+    prefix[size++] = u'=';
+    if (target.sourceStart != size || statement.size() < size ||
+        QStringView(statement).first(size) != QStringView(prefix, size))
+        return std::nullopt;
+    words.sourceStart = size;
+    return words;
+}
+
 // One pass over a statement the pre-scan found to hold only plain characters.
 class PlainReader
 {
@@ -123,6 +196,32 @@ public:
         if (m_Token.kind != Kind::Equal)
             throw NotPlain();
         Next();
+        ReadSource(targetMark);
+    }
+
+    // The same for a statement that begins with the words of `target`: the target's parts are made from them,
+    // as reading them would make them.
+    void ReadAfter(const PlainTargetWords& target)
+    {
+        if (!LetIsCommand())
+            throw NotPlain();
+        OfferPhrase({0, kLetSize, kLetSize + 1 + target.firstLetters});
+        OfferPhrase({kLetSize + 1, kLetSize + 1 + target.firstWordSize, kLetSize + 1 + target.firstWordSize});
+        if (TablesHoldWordsWithDigits())
+            throw NotPlain();
+        CodeItem item;
+        item.kind = CodeKind::Reference;
+        item.payload.elementCount = qint32(m_Parts.areas.size());
+        m_Parts.areas.push_back(target.area);
+        Emit(m_Parts.targetItems, item);
+        m_nPosition = target.sourceStart;
+        Next();
+        ReadSource(target.area.IsSingleValue() ? kSingle : kNotSingle);
+    }
+
+private:
+    void ReadSource(int targetMark)
+    {
         const int sourceMark = ReadSum();
         if (m_Token.kind != Kind::End || m_nReferences > CPlainStatementParser::kMaxReferences)
             throw NotPlain();
@@ -133,7 +232,6 @@ public:
         m_Parts.sourceKind = kindOf(sourceMark);
     }
 
-private:
     enum class Kind
     {
         End,
@@ -261,8 +359,13 @@ private:
         qsizetype phraseEnd = m_Token.end;
         while (At(phraseEnd) == u' ' || IsAsciiLetter(At(phraseEnd)))
             ++phraseEnd;
-        m_Parts.phrases.push_back({m_Token.start, m_Token.end, phraseEnd});
-        if (m_pServers != nullptr && m_pServers->FindFunction(PhraseOf(m_Parts.phrases.back())))
+        OfferPhrase({m_Token.start, m_Token.end, phraseEnd});
+    }
+
+    void OfferPhrase(const CPlainStatement::OfferedPhrase& phrase)
+    {
+        m_Parts.phrases.push_back(phrase);
+        if (m_pServers != nullptr && m_pServers->FindFunction(PhraseOf(phrase)))
             throw NotPlain();
     }
 
@@ -442,15 +545,44 @@ bool MayHoldCaption(const QString& statement, const PlainStatementTerms& terms)
            || (!terms.lowerCaption.isEmpty() && statement.contains(terms.lowerCaption, Qt::CaseInsensitive));
 }
 
-// Reads `statement` into `parts`; false when it is not plain.
-bool ReadsPlain(const QString& statement, IServerFunctionHook* servers, CPlainStatement::Parts& parts)
+// Reads `statement` into `parts`, after `target` when one is given; false when it is not plain.
+bool ReadsPlain(const QString& statement, const PlainTargetWords* target, IServerFunctionHook* servers,
+                CPlainStatement::Parts& parts)
 {
     try {
-        PlainReader(statement, servers, parts).Read();
+        PlainReader reader(statement, servers, parts);
+        if (target != nullptr)
+            reader.ReadAfter(*target);
+        else
+            reader.Read();
         return true;
     } catch (const NotPlain&) {
         return false;
     }
+}
+
+bool HoldsOnlyPlainCharacters(QStringView text)
+{
+    for (QChar c : text)
+        if (!IsPlainCharacter(c.unicode()))
+            return false;
+    return true;
+}
+
+// The statement's parts, after `target` when one is given, made in `arena` when one is given; null when it is
+// not plain.
+std::shared_ptr<CPlainStatement> ParsePlain(const QString& statement, const PlainTargetWords* target,
+                                            IServerFunctionHook* servers, CPlainStatementArena* arena)
+{
+    if (arena != nullptr) {
+        if (!ReadsPlain(statement, target, servers, arena->NextParts()))
+            return nullptr;
+        return arena->MakeNext(statement);
+    }
+    CPlainStatement::Parts parts;
+    if (!ReadsPlain(statement, target, servers, parts))
+        return nullptr;
+    return CPlainStatement::MakeShared(statement, parts);
 }
 
 } // namespace
@@ -471,18 +603,22 @@ std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const QString& sta
                                                               IServerFunctionHook* servers,
                                                               CPlainStatementArena* arena)
 {
-    if (!terms.keywordWordsOutsideAscii || MayHoldCaption(statement, terms))
+    if (!terms.keywordWordsOutsideAscii || MayHoldCaption(statement, terms) || !HoldsOnlyPlainCharacters(statement))
         return nullptr;
-    for (QChar c : statement)
-        if (!IsPlainCharacter(c.unicode()))
-            return nullptr;
-    if (arena != nullptr) {
-        if (!ReadsPlain(statement, servers, arena->NextParts()))
-            return nullptr;
-        return arena->MakeNext(statement);
-    }
-    CPlainStatement::Parts parts;
-    if (!ReadsPlain(statement, servers, parts))
+    return ParsePlain(statement, nullptr, servers, arena);
+}
+
+std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const QString& statement, const PlainTarget& target,
+                                                              const PlainStatementTerms& terms,
+                                                              IServerFunctionHook* servers,
+                                                              CPlainStatementArena* arena)
+{
+    const std::optional<PlainTargetWords> words = TargetWordsOf(statement, target);
+    if (!words)
+        return Parse(statement, terms, servers, arena);
+    // The target's words are plain characters: only the source is scanned.
+    if (!terms.keywordWordsOutsideAscii || MayHoldCaption(statement, terms) ||
+        !HoldsOnlyPlainCharacters(QStringView(statement).sliced(words->sourceStart)))
         return nullptr;
-    return CPlainStatement::MakeShared(statement, parts);
+    return ParsePlain(statement, &*words, servers, arena);
 }

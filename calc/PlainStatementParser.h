@@ -5,6 +5,7 @@
 // for it; a statement with anything else in it (a word, a function, a page, another report, a text, a comment,
 // a blank line, an error) is left to the full compiler.
 #include "calc/PlainStatement.h"
+#include "model/CellRange.h"
 
 #include <QString>
 
@@ -26,6 +27,14 @@ struct PlainStatementTerms
     bool operator==(const PlainStatementTerms& other) const = default;
 };
 
+// The target of a statement its caller wrote itself: "let ", the cells of `area` and "=", then the source from
+// `sourceStart`.
+struct PlainTarget
+{
+    CellRange area;
+    qsizetype sourceStart = 0;
+};
+
 class CPlainStatementParser
 {
 public:
@@ -35,4 +44,9 @@ public:
     // (may be null) naming none of their functions; null otherwise. Made in `arena` when one is given.
     static std::shared_ptr<CPlainStatement> Parse(const QString& statement, const PlainStatementTerms& terms,
                                                   IServerFunctionHook* servers, CPlainStatementArena* arena = nullptr);
+    // The same, the target taken from `target` without reading it when the statement begins with its cells
+    // (every answer is the one Parse gives); a statement that begins otherwise is read whole.
+    static std::shared_ptr<CPlainStatement> Parse(const QString& statement, const PlainTarget& target,
+                                                  const PlainStatementTerms& terms, IServerFunctionHook* servers,
+                                                  CPlainStatementArena* arena = nullptr);
 };

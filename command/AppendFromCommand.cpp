@@ -164,7 +164,8 @@ int CAppendFromCommand::AppendPagesByCondition(const QString& path, const Filter
         return -1;
     if (restoredSuppress == 0) {
         for (quint32 page = oldCount + 1; page <= target->GetPageCount(); ++page)
-            engine.RecalcPage(target, int(page));
+            if (engine.RecalcPage(target, int(page)) != 0)
+                return -1;
     }
     GlobalServices().GetCommandBuffer()->SetCommandText(QString());
     ShowStatusText(kAppended);

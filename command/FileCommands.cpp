@@ -224,8 +224,9 @@ bool CFileCommands::CloseActiveDocument()
     CTable* current = m_interpreter.GetCurrentTable();
     if (current && !m_interpreter.FindDocumentOfTable(current))
         return false;
-    // The changes of a report closed by `close` are dropped where nobody can answer.
-    shell->CloseActiveDocument(IUiHost::Answer::No);
+    // The changes of a report closed by `close` are dropped where nobody can answer. A document the user keeps
+    // open (a cancelled question) is an answer, not a failure: the command is done either way.
+    (void)shell->CloseActiveDocument(IUiHost::Answer::No);
     m_interpreter.SetCurrentDocument(shell->ActiveDocument());
     m_interpreter.UseDocumentTable();
     return true;
@@ -236,8 +237,10 @@ bool CFileCommands::CloseAllDocuments()
     IShellHost* shell = DocumentRoad();
     if (!shell)
         return true;
-    // Batch files keep their changes: where nobody can answer, the documents are saved.
-    shell->CloseAllDocuments(IUiHost::Answer::Yes);
+    // Batch files keep their changes: where nobody can answer, the documents are saved. A save that fails is
+    // shown by the save and kept by the shell for the run's exit code; such a document still closes, so what
+    // stays open is the answer here.
+    (void)shell->CloseAllDocuments(IUiHost::Answer::Yes);
     m_interpreter.SetCurrentDocument(shell->ActiveDocument());
     m_interpreter.UseDocumentTable();
     return !shell->HasDocumentWindows();

@@ -48,7 +48,7 @@ private:
     // The document of the current table when it is the current document's own, else none.
     IDocumentCommands* CurrentDocumentCommands() const;
     [[nodiscard]] int NewDocument(IShellHost& shell);
-    // `close` on the document road: true when it closed the active document.
+    // `close` on the document road: true when it took the active document (closed, or kept by the user's answer).
     [[nodiscard]] bool CloseActiveDocument();
     // `close all` and `exit` on the document road: false when a document stays open.
     [[nodiscard]] bool CloseAllDocuments();

@@ -76,7 +76,8 @@ public:
     // Runs a calculate statement over the selected pages and records; 0 or more, or -1 after its message.
     [[nodiscard]] virtual int ExecuteAssignment(StatementRecord& statement) = 0;
 
-    // Recalculates `page` of `table` (a page recalculation that the command window deferred); 0 done.
+    // Recalculates `page` of `table` (a page recalculation that the command window deferred, or a page that a
+    // command appended); 0 done, otherwise it failed after its message.
     [[nodiscard]] virtual int RecalcPage(CTable* table, int page) = 0;
 
     // Before and after a statement over several reports: list and open the other reports that the statement's

@@ -265,15 +265,16 @@ int CShlInterpreter::RunStatementText()
     if (TestInterpreterMode(kModeInteractive))
         ShowStatusText(InterpreterTexts::kReady);
 
-    const int lineResult = m_pDispatcher->ExecuteCommandLine(0);
+    int lineResult = m_pDispatcher->ExecuteCommandLine(0);
 
     CRecalcSwitches& switches = GlobalServices().RecalcSwitches();
     if (switches.IsOn(RecalcSwitch::Deferred) && switches.DeferredPage() > 0) {
         switches.Set(RecalcSwitch::Deferred, false);
         const int page = switches.DeferredPage();
         switches.SetDeferredPage(-1);
-        if (m_pCurrentTable)
-            m_pEngine->RecalcPage(m_pCurrentTable, page);
+        // The deferred recalculation belongs to the statement: when it fails, so does the statement.
+        if (m_pCurrentTable && m_pEngine->RecalcPage(m_pCurrentTable, page) != 0 && lineResult >= 0)
+            lineResult = -1;
     }
     if (m_pCurrentTable && rememberedPage > 0)
         ThrowIfFailed(m_pCurrentTable->GoToPage(rememberedPage));

@@ -112,8 +112,8 @@ public:
     virtual void HideBarForAWhile(int bar) { (void)bar; }
     virtual void ShowBarHiddenForAWhile(int bar) { (void)bar; }
     // Stores a pending edit-bar input into the current cell and makes the edit bar inactive: true when an
-    // input was pending.
-    [[nodiscard]] virtual bool CommitPendingInput() { return false; }
+    // input was pending (not a status: a store that fails is shown by the store).
+    virtual bool CommitPendingInput() { return false; }
     // The program's closing flag, set while a report window closes.
     virtual void SetClosingFlag(bool closing) { (void)closing; }
     // The file-manager bar refreshes its control (after every activation of a report window).

@@ -143,8 +143,9 @@ public:
     virtual int GetSelectedItem() const { return -1; }
     virtual void SetSelectedItem(int index) { (void)index; }
     // Moves or resizes item `index` to `rect` (the units of EmbeddedItemPlacement::rect) and marks the report
-    // modified; false when there is no such item.
-    [[nodiscard]] virtual bool SetEmbeddedItemRect(int index, const QRect& rect)
+    // modified; false when it stays (no such item, or another program's object). Not a status: an item that
+    // stays is no failure to report.
+    virtual bool SetEmbeddedItemRect(int index, const QRect& rect)
     {
         (void)index;
         (void)rect;

@@ -323,7 +323,7 @@ public:
     QList<EmbeddedItemPlacement> GetEmbeddedItems() const override;
     int GetSelectedItem() const override;
     void SetSelectedItem(int index) override;
-    [[nodiscard]] bool SetEmbeddedItemRect(int index, const QRect& rect) override;
+    bool SetEmbeddedItemRect(int index, const QRect& rect) override;
     [[nodiscard]] bool DeleteCurrentChart();
     // The cells of a chart's data area over `pages` pages (1, or the first pages with all pages set) and
     // their page labels. False, nothing read, when the area does not lie in the table, has fewer than two rows
@@ -435,6 +435,9 @@ private:
     bool IsTargetRefused(const QString& path, bool pageSaveAs) const;
     [[nodiscard]] bool SaveCurrentPageAs(const QString& path);
     QString AskSavePath(const QString& title);
+
+    // Recounts the page breaks that `view` shows after a change of the layout (ZaqsDocLayout.cpp).
+    static void RefreshShownBreaks(IReportView& view);
 
     // Command work helpers (ZaqsDocCommands.cpp).
     bool IsOwnTable() const;

@@ -60,7 +60,7 @@ void CZaqsDoc::RefreshAfterChange(bool structure)
     NotifyServerItems();
     if (m_bPageBreaksShown) {
         if (IReportView* first = FirstView())
-            first->Paginate();
+            RefreshShownBreaks(*first);
     }
 }
 

@@ -145,7 +145,7 @@ void CZaqsDoc::OnResetVarArea()
     if (const CTable::VarAreaShape area = m_pTable->VarArea(); area.kind != 0)
         ClearForcedBreaksOfVarArea(area.kind == 1, area.start, area.capacity);
     if (IReportView* first = FirstView(); first && m_bPageBreaksShown)
-        first->Paginate();
+        RefreshShownBreaks(*first);
     SetModifiedFlag(true);
     UpdateAllViews(nullptr);
     NotifyServerItems();

@@ -11,8 +11,19 @@
 #include "model/GlobalServices.h"
 #include "model/Table.h"
 #include "model/TableFile.h"
+#include "model/TableWriteCheck.h"
 
 namespace {
+
+// True when the replaced text was stored. A refused one leaves the cell as it was; a failure of the report's
+// storage is shown as a failed write.
+bool ReplacementStored(int status)
+{
+    if (status == TableStatus::kOk)
+        return true;
+    (void)CheckTableStorage(status);
+    return false;
+}
 
 constexpr int kTypeNumeric = 1;
 constexpr int kTypeCharacter = 2;
@@ -237,7 +248,7 @@ bool CZaqsDoc::ReplaceInCurrentCell(const ReplaceRequest& request)
         if (!result)
             return false;
         if (*result != text &&
-            m_pTable->SetCellValue(CellValue::OfText(*result), row, col, quint32(m_nCurrentPage)) != 0)
+            !ReplacementStored(m_pTable->SetCellValue(CellValue::OfText(*result), row, col, quint32(m_nCurrentPage))))
             return false;
         replaced = true;
     } else if (!m_bDataState && type != kTypeTableStyle && request.formulaCells) {
@@ -245,7 +256,7 @@ bool CZaqsDoc::ReplaceInCurrentCell(const ReplaceRequest& request)
         if (m_pTable->GetCellFormula(row, col, record) != 1)
             return false;
         const std::optional<QString> result = ReplaceInFormula(record.text, request.findText, request.replaceText);
-        if (!result || m_pTable->SetAreaFormula(record.area, *result) != 0)
+        if (!result || !ReplacementStored(m_pTable->SetAreaFormula(record.area, *result)))
             return false;
         replaced = true;
     }
@@ -253,7 +264,7 @@ bool CZaqsDoc::ReplaceInCurrentCell(const ReplaceRequest& request)
         SetModifiedFlag(true);
     if (m_bPageBreaksShown) {
         if (IReportView* first = FirstView())
-            first->Paginate();
+            RefreshShownBreaks(*first);
     }
     UpdateAllViews(nullptr);
     return replaced;

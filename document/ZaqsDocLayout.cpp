@@ -28,6 +28,12 @@ std::array<qint32*, 4> Margins(PrintSettings& settings)
 
 } // namespace
 
+void CZaqsDoc::RefreshShownBreaks(IReportView& view)
+{
+    // A pagination that fails has shown why, once; the view keeps the breaks it had and the edit goes on.
+    (void)view.Paginate();
+}
+
 void CZaqsDoc::OnPageSetup()
 {
     if (!m_pTable)
@@ -58,7 +64,7 @@ void CZaqsDoc::OnPageSetup()
     // The breaks shown follow the new printable area.
     if (m_bPageBreaksShown)
         for (IReportView* view : Views())
-            view->Paginate();
+            RefreshShownBreaks(*view);
     UpdateAllViews(nullptr);
 }
 
@@ -90,7 +96,7 @@ void CZaqsDoc::SetLineSizes(bool columns)
             break;
     }
     if (IReportView* first = FirstView(); first && m_bPageBreaksShown)
-        first->Paginate();
+        RefreshShownBreaks(*first);
     UpdateAllViews(nullptr);
     SetModifiedFlag(true);
     NotifyServerItems();

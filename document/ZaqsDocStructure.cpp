@@ -56,7 +56,7 @@ void CZaqsDoc::RefreshStructure()
             item->needsRedraw = true;
     if (IReportView* first = FirstView()) {
         if (m_bPageBreaksShown)
-            first->Paginate();
+            RefreshShownBreaks(*first);
         first->UpdateEditBar(true);
     }
     UpdateAllViews(nullptr);
@@ -150,7 +150,7 @@ void CZaqsDoc::SwapLines(int kind)
         DocumentMainFrame().SetChildPageTabs(*this, m_nPageCount, m_nCurrentPage, true);
     } else if (IReportView* first = FirstView()) {
         if (m_bPageBreaksShown)
-            first->Paginate();
+            RefreshShownBreaks(*first);
         first->UpdateEditBar(true);
     }
     UpdateAllViews(nullptr);
@@ -255,7 +255,7 @@ void CZaqsDoc::OnSetVarArea()
         view->ResetScrollRanges();
     ClearForcedBreaksOfVarArea(rows, start, count);
     if (IReportView* first = FirstView(); first && m_bPageBreaksShown)
-        first->Paginate();
+        RefreshShownBreaks(*first);
     SetModifiedFlag(true);
     UpdateAllViews(nullptr);
     NotifyServerItems();

@@ -194,7 +194,7 @@ int CZaqsDoc::ApplyTemplateAndRefresh(const QString& path)
     }
     if (m_bPageBreaksShown) {
         if (IReportView* first = FirstView())
-            first->Paginate();
+            RefreshShownBreaks(*first);
     }
     SetModifiedFlag(true);
     UpdateAllViews(nullptr);

@@ -350,7 +350,8 @@ void CZaqsView::FinishBorderResize(QPoint point)
 
 void CZaqsView::FinishFillDrag()
 {
-    m_model.AutoFillByDrag(m_fillDragRange, m_model.GetSelection().Rect(), 1);
+    // A drag that filled nothing still selects the dragged range, as one that filled does.
+    (void)m_model.AutoFillByDrag(m_fillDragRange, m_model.GetSelection().Rect(), 1);
     DocSelection selection = m_model.GetSelection();
     selection.start = CellPos{qint16(m_fillDragRange.firstRow), qint16(m_fillDragRange.firstCol)};
     selection.end = CellPos{qint16(m_fillDragRange.lastRow), qint16(m_fillDragRange.lastCol)};
@@ -374,23 +375,26 @@ void CZaqsView::ApplyHeaderResize(int index, int size, bool row)
         const bool wholeRows = selected.firstCol == 0 && selected.lastCol == lastColumn &&
                                index >= selected.firstRow && index <= selected.lastRow;
         const int count = selected.lastRow - selected.firstRow + 1;
+        // A size that cannot be set has been shown by the report; the rows after it are left as they are.
         if (!wholeRows || (count > kMaxRowsHiddenTogether && size == 0)) {
-            m_model.SetRowHeight(index, size);
+            (void)m_model.SetRowHeight(index, size);
             return;
         }
         for (int r = selected.firstRow; r <= selected.lastRow; ++r)
-            m_model.SetRowHeight(r, size);
+            if (m_model.SetRowHeight(r, size) == 0)
+                return;
         return;
     }
     size = std::min(size, kMaxColumnWidth);
     const bool wholeColumns = selected.firstRow == 0 && selected.lastRow == lastRow && index >= selected.firstCol &&
                               index <= selected.lastCol;
     if (!wholeColumns) {
-        m_model.SetColumnWidth(index, size);
+        (void)m_model.SetColumnWidth(index, size);
         return;
     }
     for (int c = selected.firstCol; c <= selected.lastCol; ++c)
-        m_model.SetColumnWidth(c, size);
+        if (m_model.SetColumnWidth(c, size) == 0)
+            return;
 }
 
 // --- select all and double-click ------------------------------------------------------------------------------

@@ -187,8 +187,9 @@ void CReplaceForm::ReplaceOne(IDialogControls& controls)
     AddToHistory(controls, kFindId);
     AddToHistory(controls, kReplaceId);
     const ReplaceRequest request = Request(controls);
+    // Replace steps on whether this cell took the text or not; a write that failed has been shown by the document.
     if (m_target.MatchCurrentCell(request))
-        m_target.ReplaceInCurrentCell(request);
+        (void)m_target.ReplaceInCurrentCell(request);
     m_target.FindNextMatch(request);
     RefreshFormulaIn(controls);
 }

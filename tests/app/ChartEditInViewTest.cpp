@@ -384,7 +384,7 @@ TEST_F(ChartEditInViewTest, PasteSpecialOffersOurCellsFirstAndPastesOnlyTheKindC
     // A1 a title cell "标题", B1 a number cell with five decimals; D5 and D7 title cells to paste onto.
     SetCellProperty(*m_pDocument, 1, 1, AreaProperty::kDataType, 3);
     m_pDocument->SetSelection(DocSelection::AtCell(0, 0));
-    m_pDocument->SetCurrentCellValue(QStringLiteral("标题"), 3);
+    ASSERT_EQ(m_pDocument->SetCurrentCellValue(QStringLiteral("标题"), 3), 1);
     QString pastedText;
     ASSERT_TRUE(m_pDocument->GetStyleCellText(0, 0, pastedText));
     ASSERT_EQ(pastedText, QStringLiteral("标题"));
@@ -461,7 +461,7 @@ TEST_F(ChartEditInViewTest, CutTakesTheSelectedCellsToTheClipboardAndClearsThem)
     ASSERT_NE(m_pDocument->SwitchToFormatState(), 0);
     SetCellProperty(*m_pDocument, 1, 1, AreaProperty::kDataType, 3);
     m_pDocument->SetSelection(DocSelection::AtCell(0, 0));
-    m_pDocument->SetCurrentCellValue(QStringLiteral("标题"), 3);
+    ASSERT_EQ(m_pDocument->SetCurrentCellValue(QStringLiteral("标题"), 3), 1);
     Frame().UpdateCommands();
     EXPECT_TRUE(Frame().Action(CommandId::EditCut)->isEnabled());
     ASSERT_TRUE(Frame().ExecuteCommand(CommandId::EditCut));

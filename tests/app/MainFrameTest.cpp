@@ -583,7 +583,7 @@ TEST_F(MainFrameTest, ActiveReportIsPrintedToAPdfFile)
     ASSERT_NE(document, nullptr);
     QApplication::processEvents();
     document->SetSelection(DocSelection::AtCell(0, 0));
-    document->SetCurrentCellValue(u"资产负债表"_qs, 3);
+    ASSERT_EQ(document->SetCurrentCellValue(u"资产负债表"_qs, 3), 1);
     ASSERT_TRUE(frame.WriteActiveReportPdf(target));
     QFile pdf(target);
     ASSERT_TRUE(pdf.open(QIODevice::ReadOnly));

@@ -284,6 +284,102 @@ TEST(PlainStatementParserTest, WordsThatMeanSomethingElseHereAreLeftToTheCompile
     EXPECT_FALSE(plain->ReadsAlikeWith(&namesD1));
 }
 
+CellRange Area(int firstRow, int firstColumn, int lastRow, int lastColumn)
+{
+    return CellRange{{0, qint16(firstRow), qint16(firstColumn)}, {0, qint16(lastRow), qint16(lastColumn)}};
+}
+
+// The parser's answer for `statement` with the servers' questions, read whole or handed `target`.
+struct HandedReading
+{
+    bool taken = false;
+    Compiled compiled;
+    QStringList phrases; // the offered phrases, as kept
+    QStringList asked;   // what the servers were asked, in order
+};
+
+HandedReading ReadPlain(CompileTestEnvironment& environment, const QString& statement, const PlainTarget* target)
+{
+    OneServerFunction servers(u"c1"_qs);
+    const PlainStatementTerms terms = PlainStatementTerms::Of(environment);
+    const std::shared_ptr<CPlainStatementArena> arena = CPlainStatementArena::Make();
+    std::shared_ptr<CPlainStatement> plain = target != nullptr
+                                                 ? CPlainStatementParser::Parse(statement, *target, terms, &servers, arena.get())
+                                                 : CPlainStatementParser::Parse(statement, terms, &servers, arena.get());
+    HandedReading reading;
+    reading.asked = servers.asked;
+    if (!plain)
+        return reading;
+    reading.taken = true;
+    reading.compiled = Describe(*plain);
+    CPlainStatement::PhraseBuffer buffer;
+    for (const CPlainStatement::OfferedPhrase& phrase : plain->OfferedPhrases())
+        reading.phrases << CPlainStatement::PhraseIn(plain->Statement(), phrase, buffer).toString();
+    EXPECT_EQ(plain->Statement(), statement);
+    return reading;
+}
+
+// A statement handed its target reads as the whole statement does: the same parts, the same phrases offered in
+// the same order, the same refusals; also when it does not begin with the target's cells, or the cells are
+// beyond what the parser reads as a cell.
+TEST(PlainStatementParserTest, AHandedTargetReadsAsTheWholeStatement)
+{
+    struct Case
+    {
+        CellRange area;
+        QString prefix; // what the statement holds before the source
+    };
+    const Case cases[] = {
+        {Area(1, 1, 1, 1), u"let A1="_qs},
+        {Area(2, 3, 5, 4), u"let C2:D5="_qs},
+        {Area(9999, 28, 9999, 28), u"let AB9999="_qs},
+        {Area(7, 256, 7, 256), u"let IV7="_qs},
+        {Area(3, 26, 3, 27), u"let Z3:AA3="_qs},
+        // The statement begins otherwise than with the target's cells.
+        {Area(2, 2, 2, 2), u"let A1="_qs},
+        {Area(1, 1, 1, 1), u"let v_A="_qs},
+        {Area(1, 1, 1, 1), u"let  A1="_qs},
+        {Area(1, 1, 2, 2), u"let A1="_qs},
+        {Area(5, 1, 5, 1), u"let A-5="_qs},
+        // Cells the parser does not read as cells.
+        {Area(0, 1, 0, 1), u"let A0="_qs},
+        {Area(10000, 1, 10000, 1), u"let A10000="_qs},
+        {Area(1, 257, 1, 257), u"let IW1="_qs},
+        {Area(1, 0, 1, 0), u"let 1="_qs},
+        {Area(1, 1, 10000, 1), u"let A1:A10000="_qs},
+    };
+    const QString sources[] = {
+        u"B1+1"_qs, u"b1 + D1:E2"_qs, u"(C3-2)*B2^2"_qs, u"-A1/ 4.5"_qs, u"A1:B2"_qs, u"C1+1"_qs, u"sum(A1)"_qs,
+        u"B1 // note"_qs, u""_qs, u"B1+1\nlet A2=1"_qs,
+    };
+    CompilerFixture plainTerms;
+    CompilerFixture caption;
+    caption.environment.table = CurrentTableFacts{u"=B"_qs, 1, 1};
+    int taken = 0;
+    for (CompilerFixture* fixture : {&plainTerms, &caption}) {
+        for (const Case& test : cases) {
+            for (const QString& source : sources) {
+                const QString statement = test.prefix + source;
+                SCOPED_TRACE(statement.toStdString());
+                const PlainTarget target{test.area, test.prefix.size()};
+                const HandedReading whole = ReadPlain(fixture->environment, statement, nullptr);
+                const HandedReading handed = ReadPlain(fixture->environment, statement, &target);
+                ASSERT_EQ(handed.taken, whole.taken);
+                EXPECT_EQ(handed.asked, whole.asked);
+                EXPECT_EQ(handed.phrases, whole.phrases);
+                EXPECT_EQ(handed.compiled.target, whole.compiled.target);
+                EXPECT_EQ(handed.compiled.source, whole.compiled.source);
+                EXPECT_EQ(handed.compiled.reads, whole.compiled.reads);
+                // A source position other than the prefix's end reads the statement whole.
+                const PlainTarget shifted{test.area, test.prefix.size() - 1};
+                EXPECT_EQ(ReadPlain(fixture->environment, statement, &shifted).compiled.target, whole.compiled.target);
+                taken += whole.taken ? 1 : 0;
+            }
+        }
+    }
+    EXPECT_GT(taken, 40);
+}
+
 // The formulas the calculation tests store, as the recalculation states them.
 TEST(PlainStatementParserTest, TheFixturesFormulasCompileAlike)
 {

@@ -46,6 +46,19 @@ TEST_F(AppendFromCommandTest, PageConditionChoosesTheSourcePages)
     EXPECT_EQ(GlobalServices().GetCommandBuffer()->m_bSuppressRecalc, 0);
 }
 
+TEST_F(AppendFromCommandTest, AFailedRecalculationOfAnAppendedPageFailsTheCommand)
+{
+    CTable* target = MakeTarget(4);
+    m_pEngine->pagesHolding = {1, 3};
+    m_pEngine->recalcPageResult = -1;
+
+    EXPECT_EQ(Append(SourceName() + QStringLiteral(" for B2 > 0")), -1);
+
+    EXPECT_EQ(target->GetPageCount(), 3u) << "the pages stay appended";
+    ASSERT_EQ(m_pEngine->recalculatedPages.size(), 1u) << "the pages after the failed one are not recalculated";
+    EXPECT_FALSE(StatusShown(QStringLiteral("追加完毕！")));
+}
+
 TEST_F(AppendFromCommandTest, ASourceOfAnotherFormatAppendsNothing)
 {
     CTable* target = MakeTarget(6);

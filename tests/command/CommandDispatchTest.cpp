@@ -171,6 +171,18 @@ TEST_F(InterpreterTest, DeferredPageRecalculationRunsAfterStatement)
     EXPECT_EQ(GlobalServices().RecalcSwitches().DeferredPage(), -1);
 }
 
+TEST_F(InterpreterTest, AFailedDeferredPageRecalculationFailsTheStatement)
+{
+    OpenReport(3);
+    GlobalServices().RecalcSwitches().Set(RecalcSwitch::Deferred, true);
+    GlobalServices().RecalcSwitches().SetDeferredPage(2);
+    m_pEngine->recalcPageResult = -1;
+    EXPECT_EQ(Run(QStringLiteral("let &v = 1"), CShlInterpreter::kModeInteractive), -1);
+    EXPECT_EQ(m_pEngine->recalculatedPages.size(), 1u);
+    EXPECT_FALSE(GlobalServices().RecalcSwitches().IsOn(RecalcSwitch::Deferred));
+    EXPECT_EQ(GlobalServices().RecalcSwitches().DeferredPage(), -1);
+}
+
 TEST_F(InterpreterTest, CommandTableTakesDocumentTableBackAfterStatement)
 {
     CTable* shown = OpenReport(1);

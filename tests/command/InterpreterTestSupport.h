@@ -39,6 +39,7 @@ public:
     std::set<std::pair<int, int>> recordsHolding; // (page, record) where a non-empty record condition holds
     int pageCount = 1;
     std::vector<std::pair<CTable*, int>> recalculatedPages;
+    int recalcPageResult = 0; // what RecalcPage answers
     QStringList openedPaths;
     int releases = 0;
     std::function<void()> duringAssignment; // run inside ExecuteAssignment
@@ -96,7 +97,7 @@ public:
     int RecalcPage(CTable* table, int page) override
     {
         recalculatedPages.emplace_back(table, page);
-        return 0;
+        return recalcPageResult;
     }
     CTable* OpenCommandFile(const QString& path) override
     {

@@ -107,7 +107,7 @@ TEST_F(EditKeywordsTest, PlacingAKeywordClearsItsValuesOnlyWhenItIsNewOrRenamed)
         EXPECT_EQ(Values(*document, c.kind), c.values) << c.name;
         EXPECT_GE(m_view.Count(QStringLiteral("OnInitialUpdate")), 1) << c.name;
         m_view.calls.clear();
-        m_pShell->CloseAllDocuments(IUiHost::Answer::No);
+        EXPECT_TRUE(m_pShell->CloseAllDocuments(IUiHost::Answer::No)) << c.name;
     }
 }
 
@@ -202,7 +202,7 @@ TEST_F(EditKeywordsTest, ThePdfBatchStepReadsTheDateIntoTheCurrentPage)
         if (c.done) {
             EXPECT_EQ(Values(*document, Kind::kCustom)[2], 1) << c.date;
         }
-        m_pShell->CloseAllDocuments(IUiHost::Answer::No);
+        EXPECT_TRUE(m_pShell->CloseAllDocuments(IUiHost::Answer::No)) << c.date;
     }
 }
 

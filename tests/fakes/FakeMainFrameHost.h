@@ -94,7 +94,7 @@ public:
             return;
         const int mode = editBarMode == 0 ? 1 : (storeInDataState ? 2 : 3);
         editBarMode = -1;
-        activeView->StoreCellInput(editBarText.left(255), mode);
+        (void)activeView->StoreCellInput(editBarText.left(255), mode); // the tests read the stored cell
         activeView->GiveFocus();
     }
     void AcceptInput() override

@@ -109,6 +109,10 @@ public:
     }
     int SetRowHeight(int row, int height) override
     {
+        if (row == rowHeightRefused) {
+            ++sizeRefusals;
+            return 0;
+        }
         Grow(rowHeights, row, kDefaultRowHeight) = height;
         return 1;
     }
@@ -117,6 +121,8 @@ public:
         Grow(columnWidths, col, kDefaultColumnWidth) = width;
         return 1;
     }
+    int rowHeightRefused = -1; // the row whose height SetRowHeight refuses (as after its message)
+    int sizeRefusals = 0;
     int GetRowHeight(int row) const override { return SizeAt(rowHeights, row, kDefaultRowHeight); }
     int GetColumnWidth(int col) const override { return SizeAt(columnWidths, col, kDefaultColumnWidth); }
 

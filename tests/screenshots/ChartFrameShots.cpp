@@ -23,6 +23,13 @@
 
 namespace {
 
+// Types `text` into the current cell; a refused text would make a wrong picture, so it stops the program.
+void TypeIntoCurrentCell(CZaqsDoc& document, const QString& text, int type)
+{
+    if (document.SetCurrentCellValue(text, type) != 1)
+        qFatal("the report refused the text %s", qPrintable(text));
+}
+
 // Months across, income, costs and profit down: headers in the format, numbers typed in data state.
 void TypeMonths(CMainFrame& frame, CZaqsDoc& document)
 {
@@ -36,15 +43,15 @@ void TypeMonths(CMainFrame& frame, CZaqsDoc& document)
         for (int col = 0; col < 4; ++col) {
             document.SetSelection(DocSelection::AtCell(row, col));
             if (headers[row][col])
-                document.SetCurrentCellValue(QString::fromUtf16(headers[row][col]), ReportLayout::CellFields::kTypeTableStyle);
+                TypeIntoCurrentCell(document, QString::fromUtf16(headers[row][col]), ReportLayout::CellFields::kTypeTableStyle);
             else
-                document.SetCurrentCellValue(QStringLiteral("0"), ReportLayout::CellFields::kTypeNumeric);
+                TypeIntoCurrentCell(document, QStringLiteral("0"), ReportLayout::CellFields::kTypeNumeric);
         }
     frame.ExecuteCommand(CommandId::DataState);
     for (int row = 1; row < 4; ++row)
         for (int col = 1; col < 4; ++col) {
             document.SetSelection(DocSelection::AtCell(row, col));
-            document.SetCurrentCellValue(QString::number(values[row - 1][col - 1]), ReportLayout::CellFields::kTypeNumeric);
+            TypeIntoCurrentCell(document, QString::number(values[row - 1][col - 1]), ReportLayout::CellFields::kTypeNumeric);
         }
 }
 

@@ -28,6 +28,13 @@
 
 namespace {
 
+// Types `text` into the current cell; a refused text would make a wrong picture, so it stops the program.
+void TypeIntoCurrentCell(CZaqsDoc& document, const QString& text, int type)
+{
+    if (document.SetCurrentCellValue(text, type) != 1)
+        qFatal("the report refused the text %s", qPrintable(text));
+}
+
 // A few texts typed into a new report, as a user starts a balance sheet.
 void TypeBalanceSheet(CZaqsDoc& document)
 {
@@ -39,7 +46,7 @@ void TypeBalanceSheet(CZaqsDoc& document)
                  {3, 0, u"货币资金"},   {4, 0, u"应收账款"}, {5, 0, u"存货"}, {6, 0, u"资产合计"}};
     for (const auto& cell : cells) {
         document.SetSelection(DocSelection::AtCell(cell.row, cell.col));
-        document.SetCurrentCellValue(QString::fromUtf16(cell.text), 3);
+        TypeIntoCurrentCell(document, QString::fromUtf16(cell.text), 3);
     }
     document.SetSelection(DocSelection::AtCell(3, 1));
     document.UpdateAllViews(nullptr);

@@ -86,6 +86,22 @@ TEST_F(GridMouseTest, ABorderOfWholeSelectedRowsSizesThemAllButHidesOnlyItselfIn
     EXPECT_EQ(m_model.GetRowHeight(200), 15);
 }
 
+TEST_F(GridMouseTest, AHeightThatOneOfTheSelectedRowsRefusesLeavesTheRowsAfterIt)
+{
+    m_model.rows = 250;
+    MakeView();
+    DocSelection rows = DocSelection::AtCell(0, 0);
+    rows.end = CellPos{199, 6};
+    m_model.selection = rows;
+    m_model.rowHeightRefused = 2;
+    Render();
+    Drag({20, 126}, {20, 122});
+    EXPECT_EQ(m_model.GetRowHeight(1), 12);
+    EXPECT_EQ(m_model.sizeRefusals, 1) << "the refusal is said once, not once per row";
+    for (int row : {2, 3, 199})
+        EXPECT_EQ(m_model.GetRowHeight(row), 15) << row;
+}
+
 TEST_F(GridMouseTest, HoverOverTheHeadersChoosesTheBorderOrTheLine)
 {
     m_model.rowHeights = {15, 15, 0}; // row 3 hidden
