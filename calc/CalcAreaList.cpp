@@ -1,10 +1,12 @@
 #include "calc/CalcAreaList.h"
 
 #include "calc/RecycledBlocks.h"
+#include "model/Table.h"
 
 #include <algorithm>
 #include <deque>
 #include <numeric>
+#include <utility>
 
 namespace {
 
@@ -223,6 +225,7 @@ void CCalcAreaList::LinkNode(CCalcGraphNode* node)
 
 bool CCalcAreaList::AddArea(const FormulaReferenceList& formula)
 {
+    m_Built.reset();
     const Shape shape = ShapeOf(formula);
     FindNodesReadBy(shape.readRects);
     FindNodesReading(shape.rect);
@@ -281,6 +284,7 @@ void CCalcAreaList::UpdateLevels(const std::vector<CCalcGraphNode*>& marked)
 
 int CCalcAreaList::RemoveArea(const CellRange& range)
 {
+    m_Built.reset();
     const CalcRect rect = RectOfRange(range);
     std::vector<CCalcGraphNode*> removed;
     m_areaIndex.ForEachOverlapping(rect, [&](int id) { removed.push_back(m_byId[size_t(id)]); });
@@ -373,6 +377,25 @@ std::shared_ptr<CPlainStatement> CCalcAreaList::PlainStatementAt(size_t position
     if (m_bNeedsSort || position >= m_nodes.size())
         return nullptr;
     return m_PlainStatements.At(m_nodes[position]->plainSlot, terms);
+}
+
+CCalcAreaList::BuiltFrom CCalcAreaList::TableNow(quint64 formulasVersion) const
+{
+    const CTableFile& file = std::as_const(*m_pTable).File();
+    return {formulasVersion, file.GetVarAreaKind(), file.GetVarAreaStart(), file.GetVarAreaCapacity()};
+}
+
+void CCalcAreaList::NoteBuiltFrom(quint64 formulasVersion)
+{
+    m_Built = TableNow(formulasVersion);
+}
+
+bool CCalcAreaList::KeptCompilationIsStoredFormula(size_t position, const CellRange& area) const
+{
+    if (!m_Built || m_bNeedsSort || position >= m_nodes.size())
+        return false;
+    const CTableFile& file = std::as_const(*m_pTable).File();
+    return *m_Built == TableNow(file.Formulas().Version()) && NodeAreaToCellRange(*m_nodes[position]).SameArea(area);
 }
 
 CCalcGraphNode* CCalcAreaList::FindOverlappingNode(const CellRange& range)

@@ -104,13 +104,25 @@ public:
     static void Delete(CCalcAreaList* list) { delete list; }
 
     // The plain statements compiled while the set was built, for the recalculations that use it.
-    CPlainStatementCache& PlainStatements() { return m_PlainStatements; }
+    CPlainStatementCache& PlainStatements()
+    {
+        m_Built.reset();
+        return m_PlainStatements;
+    }
     // The plain compilation of the formula at `position` of the calculation order (as GetAllAreas gave it)
     // when its statement is `statement` read under `terms`; null otherwise.
     std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position, const QString& statement,
                                                       const PlainStatementTerms& terms) const;
     // The same whatever its statement, which the caller compares.
     std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position, const PlainStatementTerms& terms) const;
+
+    // Notes that the set was built from the table's formulas just now, as the formula map of version
+    // `formulasVersion` holds them under the variable area as the table has it now. Any change of the set
+    // forgets the note.
+    void NoteBuiltFrom(quint64 formulasVersion);
+    // Whether the plain compilation at `position` is, by that note, the one of the formula the table stores for
+    // `area`: the set is unchanged since, its formula map and variable area too, and the node there has `area`.
+    bool KeptCompilationIsStoredFormula(size_t position, const CellRange& area) const;
 
 private:
     // A formula's rectangles as the overlap tests compare them, before it has a node.
@@ -156,6 +168,17 @@ private:
     std::vector<CCalcGraphNode*> m_readNodes;
     std::vector<CCalcGraphNode*> m_readingNodes;
     CPlainStatementCache m_PlainStatements;
+    // What NoteBuiltFrom saw: the formula map's version and the variable area's kind, start and capacity.
+    struct BuiltFrom
+    {
+        quint64 formulasVersion = 0;
+        int varAreaKind = 0;
+        int varAreaStart = 0;
+        int varAreaCapacity = 0;
+        bool operator==(const BuiltFrom&) const = default;
+    };
+    BuiltFrom TableNow(quint64 formulasVersion) const;
+    std::optional<BuiltFrom> m_Built;
 };
 
 // The plain descriptor of a 1-based range: kind 0, no page, rectangle of 0-based lines.

@@ -367,7 +367,7 @@ private:
             return false;
         }
         CTablePage* data = nullptr;
-        const CPlainFormula* quick = KeptQuickRoad(area, index, record.text, page, data);
+        const CPlainFormula* quick = KeptQuickRoad(area, index, record, page, data);
         if (quick == nullptr || !quick->EmptyTarget(*data)) {
             RunFormulaRead(area, index, record, true, page);
             return false;
@@ -378,11 +378,11 @@ private:
         return false;
     }
 
-    // The quick road of formula `index`, the formula `text` of `area`, when it runs straight on the page data of
-    // `page` (its record in `data`): kept by the formula check, writing exactly the area, on the current page of a
-    // report without protection whose results a page or whole-report run writes.
-    const CPlainFormula* KeptQuickRoad(const CellRange& area, size_t index, const QString& text, quint32 page,
-                                       CTablePage*& data)
+    // The quick road of formula `index`, the formula `stored` read for `area`, when it runs straight on the page
+    // data of `page` (its record in `data`): kept by the formula check, writing exactly the area, on the current
+    // page of a report without protection whose results a page or whole-report run writes.
+    const CPlainFormula* KeptQuickRoad(const CellRange& area, size_t index, const CellFormulaRecord& stored,
+                                       quint32 page, CTablePage*& data)
     {
         const bool pageRun =
             m_Buffer.m_nCalcKind == CCommandBuffer::kCalcTable || m_Buffer.m_nCalcKind == CCommandBuffer::kCalcPage;
@@ -391,11 +391,11 @@ private:
             || m_Table.IsPageCalculated(page) == 0 || m_Table.HasReadOnlyOperations()
             || m_Table.File().GetPasswordSlot(0).has_value())
             return nullptr;
-        const CPlainFormula* quick = m_pCompiled->PrepareKeptQuickRoad(index, area, text);
+        const CPlainFormula* quick = m_pCompiled->PrepareKeptQuickRoad(index, area, stored);
         if (quick == nullptr || !quick->WritesPlacedArea(m_Table, area))
             return nullptr;
         data = m_Table.CalcPageRecord(page);
-        return data != nullptr && StatementFits(area, text) ? quick : nullptr;
+        return data != nullptr && StatementFits(area, stored.text) ? quick : nullptr;
     }
 
     // Whether the command buffer takes the statement of the formula `text` of `area`: RunFormula runs no other.
@@ -521,6 +521,8 @@ bool EnsureFormulaSet(CTable& table)
         table.SetCalculating(true);
         CFormulaCheck::Check(table, 1);
         table.SetCalculating(false);
+        if (CCalcAreaList* set = table.FormulaSet())
+            set->NoteBuiltFrom(std::as_const(table).File().Formulas().Version());
     }
     return table.FormulaSet() != nullptr;
 }

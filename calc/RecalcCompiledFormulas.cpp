@@ -283,8 +283,21 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareQuickRoad(size_t index, con
     return formula.plain;
 }
 
+namespace {
+
+// Whether `kept` is the statement of the formula `text` of `area`, its moving marks blanked as the check blanks them.
+bool IsKeptStatementOf(const CPlainStatement& kept, const CTable& table, const CellRange& area, const QString& text)
+{
+    const bool marked = text.contains(u'?');
+    const QString blanked = marked ? CLexer::BlankMovingMarks(text) : QString();
+    return IsLetStatementOf(kept.Statement(), table, area, marked ? QStringView(blanked) : QStringView(text));
+}
+
+} // namespace
+
 std::shared_ptr<CPlainStatement> CRecalcCompiledFormulas::KeptCompilation(size_t index, const CellRange& area,
-                                                                          const QString& text, CTable& table)
+                                                                          const QString& text, bool fromStored,
+                                                                          CTable& table)
 {
     CCalcAreaList* set = table.FormulaSet();
     if (set == nullptr)
@@ -294,16 +307,26 @@ std::shared_ptr<CPlainStatement> CRecalcCompiledFormulas::KeptCompilation(size_t
     std::shared_ptr<CPlainStatement> kept = set->PlainStatementAt(index, *m_Terms);
     if (!kept)
         return nullptr;
-    // The kept statement is the one with the moving marks blanked, as PlainCompilation compares it.
-    const bool marked = text.contains(u'?');
-    const QString blanked = marked ? CLexer::BlankMovingMarks(text) : QString();
-    if (!IsLetStatementOf(kept->Statement(), table, area, marked ? QStringView(blanked) : QStringView(text)))
+    // A set the formula check built from the formulas the table still holds kept this formula's own compilation.
+    if (!(fromStored && set->KeptCompilationIsStoredFormula(index, area)) && !IsKeptStatementOf(*kept, table, area, text))
         return nullptr;
     return kept->ReadsAlikeWith(AskedServers()) ? kept : nullptr;
 }
 
 const CPlainFormula* CRecalcCompiledFormulas::PrepareKeptQuickRoad(size_t index, const CellRange& area,
                                                                    const QString& text)
+{
+    return PrepareKeptQuickRoad(index, area, text, false);
+}
+
+const CPlainFormula* CRecalcCompiledFormulas::PrepareKeptQuickRoad(size_t index, const CellRange& area,
+                                                                   const CellFormulaRecord& stored)
+{
+    return PrepareKeptQuickRoad(index, area, stored.text, stored.area.SameArea(area));
+}
+
+const CPlainFormula* CRecalcCompiledFormulas::PrepareKeptQuickRoad(size_t index, const CellRange& area,
+                                                                   const QString& text, bool fromStored)
 {
     CTable* table = m_Interpreter.GetCurrentTable();
     if (table == nullptr || !m_bCompileOnce)
@@ -312,7 +335,7 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareKeptQuickRoad(size_t index,
     if (formula.compiled && formula.plain && !formula.keptText.isNull() && formula.keptText == text
         && formula.keptArea.SameArea(area))
         return formula.plain->ReadsOnlyPageData(*table) ? formula.plain : nullptr;
-    std::shared_ptr<CPlainStatement> kept = KeptCompilation(index, area, text, *table);
+    std::shared_ptr<CPlainStatement> kept = KeptCompilation(index, area, text, fromStored, *table);
     if (!kept)
         return nullptr;
     std::optional<CPlainFormula> plain = CPlainFormula::From(kept->Target(), kept->Source(), &m_QuickRoadMemory);

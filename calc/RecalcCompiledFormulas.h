@@ -13,6 +13,7 @@
 #include "calc/OperandBinding.h"
 #include "calc/PlainFormula.h"
 #include "calc/PlainStatementParser.h"
+#include "model/TableFormat.h"
 
 #include <QString>
 
@@ -55,6 +56,9 @@ public:
     // the formula check kept for its place in the formula set, without its statement: the quick road when it
     // reads and writes only page data of the current table, else null (the formula is left to Run then).
     const CPlainFormula* PrepareKeptQuickRoad(size_t index, const CellRange& area, const QString& text);
+    // The same for the formula the table stores for `area`, read as `stored`. Its statement is not compared with
+    // the kept compilation when the formula set says that one was compiled from this very record.
+    const CPlainFormula* PrepareKeptQuickRoad(size_t index, const CellRange& area, const CellFormulaRecord& stored);
     // Whether the compilation of formula `index` is redone on every page; false before it ran.
     bool IsPageDependent(size_t index) const;
     // Whether formula `index` runs as plain arithmetic on the pages after the first.
@@ -104,8 +108,11 @@ private:
     bool CompileQuickly(size_t index, Formula& formula, const QString& statement, CTable& table);
     // The compilation the formula check kept at place `index` of the formula set of `table` when it is the one of
     // the formula `text` of `area` and reads alike with the run's server functions; null otherwise.
+    // `fromStored` says `text` is that of the stored formula read for `area`.
     std::shared_ptr<CPlainStatement> KeptCompilation(size_t index, const CellRange& area, const QString& text,
-                                                     CTable& table);
+                                                     bool fromStored, CTable& table);
+    const CPlainFormula* PrepareKeptQuickRoad(size_t index, const CellRange& area, const QString& text,
+                                              bool fromStored);
     [[nodiscard]] int Execute(const AssignmentStatement& assignment);
     [[nodiscard]] int ExecuteKept(Formula& formula);
     Formula& FormulaAt(size_t index);

@@ -5,7 +5,9 @@
 #include <QtGlobal>
 
 #include <algorithm>
+#include <atomic>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 template <typename Record>
@@ -13,6 +15,24 @@ class CKeyedRecordMap
 {
 public:
     static constexpr quint32 kDefaultBuckets = 1201;
+
+    CKeyedRecordMap() = default;
+    CKeyedRecordMap(const CKeyedRecordMap&) = default;
+    CKeyedRecordMap& operator=(const CKeyedRecordMap&) = default;
+    // What a map is moved out of keeps no records it is known by.
+    CKeyedRecordMap(CKeyedRecordMap&& other) noexcept
+        : m_Entries(std::move(other.m_Entries)), m_nBuckets(other.m_nBuckets),
+          m_nNextSequence(other.m_nNextSequence), m_nVersion(std::exchange(other.m_nVersion, NewVersion()))
+    {
+    }
+    CKeyedRecordMap& operator=(CKeyedRecordMap&& other) noexcept
+    {
+        m_Entries = std::move(other.m_Entries);
+        m_nBuckets = other.m_nBuckets;
+        m_nNextSequence = other.m_nNextSequence;
+        m_nVersion = std::exchange(other.m_nVersion, NewVersion());
+        return *this;
+    }
 
     // The bucket count for a file read with `entries` records: 1.2 x entries, made odd, when
     // that exceeds the default.
@@ -24,8 +44,13 @@ public:
         return std::max(buckets, kDefaultBuckets);
     }
 
+    // Names what the map holds: every call that may change a record (a record handed out for change too) gives
+    // the map a version no map had before, and a copy holds its original's. The same version, the same records.
+    quint64 Version() const { return m_nVersion; }
+
     void Reset(quint32 buckets = kDefaultBuckets)
     {
+        m_nVersion = NewVersion();
         m_Entries.clear();
         m_nBuckets = std::max<quint32>(buckets, 1);
         m_nNextSequence = 0;
@@ -42,19 +67,25 @@ public:
     }
     Record* Find(quint32 key)
     {
+        m_nVersion = NewVersion();
         const auto found = m_Entries.find(key);
         return found == m_Entries.end() ? nullptr : &found->second.record;
     }
     // A key already present keeps its place and takes the new record.
     void Set(quint32 key, const Record& record)
     {
+        m_nVersion = NewVersion();
         const auto found = m_Entries.find(key);
         if (found != m_Entries.end())
             found->second.record = record;
         else
             m_Entries.emplace(key, Entry{record, m_nNextSequence++});
     }
-    bool Remove(quint32 key) { return m_Entries.erase(key) != 0; }
+    bool Remove(quint32 key)
+    {
+        m_nVersion = NewVersion();
+        return m_Entries.erase(key) != 0;
+    }
 
     // Visits every record, in no particular order.
     template <typename Visit>
@@ -99,6 +130,12 @@ public:
     }
 
 private:
+    static quint64 NewVersion()
+    {
+        static std::atomic<quint64> last{0};
+        return last.fetch_add(1, std::memory_order_relaxed) + 1;
+    }
+
     struct Entry
     {
         Record record;
@@ -107,4 +144,5 @@ private:
     std::unordered_map<quint32, Entry> m_Entries;
     quint32 m_nBuckets = kDefaultBuckets;
     quint64 m_nNextSequence = 0;
+    quint64 m_nVersion = NewVersion();
 };

@@ -338,6 +338,58 @@ TEST_F(RecalcCompiledTest, AKeptQuickRoadIsTakenOnlyForTheFormulaItWasCompiledFo
         EXPECT_EQ(afterDrop.PrepareKeptQuickRoad(i, areas[i], texts[i]), nullptr) << texts[i].toStdString();
 }
 
+// A set noted as built from the table's formulas vouches for its compilations only while neither the set nor the
+// formula map has changed since, and only at the place of a node of exactly that area.
+TEST_F(RecalcCompiledTest, TheSetVouchesForItsCompilationsOnlyWhileNothingChanged)
+{
+    CTable& table = GeneratedReport(QStringLiteral("vouch.rep"));
+    ASSERT_EQ(CFormulaCheck::Check(table, 1), 0);
+    CCalcAreaList* set = table.FormulaSet();
+    const std::vector<CellRange> areas = *set->GetAllAreas();
+    ASSERT_GE(areas.size(), 2u);
+    auto vouchesForAll = [&] {
+        for (size_t i = 0; i < areas.size(); ++i)
+            if (!set->KeptCompilationIsStoredFormula(i, areas[i]))
+                return false;
+        return true;
+    };
+    EXPECT_FALSE(vouchesForAll()) << "not noted";
+    quint32 firstKey = 0;
+    std::as_const(table).File().Formulas().ForEach([&](quint32 key, const CellFormulaRecord&) { firstKey = key; });
+    const struct
+    {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a record handed out for change", [&] { (void)table.File().Formulas().Find(firstKey); }},
+        {"a record set again as it was",
+         [&] {
+             const CellFormulaRecord record = *std::as_const(table).File().Formulas().Find(firstKey);
+             table.File().Formulas().Set(firstKey, record);
+         }},
+        {"the set's plain statements handed out", [&] { (void)set->PlainStatements(); }},
+        {"a node removed from the set", [&] { (void)set->RemoveArea(areas.back()); }},
+    };
+    for (const auto& change : changes) {
+        set->NoteBuiltFrom(std::as_const(table).File().Formulas().Version());
+        set->SortIfNeeded();
+        EXPECT_TRUE(vouchesForAll()) << change.change;
+        EXPECT_FALSE(set->KeptCompilationIsStoredFormula(0, areas[1])) << "another node's area: " << change.change;
+        EXPECT_FALSE(set->KeptCompilationIsStoredFormula(areas.size(), areas[0])) << "past the end: " << change.change;
+        const CKeyedRecordMap<CellFormulaRecord> copy = std::as_const(table).File().Formulas();
+        EXPECT_EQ(copy.Version(), std::as_const(table).File().Formulas().Version()) << "a copy holds the same";
+        change.make();
+        EXPECT_FALSE(set->KeptCompilationIsStoredFormula(0, areas[0])) << change.change;
+    }
+
+    // A map moved out of is known by a version no map had.
+    CKeyedRecordMap<CellFormulaRecord> source = std::as_const(table).File().Formulas();
+    const quint64 before = source.Version();
+    const CKeyedRecordMap<CellFormulaRecord> moved = std::move(source);
+    EXPECT_EQ(moved.Version(), before);
+    EXPECT_NE(source.Version(), before); // NOLINT(bugprone-use-after-move): what a moved-from map says
+}
+
 TEST_F(RecalcCompiledTest, AResultThatCannotBeWrittenToItsPageIsReported)
 {
     auto format = [](CTable& table) {
