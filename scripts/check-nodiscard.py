@@ -49,7 +49,8 @@ def clang_arguments(entry):
         if arg in SKIPPED or arg.startswith("-W"):
             continue
         result.append(arg)
-    return result + ["-fsyntax-only", "-Wno-everything", "-Wunused-result"]
+    # GCC has sized deallocation on from C++14; clang 14 needs to be told.
+    return result + ["-fsized-deallocation", "-fsyntax-only", "-Wno-everything", "-Wunused-result"]
 
 
 def findings_of(entry):
