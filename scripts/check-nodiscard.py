@@ -12,6 +12,10 @@ compile_commands.json (the build script writes one). It takes a few minutes, so 
     scripts/check-nodiscard.py [--build build] [--jobs 4] [path-part ...]
 
 With path parts, only the sources whose path contains one of them are checked.
+
+The clang of the build machine (14) reads a little less than GCC: a lambda names a structured binding only
+through an init-capture (`[&, text = text]`), and an argument list that could be read as parameters is
+spelled as an expression (`static_cast<char>(...)`, not `char(...)`).
 """
 import argparse
 import concurrent.futures
@@ -30,17 +34,19 @@ SKIPPED = {"-c", "-MD", "-MMD"}
 def clang_arguments(entry):
     """The clang command line of one compile_commands.json entry."""
     args = entry["arguments"] if "arguments" in entry else shlex.split(entry["command"])
+    # The compiler, after ccache when ccache launches it.
+    first = 2 if os.path.basename(args[0]) == "ccache" else 1
     result = ["clang++"]
     skip_next = False
-    for arg in args[1:]:
+    for arg in args[first:]:
         if skip_next:
             skip_next = False
             continue
         if arg in SKIPPED_WITH_VALUE:
             skip_next = True
             continue
-        # ccache, the compiler itself and GCC's warning flags; the pass turns on its one warning itself.
-        if arg in SKIPPED or arg.startswith("-W") or arg == "ccache" or arg.endswith(("g++", "c++")):
+        # GCC's warning flags: the pass turns on its one warning itself.
+        if arg in SKIPPED or arg.startswith("-W"):
             continue
         result.append(arg)
     return result + ["-fsyntax-only", "-Wno-everything", "-Wunused-result"]
@@ -69,6 +75,8 @@ def main():
     # Generated sources (moc, autogen, in the build folder) are not ours to mend.
     build_folder = os.path.abspath(options.build) + os.sep
     entries = [e for e in entries if not os.path.abspath(e["file"]).startswith(build_folder)]
+    # C has no [[nodiscard]]: the C tests of the audit library's interface are left out.
+    entries = [e for e in entries if not e["file"].endswith(".c")]
     if options.parts:
         entries = [e for e in entries if any(part in e["file"] for part in options.parts)]
 

@@ -18,7 +18,7 @@ TEST_F(CmdCompilerTest, RequiredTokensThrowTheCodeOfTheirKind)
     };
     for (const auto& [kind, code] : cases) {
         Start(QStringLiteral("?"));
-        EXPECT_EQ(ErrorOf([&] { compiler.RequireToken(kind); }), code) << kind;
+        EXPECT_EQ(ErrorOf([&, kind = kind] { compiler.RequireToken(kind); }), code) << kind;
     }
     Start(QStringLiteral("?"));
     EXPECT_EQ(ErrorOf([&] { compiler.RequireToken(-TK_COMMA, ERR_MISSING_COMMA); }), ERR_MISSING_COMMA);

@@ -85,7 +85,7 @@ TEST_F(ExpressionParserTest, ExpressionErrors)
         {"1+*", ERR_BAD_AREA},
     };
     for (const auto& [text, code] : cases)
-        EXPECT_EQ(ErrorOf([&] { Expression(QString::fromLatin1(text)); }), code) << text;
+        EXPECT_EQ(ErrorOf([&, text = text] { Expression(QString::fromLatin1(text)); }), code) << text;
 }
 
 TEST_F(ExpressionParserTest, CommandWordsThatAreFunctions)
@@ -149,7 +149,7 @@ TEST_F(ExpressionParserTest, ConditionErrors)
         {"(A1 > 5 and B1 < 3", ERR_MISSING_PARENTHESIS},
     };
     for (const auto& [text, code] : cases)
-        EXPECT_EQ(ErrorOf([&] { Condition(QString::fromLatin1(text)); }), code) << text;
+        EXPECT_EQ(ErrorOf([&, text = text] { Condition(QString::fromLatin1(text)); }), code) << text;
 }
 
 TEST_F(ExpressionParserTest, RecordConditionsGroupFromLeftToRight)
@@ -211,7 +211,7 @@ TEST_F(ExpressionParserTest, Relations)
         {"A1 with B1; A2 with B2", ERR_DETAIL_RELATION},
     };
     for (const auto& [text, code] : cases)
-        EXPECT_EQ(ErrorOf([&] {
+        EXPECT_EQ(ErrorOf([&, text = text] {
                       Start(QString::fromLatin1(text));
                       compiler.CompileRelation(relation);
                   }),

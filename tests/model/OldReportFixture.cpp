@@ -140,7 +140,7 @@ QByteArray RowData(const OldReportDefinition& definition, int row, const std::ma
 
 QByteArray BuildPage(const OldReportDefinition& definition, const OldReportPage& page, quint32 stride)
 {
-    QByteArray slot(qsizetype(stride), char(PageSlot::kUnsetByte));
+    QByteArray slot(qsizetype(stride), static_cast<char>(PageSlot::kUnsetByte));
     std::memset(slot.data(), 0, PageSlot::kHeaderSize);
     PutAnsi(slot, PageHeader::kUnitNumber, 10, page.unitNumber);
     PutAnsi(slot, PageHeader::kUnitName, 28, page.unitName);
