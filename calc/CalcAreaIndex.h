@@ -58,15 +58,14 @@ public:
         };
         for (const Entry& entry : m_large)
             offer(entry);
-        ForEachBucket(rect, [&](quint64 key, int bucketRow, int bucketCol) {
-            auto found = m_buckets.find(key);
-            if (found == m_buckets.end())
-                return;
-            const Bucket& bucket = found->second;
+        auto offerListed = [&](const Bucket& bucket) {
             for (const Entry& entry : bucket.areas)
                 offer(entry);
             for (const Entry& entry : bucket.moreCells)
                 offer(entry);
+        };
+        auto offerBucket = [&](const Bucket& bucket, int bucketRow, int bucketCol) {
+            offerListed(bucket);
             if (bucket.filledCells == 0)
                 return;
             // The cells of the bucket the query covers.
@@ -78,6 +77,21 @@ public:
                 for (int col = firstCol; col <= lastCol; ++col)
                     if (const int id = bucket.cells[CellSlot(row, col)]; id != kNoId)
                         offerId(id);
+        };
+        if (rect.IsOneCell()) {
+            // The common query, a formula's cell or the one cell it reads: its one bucket and slot.
+            const Bucket* bucket = BucketOfCell(rect.firstRow, rect.firstCol);
+            if (bucket == nullptr)
+                return;
+            offerListed(*bucket);
+            if (const int id = bucket->cells[CellSlot(rect.firstRow, rect.firstCol)]; id != kNoId)
+                offerId(id);
+            return;
+        }
+        ForEachBucket(rect, [&](quint64 key, int bucketRow, int bucketCol) {
+            auto found = m_buckets.find(key);
+            if (found != m_buckets.end())
+                offerBucket(found->second, bucketRow, bucketCol);
         });
     }
 
@@ -121,6 +135,11 @@ private:
         for (int row = rect.firstRow >> kRowShift; row <= rect.lastRow >> kRowShift; ++row)
             for (int col = rect.firstCol >> kColShift; col <= rect.lastCol >> kColShift; ++col)
                 each(BucketKey(row, col), row, col);
+    }
+    const Bucket* BucketOfCell(int row, int col) const
+    {
+        auto found = m_buckets.find(BucketKey(row >> kRowShift, col >> kColShift));
+        return found == m_buckets.end() ? nullptr : &found->second;
     }
     void InsertCell(int id, const CalcRect& cell);
     void RemoveCell(int id, const CalcRect& cell);
