@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <deque>
+#include <new>
 #include <numeric>
 #include <utility>
 
@@ -82,6 +83,8 @@ CCalcAreaList::~CCalcAreaList()
 {
     for (CCalcGraphNode* node : m_nodes)
         DeleteNode(node);
+    for (void* block : m_nodeBlocks)
+        m_Memory.deallocate(block, kNodesABlock * sizeof(CCalcGraphNode), alignof(CCalcGraphNode));
 }
 
 bool CCalcAreaList::Shape::ReadsItself() const
@@ -101,8 +104,7 @@ CCalcAreaList::Shape CCalcAreaList::ShapeOf(const FormulaReferenceList& formula)
 
 CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, const Shape& shape)
 {
-    std::pmr::polymorphic_allocator<CCalcGraphNode> allocator(&m_Memory);
-    CCalcGraphNode* node = allocator.new_object<CCalcGraphNode>(this);
+    CCalcGraphNode* node = new (NodeRoom()) CCalcGraphNode(this);
     node->rect = shape.rect;
     node->readRects.append(shape.readRects.constData(), shape.readRects.size());
     if (formula.plain)
@@ -113,7 +115,23 @@ CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, con
 void CCalcAreaList::DeleteNode(CCalcGraphNode* node)
 {
     m_PlainStatements.Release(node->plainSlot);
-    std::pmr::polymorphic_allocator<CCalcGraphNode>(&m_Memory).delete_object(node);
+    node->~CCalcGraphNode();
+    m_freeNodeRoom.push_back(node);
+}
+
+void* CCalcAreaList::NodeRoom()
+{
+    if (!m_freeNodeRoom.empty()) {
+        void* room = m_freeNodeRoom.back();
+        m_freeNodeRoom.pop_back();
+        return room;
+    }
+    if (m_nodesLeftInBlock == 0) {
+        m_nodeBlocks.push_back(m_Memory.allocate(kNodesABlock * sizeof(CCalcGraphNode), alignof(CCalcGraphNode)));
+        m_nodesLeftInBlock = kNodesABlock;
+    }
+    auto* block = static_cast<CCalcGraphNode*>(m_nodeBlocks.back());
+    return block + (kNodesABlock - m_nodesLeftInBlock--);
 }
 
 void CCalcAreaList::FindNodesReadBy(std::span<const CalcRect> readRects)

@@ -135,6 +135,9 @@ private:
     Shape ShapeOf(const FormulaReferenceList& formula) const;
     CCalcGraphNode* MakeNode(const FormulaReferenceList& formula, const Shape& shape);
     void DeleteNode(CCalcGraphNode* node);
+    // Room for one node: one given back by a removed node, else the next of a block of nodes taken from the set's
+    // memory at once (the pool's search for a block of a node's size cost more than the rest of making it).
+    void* NodeRoom();
     // The nodes a formula of `readRects` reads and the nodes that read `rect`, from the indexes, into
     // m_readNodes and m_readingNodes.
     void FindNodesReadBy(std::span<const CalcRect> readRects);
@@ -158,6 +161,10 @@ private:
     // set when this one goes (CRecycledBlocks). Declared before everything that uses it, so that it goes last.
     std::pmr::unsynchronized_pool_resource m_Memory;
     std::vector<CCalcGraphNode*> m_nodes; // owned; in calculation order after SortIfNeeded
+    static constexpr size_t kNodesABlock = 128;
+    std::vector<void*> m_nodeBlocks;   // taken from m_Memory, given back when the set goes
+    size_t m_nodesLeftInBlock = 0;     // rooms not yet handed out at the end of the last block
+    std::vector<void*> m_freeNodeRoom; // rooms of removed nodes
     std::vector<CellRange> m_result;
     int m_bNeedsSort = 1;
     CCalcAreaIndex m_areaIndex;      // node areas, by node id
