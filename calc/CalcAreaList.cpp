@@ -94,10 +94,14 @@ bool CCalcAreaList::Shape::ReadsItself() const
 
 CCalcAreaList::Shape CCalcAreaList::ShapeOf(const FormulaReferenceList& formula) const
 {
+    auto resolve = [this](const AreaDescriptor& area) {
+        std::optional<CalcRect> rect = FixedCellsRect(area);
+        return rect ? rect : ResolveForOverlap(area, m_Extent);
+    };
     Shape shape;
-    shape.rect = ResolveForOverlap(formula.target, m_Extent).value_or(CalcRect{});
+    shape.rect = resolve(formula.target).value_or(CalcRect{});
     for (const AreaDescriptor& reference : formula.references)
-        if (std::optional<CalcRect> rect = ResolveForOverlap(reference, m_Extent))
+        if (std::optional<CalcRect> rect = resolve(reference))
             shape.readRects.push_back(*rect);
     return shape;
 }

@@ -27,3 +27,18 @@ struct CalcTableExtent
 // that can never meet a formula's area: a keyword, another report, a named page, or a variable-area
 // reference on a table without variable area.
 std::optional<CalcRect> ResolveForOverlap(const AreaDescriptor& area, const CalcTableExtent& extent);
+
+// The rectangle of a reference on this page written with cells of fixed rows and columns only, the reference
+// of nearly every formula, without a call (ResolveForOverlap gives the same); none for any other reference.
+inline std::optional<CalcRect> FixedCellsRect(const AreaDescriptor& area)
+{
+    if ((area.flags & ~AreaDescriptor::kSingleValue) != AreaDescriptor::kNoPage || area.firstRow < 0 ||
+        area.firstColumn < 0)
+        return std::nullopt;
+    if (area.IsSingleValue())
+        return CalcRect{area.firstRow, area.firstColumn, area.firstRow, area.firstColumn};
+    if (area.lastRow < 0 || area.lastColumn < 0)
+        return std::nullopt;
+    return CalcRect{qMin(area.firstRow, area.lastRow), qMin(area.firstColumn, area.lastColumn),
+                    qMax(area.firstRow, area.lastRow), qMax(area.firstColumn, area.lastColumn)};
+}
