@@ -82,9 +82,9 @@ CCalcAreaList::CCalcAreaList(CTable* table)
 CCalcAreaList::~CCalcAreaList()
 {
     for (CCalcGraphNode* node : m_nodes)
-        DeleteNode(node);
-    for (void* block : m_nodeBlocks)
-        m_Memory.deallocate(block, kNodesABlock * sizeof(CCalcGraphNode), alignof(CCalcGraphNode));
+        DestroyNode(node);
+    for (const NodeBlock& block : m_nodeBlocks)
+        m_Memory.deallocate(block.rooms, block.count * sizeof(CCalcGraphNode), alignof(CCalcGraphNode));
 }
 
 bool CCalcAreaList::Shape::ReadsItself() const
@@ -116,10 +116,15 @@ CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, con
     return node;
 }
 
-void CCalcAreaList::DeleteNode(CCalcGraphNode* node)
+void CCalcAreaList::DestroyNode(CCalcGraphNode* node)
 {
     m_PlainStatements.Release(node->plainSlot);
     node->~CCalcGraphNode();
+}
+
+void CCalcAreaList::DeleteNode(CCalcGraphNode* node)
+{
+    DestroyNode(node);
     m_freeNodeRoom.push_back(node);
 }
 
@@ -131,11 +136,14 @@ void* CCalcAreaList::NodeRoom()
         return room;
     }
     if (m_nodesLeftInBlock == 0) {
-        m_nodeBlocks.push_back(m_Memory.allocate(kNodesABlock * sizeof(CCalcGraphNode), alignof(CCalcGraphNode)));
-        m_nodesLeftInBlock = kNodesABlock;
+        const size_t count =
+            m_nodeBlocks.empty() ? kFewestNodesABlock : std::min(2 * m_nodeBlocks.back().count, kMostNodesABlock);
+        void* rooms = m_Memory.allocate(count * sizeof(CCalcGraphNode), alignof(CCalcGraphNode));
+        m_nodeBlocks.push_back({static_cast<CCalcGraphNode*>(rooms), count});
+        m_nodesLeftInBlock = count;
     }
-    auto* block = static_cast<CCalcGraphNode*>(m_nodeBlocks.back());
-    return block + (kNodesABlock - m_nodesLeftInBlock--);
+    const NodeBlock& block = m_nodeBlocks.back();
+    return block.rooms + (block.count - m_nodesLeftInBlock--);
 }
 
 void CCalcAreaList::FindNodesReadBy(std::span<const CalcRect> readRects)

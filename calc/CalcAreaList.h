@@ -134,6 +134,8 @@ private:
     };
     Shape ShapeOf(const FormulaReferenceList& formula) const;
     CCalcGraphNode* MakeNode(const FormulaReferenceList& formula, const Shape& shape);
+    // Ends the node's life; DeleteNode also keeps its room for the next node.
+    void DestroyNode(CCalcGraphNode* node);
     void DeleteNode(CCalcGraphNode* node);
     // Room for one node: one given back by a removed node, else the next of a block of nodes taken from the set's
     // memory at once (the pool's search for a block of a node's size cost more than the rest of making it).
@@ -161,9 +163,17 @@ private:
     // set when this one goes (CRecycledBlocks). Declared before everything that uses it, so that it goes last.
     std::pmr::unsynchronized_pool_resource m_Memory;
     std::vector<CCalcGraphNode*> m_nodes; // owned; in calculation order after SortIfNeeded
-    static constexpr size_t kNodesABlock = 128;
-    std::vector<void*> m_nodeBlocks;   // taken from m_Memory, given back when the set goes
-    size_t m_nodesLeftInBlock = 0;     // rooms not yet handed out at the end of the last block
+    // Node blocks double from the fewest nodes to the most, so that a large set takes a dozen blocks, which the
+    // next set asks for again in the same sizes.
+    static constexpr size_t kFewestNodesABlock = 128;
+    static constexpr size_t kMostNodesABlock = 4096;
+    struct NodeBlock
+    {
+        CCalcGraphNode* rooms;
+        size_t count;
+    };
+    std::vector<NodeBlock> m_nodeBlocks; // taken from m_Memory, given back when the set goes
+    size_t m_nodesLeftInBlock = 0;       // rooms not yet handed out at the end of the last block
     std::vector<void*> m_freeNodeRoom; // rooms of removed nodes
     std::vector<CellRange> m_result;
     int m_bNeedsSort = 1;
