@@ -180,13 +180,13 @@ bool CPlainFormula::AllPlaced(const Operand& operand) const
            && std::all_of(slots.begin(), slots.end(), [](const Slot& slot) { return slot.placed; });
 }
 
-void CPlainFormula::PlaceCells(CTable& table, quint32 page, const Operand& operand)
+void CPlainFormula::PlaceCells(CTable& table, CTable::CellPlacement& placement, const Operand& operand)
 {
     const int width = operand.Width();
     for (int row = 0; row < operand.Rows(); ++row)
         for (int column = 0; column < width; ++column)
             m_Slots[operand.firstSlot + size_t(row) * size_t(width) + size_t(column)] =
-                table.PlaceNumberCell(operand.firstRow + row, operand.firstColumn + column, page);
+                table.PlaceNumberCell(operand.firstRow + row, operand.firstColumn + column, placement);
 }
 
 int CPlainFormula::TargetFirstRow() const
@@ -223,9 +223,10 @@ void CPlainFormula::PlaceIn(CTable& table, quint32 page)
     }
     m_Target.firstSlot = slots;
     m_Slots.assign(slots + m_Target.SlotCount(), Slot());
+    CTable::CellPlacement placement(table, page);
     for (const Operand& operand : m_Operands)
-        PlaceCells(table, page, operand);
-    PlaceCells(table, page, m_Target);
+        PlaceCells(table, placement, operand);
+    PlaceCells(table, placement, m_Target);
     // A page total adds up every cell of its area, once per combined cell: read straight from the page
     // data only when each of its cells was placed and none is combined.
     m_bTotalsPlaced = true;

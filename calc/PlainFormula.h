@@ -135,7 +135,7 @@ private:
     // compute them.
     bool ComputeValues(const PageReader& reader, std::vector<double>& values) const;
     bool HasAreaOperands() const;
-    void PlaceCells(CTable& table, quint32 page, const Operand& operand);
+    void PlaceCells(CTable& table, CTable::CellPlacement& placement, const Operand& operand);
     bool AllPlaced(const Operand& operand) const;
     std::span<const Slot> SlotsOf(const Operand& operand) const;
     // The target's first cell and its size, as the values are stored: row by row from its top left cell.

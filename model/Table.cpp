@@ -591,22 +591,38 @@ int CTable::ReadCellForCalc(int row0, int col0, quint32 page, CellValue& value)
 
 std::optional<CTable::NumberSlot> CTable::PlaceNumberCell(int row0, int col0, quint32 page)
 {
+    CellPlacement placement(*this, page);
+    return PlaceNumberCell(row0, col0, placement);
+}
+
+CTable::CellPlacement::CellPlacement(CTable& table, quint32 page) : m_Table(table), m_Page(page), m_Map(table.m_File)
+{
+}
+
+const CTablePage* CTable::CellPlacement::Record()
+{
+    if (!m_bRecordRead) {
+        int status = TableStatus::kOk;
+        m_pRecord = m_Table.PageRecord(m_Page, status);
+        m_bRecordRead = true;
+    }
+    return m_pRecord;
+}
+
+std::optional<CTable::NumberSlot> CTable::PlaceNumberCell(int row0, int col0, CellPlacement& placement)
+{
     const int row = row0 + 1;
     const int col = col0 + 1;
     int storedRow = 0, storedCol = 0, type = 0;
-    if (!InsideTable(row, col, storedRow, storedCol))
+    if (!placement.m_Map.Map(row, col, storedRow, storedCol))
         return std::nullopt;
     m_File.GetCellType(storedRow, storedCol, type);
     if (type != Layout::CellFields::kTypeNumeric)
         return std::nullopt;
     // Whether a line of the variable area is present, and where, depends on the page.
-    const int kind = m_File.GetVarAreaKind();
-    const int line = kind == Layout::VarArea::kRows ? row : col;
-    const int start = m_File.GetVarAreaStart();
-    if (kind != Layout::VarArea::kNone && line >= start && line < start + m_File.GetVarAreaCapacity())
+    if (placement.m_Map.InVarAreaLines(row, col))
         return std::nullopt;
-    int status = TableStatus::kOk;
-    const CTablePage* record = PageRecord(page, status);
+    const CTablePage* record = placement.Record();
     CTablePage::CellPlace place;
     place.storedRow = storedRow;
     place.storedCol = storedCol;

@@ -14,6 +14,7 @@
 #include "model/CellValue.h"
 #include "model/FormulaStoreOutcome.h"
 #include "model/LongStrings.h"
+#include "model/StoredCellMap.h"
 #include "model/TableFile.h"
 #include "model/TablePage.h"
 #include "model/TableStatus.h"
@@ -178,6 +179,25 @@ public:
         int decimals = 0;
     };
     std::optional<NumberSlot> PlaceNumberCell(int row0, int col0, quint32 page);
+    // What placing many cells on one page needs, looked up once for all of them: the cell mapping and the
+    // page record (read when the first cell needs it). Valid while the format and the current page stay.
+    class CellPlacement
+    {
+    public:
+        CellPlacement(CTable& table, quint32 page);
+
+    private:
+        friend class CTable;
+        const CTablePage* Record();
+
+        CTable& m_Table;
+        quint32 m_Page = 0;
+        CStoredCellMap m_Map;
+        const CTablePage* m_pRecord = nullptr;
+        bool m_bRecordRead = false;
+    };
+    // PlaceNumberCell with the look-ups of `placement`.
+    std::optional<NumberSlot> PlaceNumberCell(int row0, int col0, CellPlacement& placement);
     // The cell of `slot` on `page` as ReadCellForCalc reads it: its number, or none for an empty cell.
     // False (nothing read) when the page cannot be read.
     [[nodiscard]] bool ReadNumberSlot(const NumberSlot& slot, quint32 page, std::optional<double>& number);

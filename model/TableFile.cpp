@@ -3,6 +3,7 @@
 #include "model/LittleEndian.h"
 #include "model/OldVersionText.h"
 #include "model/ReportFileService.h"
+#include "model/StoredCellMap.h"
 #include "model/TableStatus.h"
 
 #include <algorithm>
@@ -973,37 +974,7 @@ void CTableFile::SetVarArea(int kind, int start, int capacity)
 
 int CTableFile::MapToStoredCell(int row, int col, int& storedRow, int& storedCol) const
 {
-    const int rows = GetRowCount();
-    const int columns = GetColumnCount();
-    const int kind = GetVarAreaKind();
-    const int start = GetVarAreaStart();
-    const int capacity = GetVarAreaCapacity();
-    // Along the variable direction: positions up to the start stay, the repeated lines map to
-    // the start, the rest move back by capacity - 1.
-    auto mapAlong = [&](int position, int count, int& stored) {
-        if (position < 1 || position > count + capacity - 1)
-            return false;
-        stored = position <= start ? position : position < start + capacity ? start : position - capacity + 1;
-        return true;
-    };
-    auto inside = [](int position, int count) { return position >= 1 && position <= count; };
-    if (kind == VarArea::kRows) {
-        if (!inside(col, columns) || !mapAlong(row, rows, storedRow))
-            return 0;
-        storedCol = col;
-        return 1;
-    }
-    if (kind == VarArea::kColumns) {
-        if (!inside(row, rows) || !mapAlong(col, columns, storedCol))
-            return 0;
-        storedRow = row;
-        return 1;
-    }
-    if (!inside(row, rows) || !inside(col, columns))
-        return 0;
-    storedRow = row;
-    storedCol = col;
-    return 1;
+    return CStoredCellMap(*this).Map(row, col, storedRow, storedCol) ? 1 : 0;
 }
 
 int CTableFile::MapToStoredRange(const CellRange& range, CellRange& stored) const

@@ -713,3 +713,42 @@ TEST_F(TableTest, DestroyedTableIsReportedAndLeavesTheRegistry)
 }
 
 } // namespace
+
+TEST_F(TableTest, CellsPlacedTogetherLieWhereEachPlacedAloneLies)
+{
+    // Every cell of a few layouts, and cells beyond the table, with and without a variable area.
+    struct Case
+    {
+        const char* name;
+        int varAreaKind;
+        int start;
+        int capacity;
+    } cases[] = {{"plain.rep", ReportLayout::VarArea::kNone, 0, 0},
+                 {"rows.rep", ReportLayout::VarArea::kRows, 3, 4},
+                 {"columns.rep", ReportLayout::VarArea::kColumns, 2, 3}};
+    for (const Case& c : cases)
+    {
+        auto table = NewReport(QString::fromLatin1(c.name), 2);
+        table->File().SetVarArea(c.varAreaKind, c.start, c.capacity);
+        table->File().SetDecimals(2, 1, 3);
+        table->File().RecomputeLayout();
+        ASSERT_EQ(table->SetCurrentPage(2), TableStatus::kOk);
+        CTable::CellPlacement placement(*table, 2);
+        const int rows = table->File().GetRowCount() + c.capacity + 1;
+        const int columns = table->File().GetColumnCount() + c.capacity + 1;
+        int placed = 0;
+        for (int row0 = -1; row0 < rows; ++row0)
+            for (int col0 = -1; col0 < columns; ++col0)
+            {
+                const auto alone = table->PlaceNumberCell(row0, col0, 2);
+                const auto together = table->PlaceNumberCell(row0, col0, placement);
+                ASSERT_EQ(alone.has_value(), together.has_value()) << c.name << ' ' << row0 << ' ' << col0;
+                if (!alone)
+                    continue;
+                ++placed;
+                EXPECT_EQ(alone->offset, together->offset) << c.name << ' ' << row0 << ' ' << col0;
+                EXPECT_EQ(alone->decimals, together->decimals) << c.name << ' ' << row0 << ' ' << col0;
+            }
+        EXPECT_GT(placed, 0) << c.name;
+    }
+}
