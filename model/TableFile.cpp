@@ -980,8 +980,9 @@ int CTableFile::MapToStoredCell(int row, int col, int& storedRow, int& storedCol
 int CTableFile::MapToStoredRange(const CellRange& range, CellRange& stored) const
 {
     int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
-    if (!MapToStoredCell(range.first.row, range.first.col, firstRow, firstCol) ||
-        !MapToStoredCell(range.last.row, range.last.col, lastRow, lastCol))
+    const CStoredCellMap map(*this);
+    if (!map.Map(range.first.row, range.first.col, firstRow, firstCol) ||
+        !map.Map(range.last.row, range.last.col, lastRow, lastCol))
         return 0;
     stored.first = {range.first.flags, qint16(std::min(firstRow, lastRow)), qint16(std::min(firstCol, lastCol))};
     stored.last = {range.last.flags, qint16(std::max(firstRow, lastRow)), qint16(std::max(firstCol, lastCol))};
