@@ -1,21 +1,11 @@
 #include "calc/CalcAreaResolver.h"
+#include "tests/calc/AreaOperand.h"
 
 #include <gtest/gtest.h>
 
 #include <optional>
 
 namespace {
-
-AreaDescriptor Descriptor(quint8 flags, qint32 firstRow, qint32 firstCol, qint32 lastRow, qint32 lastCol)
-{
-    AreaDescriptor area;
-    area.flags = flags;
-    area.firstRow = firstRow;
-    area.firstColumn = firstCol;
-    area.lastRow = lastRow;
-    area.lastColumn = lastCol;
-    return area;
-}
 
 TEST(CalcAreaResolverTest, FixedCellsTakeTheShortRoadOnlyWhereTheyResolveTheSame)
 {
@@ -32,16 +22,16 @@ TEST(CalcAreaResolverTest, FixedCellsTakeTheShortRoadOnlyWhereTheyResolveTheSame
         std::optional<CalcRect> rect;
     };
     const Case cases[] = {
-        {"one cell", Descriptor(kOne, 3, 2, kLast, kLast), true, CalcRect{3, 2, 3, 2}},
-        {"an area", Descriptor(kHere, 3, 2, 7, 4), true, CalcRect{3, 2, 7, 4}},
-        {"corners reversed", Descriptor(kHere, 7, 4, 3, 2), true, CalcRect{3, 2, 7, 4}},
-        {"to the last row", Descriptor(kHere, 3, 2, kLast, 4), false, CalcRect{3, 2, 49, 4}},
-        {"the last row's cell", Descriptor(kOne, kLast, 2, 0, 0), false, CalcRect{49, 2, 49, 2}},
-        {"the current row", Descriptor(kOne, kCurrent, 2, 0, 0), false, CalcRect{0, 2, 49, 2}},
-        {"on a page", Descriptor(AreaDescriptor::kSingleValue, 3, 2, 0, 0), false, std::nullopt},
-        {"a keyword", Descriptor(kOne | AreaDescriptor::KW_YEAR, 0, 0, 0, 0), false, std::nullopt},
-        {"another report", Descriptor(kOne | AreaDescriptor::kOtherReport, 3, 2, 0, 0), false, std::nullopt},
-        {"a record's cell", Descriptor(kOne | AreaDescriptor::kVariableArea, 1, 2, 0, 0), false, CalcRect{6, 2, 6, 2}},
+        {"one cell", AreaOperand(3, 2, kLast, kLast, kOne), true, CalcRect{3, 2, 3, 2}},
+        {"an area", AreaOperand(3, 2, 7, 4, kHere), true, CalcRect{3, 2, 7, 4}},
+        {"corners reversed", AreaOperand(7, 4, 3, 2, kHere), true, CalcRect{3, 2, 7, 4}},
+        {"to the last row", AreaOperand(3, 2, kLast, 4, kHere), false, CalcRect{3, 2, 49, 4}},
+        {"the last row's cell", AreaOperand(kLast, 2, 0, 0, kOne), false, CalcRect{49, 2, 49, 2}},
+        {"the current row", AreaOperand(kCurrent, 2, 0, 0, kOne), false, CalcRect{0, 2, 49, 2}},
+        {"on a page", AreaOperand(3, 2, 0, 0, AreaDescriptor::kSingleValue), false, std::nullopt},
+        {"a keyword", AreaOperand(0, 0, 0, 0, kOne | AreaDescriptor::KW_YEAR), false, std::nullopt},
+        {"another report", AreaOperand(3, 2, 0, 0, kOne | AreaDescriptor::kOtherReport), false, std::nullopt},
+        {"a record's cell", AreaOperand(1, 2, 0, 0, kOne | AreaDescriptor::kVariableArea), false, CalcRect{6, 2, 6, 2}},
     };
     for (const Case& one : cases) {
         EXPECT_EQ(FixedCellsRect(one.area).has_value(), one.shortRoad) << one.what;

@@ -1,6 +1,6 @@
 #include "calc/AreaDescriptor.h"
 #include "command/AreaResolver.h"
-#include "tests/command/AreaOperand.h"
+#include "tests/calc/AreaOperand.h"
 #include "tests/command/FakeReportSheet.h"
 
 #include <gtest/gtest.h>

@@ -5,7 +5,7 @@
 #include "command/AreaAggregates.h"
 #include "command/AreaResolver.h"
 #include "command/TableSheet.h"
-#include "tests/command/AreaOperand.h"
+#include "tests/calc/AreaOperand.h"
 #include "model/ReportFileLayout.h"
 #include "tests/command/FakeReportSheet.h"
 #include "tests/model/TableOpsFixture.h"
