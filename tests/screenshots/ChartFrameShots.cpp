@@ -12,6 +12,7 @@
 #include "model/ReportFileLayout.h"
 #include "model/Table.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
+#include "tests/screenshots/TypeIntoCurrentCell.h"
 #include "view/ReportPrintJob.h"
 #include "view/ViewChartEdit.h"
 #include "view/ZaqsView.h"
@@ -22,13 +23,6 @@
 #include <QPainter>
 
 namespace {
-
-// Types `text` into the current cell; a refused text would make a wrong picture, so it stops the program.
-void TypeIntoCurrentCell(CZaqsDoc& document, const QString& text, int type)
-{
-    if (document.SetCurrentCellValue(text, type) != 1)
-        qFatal("the report refused the text %s", qPrintable(text));
-}
 
 // Months across, income, costs and profit down: headers in the format, numbers typed in data state.
 void TypeMonths(CMainFrame& frame, CZaqsDoc& document)

@@ -14,6 +14,7 @@
 #include "document/GraphItem.h"
 #include "document/ZaqsDoc.h"
 #include "tests/screenshots/ScreenshotRegistry.h"
+#include "tests/screenshots/TypeIntoCurrentCell.h"
 
 #include <QApplication>
 #include <QMenu>
@@ -27,13 +28,6 @@
 #include <QTemporaryDir>
 
 namespace {
-
-// Types `text` into the current cell; a refused text would make a wrong picture, so it stops the program.
-void TypeIntoCurrentCell(CZaqsDoc& document, const QString& text, int type)
-{
-    if (document.SetCurrentCellValue(text, type) != 1)
-        qFatal("the report refused the text %s", qPrintable(text));
-}
 
 // A few texts typed into a new report, as a user starts a balance sheet.
 void TypeBalanceSheet(CZaqsDoc& document)
