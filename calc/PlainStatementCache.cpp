@@ -24,6 +24,13 @@ std::shared_ptr<CPlainStatement> CPlainStatementCache::At(int slot, const PlainS
     return m_Slots[size_t(slot)];
 }
 
+std::shared_ptr<CPlainStatement> CPlainStatementCache::At(int slot) const
+{
+    if (slot < 0 || size_t(slot) >= m_Slots.size())
+        return nullptr;
+    return m_Slots[size_t(slot)];
+}
+
 int CPlainStatementCache::Keep(std::shared_ptr<CPlainStatement> statement, const PlainStatementTerms& terms)
 {
     if (!(terms == m_Terms)) {

@@ -146,6 +146,10 @@ public:
     // After a statement of a page or whole-table run: true when the user stops the calculation.
     bool UserStops(bool pollKeyboard)
     {
+        return (pollKeyboard || m_Context.GetLastErrorCode() == kEscapeCode) && UserStopsNow(pollKeyboard);
+    }
+    bool UserStopsNow(bool pollKeyboard)
+    {
         if (m_Context.GetLastErrorCode() == kEscapeCode) {
             m_Context.SetLastErrorCode(0);
             return true;
@@ -370,7 +374,7 @@ private:
                     return RunStoredFormula(area, index, page, page);
                 if (!m_pCompiled->RunOnPageData(index, m_Table, *data))
                     return RunStoredFormula(area, index, page, std::nullopt); // its area is empty already
-                if (m_Interpreter.GetInterpreterDocument() != nullptr)
+                if (m_NodeRoad->windowShown)
                     m_NodeRoad.reset(); // the report's window was shown the values
                 return true;
             }
@@ -432,6 +436,7 @@ private:
                 if (std::optional<CRecalcCompiledFormulas::NodeRoad> nodes = m_pCompiled->OpenNodeRoad()) {
                     m_NodeRoad->nodes = *nodes;
                     m_NodeRoad->data = m_Table.CalcPageRecord(page);
+                    m_NodeRoad->windowShown = m_Interpreter.GetInterpreterDocument() != nullptr;
                 }
         }
         return m_NodeRoad->data;
@@ -567,6 +572,7 @@ private:
     {
         CRecalcCompiledFormulas::NodeRoad nodes;
         CTablePage* data = nullptr; // null: the formulas go the road through their stored formulas
+        bool windowShown = false;   // a document's window shows the report, updated after each formula
     };
     std::optional<NodeRoadOnPage> m_NodeRoad; // none: not found yet
 };
