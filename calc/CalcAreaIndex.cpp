@@ -25,14 +25,13 @@ qint64 CCalcAreaIndex::BucketCount(const CalcRect& rect)
     return rows * cols;
 }
 
-void CCalcAreaIndex::Insert(int id, const CalcRect& rect)
+void CCalcAreaIndex::GrowSeen(int id)
 {
-    if (size_t(id) >= m_seen.size())
-        m_seen.resize(std::max(size_t(id) + 1, 2 * m_seen.size()), 0);
-    if (rect.IsOneCell()) {
-        InsertCell(id, rect);
-        return;
-    }
+    m_seen.resize(std::max(size_t(id) + 1, 2 * m_seen.size()), 0);
+}
+
+void CCalcAreaIndex::InsertArea(int id, const CalcRect& rect)
+{
     if (BucketCount(rect) > kMaxBuckets) {
         m_large.push_back({id, rect});
         return;
@@ -100,21 +99,8 @@ void CCalcAreaIndex::RemoveCell(int id, const CalcRect& cell)
         m_buckets.erase(found);
 }
 
-quint32 CCalcAreaIndex::NextStamp()
+void CCalcAreaIndex::RestartStamps()
 {
-    if (++m_stamp == 0) {
-        // After four billion queries the stamps start again from a clean slate.
-        std::fill(m_seen.begin(), m_seen.end(), 0);
-        m_stamp = 1;
-    }
-    return m_stamp;
-}
-
-bool CCalcAreaIndex::SeenInThisQuery(int id, quint32 stamp)
-{
-    quint32& seen = m_seen[size_t(id)];
-    if (seen == stamp)
-        return true;
-    seen = stamp;
-    return false;
+    std::fill(m_seen.begin(), m_seen.end(), 0);
+    m_stamp = 1;
 }

@@ -92,18 +92,17 @@ bool CCalcAreaList::Shape::ReadsItself() const
     return std::any_of(readRects.begin(), readRects.end(), [this](const CalcRect& read) { return read.Overlaps(rect); });
 }
 
-CCalcAreaList::Shape CCalcAreaList::ShapeOf(const FormulaReferenceList& formula) const
+void CCalcAreaList::ShapeInto(const FormulaReferenceList& formula, Shape& shape) const
 {
     auto resolve = [this](const AreaDescriptor& area) {
         std::optional<CalcRect> rect = FixedCellsRect(area);
         return rect ? rect : ResolveForOverlap(area, m_Extent);
     };
-    Shape shape;
     shape.rect = resolve(formula.target).value_or(CalcRect{});
+    shape.readRects.clear();
     for (const AreaDescriptor& reference : formula.references)
         if (std::optional<CalcRect> rect = resolve(reference))
             shape.readRects.push_back(*rect);
-    return shape;
 }
 
 CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, const Shape& shape)
@@ -227,10 +226,10 @@ bool CCalcAreaList::ClosesCycle(const Shape& shape)
 
 int CCalcAreaList::CanAddArea(const FormulaReferenceList& formula)
 {
-    const Shape shape = ShapeOf(formula);
-    FindNodesReadBy(shape.readRects);
-    FindNodesReading(shape.rect);
-    return ClosesCycle(shape) ? 0 : 1;
+    ShapeInto(formula, m_shape);
+    FindNodesReadBy(m_shape.readRects);
+    FindNodesReading(m_shape.rect);
+    return ClosesCycle(m_shape) ? 0 : 1;
 }
 
 void CCalcAreaList::LinkNode(CCalcGraphNode* node)
@@ -256,12 +255,12 @@ void CCalcAreaList::LinkNode(CCalcGraphNode* node)
 bool CCalcAreaList::AddArea(const FormulaReferenceList& formula)
 {
     m_Built.reset();
-    const Shape shape = ShapeOf(formula);
-    FindNodesReadBy(shape.readRects);
-    FindNodesReading(shape.rect);
-    if (ClosesCycle(shape))
+    ShapeInto(formula, m_shape);
+    FindNodesReadBy(m_shape.readRects);
+    FindNodesReading(m_shape.rect);
+    if (ClosesCycle(m_shape))
         return false;
-    CCalcGraphNode* added = MakeNode(formula, shape);
+    CCalcGraphNode* added = MakeNode(formula, m_shape);
     LinkNode(added);
     // Nothing reads a node added after its readers' formulas: only its own level is new.
     if (m_readingNodes.empty())

@@ -132,7 +132,8 @@ private:
         QVarLengthArray<CalcRect, 4> readRects;
         bool ReadsItself() const;
     };
-    Shape ShapeOf(const FormulaReferenceList& formula) const;
+    // The formula's rectangles into `shape`, whose lists keep their room from one formula to the next.
+    void ShapeInto(const FormulaReferenceList& formula, Shape& shape) const;
     CCalcGraphNode* MakeNode(const FormulaReferenceList& formula, const Shape& shape);
     // Ends the node's life; DeleteNode also keeps its room for the next node.
     void DestroyNode(CCalcGraphNode* node);
@@ -184,6 +185,7 @@ private:
     // Scratch of AddArea and CanAddArea, kept to spare their allocations.
     std::vector<CCalcGraphNode*> m_readNodes;
     std::vector<CCalcGraphNode*> m_readingNodes;
+    Shape m_shape;
     CPlainStatementCache m_PlainStatements;
     // What NoteBuiltFrom saw: the formula map's version and the variable area's kind, start and capacity.
     struct BuiltFrom
