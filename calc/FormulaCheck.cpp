@@ -158,6 +158,12 @@ std::pmr::vector<bool> OverlapsAnEarlierFormula(const std::pmr::vector<StoredFor
     return overlaps;
 }
 
+bool& PassTrustsItsRecords()
+{
+    static bool on = true;
+    return on;
+}
+
 void ShowCheckText(int id, const QStringList& values = {})
 {
     ShowStatusText(RecalcText::Format(id, values));
@@ -176,6 +182,11 @@ bool SkipErrorFormulas()
 }
 
 CFormulaCheck::CFormulaCheck(CTable& table) : m_Table(table), m_Environment(&table), m_Compiler(m_Environment) {}
+
+void CFormulaCheck::SetPassTrustsItsRecords(bool on)
+{
+    PassTrustsItsRecords() = on;
+}
 
 bool CFormulaCheck::OnlyBeforeCalc()
 {
@@ -300,7 +311,8 @@ FormulaStoreOutcome CFormulaCheck::CompileAndStoreFormula(const CellRange& area,
         if (passRecordInPlace && pass->flags != 1) {
             // The one change of the map this pass knows: what it read stays true of every other record.
             m_Table.File().Formulas().Find(pass->key)->flags = 1;
-            m_nPassRecordsVersion = std::as_const(m_Table).File().Formulas().Version();
+            if (PassTrustsItsRecords())
+        m_nPassRecordsVersion = std::as_const(m_Table).File().Formulas().Version();
         } else if (record != nullptr) {
             record->flags = 1;
         }
@@ -339,7 +351,8 @@ qint16 CFormulaCheck::CheckFormulasInto(int goOnAfterErrors, const CalcTableExte
     // The pass's lists (a few megabytes for a table of many formulas) in blocks kept for the next pass.
     std::pmr::monotonic_buffer_resource scratch(&CRecycledBlocks::Shared());
     const std::pmr::vector<StoredFormula> formulas = StoredFormulasInCellOrder(m_Table.File(), &scratch);
-    m_nPassRecordsVersion = std::as_const(m_Table).File().Formulas().Version();
+    if (PassTrustsItsRecords())
+        m_nPassRecordsVersion = std::as_const(m_Table).File().Formulas().Version();
     const std::pmr::vector<bool> overlapsAnEarlier = OverlapsAnEarlierFormula(formulas, extent);
     int shownPercent = -1;
     for (size_t i = 0; i < formulas.size(); ++i) {

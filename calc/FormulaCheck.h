@@ -26,6 +26,10 @@ public:
     // and `goOnAfterErrors` is 0.
     qint16 CheckFormulas(int goOnAfterErrors);
 
+    // The check pass stores each formula from the record it read while the formula map is unchanged (on), or looks
+    // the record up at its cell again for every formula (off, kept for comparison). On at start.
+    static void SetPassTrustsItsRecords(bool on);
+
     // The same on a table of their own, as the table's seam calls them.
     [[nodiscard]] static FormulaStoreOutcome CompileAndStore(CTable& table, const CellRange& area,
                                                              const QString& text);
