@@ -109,7 +109,7 @@ CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, con
 {
     CCalcGraphNode* node = new (NodeRoom()) CCalcGraphNode(this);
     node->rect = shape.rect;
-    node->readRects.append(shape.readRects.constData(), shape.readRects.size());
+    node->readRects.append(shape.readRects.data(), qsizetype(shape.readRects.size()));
     if (formula.plain)
         node->plainSlot = m_PlainStatements.Keep(formula.plain, formula.plainTerms);
     return node;

@@ -129,7 +129,7 @@ private:
     struct Shape
     {
         CalcRect rect;
-        QVarLengthArray<CalcRect, 4> readRects;
+        std::vector<CalcRect> readRects;
         bool ReadsItself() const;
     };
     // The formula's rectangles into `shape`, whose lists keep their room from one formula to the next.

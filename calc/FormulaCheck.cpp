@@ -373,9 +373,8 @@ qint16 CFormulaCheck::CheckFormulasInto(int goOnAfterErrors, const CalcTableExte
             return 1;
         }
         // Only a formula that does not compile is marked in error; one the pass cannot place stays as it is.
-        if (CompileAndStoreFormula(formula.record.area, formula.record.text,
-                                   PassFormula{formula.stored, overlapsAnEarlier[i], formula.key, formula.record.flags}) !=
-            FormulaStoreOutcome::NotCompiled)
+        const PassFormula pass{formula.stored, overlapsAnEarlier[i], formula.key, formula.record.flags};
+        if (CompileAndStoreFormula(formula.record.area, formula.record.text, pass) != FormulaStoreOutcome::NotCompiled)
             continue;
         if (m_Table.File().HasStoredFormula(formula.row, formula.col) && context->GetLastErrorCode() != kEscapeCode)
             m_Table.File().SetFormulaFlag(formula.row, formula.col, 0);

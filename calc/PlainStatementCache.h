@@ -29,7 +29,7 @@ public:
     std::shared_ptr<CPlainStatement> At(int slot, const PlainStatementTerms& terms) const;
 
     // Keeps `statement` in a new slot, which it returns.
-    int Keep(std::shared_ptr<CPlainStatement> statement, const PlainStatementTerms& terms);
+    int Keep(const std::shared_ptr<CPlainStatement>& statement, const PlainStatementTerms& terms);
     // Lets go of the statement in `slot` (kNoSlot: none).
     void Release(int slot);
 
@@ -45,12 +45,23 @@ public:
     const PlainStatementTerms& Terms() const { return m_Terms; }
 
 private:
+    // A statement made in the set's arena is kept by its address, the arena holding it; any other by a shared
+    // pointer of its own in m_Others.
+    struct Slot
+    {
+        CPlainStatement* statement = nullptr; // none once let go
+        int other = -1;                       // its place in m_Others; -1 for a statement of the arena
+    };
     void IndexTexts();
+    bool IsOfArena(const std::shared_ptr<CPlainStatement>& statement) const;
+    std::shared_ptr<CPlainStatement> Shared(const Slot& slot) const;
+    bool SameTerms(const PlainStatementTerms& terms) const;
 
     PlainStatementTerms m_Terms;
     std::shared_ptr<CPlainStatementArena> m_pArena;
     // Slots are never given out twice, so a slot a node still holds after its statement was let go is empty.
-    std::vector<std::shared_ptr<CPlainStatement>> m_Slots;
+    std::vector<Slot> m_Slots;
+    std::vector<std::shared_ptr<CPlainStatement>> m_Others;
     qsizetype m_nCount = 0;
     bool m_bIndexed = false;
     QHash<QString, int> m_SlotOfText; // once indexed: the slot of each text kept
