@@ -41,17 +41,14 @@ void CCalcAreaIndex::InsertArea(int id, const CalcRect& rect)
     });
 }
 
-void CCalcAreaIndex::InsertCell(int id, const CalcRect& cell)
+CCalcAreaIndex::Bucket& CCalcAreaIndex::NewBucket(quint64 key)
 {
-    Bucket& bucket = m_buckets.try_emplace(BucketKey(cell.firstRow >> kRowShift, cell.firstCol >> kColShift))
-                         .first->second;
-    int& slot = bucket.cells[CellSlot(cell.firstRow, cell.firstCol)];
-    if (slot != kNoId) {
-        bucket.moreCells.push_back({id, cell});
-        return;
-    }
-    slot = id;
-    ++bucket.filledCells;
+    return m_buckets.try_emplace(key).first->second;
+}
+
+void CCalcAreaIndex::AddToMoreCells(Bucket& bucket, int id, const CalcRect& cell)
+{
+    bucket.moreCells.push_back({id, cell});
 }
 
 void CCalcAreaIndex::Remove(int id, const CalcRect& rect)

@@ -48,6 +48,12 @@ public:
         else
             InsertArea(id, rect);
     }
+    // Room for the ids below `count`, so that inserting them grows nothing of the index's own.
+    void ReserveIds(size_t count)
+    {
+        if (count > m_seen.size())
+            m_seen.resize(count, 0);
+    }
     // Takes out one entry of `id` with this rectangle (as inserted).
     void Remove(int id, const CalcRect& rect);
 
@@ -162,7 +168,22 @@ private:
         return found == m_buckets.end() ? nullptr : &found->second;
     }
     void GrowSeen(int id);
-    void InsertCell(int id, const CalcRect& cell);
+    void InsertCell(int id, const CalcRect& cell)
+    {
+        const quint64 key = BucketKey(cell.firstRow >> kRowShift, cell.firstCol >> kColShift);
+        auto found = m_buckets.find(key);
+        Bucket& bucket = found != m_buckets.end() ? found->second : NewBucket(key);
+        int& slot = bucket.cells[CellSlot(cell.firstRow, cell.firstCol)];
+        if (slot != kNoId) {
+            AddToMoreCells(bucket, id, cell);
+            return;
+        }
+        slot = id;
+        ++bucket.filledCells;
+    }
+    // The rare turns of filing a cell, apart so that the common one stays short.
+    Bucket& NewBucket(quint64 key);
+    static void AddToMoreCells(Bucket& bucket, int id, const CalcRect& cell);
     void InsertArea(int id, const CalcRect& rect);
     void RemoveCell(int id, const CalcRect& cell);
     quint32 NextStamp()

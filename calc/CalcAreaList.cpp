@@ -87,24 +87,6 @@ CCalcAreaList::~CCalcAreaList()
         m_Memory.deallocate(block.rooms, block.count * sizeof(CCalcGraphNode), alignof(CCalcGraphNode));
 }
 
-bool CCalcAreaList::Shape::ReadsItself() const
-{
-    return std::any_of(readRects.begin(), readRects.end(), [this](const CalcRect& read) { return read.Overlaps(rect); });
-}
-
-void CCalcAreaList::ShapeInto(const FormulaReferenceList& formula, Shape& shape) const
-{
-    auto resolve = [this](const AreaDescriptor& area) {
-        std::optional<CalcRect> rect = FixedCellsRect(area);
-        return rect ? rect : ResolveForOverlap(area, m_Extent);
-    };
-    shape.rect = resolve(formula.target).value_or(CalcRect{});
-    shape.readRects.clear();
-    for (const AreaDescriptor& reference : formula.references)
-        if (std::optional<CalcRect> rect = resolve(reference))
-            shape.readRects.push_back(*rect);
-}
-
 CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, const Shape& shape)
 {
     CCalcGraphNode* node = new (NodeRoom()) CCalcGraphNode(this);
@@ -113,6 +95,15 @@ CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, con
     if (formula.plain)
         node->plainSlot = m_PlainStatements.Keep(formula.plain, formula.plainTerms);
     return node;
+}
+
+void CCalcAreaList::Reserve(size_t count)
+{
+    m_nodes.reserve(m_nodes.size() + count);
+    m_byId.reserve(m_byId.size() + count);
+    m_areaIndex.ReserveIds(m_byId.capacity());
+    m_referenceIndex.ReserveIds(m_byId.capacity());
+    m_PlainStatements.Reserve(count);
 }
 
 void CCalcAreaList::DestroyNode(CCalcGraphNode* node)
@@ -127,7 +118,7 @@ void CCalcAreaList::DeleteNode(CCalcGraphNode* node)
     m_freeNodeRoom.push_back(node);
 }
 
-void* CCalcAreaList::NodeRoom()
+void* CCalcAreaList::FreedOrNewNodeRoom()
 {
     if (!m_freeNodeRoom.empty()) {
         void* room = m_freeNodeRoom.back();
@@ -145,13 +136,8 @@ void* CCalcAreaList::NodeRoom()
     return block.rooms + (block.count - m_nodesLeftInBlock--);
 }
 
-void CCalcAreaList::FindNodesReadBy(std::span<const CalcRect> readRects)
+void CCalcAreaList::FindNodesReadByEach(std::span<const CalcRect> readRects)
 {
-    m_readNodes.clear();
-    if (readRects.size() == 1) {
-        m_areaIndex.ForEachOverlapping(readRects.front(), [&](int id) { m_readNodes.push_back(m_byId[size_t(id)]); });
-        return;
-    }
     // A node found through several references is listed once: the walk's stamp marks what was found.
     const quint32 stamp = NewMarkStamp();
     for (const CalcRect& read : readRects)
@@ -162,12 +148,6 @@ void CCalcAreaList::FindNodesReadBy(std::span<const CalcRect> readRects)
                 m_readNodes.push_back(reached);
             }
         });
-}
-
-void CCalcAreaList::FindNodesReading(const CalcRect& rect)
-{
-    m_readingNodes.clear();
-    m_referenceIndex.ForEachOverlapping(rect, [&](int id) { m_readingNodes.push_back(m_byId[size_t(id)]); });
 }
 
 std::vector<CCalcGraphNode*> CCalcAreaList::NodesReading(const CalcRect& rect)
@@ -211,12 +191,8 @@ std::vector<CCalcGraphNode*> CCalcAreaList::MarkDownstream(const std::vector<CCa
     return marked;
 }
 
-bool CCalcAreaList::ClosesCycle(const Shape& shape)
+bool CCalcAreaList::ReadNodeDependsOnReadingNode()
 {
-    if (shape.ReadsItself())
-        return true;
-    if (m_readNodes.empty() || m_readingNodes.empty())
-        return false;
     // The new node would sit between what it reads and what reads it: a cycle exactly when
     // something it reads already depends on something that reads it.
     MarkDownstream(m_readingNodes);

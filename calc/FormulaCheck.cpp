@@ -311,8 +311,7 @@ FormulaStoreOutcome CFormulaCheck::CompileAndStoreFormula(const CellRange& area,
         if (passRecordInPlace && pass->flags != 1) {
             // The one change of the map this pass knows: what it read stays true of every other record.
             m_Table.File().Formulas().Find(pass->key)->flags = 1;
-            if (PassTrustsItsRecords())
-        m_nPassRecordsVersion = std::as_const(m_Table).File().Formulas().Version();
+            m_nPassRecordsVersion = std::as_const(m_Table).File().Formulas().Version();
         } else if (record != nullptr) {
             record->flags = 1;
         }
@@ -353,6 +352,8 @@ qint16 CFormulaCheck::CheckFormulasInto(int goOnAfterErrors, const CalcTableExte
     const std::pmr::vector<StoredFormula> formulas = StoredFormulasInCellOrder(m_Table.File(), &scratch);
     if (PassTrustsItsRecords())
         m_nPassRecordsVersion = std::as_const(m_Table).File().Formulas().Version();
+    if (CCalcAreaList* set = m_Table.FormulaSet())
+        set->Reserve(formulas.size());
     const std::pmr::vector<bool> overlapsAnEarlier = OverlapsAnEarlierFormula(formulas, extent);
     int shownPercent = -1;
     for (size_t i = 0; i < formulas.size(); ++i) {

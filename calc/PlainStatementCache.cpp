@@ -1,15 +1,5 @@
 #include "calc/PlainStatementCache.h"
 
-bool CPlainStatementCache::SameTerms(const PlainStatementTerms& terms) const
-{
-    // The terms of a pass are copies of one value: texts that share their data are equal without comparing them.
-    auto sameText = [](const QString& a, const QString& b) {
-        return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
-    };
-    return terms.keywordWordsOutsideAscii == m_Terms.keywordWordsOutsideAscii &&
-           sameText(terms.caption, m_Terms.caption) && sameText(terms.lowerCaption, m_Terms.lowerCaption);
-}
-
 bool CPlainStatementCache::IsOfArena(const std::shared_ptr<CPlainStatement>& statement) const
 {
     // The arena hands out its statements sharing its own ownership.

@@ -32,6 +32,8 @@ public:
     int Keep(const std::shared_ptr<CPlainStatement>& statement, const PlainStatementTerms& terms);
     // Lets go of the statement in `slot` (kNoSlot: none).
     void Release(int slot);
+    // Room for `count` more statements, so that keeping them does not move the slots.
+    void Reserve(size_t count) { m_Slots.reserve(m_Slots.size() + count); }
 
     // Where the statements compiled for the set are made.
     CPlainStatementArena& Arena()
@@ -55,7 +57,15 @@ private:
     void IndexTexts();
     bool IsOfArena(const std::shared_ptr<CPlainStatement>& statement) const;
     std::shared_ptr<CPlainStatement> Shared(const Slot& slot) const;
-    bool SameTerms(const PlainStatementTerms& terms) const;
+    bool SameTerms(const PlainStatementTerms& terms) const
+    {
+        // The terms of a pass are copies of one value: texts that share their data are equal without comparing them.
+        auto sameText = [](const QString& a, const QString& b) {
+            return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+        };
+        return terms.keywordWordsOutsideAscii == m_Terms.keywordWordsOutsideAscii &&
+               sameText(terms.caption, m_Terms.caption) && sameText(terms.lowerCaption, m_Terms.lowerCaption);
+    }
 
     PlainStatementTerms m_Terms;
     std::shared_ptr<CPlainStatementArena> m_pArena;
