@@ -397,10 +397,14 @@ void CCalcAreaList::NoteBuiltFrom(quint64 formulasVersion)
 
 bool CCalcAreaList::KeptCompilationIsStoredFormula(size_t position, const CellRange& area) const
 {
-    if (!m_Built || m_bNeedsSort || position >= m_nodes.size())
+    return position < m_nodes.size() && IsAsBuilt() && NodeAreaToCellRange(*m_nodes[position]).SameArea(area);
+}
+
+bool CCalcAreaList::IsAsBuilt() const
+{
+    if (!m_Built || m_bNeedsSort)
         return false;
-    const CTableFile& file = std::as_const(*m_pTable).File();
-    return *m_Built == TableNow(file.Formulas().Version()) && NodeAreaToCellRange(*m_nodes[position]).SameArea(area);
+    return *m_Built == TableNow(std::as_const(*m_pTable).File().Formulas().Version());
 }
 
 CCalcGraphNode* CCalcAreaList::FindOverlappingNode(const CellRange& range)

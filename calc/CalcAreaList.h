@@ -126,6 +126,9 @@ public:
     // Whether the plain compilation at `position` is, by that note, the one of the formula the table stores for
     // `area`: the set is unchanged since, its formula map and variable area too, and the node there has `area`.
     bool KeptCompilationIsStoredFormula(size_t position, const CellRange& area) const;
+    // The part of that which holds for every node at once: the set, its formula map and its variable area are as
+    // noted. A run that asks it once only compares each node's area then (while nothing can change the table).
+    bool IsAsBuilt() const;
 
 private:
     // A formula's rectangles as the overlap tests compare them, before it has a node.
