@@ -195,9 +195,8 @@ const CPlainFormula* CRecalcCompiledFormulas::PageDataFormula(size_t index, cons
 bool CRecalcCompiledFormulas::RunOnPageData(size_t index, CTable& table, CTablePage& record)
 {
     bool done = false;
-    auto run = [&] { done = m_Formulas[index].plain->RunOnPageData(table, record, m_Values); };
-    // By reference: a std::function holding the lambda itself would allocate on every formula.
-    if (!m_Context.AllocOrReport(std::ref(run)) || !done)
+    if (!m_Context.AllocOrReport([&] { done = m_Formulas[index].plain->RunOnPageData(table, record, m_Values); })
+        || !done)
         return false;
     if (m_Interpreter.GetInterpreterDocument() != nullptr)
         m_Interpreter.UpdateTableWindow(&table, true);
