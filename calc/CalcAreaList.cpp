@@ -388,7 +388,7 @@ std::shared_ptr<CPlainStatement> CCalcAreaList::PlainStatementAt(size_t position
 {
     if (m_bNeedsSort || position >= m_nodes.size())
         return nullptr;
-    return m_PlainStatements.At(m_nodes[position]->plainSlot, m_PlainStatements.Terms());
+    return m_PlainStatements.At(m_nodes[position]->plainSlot);
 }
 
 CCalcAreaList::BuiltFrom CCalcAreaList::TableNow(quint64 formulasVersion) const
