@@ -29,7 +29,7 @@ struct CPlainStatement::Layout
     size_t text = 0;
     size_t size = 0;
 
-    static Layout Of(const QString& text, Parts& parts)
+    static Layout Of(const QString& text, const Parts& parts)
     {
         Layout layout;
         layout.targetItems = RoundUp(sizeof(CPlainStatement), alignof(CodeItem));
@@ -48,14 +48,12 @@ struct CPlainStatement::Layout
 
 void CPlainStatement::Parts::Clear()
 {
-    // Erasing keeps each list where it is, without the general resize of clear().
-    const auto empty = [](auto& list) { list.erase(list.begin(), list.end()); };
-    empty(areas);
-    empty(targetItems);
-    empty(sourceItems);
+    areas.Clear();
+    targetItems.Clear();
+    sourceItems.Clear();
     targetKind = 0;
     sourceKind = 0;
-    empty(phrases);
+    phrases.Clear();
 }
 
 CPlainStatement::~CPlainStatement()
@@ -63,13 +61,13 @@ CPlainStatement::~CPlainStatement()
     std::destroy(m_Areas.begin(), m_Areas.end());
 }
 
-CPlainStatement* CPlainStatement::MakeIn(std::pmr::memory_resource& memory, const QString& text, Parts& parts)
+CPlainStatement* CPlainStatement::MakeIn(std::pmr::memory_resource& memory, const QString& text, const Parts& parts)
 {
     const Layout layout = Layout::Of(text, parts);
     return MakeAt(memory.allocate(layout.size, Layout::kAlignment), layout, text, parts);
 }
 
-std::shared_ptr<CPlainStatement> CPlainStatement::MakeShared(const QString& text, Parts& parts)
+std::shared_ptr<CPlainStatement> CPlainStatement::MakeShared(const QString& text, const Parts& parts)
 {
     const Layout layout = Layout::Of(text, parts);
     void* block = ::operator new(layout.size, std::align_val_t(Layout::kAlignment));
@@ -79,19 +77,26 @@ std::shared_ptr<CPlainStatement> CPlainStatement::MakeShared(const QString& text
     });
 }
 
-CPlainStatement* CPlainStatement::MakeAt(void* block, const Layout& layout, const QString& text, Parts& parts)
+CPlainStatement* CPlainStatement::MakeAt(void* block, const Layout& layout, const QString& text, const Parts& parts)
 {
     char* bytes = static_cast<char*>(block);
     auto* statement = ::new (block) CPlainStatement();
-    const auto copied = [&](size_t offset, const auto& list) {
-        using Element = std::remove_cvref_t<decltype(*list.data())>;
-        auto* place = reinterpret_cast<Element*>(bytes + offset);
+    const auto copied = [bytes](size_t offset, const auto& list) {
+        using Entry = std::remove_cvref_t<decltype(*list.data())>;
+        auto* place = reinterpret_cast<Entry*>(bytes + offset);
         std::uninitialized_copy(list.begin(), list.end(), place);
-        return std::span<Element>(place, size_t(list.size()));
+        return std::span<Entry>(place, size_t(list.size()));
     };
     auto* areas = reinterpret_cast<AreaDescriptor*>(bytes + layout.areas);
-    std::uninitialized_move(parts.areas.begin(), parts.areas.end(), areas);
-    statement->m_Areas = std::span<AreaDescriptor>(areas, size_t(parts.areas.size()));
+    for (const CellArea& read : parts.areas) {
+        auto* area = ::new (areas++) AreaDescriptor();
+        area->flags = read.flags;
+        area->firstRow = read.firstRow;
+        area->firstColumn = read.firstColumn;
+        area->lastRow = read.lastRow;
+        area->lastColumn = read.lastColumn;
+    }
+    statement->m_Areas = std::span<AreaDescriptor>(areas - parts.areas.size(), size_t(parts.areas.size()));
     statement->m_TargetItems = copied(layout.targetItems, parts.targetItems);
     statement->m_SourceItems = copied(layout.sourceItems, parts.sourceItems);
     statement->m_Phrases = copied(layout.phrases, parts.phrases);

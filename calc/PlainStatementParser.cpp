@@ -113,39 +113,44 @@ struct PlainTargetWords
     qsizetype sourceStart = 0;
 };
 
-// Writes the decimal digits of `number` (1 or more) at `out`; the number of digits written.
-int WriteDigits(char16_t* out, int number)
+// The size of the cell word at the beginning of `text` when it is the word of `corner` as the check writes it
+// (one or two capital column letters and the row without leading zeros) and one the parser reads as a cell, its
+// letters' count in `letters`; 0 otherwise.
+qsizetype MatchCellWord(QStringView text, const CellCorner& corner, qsizetype& letters)
 {
-    char16_t digits[10];
-    int count = 0;
-    do {
-        digits[count++] = char16_t(u'0' + number % 10);
-        number /= 10;
-    } while (number > 0);
-    std::reverse_copy(digits, digits + count, out);
-    return count;
-}
-
-// Writes the cell at `corner` as the parser reads a cell word, one or two column letters and the row number;
-// the size of the word and, in `letters`, of its letters; 0 when the parser would not read it as a cell.
-int WriteCellWord(char16_t* out, const CellCorner& corner, qsizetype& letters)
-{
+    constexpr int kLetters = 26;
+    constexpr qsizetype kMostRowDigits = 4;
+    static_assert(CAreaParser::kMaxRow < 10000);
     if (corner.col < 1 || corner.col - 1 > A1Reference::kMaxColumnIndex || corner.row < 1 ||
         corner.row > CAreaParser::kMaxRow)
         return 0;
-    letters = WriteColumnLetters(out, corner.col);
-    return int(letters) + WriteDigits(out + letters, corner.row);
+    const int column0 = corner.col - 1;
+    letters = column0 >= kLetters ? 2 : 1;
+    if (text.size() <= letters)
+        return 0;
+    if (letters == 2 && text[0].unicode() != char16_t(u'A' + column0 / kLetters - 1))
+        return 0;
+    if (text[letters - 1].unicode() != char16_t(u'A' + column0 % kLetters) || text[letters].unicode() == u'0')
+        return 0;
+    qsizetype end = letters;
+    int row = 0;
+    while (end < text.size() && end - letters < kMostRowDigits && IsAsciiDigit(text[end].unicode())) {
+        row = row * 10 + (text[end].unicode() - u'0');
+        ++end;
+    }
+    return end > letters && row == corner.row ? end : 0;
 }
 
 // The target's words when `statement` begins with "let ", the cells of `target` and "=" right before its source.
 std::optional<PlainTargetWords> TargetWordsOf(const QString& statement, const PlainTarget& target)
 {
-    // "let ", two cells of two letters and four digits at most, ":" and "=".
-    char16_t prefix[24] = {u'l', u'e', u't', u' '};
+    const QStringView text(statement);
+    if (target.sourceStart > text.size() || !text.startsWith(u"let ", Qt::CaseSensitive))
+        return std::nullopt;
     qsizetype size = kLetSize + 1;
     const CellRange& area = target.area;
     PlainTargetWords words;
-    words.firstWordSize = WriteCellWord(prefix + size, area.first, words.firstLetters);
+    words.firstWordSize = MatchCellWord(text.sliced(size), area.first, words.firstLetters);
     if (words.firstWordSize == 0)
         return std::nullopt;
     size += words.firstWordSize;
@@ -154,9 +159,11 @@ std::optional<PlainTargetWords> TargetWordsOf(const QString& statement, const Pl
     if (area.first.row == area.last.row && area.first.col == area.last.col) {
         words.area.flags |= AreaDescriptor::kSingleValue;
     } else {
-        prefix[size++] = u':';
+        if (size >= text.size() || text[size] != u':')
+            return std::nullopt;
+        ++size;
         qsizetype lastLetters = 0;
-        const int lastWord = WriteCellWord(prefix + size, area.last, lastLetters);
+        const qsizetype lastWord = MatchCellWord(text.sliced(size), area.last, lastLetters);
         if (lastWord == 0)
             return std::nullopt;
         size += lastWord;
@@ -164,15 +171,19 @@ std::optional<PlainTargetWords> TargetWordsOf(const QString& statement, const Pl
         words.area.lastRow = area.last.row - 1;
     }
     words.area.flags |= AreaDescriptor::kNoPage;
-    prefix[size++] = u'=';
-    if (target.sourceStart != size || statement.size() < size ||
-        QStringView(statement).first(size) != QStringView(prefix, size))
+    if (size >= text.size() || text[size] != u'=')
+        return std::nullopt;
+    ++size;
+    if (target.sourceStart != size)
         return std::nullopt;
     words.sourceStart = size;
     return words;
 }
 
-// One pass over a statement the pre-scan found to hold only plain characters.
+// One pass over a statement the pre-scan found to hold only plain characters. The expression is read without
+// recursion: each parenthesis opens a level that holds what waits for the operands to come (the pending sum and
+// term operators, the signs and the chain of powers), and the items come out in the order the grammar's
+// descent (sum, term, signed factor, power, operand) gives them.
 class PlainReader
 {
 public:
@@ -192,7 +203,7 @@ public:
         Next();
         RequireName();
         OfferToServers();
-        const int targetMark = ReadReference(m_Parts.targetItems);
+        const int targetMark = ReadReference(Items::Target);
         if (m_Token.kind != Kind::Equal)
             throw NotPlain();
         Next();
@@ -209,20 +220,28 @@ public:
         OfferPhrase({kLetSize + 1, kLetSize + 1 + target.firstWordSize, kLetSize + 1 + target.firstWordSize});
         if (TablesHoldWordsWithDigits())
             throw NotPlain();
-        CodeItem item;
-        item.kind = CodeKind::Reference;
-        item.payload.elementCount = qint32(m_Parts.areas.size());
-        m_Parts.areas.push_back(target.area);
-        Emit(m_Parts.targetItems, item);
+        CPlainStatement::CellArea area;
+        area.flags = target.area.flags;
+        area.firstRow = target.area.firstRow;
+        area.firstColumn = target.area.firstColumn;
+        area.lastRow = target.area.lastRow;
+        area.lastColumn = target.area.lastColumn;
+        EmitReference(Items::Target, area);
         m_nPosition = target.sourceStart;
         Next();
         ReadSource(target.area.IsSingleValue() ? kSingle : kNotSingle);
     }
 
 private:
+    enum class Items
+    {
+        Target,
+        Source,
+    };
+
     void ReadSource(int targetMark)
     {
-        const int sourceMark = ReadSum();
+        const int sourceMark = ReadExpression();
         if (m_Token.kind != Kind::End || m_nReferences > CPlainStatementParser::kMaxReferences)
             throw NotPlain();
         const auto kindOf = [](int mark) {
@@ -232,7 +251,7 @@ private:
         m_Parts.sourceKind = kindOf(sourceMark);
     }
 
-    enum class Kind
+    enum class Kind : quint8
     {
         End,
         Number,
@@ -249,6 +268,28 @@ private:
         Other,
     };
 
+    // The token each character begins: a name at a letter, a number at a digit.
+    static constexpr std::array<Kind, 128> kTokenKinds = [] {
+        std::array<Kind, 128> kinds{};
+        kinds.fill(Kind::Other);
+        for (char16_t c = u'a'; c <= u'z'; ++c)
+            kinds[c] = Kind::Name;
+        for (char16_t c = u'A'; c <= u'Z'; ++c)
+            kinds[c] = Kind::Name;
+        for (char16_t c = u'0'; c <= u'9'; ++c)
+            kinds[c] = Kind::Number;
+        kinds[u'+'] = Kind::Plus;
+        kinds[u'-'] = Kind::Minus;
+        kinds[u'*'] = Kind::Star;
+        kinds[u'/'] = Kind::Slash;
+        kinds[u'^'] = Kind::Caret;
+        kinds[u'('] = Kind::Open;
+        kinds[u')'] = Kind::Close;
+        kinds[u':'] = Kind::Colon;
+        kinds[u'='] = Kind::Equal;
+        return kinds;
+    }();
+
     struct Token
     {
         Kind kind = Kind::End;
@@ -256,6 +297,23 @@ private:
         qsizetype end = 0;
         double number = 0.0;
     };
+
+    static constexpr int kNoOperator = -1;
+
+    // What one level of parentheses (or the whole expression) waits for. Without initializers, so that the
+    // reader's levels are made only when a parenthesis opens one (kFreshLevel).
+    struct Level
+    {
+        int sumOperator;     // + or - whose right term is being read, or kNoOperator
+        int sumMark;
+        int termOperator;    // * or / whose right factor is being read, or kNoOperator
+        int termMark;
+        bool negated;        // the signed factor being read had an odd count of minus signs
+        int carets;          // the powers of the factor's chain whose right operand came or comes
+        int chainMark;       // the mark of the chain's first operand
+        bool rightNotSingle; // a right operand of the chain is not a single value
+    };
+    static constexpr Level kFreshLevel{kNoOperator, kSingle, kNoOperator, kSingle, false, 0, kSingle, false};
 
     char16_t At(qsizetype position) const { return position < m_nLength ? m_pText[position] : 0; }
 
@@ -271,50 +329,50 @@ private:
 
     void Next()
     {
-        while (m_nPosition < m_nLength && m_pText[m_nPosition] < 0x21)
-            ++m_nPosition;
-        m_Token.kind = Kind::End;
-        m_Token.start = m_nPosition;
-        m_Token.end = m_nPosition;
-        if (m_nPosition >= m_nLength)
+        qsizetype position = m_nPosition;
+        while (position < m_nLength && m_pText[position] < 0x21)
+            ++position;
+        m_Token.start = position;
+        if (position >= m_nLength) {
+            m_Token.kind = Kind::End;
+            m_Token.end = m_nPosition = position;
             return;
-        const char16_t c = m_pText[m_nPosition];
-        if (IsAsciiLetter(c))
-            ReadName();
-        else if (IsAsciiDigit(c))
-            ReadNumber();
-        else
-            ReadPunctuation(c);
-        m_Token.end = m_nPosition;
-    }
-
-    void ReadName()
-    {
-        while (IsAsciiLetterOrDigit(At(m_nPosition)))
-            ++m_nPosition;
-        m_Token.kind = Kind::Name;
-    }
-
-    // As the lexer reads a number; an exponent is left to it.
-    void ReadNumber()
-    {
-        const qsizetype start = m_nPosition;
-        bool isReal = false;
-        while (IsAsciiDigit(At(m_nPosition)))
-            ++m_nPosition;
-        if (At(m_nPosition) == u'.') {
-            isReal = true;
-            ++m_nPosition;
-            while (IsAsciiDigit(At(m_nPosition)))
-                ++m_nPosition;
         }
-        if (At(m_nPosition) == u'e' || At(m_nPosition) == u'E')
+        const char16_t c = m_pText[position];
+        const Kind kind = c < kTokenKinds.size() ? kTokenKinds[c] : Kind::Other;
+        m_Token.kind = kind;
+        ++position;
+        if (kind == Kind::Name) {
+            while (IsAsciiLetterOrDigit(At(position)))
+                ++position;
+        } else if (kind == Kind::Number) {
+            position = ReadNumber(position - 1);
+        } else if (kind == Kind::Slash && At(position) == u'/') {
+            m_Token.kind = Kind::Other; // two slashes begin a comment
+        }
+        m_Token.end = m_nPosition = position;
+    }
+
+    // As the lexer reads a number from `start`; an exponent is left to it. Where the number ends.
+    qsizetype ReadNumber(qsizetype start)
+    {
+        qsizetype position = start;
+        bool isReal = false;
+        while (IsAsciiDigit(At(position)))
+            ++position;
+        if (At(position) == u'.') {
+            isReal = true;
+            ++position;
+            while (IsAsciiDigit(At(position)))
+                ++position;
+        }
+        if (At(position) == u'e' || At(position) == u'E')
             throw NotPlain();
-        const QStringView digits = QStringView(m_pText + start, m_nPosition - start);
+        const QStringView digits = QStringView(m_pText + start, position - start);
         const bool fitsUnsigned32 =
             digits.size() <= 9 || (digits.size() == 10 && digits.compare(QLatin1String("4294967295")) <= 0);
-        m_Token.kind = Kind::Number;
         m_Token.number = !isReal && fitsUnsigned32 ? double(DigitsValue(digits)) : digits.toDouble();
+        return position;
     }
 
     // The value of at most ten decimal digits that fit 32 bits, as toUInt gives it.
@@ -324,26 +382,6 @@ private:
         for (QChar digit : digits)
             value = value * 10 + quint32(digit.unicode() - u'0');
         return value;
-    }
-
-    void ReadPunctuation(char16_t c)
-    {
-        ++m_nPosition;
-        switch (c) {
-        case u'+': m_Token.kind = Kind::Plus; return;
-        case u'-': m_Token.kind = Kind::Minus; return;
-        case u'*': m_Token.kind = Kind::Star; return;
-        case u'/':
-            // Two slashes begin a comment.
-            m_Token.kind = At(m_nPosition) == u'/' ? Kind::Other : Kind::Slash;
-            return;
-        case u'^': m_Token.kind = Kind::Caret; return;
-        case u'(': m_Token.kind = Kind::Open; return;
-        case u')': m_Token.kind = Kind::Close; return;
-        case u':': m_Token.kind = Kind::Colon; return;
-        case u'=': m_Token.kind = Kind::Equal; return;
-        default: m_Token.kind = Kind::Other; return;
-        }
     }
 
     void RequireName() const
@@ -364,7 +402,8 @@ private:
 
     void OfferPhrase(const CPlainStatement::OfferedPhrase& phrase)
     {
-        m_Parts.phrases.push_back(phrase);
+        if (!m_Parts.phrases.Add(phrase))
+            throw NotPlain();
         if (m_pServers != nullptr && m_pServers->FindFunction(PhraseOf(phrase)))
             throw NotPlain();
     }
@@ -401,12 +440,11 @@ private:
     }
 
     // A cell or a cell area at the current word, emitted into `items`; the token after it is read.
-    template <class Items>
-    int ReadReference(Items& items)
+    int ReadReference(Items items)
     {
         if (TablesHoldWordsWithDigits())
             throw NotPlain();
-        AreaDescriptor area;
+        CPlainStatement::CellArea area;
         ReadCell(area.firstColumn, area.firstRow);
         Next();
         if (m_Token.kind == Kind::Colon) {
@@ -418,20 +456,19 @@ private:
             area.flags |= AreaDescriptor::kSingleValue;
         }
         area.flags |= AreaDescriptor::kNoPage;
+        EmitReference(items, area);
+        return (area.flags & AreaDescriptor::kSingleValue) != 0 ? kSingle : kNotSingle;
+    }
+
+    void EmitReference(Items items, const CPlainStatement::CellArea& area)
+    {
         CodeItem item;
         item.kind = CodeKind::Reference;
         item.payload.elementCount = qint32(m_Parts.areas.size());
-        m_Parts.areas.push_back(area);
-        Emit(items, item);
-        return area.IsSingleValue() ? kSingle : kNotSingle;
-    }
-
-    template <class Items>
-    void Emit(Items& items, const CodeItem& item)
-    {
-        if (items.size() >= qsizetype(CompiledExpr::kMaxItems))
+        if (!m_Parts.areas.Add(area))
             throw NotPlain();
-        items.push_back(item);
+        if (items == Items::Target ? !m_Parts.targetItems.Add(item) : !m_Parts.sourceItems.Add(item))
+            throw NotPlain();
     }
 
     void EmitOperator(int code)
@@ -439,89 +476,155 @@ private:
         CodeItem item;
         item.kind = CodeKind::Operator;
         item.payload.operatorCode = code;
-        Emit(m_Parts.sourceItems, item);
+        if (!m_Parts.sourceItems.Add(item))
+            throw NotPlain();
     }
 
     static int Combine(int left, int right) { return left != kNotSingle && right != kNotSingle ? kSingle : kNotSingle; }
 
-    int ReadSum()
-    {
-        int mark = ReadTerm();
-        while (m_Token.kind == Kind::Plus || m_Token.kind == Kind::Minus) {
-            const int code = m_Token.kind == Kind::Plus ? OP_ADD : OP_SUBTRACT;
-            Next();
-            mark = Combine(mark, ReadTerm());
-            EmitOperator(code);
-        }
-        return mark;
-    }
-
-    int ReadTerm()
-    {
-        int mark = ReadSignedFactor();
-        while (m_Token.kind == Kind::Star || m_Token.kind == Kind::Slash) {
-            const int code = m_Token.kind == Kind::Star ? OP_MULTIPLY : OP_DIVIDE;
-            Next();
-            mark = Combine(mark, ReadSignedFactor());
-            EmitOperator(code);
-        }
-        return mark;
-    }
-
-    int ReadSignedFactor()
-    {
-        int minusCount = 0;
-        while (m_Token.kind == Kind::Plus || m_Token.kind == Kind::Minus) {
-            if (m_Token.kind == Kind::Minus)
-                ++minusCount;
-            Next();
-        }
-        const int mark = ReadPower();
-        if (minusCount % 2 == 1)
-            EmitOperator(OP_NEGATE);
-        return mark;
-    }
-
-    // The nesting is counted as the expression parser counts it; too deep a nesting is its error.
-    int ReadPower()
+    // A power is entered for every signed factor and every right operand of "^"; the nesting is counted as the
+    // expression parser counts it, and too deep a nesting is its error.
+    void EnterPower()
     {
         if (++m_nNesting > CCmdCompiler::kMaxNesting)
             throw NotPlain();
-        const int mark = ReadOperand();
-        if (m_Token.kind == Kind::Caret) {
-            Next();
-            if (ReadPower() == kNotSingle)
-                throw NotPlain();
-            EmitOperator(OP_POWER);
-        }
-        --m_nNesting;
-        return mark;
     }
 
-    int ReadOperand()
+    enum class Expect
     {
-        switch (m_Token.kind) {
-        case Kind::Number: {
+        SignedFactor, // signs, then an operand
+        Operand,      // a number, a reference or a parenthesis
+        AfterOperand, // what follows an operand: a power, an operator, a closing parenthesis or the end
+    };
+
+    // The expression after "=", up to the token that ends it; its mark.
+    int ReadExpression()
+    {
+        m_nDepth = 0;
+        m_Levels[0] = kFreshLevel;
+        Expect expect = Expect::SignedFactor;
+        int mark = kSingle; // of the operand just read
+        for (;;) {
+            Level& level = m_Levels[m_nDepth];
+            switch (expect) {
+            case Expect::SignedFactor: {
+                int minusCount = 0;
+                while (m_Token.kind == Kind::Plus || m_Token.kind == Kind::Minus) {
+                    if (m_Token.kind == Kind::Minus)
+                        ++minusCount;
+                    Next();
+                }
+                level.negated = minusCount % 2 == 1;
+                level.carets = 0;
+                level.rightNotSingle = false;
+                EnterPower();
+                expect = Expect::Operand;
+                break;
+            }
+            case Expect::Operand:
+                if (m_Token.kind == Kind::Open) {
+                    Next();
+                    OpenLevel();
+                    expect = Expect::SignedFactor;
+                } else {
+                    mark = ReadValue();
+                    expect = Expect::AfterOperand;
+                }
+                break;
+            case Expect::AfterOperand:
+                if (level.carets == 0)
+                    level.chainMark = mark;
+                else if (mark == kNotSingle)
+                    level.rightNotSingle = true;
+                if (m_Token.kind == Kind::Caret) {
+                    Next();
+                    ++level.carets;
+                    EnterPower();
+                    expect = Expect::Operand;
+                    break;
+                }
+                EndFactor(level);
+                if (m_Token.kind == Kind::Star || m_Token.kind == Kind::Slash) {
+                    level.termOperator = m_Token.kind == Kind::Star ? OP_MULTIPLY : OP_DIVIDE;
+                    Next();
+                    expect = Expect::SignedFactor;
+                    break;
+                }
+                EndTerm(level);
+                if (m_Token.kind == Kind::Plus || m_Token.kind == Kind::Minus) {
+                    level.sumOperator = m_Token.kind == Kind::Plus ? OP_ADD : OP_SUBTRACT;
+                    Next();
+                    expect = Expect::SignedFactor;
+                    break;
+                }
+                if (m_nDepth == 0)
+                    return level.sumMark;
+                if (m_Token.kind != Kind::Close)
+                    throw NotPlain();
+                Next();
+                // The parenthesis is the operand of the level that opened it.
+                mark = level.sumMark;
+                --m_nDepth;
+                break;
+            }
+        }
+    }
+
+    void OpenLevel()
+    {
+        // Every open level holds an entered power: the nesting limit is met before the levels run out.
+        if (m_nDepth + 1 >= qsizetype(m_Levels.size()))
+            throw NotPlain();
+        m_Levels[size_t(++m_nDepth)] = kFreshLevel;
+    }
+
+    // A number or a reference; its mark.
+    int ReadValue()
+    {
+        if (m_Token.kind == Kind::Number) {
             CodeItem item;
             item.kind = CodeKind::Number;
             item.payload.number = m_Token.number;
-            Emit(m_Parts.sourceItems, item);
+            if (!m_Parts.sourceItems.Add(item))
+                throw NotPlain();
             Next();
             return kSingle;
         }
-        case Kind::Open: {
-            Next();
-            const int mark = ReadSum();
-            if (m_Token.kind != Kind::Close)
-                throw NotPlain();
-            Next();
-            return mark;
+        if (m_Token.kind != Kind::Name)
+            throw NotPlain();
+        OfferToServers();
+        ++m_nReferences;
+        return ReadReference(Items::Source);
+    }
+
+    // The signed factor ends: its chain's powers, innermost first, then its negation and the term's operator.
+    void EndFactor(Level& level)
+    {
+        if (level.rightNotSingle)
+            throw NotPlain();
+        for (int i = 0; i < level.carets; ++i)
+            EmitOperator(OP_POWER);
+        m_nNesting -= level.carets + 1;
+        if (level.negated)
+            EmitOperator(OP_NEGATE);
+        if (level.termOperator == kNoOperator) {
+            level.termMark = level.chainMark;
+        } else {
+            level.termMark = Combine(level.termMark, level.chainMark);
+            EmitOperator(level.termOperator);
+            level.termOperator = kNoOperator;
         }
-        case Kind::Name:
-            OfferToServers();
-            ++m_nReferences;
-            return ReadReference(m_Parts.sourceItems);
-        default: throw NotPlain();
+    }
+
+    // The term ends: the sum's operator.
+    void EndTerm(Level& level)
+    {
+        if (level.sumOperator == kNoOperator) {
+            level.sumMark = level.termMark;
+        } else {
+            level.sumMark = Combine(level.sumMark, level.termMark);
+            EmitOperator(level.sumOperator);
+            level.sumOperator = kNoOperator;
         }
     }
 
@@ -535,6 +638,8 @@ private:
     Token m_Token;
     int m_nNesting = 0;
     int m_nReferences = 0;
+    std::array<Level, CCmdCompiler::kMaxNesting + 2> m_Levels;
+    qsizetype m_nDepth = 0;
     CPlainStatement::Parts& m_Parts;
 };
 
