@@ -52,6 +52,24 @@ std::optional<FormulaReferenceList> CCalcAreaCompiler::CompilePlain(const CellRa
         sourceStart < 0 ? CPlainStatementParser::Parse(statement, *m_Terms, environment.ServerFunctions(), arena)
                         : CPlainStatementParser::Parse(statement, PlainTarget{area, sourceStart}, *m_Terms,
                                                        environment.ServerFunctions(), arena);
+    return ReferencesOf(area, std::move(plain));
+}
+
+std::optional<FormulaReferenceList> CCalcAreaCompiler::CompilePlain(const CellRange& area, QStringView prefix,
+                                                                    const QString& source, CPlainStatementArena* arena,
+                                                                    QString& statement)
+{
+    m_nLastError = 0;
+    ICompileEnvironment& environment = m_Compiler.Environment();
+    if (!m_Terms)
+        m_Terms = PlainStatementTerms::Of(environment);
+    return ReferencesOf(area, CPlainStatementParser::Parse(prefix, source, area, *m_Terms,
+                                                           environment.ServerFunctions(), arena, statement));
+}
+
+std::optional<FormulaReferenceList> CCalcAreaCompiler::ReferencesOf(const CellRange& area,
+                                                                    std::shared_ptr<CPlainStatement> plain)
+{
     if (!plain)
         return std::nullopt;
     const std::span<const AreaDescriptor> read = plain->SourceAreas();

@@ -171,13 +171,19 @@ std::optional<FormulaReferenceList> CFormulaCheck::Compile(const CellRange& area
 {
     // The table's statements run with the moving-reference marks ("?A5") blanked, as the
     // interpreter runs every statement that does not come from the command window.
-    const QString source = CLexer::BlankMovingMarks(text);
-    WriteLetStatement(m_Statement, m_Table, area, source);
+    const bool marked = CLexer::MayHoldMovingMarks(text);
+    const QString blanked = marked ? CLexer::BlankMovingMarks(text) : QString();
+    const QString& source = marked ? blanked : text;
     CCalcAreaList* set = m_Table.FormulaSet();
-    std::optional<FormulaReferenceList> formula = m_Compiler.CompilePlain(
-        area, m_Statement, set ? &set->PlainStatements().Arena() : nullptr, m_Statement.size() - source.size());
+    // The statement is written only when the quick way does not take it.
+    char16_t prefix[kMostLetPrefix];
+    const int prefixSize = WriteLetPrefix(prefix, m_Table, area);
+    std::optional<FormulaReferenceList> formula =
+        m_Compiler.CompilePlain(area, QStringView(prefix, prefixSize), source,
+                                set ? &set->PlainStatements().Arena() : nullptr, m_Statement);
     if (formula)
         return formula;
+    WriteLetStatement(m_Statement, m_Table, area, source);
     // Only the full compiler reads the statement from its environment; the text is copied for it.
     const QString statement = m_Statement;
     m_Environment.SetCommandText(statement);

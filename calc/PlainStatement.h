@@ -95,6 +95,9 @@ public:
     // their exact sizes and its text. The block is given back only with the
     // memory (an arena's).
     static CPlainStatement* MakeIn(std::pmr::memory_resource& memory, const QString& text, const Parts& parts);
+    // The same for the text `prefix` followed by `source`, written only in the block.
+    static CPlainStatement* MakeIn(std::pmr::memory_resource& memory, QStringView prefix, QStringView source,
+                                   const Parts& parts);
     // The same in a block of its own on the heap, freed with the last pointer.
     static std::shared_ptr<CPlainStatement> MakeShared(const QString& text, const Parts& parts);
 
@@ -122,7 +125,8 @@ public:
 private:
     struct Layout;
     CPlainStatement() = default;
-    static CPlainStatement* MakeAt(void* block, const Layout& layout, const QString& text, const Parts& parts);
+    static CPlainStatement* MakeAt(void* block, const Layout& layout, QStringView prefix, QStringView source,
+                                   const Parts& parts);
 
     static CompiledExpr Expression(std::span<CodeItem> items, quint8 kind)
     {

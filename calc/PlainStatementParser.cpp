@@ -142,9 +142,8 @@ qsizetype MatchCellWord(QStringView text, const CellCorner& corner, qsizetype& l
 }
 
 // The target's words when `statement` begins with "let ", the cells of `target` and "=" right before its source.
-std::optional<PlainTargetWords> TargetWordsOf(const QString& statement, const PlainTarget& target)
+std::optional<PlainTargetWords> TargetWordsOf(QStringView text, const PlainTarget& target)
 {
-    const QStringView text(statement);
     if (target.sourceStart > text.size() || !text.startsWith(u"let ", Qt::CaseSensitive))
         return std::nullopt;
     qsizetype size = kLetSize + 1;
@@ -180,17 +179,21 @@ std::optional<PlainTargetWords> TargetWordsOf(const QString& statement, const Pl
     return words;
 }
 
-// One pass over a statement the pre-scan found to hold only plain characters. The expression is read without
-// recursion: each parenthesis opens a level that holds what waits for the operands to come (the pending sum and
-// term operators, the signs and the chain of powers), and the items come out in the order the grammar's
-// descent (sum, term, signed factor, power, operand) gives them.
+// One pass over a statement, or over its source, that the pre-scan found to hold only plain characters. The
+// expression is read without recursion: each parenthesis opens a level that holds what waits for the operands to
+// come (the pending sum and term operators, the signs and the chain of powers), and the items come out in the
+// order the grammar's descent (sum, term, signed factor, power, operand) gives them.
 class PlainReader
 {
 public:
-    PlainReader(const QString& statement, IServerFunctionHook* servers, CPlainStatement::Parts& parts)
-        : m_Statement(statement), m_pText(QStringView(statement).utf16()), m_nLength(statement.size()), m_pServers(servers),
-          m_Parts(parts)
+    // Reads `text`, which begins at `offset` of the statement; `statement` is the statement written whole, needed
+    // only to offer its words to `servers`.
+    PlainReader(QStringView text, qsizetype offset, const QString* statement, IServerFunctionHook* servers,
+                CPlainStatement::Parts& parts)
+        : m_pStatement(statement), m_pText(text.utf16()), m_nLength(text.size()), m_nOffset(offset),
+          m_pServers(servers), m_Parts(parts)
     {
+        Q_ASSERT(servers == nullptr || statement != nullptr);
     }
 
     // Reads the statement into the parts; throws NotPlain when it is not plain.
@@ -227,7 +230,7 @@ public:
         area.lastRow = target.area.lastRow;
         area.lastColumn = target.area.lastColumn;
         EmitReference(Items::Target, area);
-        m_nPosition = target.sourceStart;
+        m_nPosition = target.sourceStart - m_nOffset;
         Next();
         ReadSource(target.area.IsSingleValue() ? kSingle : kNotSingle);
     }
@@ -397,7 +400,7 @@ private:
         qsizetype phraseEnd = m_Token.end;
         while (At(phraseEnd) == u' ' || IsAsciiLetter(At(phraseEnd)))
             ++phraseEnd;
-        OfferPhrase({m_Token.start, m_Token.end, phraseEnd});
+        OfferPhrase({m_nOffset + m_Token.start, m_nOffset + m_Token.end, m_nOffset + phraseEnd});
     }
 
     void OfferPhrase(const CPlainStatement::OfferedPhrase& phrase)
@@ -410,7 +413,7 @@ private:
 
     QStringView PhraseOf(const CPlainStatement::OfferedPhrase& phrase) const
     {
-        return CPlainStatement::PhraseIn(m_Statement, phrase, m_PhraseBuffer);
+        return CPlainStatement::PhraseIn(*m_pStatement, phrase, m_PhraseBuffer);
     }
 
     // The column and 0-based row of the current word, a cell of one or two column letters and a row number.
@@ -628,10 +631,11 @@ private:
         }
     }
 
-    const QString& m_Statement;
-    // The statement's characters, read without asking the string for its size every time.
+    const QString* m_pStatement;
+    // The characters read, without asking the string for its size every time.
     const char16_t* m_pText;
     qsizetype m_nLength;
+    qsizetype m_nOffset; // where the characters read begin in the statement
     IServerFunctionHook* m_pServers;
     mutable CPlainStatement::PhraseBuffer m_PhraseBuffer;
     qsizetype m_nPosition = 0;
@@ -650,12 +654,28 @@ bool MayHoldCaption(const QString& statement, const PlainStatementTerms& terms)
            || (!terms.lowerCaption.isEmpty() && statement.contains(terms.lowerCaption, Qt::CaseInsensitive));
 }
 
-// Reads `statement` into `parts`, after `target` when one is given; false when it is not plain.
-bool ReadsPlain(const QString& statement, const PlainTargetWords* target, IServerFunctionHook* servers,
-                CPlainStatement::Parts& parts)
+// Writes `prefix` and `source` into `statement`, whose memory is used again when it holds enough and is not shared.
+void WriteStatement(QString& statement, QStringView prefix, QStringView source)
+{
+    const qsizetype size = prefix.size() + source.size();
+    // A string's reserve reallocates when asked for all it holds: a string kept for the next one gets room.
+    if (!statement.isDetached() || statement.capacity() <= size) {
+        statement = QString();
+        statement.reserve(size + 16);
+    }
+    statement.resize(size);
+    QChar* out = statement.data();
+    std::copy(prefix.begin(), prefix.end(), out);
+    std::copy(source.begin(), source.end(), out + prefix.size());
+}
+
+// Reads `text`, which begins at `offset` of the statement (`statement`, when written whole), into `parts`, after
+// `target` when one is given; false when it is not plain.
+bool ReadsPlain(QStringView text, qsizetype offset, const QString* statement, const PlainTargetWords* target,
+                IServerFunctionHook* servers, CPlainStatement::Parts& parts)
 {
     try {
-        PlainReader reader(statement, servers, parts);
+        PlainReader reader(text, offset, statement, servers, parts);
         if (target != nullptr)
             reader.ReadAfter(*target);
         else
@@ -680,13 +700,30 @@ std::shared_ptr<CPlainStatement> ParsePlain(const QString& statement, const Plai
                                             IServerFunctionHook* servers, CPlainStatementArena* arena)
 {
     if (arena != nullptr) {
-        if (!ReadsPlain(statement, target, servers, arena->NextParts()))
+        if (!ReadsPlain(statement, 0, &statement, target, servers, arena->NextParts()))
             return nullptr;
         return arena->MakeNext(statement);
     }
     CPlainStatement::Parts parts;
-    if (!ReadsPlain(statement, target, servers, parts))
+    if (!ReadsPlain(statement, 0, &statement, target, servers, parts))
         return nullptr;
+    return CPlainStatement::MakeShared(statement, parts);
+}
+
+// The same for the source of a statement whose prefix holds the words of `target`, read with no servers to ask.
+std::shared_ptr<CPlainStatement> ParseSource(QStringView prefix, const QString& source, const PlainTargetWords& target,
+                                             CPlainStatementArena* arena)
+{
+    if (arena != nullptr) {
+        if (!ReadsPlain(source, prefix.size(), nullptr, &target, nullptr, arena->NextParts()))
+            return nullptr;
+        return arena->MakeNext(prefix, source);
+    }
+    CPlainStatement::Parts parts;
+    if (!ReadsPlain(source, prefix.size(), nullptr, &target, nullptr, parts))
+        return nullptr;
+    QString statement;
+    WriteStatement(statement, prefix, source);
     return CPlainStatement::MakeShared(statement, parts);
 }
 
@@ -726,4 +763,23 @@ std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const QString& sta
         !HoldsOnlyPlainCharacters(QStringView(statement).sliced(words->sourceStart)))
         return nullptr;
     return ParsePlain(statement, &*words, servers, arena);
+}
+
+std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(QStringView prefix, const QString& source,
+                                                              const CellRange& area, const PlainStatementTerms& terms,
+                                                              IServerFunctionHook* servers, CPlainStatementArena* arena,
+                                                              QString& statement)
+{
+    const PlainTarget target{area, prefix.size()};
+    // Servers are asked about phrases of the whole statement, and a caption is looked for in all of it.
+    std::optional<PlainTargetWords> words;
+    if (servers == nullptr && terms.caption.isEmpty() && terms.lowerCaption.isEmpty())
+        words = TargetWordsOf(prefix, target);
+    if (!words) {
+        WriteStatement(statement, prefix, source);
+        return Parse(statement, target, terms, servers, arena);
+    }
+    if (!terms.keywordWordsOutsideAscii || !HoldsOnlyPlainCharacters(source))
+        return nullptr;
+    return ParseSource(prefix, source, *words, arena);
 }

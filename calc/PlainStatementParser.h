@@ -49,4 +49,11 @@ public:
     static std::shared_ptr<CPlainStatement> Parse(const QString& statement, const PlainTarget& target,
                                                   const PlainStatementTerms& terms, IServerFunctionHook* servers,
                                                   CPlainStatementArena* arena = nullptr);
+    // The same for the statement `prefix` followed by `source` with the target `{area, prefix.size()}`, written
+    // into `statement` (its memory used again) only when the reading needs it whole: when the prefix is not the
+    // target's cells, when there are servers to ask or a caption to look for. The kept statement holds the text
+    // in its own block either way.
+    static std::shared_ptr<CPlainStatement> Parse(QStringView prefix, const QString& source, const CellRange& area,
+                                                  const PlainStatementTerms& terms, IServerFunctionHook* servers,
+                                                  CPlainStatementArena* arena, QString& statement);
 };

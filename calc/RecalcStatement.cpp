@@ -30,7 +30,7 @@ int WriteNumber(char16_t* out, int number)
 
 constexpr std::u16string_view kLet = u"let ";
 // "let ", the area and "=": at most 4 + 2 + 11 + 1 + 2 + 11 + 1 characters.
-constexpr int kMostPrefix = 40;
+static_assert(kMostLetPrefix >= 4 + 2 + 11 + 1 + 2 + 11 + 1);
 
 // Writes "let ", the area and "=" at `out`; the number of characters written.
 int WritePrefix(char16_t* out, const CTableFile& file, const CellRange& area)
@@ -59,6 +59,11 @@ int WritePrefix(char16_t* out, const CTableFile& file, const CellRange& area)
 
 } // namespace
 
+int WriteLetPrefix(char16_t* out, const CTable& table, const CellRange& area)
+{
+    return WritePrefix(out, table.File(), area);
+}
+
 QString LetStatementText(const CTable& table, const CellRange& area, const QString& text)
 {
     QString statement;
@@ -68,7 +73,7 @@ QString LetStatementText(const CTable& table, const CellRange& area, const QStri
 
 void WriteLetStatement(QString& statement, const CTable& table, const CellRange& area, const QString& text)
 {
-    char16_t prefix[kMostPrefix];
+    char16_t prefix[kMostLetPrefix];
     const int prefixSize = WritePrefix(prefix, table.File(), area);
     const qsizetype size = prefixSize + text.size();
     // A string's reserve reallocates when asked for all it holds: a string kept for the next one gets room.
@@ -84,7 +89,7 @@ void WriteLetStatement(QString& statement, const CTable& table, const CellRange&
 
 bool IsLetStatementOf(QStringView statement, const CTable& table, const CellRange& area, QStringView text)
 {
-    char16_t prefix[kMostPrefix];
+    char16_t prefix[kMostLetPrefix];
     const int prefixSize = WritePrefix(prefix, table.File(), area);
     return statement.size() == prefixSize + text.size() && statement.first(prefixSize) == QStringView(prefix, prefixSize)
            && statement.sliced(prefixSize) == text;
