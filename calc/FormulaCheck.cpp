@@ -175,15 +175,19 @@ std::optional<FormulaReferenceList> CFormulaCheck::Compile(const CellRange& area
     const QString blanked = marked ? CLexer::BlankMovingMarks(text) : QString();
     const QString& source = marked ? blanked : text;
     CCalcAreaList* set = m_Table.FormulaSet();
-    // The statement is written only when the quick way does not take it.
-    char16_t prefix[kMostLetPrefix];
-    const int prefixSize = WriteLetPrefix(prefix, m_Table, area);
+    CPlainStatementArena* arena = set ? &set->PlainStatements().Arena() : nullptr;
+    // The statement ("let", the area's cells, "=", the source) is written only when the quick way refuses it or
+    // reads it whole. Every road returns `formula`, made in the caller's place.
+    const bool fromSource = LetStatementNamesCells(m_Table, area) && m_Compiler.CompilesPlainFromSource(area);
     std::optional<FormulaReferenceList> formula =
-        m_Compiler.CompilePlain(area, QStringView(prefix, prefixSize), source,
-                                set ? &set->PlainStatements().Arena() : nullptr, m_Statement);
+        fromSource ? m_Compiler.CompilePlainSource(area, source, arena) : std::nullopt;
     if (formula)
         return formula;
     WriteLetStatement(m_Statement, m_Table, area, source);
+    if (!fromSource)
+        formula = m_Compiler.CompilePlain(area, m_Statement, arena, m_Statement.size() - source.size());
+    if (formula)
+        return formula;
     // Only the full compiler reads the statement from its environment; the text is copied for it.
     const QString statement = m_Statement;
     m_Environment.SetCommandText(statement);

@@ -74,11 +74,12 @@ CPlainStatement* CPlainStatement::MakeIn(std::pmr::memory_resource& memory, QStr
     return MakeAt(memory.allocate(layout.size, Layout::kAlignment), layout, prefix, source, parts);
 }
 
-std::shared_ptr<CPlainStatement> CPlainStatement::MakeShared(const QString& text, const Parts& parts)
+std::shared_ptr<CPlainStatement> CPlainStatement::MakeShared(QStringView prefix, QStringView source,
+                                                             const Parts& parts)
 {
-    const Layout layout = Layout::Of(text.size(), parts);
+    const Layout layout = Layout::Of(prefix.size() + source.size(), parts);
     void* block = ::operator new(layout.size, std::align_val_t(Layout::kAlignment));
-    return std::shared_ptr<CPlainStatement>(MakeAt(block, layout, text, QStringView(), parts),
+    return std::shared_ptr<CPlainStatement>(MakeAt(block, layout, prefix, source, parts),
                                             [](CPlainStatement* statement) {
                                                 std::destroy_at(statement);
                                                 ::operator delete(static_cast<void*>(statement),

@@ -98,8 +98,9 @@ public:
     // The same for the text `prefix` followed by `source`, written only in the block.
     static CPlainStatement* MakeIn(std::pmr::memory_resource& memory, QStringView prefix, QStringView source,
                                    const Parts& parts);
-    // The same in a block of its own on the heap, freed with the last pointer.
-    static std::shared_ptr<CPlainStatement> MakeShared(const QString& text, const Parts& parts);
+    // The same for the text `prefix` followed by `source` in a block of its own on the heap, freed with the last
+    // pointer.
+    static std::shared_ptr<CPlainStatement> MakeShared(QStringView prefix, QStringView source, const Parts& parts);
 
     CPlainStatement(const CPlainStatement&) = delete;
     CPlainStatement& operator=(const CPlainStatement&) = delete;

@@ -104,65 +104,79 @@ struct NotPlain
 
 constexpr qsizetype kLetSize = 3;
 
-// What a statement that begins with "let ", a target's cells and "=" holds of the target.
+// What a statement that begins with "let ", a target's cells and "=" holds of the target, and those words.
 struct PlainTargetWords
 {
-    AreaDescriptor area;        // as reading the cells gives it
-    qsizetype firstLetters = 0; // the column letters of the first cell
+    static constexpr qsizetype kMostPrefix = 4 + 2 * (2 + 4) + 2; // "let ", two cells, ":" and "="
+
+    CPlainStatement::CellArea area; // as reading the cells gives it
+    qsizetype firstLetters = 0;     // the column letters of the first cell
     qsizetype firstWordSize = 0;
-    qsizetype sourceStart = 0;
+    qsizetype sourceStart = 0;      // the size of the prefix
+    char16_t prefix[kMostPrefix];
+
+    QStringView Prefix() const { return QStringView(prefix, sourceStart); }
 };
 
-// The size of the cell word at the beginning of `text` when it is the word of `corner` as the check writes it
-// (one or two capital column letters and the row without leading zeros) and one the parser reads as a cell, its
-// letters' count in `letters`; 0 otherwise.
-qsizetype MatchCellWord(QStringView text, const CellCorner& corner, qsizetype& letters)
+// Whether the parser reads the cell at `corner`, written as one or two column letters and the row number, as a
+// cell.
+bool ReadsAsCell(const CellCorner& corner)
 {
-    constexpr int kLetters = 26;
-    constexpr qsizetype kMostRowDigits = 4;
-    static_assert(CAreaParser::kMaxRow < 10000);
-    if (corner.col < 1 || corner.col - 1 > A1Reference::kMaxColumnIndex || corner.row < 1 ||
-        corner.row > CAreaParser::kMaxRow)
-        return 0;
-    const int column0 = corner.col - 1;
-    letters = column0 >= kLetters ? 2 : 1;
-    if (text.size() <= letters)
-        return 0;
-    if (letters == 2 && text[0].unicode() != char16_t(u'A' + column0 / kLetters - 1))
-        return 0;
-    if (text[letters - 1].unicode() != char16_t(u'A' + column0 % kLetters) || text[letters].unicode() == u'0')
-        return 0;
-    qsizetype end = letters;
-    int row = 0;
-    while (end < text.size() && end - letters < kMostRowDigits && IsAsciiDigit(text[end].unicode())) {
-        row = row * 10 + (text[end].unicode() - u'0');
-        ++end;
-    }
-    return end > letters && row == corner.row ? end : 0;
+    return corner.col >= 1 && corner.col - 1 <= A1Reference::kMaxColumnIndex && corner.row >= 1 &&
+           corner.row <= CAreaParser::kMaxRow;
 }
 
-// The target's words when `statement` begins with "let ", the cells of `target` and "=" right before its source.
-std::optional<PlainTargetWords> TargetWordsOf(QStringView text, const PlainTarget& target)
+bool IsSingleCell(const CellRange& area)
 {
-    if (target.sourceStart > text.size() || !text.startsWith(u"let ", Qt::CaseSensitive))
-        return std::nullopt;
-    qsizetype size = kLetSize + 1;
-    const CellRange& area = target.area;
+    return area.first.row == area.last.row && area.first.col == area.last.col;
+}
+
+// Whether the parser reads the target words of `area` as its cells.
+bool ReadsAsCells(const CellRange& area)
+{
+    return ReadsAsCell(area.first) && (IsSingleCell(area) || ReadsAsCell(area.last));
+}
+
+// Writes the cell at `corner` as the parser reads a cell word, one or two column letters and the row number;
+// the size of the word and, in `letters`, of its letters; 0 when the parser would not read it as a cell.
+qsizetype WriteCellWord(char16_t* out, const CellCorner& corner, qsizetype& letters)
+{
+    static_assert(CAreaParser::kMaxRow < 10000);
+    if (!ReadsAsCell(corner))
+        return 0;
+    letters = WriteColumnLetters(out, corner.col);
+    const int row = corner.row;
+    char16_t* digit = out + letters;
+    if (row >= 1000)
+        *digit++ = char16_t(u'0' + row / 1000);
+    if (row >= 100)
+        *digit++ = char16_t(u'0' + row / 100 % 10);
+    if (row >= 10)
+        *digit++ = char16_t(u'0' + row / 10 % 10);
+    *digit++ = char16_t(u'0' + row % 10);
+    return digit - out;
+}
+
+// The target's words for `area` ("let ", its cells as the parser reads them and "="); none when the parser
+// would not read its cells as cells.
+std::optional<PlainTargetWords> TargetWordsOf(const CellRange& area)
+{
     PlainTargetWords words;
-    words.firstWordSize = MatchCellWord(text.sliced(size), area.first, words.firstLetters);
+    char16_t* const prefix = words.prefix;
+    std::copy_n(u"let ", kLetSize + 1, prefix);
+    qsizetype size = kLetSize + 1;
+    words.firstWordSize = WriteCellWord(prefix + size, area.first, words.firstLetters);
     if (words.firstWordSize == 0)
         return std::nullopt;
     size += words.firstWordSize;
     words.area.firstColumn = area.first.col - 1;
     words.area.firstRow = area.first.row - 1;
-    if (area.first.row == area.last.row && area.first.col == area.last.col) {
+    if (IsSingleCell(area)) {
         words.area.flags |= AreaDescriptor::kSingleValue;
     } else {
-        if (size >= text.size() || text[size] != u':')
-            return std::nullopt;
-        ++size;
+        prefix[size++] = u':';
         qsizetype lastLetters = 0;
-        const qsizetype lastWord = MatchCellWord(text.sliced(size), area.last, lastLetters);
+        const qsizetype lastWord = WriteCellWord(prefix + size, area.last, lastLetters);
         if (lastWord == 0)
             return std::nullopt;
         size += lastWord;
@@ -170,12 +184,18 @@ std::optional<PlainTargetWords> TargetWordsOf(QStringView text, const PlainTarge
         words.area.lastRow = area.last.row - 1;
     }
     words.area.flags |= AreaDescriptor::kNoPage;
-    if (size >= text.size() || text[size] != u'=')
-        return std::nullopt;
-    ++size;
-    if (target.sourceStart != size)
-        return std::nullopt;
+    prefix[size++] = u'=';
     words.sourceStart = size;
+    return words;
+}
+
+// The target's words when `statement` begins with "let ", the cells of `target` and "=" right before its source.
+std::optional<PlainTargetWords> TargetWordsOf(QStringView statement, const PlainTarget& target)
+{
+    std::optional<PlainTargetWords> words = TargetWordsOf(target.area);
+    if (!words || target.sourceStart != words->sourceStart || statement.size() < words->sourceStart ||
+        statement.first(words->sourceStart) != words->Prefix())
+        return std::nullopt;
     return words;
 }
 
@@ -223,16 +243,10 @@ public:
         OfferPhrase({kLetSize + 1, kLetSize + 1 + target.firstWordSize, kLetSize + 1 + target.firstWordSize});
         if (TablesHoldWordsWithDigits())
             throw NotPlain();
-        CPlainStatement::CellArea area;
-        area.flags = target.area.flags;
-        area.firstRow = target.area.firstRow;
-        area.firstColumn = target.area.firstColumn;
-        area.lastRow = target.area.lastRow;
-        area.lastColumn = target.area.lastColumn;
-        EmitReference(Items::Target, area);
+        EmitReference(Items::Target, target.area);
         m_nPosition = target.sourceStart - m_nOffset;
         Next();
-        ReadSource(target.area.IsSingleValue() ? kSingle : kNotSingle);
+        ReadSource((target.area.flags & AreaDescriptor::kSingleValue) != 0 ? kSingle : kNotSingle);
     }
 
 private:
@@ -654,21 +668,6 @@ bool MayHoldCaption(const QString& statement, const PlainStatementTerms& terms)
            || (!terms.lowerCaption.isEmpty() && statement.contains(terms.lowerCaption, Qt::CaseInsensitive));
 }
 
-// Writes `prefix` and `source` into `statement`, whose memory is used again when it holds enough and is not shared.
-void WriteStatement(QString& statement, QStringView prefix, QStringView source)
-{
-    const qsizetype size = prefix.size() + source.size();
-    // A string's reserve reallocates when asked for all it holds: a string kept for the next one gets room.
-    if (!statement.isDetached() || statement.capacity() <= size) {
-        statement = QString();
-        statement.reserve(size + 16);
-    }
-    statement.resize(size);
-    QChar* out = statement.data();
-    std::copy(prefix.begin(), prefix.end(), out);
-    std::copy(source.begin(), source.end(), out + prefix.size());
-}
-
 // Reads `text`, which begins at `offset` of the statement (`statement`, when written whole), into `parts`, after
 // `target` when one is given; false when it is not plain.
 bool ReadsPlain(QStringView text, qsizetype offset, const QString* statement, const PlainTargetWords* target,
@@ -707,13 +706,14 @@ std::shared_ptr<CPlainStatement> ParsePlain(const QString& statement, const Plai
     CPlainStatement::Parts parts;
     if (!ReadsPlain(statement, 0, &statement, target, servers, parts))
         return nullptr;
-    return CPlainStatement::MakeShared(statement, parts);
+    return CPlainStatement::MakeShared(statement, QStringView(), parts);
 }
 
 // The same for the source of a statement whose prefix holds the words of `target`, read with no servers to ask.
-std::shared_ptr<CPlainStatement> ParseSource(QStringView prefix, const QString& source, const PlainTargetWords& target,
+std::shared_ptr<CPlainStatement> ParseSource(const QString& source, const PlainTargetWords& target,
                                              CPlainStatementArena* arena)
 {
+    const QStringView prefix = target.Prefix();
     if (arena != nullptr) {
         if (!ReadsPlain(source, prefix.size(), nullptr, &target, nullptr, arena->NextParts()))
             return nullptr;
@@ -722,9 +722,7 @@ std::shared_ptr<CPlainStatement> ParseSource(QStringView prefix, const QString& 
     CPlainStatement::Parts parts;
     if (!ReadsPlain(source, prefix.size(), nullptr, &target, nullptr, parts))
         return nullptr;
-    QString statement;
-    WriteStatement(statement, prefix, source);
-    return CPlainStatement::MakeShared(statement, parts);
+    return CPlainStatement::MakeShared(prefix, source, parts);
 }
 
 } // namespace
@@ -765,21 +763,21 @@ std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const QString& sta
     return ParsePlain(statement, &*words, servers, arena);
 }
 
-std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(QStringView prefix, const QString& source,
-                                                              const CellRange& area, const PlainStatementTerms& terms,
-                                                              IServerFunctionHook* servers, CPlainStatementArena* arena,
-                                                              QString& statement)
+bool CPlainStatementParser::ReadsFromAreaAndSource(const CellRange& area, const PlainStatementTerms& terms,
+                                                   IServerFunctionHook* servers)
 {
-    const PlainTarget target{area, prefix.size()};
     // Servers are asked about phrases of the whole statement, and a caption is looked for in all of it.
-    std::optional<PlainTargetWords> words;
-    if (servers == nullptr && terms.caption.isEmpty() && terms.lowerCaption.isEmpty())
-        words = TargetWordsOf(prefix, target);
-    if (!words) {
-        WriteStatement(statement, prefix, source);
-        return Parse(statement, target, terms, servers, arena);
-    }
-    if (!terms.keywordWordsOutsideAscii || !HoldsOnlyPlainCharacters(source))
+    return servers == nullptr && terms.caption.isEmpty() && terms.lowerCaption.isEmpty() && ReadsAsCells(area);
+}
+
+std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const CellRange& area, const QString& source,
+                                                              const PlainStatementTerms& terms,
+                                                              CPlainStatementArena* arena)
+{
+    const std::optional<PlainTargetWords> words = TargetWordsOf(area);
+    Q_ASSERT(words && terms.caption.isEmpty() && terms.lowerCaption.isEmpty());
+    if (!words || !terms.keywordWordsOutsideAscii || !terms.caption.isEmpty() || !terms.lowerCaption.isEmpty() ||
+        !HoldsOnlyPlainCharacters(source))
         return nullptr;
-    return ParseSource(prefix, source, *words, arena);
+    return ParseSource(source, *words, arena);
 }

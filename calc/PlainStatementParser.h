@@ -49,11 +49,15 @@ public:
     static std::shared_ptr<CPlainStatement> Parse(const QString& statement, const PlainTarget& target,
                                                   const PlainStatementTerms& terms, IServerFunctionHook* servers,
                                                   CPlainStatementArena* arena = nullptr);
-    // The same for the statement `prefix` followed by `source` with the target `{area, prefix.size()}`, written
-    // into `statement` (its memory used again) only when the reading needs it whole: when the prefix is not the
-    // target's cells, when there are servers to ask or a caption to look for. The kept statement holds the text
-    // in its own block either way.
-    static std::shared_ptr<CPlainStatement> Parse(QStringView prefix, const QString& source, const CellRange& area,
-                                                  const PlainStatementTerms& terms, IServerFunctionHook* servers,
-                                                  CPlainStatementArena* arena, QString& statement);
+    // Whether Parse(area, source, ...) reads the statements of `area` under `terms` with `servers`: the parser
+    // reads the area's corners as cells, and there are no servers to ask about the words of the whole statement
+    // nor a caption to look for in it.
+    static bool ReadsFromAreaAndSource(const CellRange& area, const PlainStatementTerms& terms,
+                                       IServerFunctionHook* servers);
+    // For such an area: the answer Parse gives for the statement "let ", the cells of `area` (one or two capital
+    // column letters and the row), "=" and `source`, with the target handed; the statement is written only into
+    // the kept statement's block.
+    static std::shared_ptr<CPlainStatement> Parse(const CellRange& area, const QString& source,
+                                                  const PlainStatementTerms& terms,
+                                                  CPlainStatementArena* arena = nullptr);
 };

@@ -30,17 +30,27 @@ int WriteNumber(char16_t* out, int number)
 
 constexpr std::u16string_view kLet = u"let ";
 // "let ", the area and "=": at most 4 + 2 + 11 + 1 + 2 + 11 + 1 characters.
-static_assert(kMostLetPrefix >= 4 + 2 + 11 + 1 + 2 + 11 + 1);
+constexpr int kMostPrefix = 40;
+
+bool IsSingleCell(const CellRange& area)
+{
+    return area.first.row == area.last.row && area.first.col == area.last.col;
+}
+
+// A single cell on a row of the variable area is named by its column alone ("v_B").
+bool NamedAsRowOfVarArea(const CTableFile& file, const CellRange& area)
+{
+    const int start = file.GetVarAreaStart();
+    return IsSingleCell(area) && file.GetVarAreaKind() == ReportLayout::VarArea::kRows && area.first.row >= start &&
+           area.first.row < start + file.GetVarAreaCapacity();
+}
 
 // Writes "let ", the area and "=" at `out`; the number of characters written.
 int WritePrefix(char16_t* out, const CTableFile& file, const CellRange& area)
 {
     int count = int(std::copy(kLet.begin(), kLet.end(), out) - out);
-    const bool single = area.first.row == area.last.row && area.first.col == area.last.col;
-    const int start = file.GetVarAreaStart();
-    const bool onRowArea = file.GetVarAreaKind() == ReportLayout::VarArea::kRows && area.first.row >= start &&
-                           area.first.row < start + file.GetVarAreaCapacity();
-    if (single && onRowArea) {
+    const bool single = IsSingleCell(area);
+    if (NamedAsRowOfVarArea(file, area)) {
         out[count++] = u'v';
         out[count++] = u'_';
         count += WriteColumnLetters(out + count, area.first.col);
@@ -59,9 +69,9 @@ int WritePrefix(char16_t* out, const CTableFile& file, const CellRange& area)
 
 } // namespace
 
-int WriteLetPrefix(char16_t* out, const CTable& table, const CellRange& area)
+bool LetStatementNamesCells(const CTable& table, const CellRange& area)
 {
-    return WritePrefix(out, table.File(), area);
+    return !NamedAsRowOfVarArea(table.File(), area);
 }
 
 QString LetStatementText(const CTable& table, const CellRange& area, const QString& text)
@@ -73,7 +83,7 @@ QString LetStatementText(const CTable& table, const CellRange& area, const QStri
 
 void WriteLetStatement(QString& statement, const CTable& table, const CellRange& area, const QString& text)
 {
-    char16_t prefix[kMostLetPrefix];
+    char16_t prefix[kMostPrefix];
     const int prefixSize = WritePrefix(prefix, table.File(), area);
     const qsizetype size = prefixSize + text.size();
     // A string's reserve reallocates when asked for all it holds: a string kept for the next one gets room.
@@ -89,7 +99,7 @@ void WriteLetStatement(QString& statement, const CTable& table, const CellRange&
 
 bool IsLetStatementOf(QStringView statement, const CTable& table, const CellRange& area, QStringView text)
 {
-    char16_t prefix[kMostLetPrefix];
+    char16_t prefix[kMostPrefix];
     const int prefixSize = WritePrefix(prefix, table.File(), area);
     return statement.size() == prefixSize + text.size() && statement.first(prefixSize) == QStringView(prefix, prefixSize)
            && statement.sliced(prefixSize) == text;
