@@ -91,7 +91,7 @@ std::optional<CPlainFormula> CPlainFormula::From(const CompiledExpr& target, con
     const AreaDescriptor& targetArea = *target.items[0].payload.area;
     formula.m_bSingleTarget = target.resultKind == CompiledExpr::kPlainValues || targetArea.IsSingleValue();
     formula.m_Target = {targetArea.firstRow, targetArea.firstColumn, targetArea.lastRow, targetArea.lastColumn,
-                        formula.m_bSingleTarget, false, 0};
+                        formula.m_bSingleTarget, false};
     const std::span<CodeItem> items = source.Items();
     formula.m_Steps.reserve(items.size());
     formula.m_Operands.reserve(size_t(std::count_if(items.begin(), items.end(), [](const CodeItem& item) {
@@ -121,7 +121,7 @@ bool CPlainFormula::AddSourceItem(const CodeItem& item, int& depth, int& deepest
         step.op = Op::Operand;
         step.operand = int(m_Operands.size());
         m_Operands.push_back({area.firstRow, area.firstColumn, area.lastRow, area.lastColumn, area.IsSingleValue(),
-                              false, 0});
+                              false});
         break;
     }
     case CodeKind::FunctionCall: {
@@ -130,7 +130,7 @@ bool CPlainFormula::AddSourceItem(const CodeItem& item, int& depth, int& deepest
         const AreaDescriptor& area = static_cast<const PageAggregateArgs*>(item.payload.call.arguments)->area;
         step.op = Op::PageTotal;
         step.operand = int(m_Operands.size());
-        m_Operands.push_back({area.firstRow, area.firstColumn, area.lastRow, area.lastColumn, false, true, 0});
+        m_Operands.push_back({area.firstRow, area.firstColumn, area.lastRow, area.lastColumn, false, true});
         break;
     }
     case CodeKind::Operator:
@@ -227,6 +227,8 @@ void CPlainFormula::PlaceIn(CTable& table, quint32 page)
     for (const Operand& operand : m_Operands)
         PlaceCells(table, placement, operand);
     PlaceCells(table, placement, m_Target);
+    for (Operand& operand : m_Operands)
+        operand.placedCell = operand.single && m_Slots[operand.firstSlot];
     // A page total adds up every cell of its area, once per combined cell: read straight from the page
     // data only when each of its cells was placed and none is combined.
     m_bTotalsPlaced = true;
@@ -245,6 +247,7 @@ void CPlainFormula::PlaceIn(CTable& table, quint32 page)
     m_bReadsOnlyPageData = m_bTotalsPlaced && AllPlaced(m_Target)
                            && std::all_of(m_Operands.begin(), m_Operands.end(),
                                           [this](const Operand& operand) { return AllPlaced(operand); });
+    m_bWritesOneUnreadCell = m_bReadsOnlyPageData && m_Target.SlotCount() == 1 && !ReadsTargetCell();
     m_pPlacedFor = &table;
 }
 
@@ -319,10 +322,15 @@ bool CPlainFormula::Evaluate(const PageReader& reader, int n, double& result) co
         double pushed = 0.0;
         switch (step.op) {
         case Op::Constant: pushed = step.constant; break;
-        case Op::Operand:
-            if (!ReadOperand(reader, m_Operands[size_t(step.operand)], n, pushed))
+        case Op::Operand: {
+            // A placed cell, the common operand, is read here, as ReadOperand reads it.
+            const Operand& operand = m_Operands[size_t(step.operand)];
+            if (operand.placedCell)
+                pushed = CTable::NumberInSlot(*reader.record, *m_Slots[operand.firstSlot], reader.rounding).value_or(0.0);
+            else if (!ReadOperand(reader, operand, n, pushed))
                 return false;
             break;
+        }
         case Op::PageTotal:
             if (!SumOperand(reader, m_Operands[size_t(step.operand)], pushed))
                 return false;
@@ -365,23 +373,51 @@ bool CPlainFormula::ComputeValues(const PageReader& reader, std::vector<double>&
     return true;
 }
 
+double CPlainFormula::StoredNumber(double value, std::optional<bool> zeroResultsShown)
+{
+    return zeroResultsShown ? CTable::StoredCalcNumber(value, *zeroResultsShown) : CTable::StoredCalcNumber(value);
+}
+
 bool CPlainFormula::RunOnPageData(const CTable& table, CTablePage& record, std::vector<double>& values,
                                   std::optional<bool> zeroResultsShown) const
 {
     if (!ReadsOnlyPageData(table))
         return false;
+    const PageReader reader{nullptr, CTable::CalcRounding(), &record, record.GetPageNo()};
+    if (m_bWritesOneUnreadCell)
+        return RunIntoUnreadCell(reader, record, zeroResultsShown);
     // The recalculation empties the target before the formula runs; the formula may read its own target.
-    if (!EmptyTarget(record))
+    if (!EmptyTarget(record) || !ComputeValues(reader, values))
         return false;
-    if (!ComputeValues({nullptr, CTable::CalcRounding(), &record, record.GetPageNo()}, values))
-        return false;
-    for (size_t n = 0; n < values.size(); ++n) {
-        const double stored = zeroResultsShown ? CTable::StoredCalcNumber(values[n], *zeroResultsShown)
-                                               : CTable::StoredCalcNumber(values[n]);
-        if (!record.SetFixedNumberAt(m_Slots[m_Target.firstSlot + n].offset, stored))
+    for (size_t n = 0; n < values.size(); ++n)
+        if (!record.SetFixedNumberAt(m_Slots[m_Target.firstSlot + n].offset, StoredNumber(values[n], zeroResultsShown)))
             return false;
-    }
     return true;
+}
+
+bool CPlainFormula::RunIntoUnreadCell(const PageReader& reader, CTablePage& record,
+                                      std::optional<bool> zeroResultsShown) const
+{
+    // The formula does not read its target, so emptying it first could not change the value: the cell is
+    // written once, and emptied only when the assignment has to run the formula, as emptying first leaves it.
+    const qint64 offset = m_Slots[m_Target.firstSlot].offset;
+    if (!record.HoldsFixedNumberAt(offset))
+        return false;
+    double value = 0.0;
+    if (!Evaluate(reader, 0, value)) {
+        (void)record.SetFixedNumberAt(offset, std::bit_cast<double>(CTable::UnsetMarker));
+        return false;
+    }
+    return record.SetFixedNumberAt(offset, StoredNumber(value, zeroResultsShown));
+}
+
+bool CPlainFormula::ReadsTargetCell() const
+{
+    const std::span<const Slot> target = SlotsOf(m_Target);
+    const std::span<const Slot> operands(m_Slots.data(), m_Target.firstSlot);
+    return std::any_of(operands.begin(), operands.end(), [&](const Slot& read) {
+        return std::any_of(target.begin(), target.end(), [&](const Slot& written) { return read.offset == written.offset; });
+    });
 }
 
 bool CPlainFormula::Run(IShlInterpreter& interpreter, std::vector<double>& values)

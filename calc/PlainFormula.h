@@ -89,6 +89,7 @@ private:
         int lastColumn = 0;
         bool single = true;
         bool total = false; // summed by a page total, not read element by element
+        bool placedCell = false; // a single cell placed in the page data: its one slot read straight
         // Where its cells' slots begin in m_Slots, row by row.
         size_t firstSlot = 0;
 
@@ -118,7 +119,7 @@ private:
     struct PageReader
     {
         CTable* table = nullptr; // for the cells read the table's way; null on RunOnPageData's road
-        const CTable::Rounding* rounding = nullptr;
+        CTable::Rounding rounding;
         const CTablePage* record = nullptr;
         quint32 page = 0;
     };
@@ -135,6 +136,12 @@ private:
     // compute them.
     bool ComputeValues(const PageReader& reader, std::vector<double>& values) const;
     bool HasAreaOperands() const;
+    // Whether an operand reads a cell of the target; the slots must have been placed.
+    bool ReadsTargetCell() const;
+    // RunOnPageData of a formula that writes one cell it does not read.
+    bool RunIntoUnreadCell(const PageReader& reader, CTablePage& record, std::optional<bool> zeroResultsShown) const;
+    // The number written for a result `value`, as the table stores it.
+    static double StoredNumber(double value, std::optional<bool> zeroResultsShown);
     void PlaceCells(CTable& table, CTable::CellPlacement& placement, const Operand& operand);
     bool AllPlaced(const Operand& operand) const;
     std::span<const Slot> SlotsOf(const Operand& operand) const;
@@ -155,5 +162,6 @@ private:
     bool m_bElementwise = false;             // an area operand gives each element of an area target its own value
     bool m_bTotalsPlaced = false;            // every page total's cells were placed, none combined
     bool m_bReadsOnlyPageData = false;       // every cell read and written was placed
+    bool m_bWritesOneUnreadCell = false;     // and the target is one cell no operand reads
     const CTable* m_pPlacedFor = nullptr;    // the table the operands' slots were placed in
 };

@@ -200,10 +200,13 @@ public:
             return RunPageOnData(areas, page, progress);
         if (m_pCompiled)
             m_pCompiled->Reserve(areas.size());
+        m_NodeRoad.reset();
         // The last formula that ran on the page data, whose statement the command buffer does not hold yet.
         std::optional<size_t> unnoted;
         for (size_t i = 0; i < areas.size(); ++i) {
             const bool shown = progress.Step(int(page), int(i));
+            if (shown)
+                m_NodeRoad.reset(); // the status bar and the keyboard had their turn
             if (clearAreas) {
                 unnoted = RunFormulaOnPage(areas[i], i, page) ? std::optional<size_t>(i) : std::nullopt;
             } else {
@@ -361,6 +364,19 @@ private:
     // buffer still holds an earlier statement (NoteStatement gives it this one's).
     bool RunFormulaOnPage(const CellRange& area, size_t index, quint32 page)
     {
+        if (CTablePage* data = NodeRoadData(page)) {
+            if (const CPlainFormula* quick = m_pCompiled->PrepareNodeQuickRoad(m_NodeRoad->nodes, index, area)) {
+                if (!quick->EmptyTarget(*data))
+                    return RunStoredFormula(area, index, page, page);
+                if (!m_pCompiled->RunOnPageData(index, m_Table, *data))
+                    return RunStoredFormula(area, index, page, std::nullopt); // its area is empty already
+                if (m_Interpreter.GetInterpreterDocument() != nullptr)
+                    m_NodeRoad.reset(); // the report's window was shown the values
+                return true;
+            }
+        }
+        if (m_NodeRoad && m_NodeRoad->data != nullptr)
+            m_NodeRoad.reset(); // what the formula runs may change the table
         CellFormulaRecord record;
         if (!ReadFormula(area, true, record)) {
             ClearArea(area, page);
@@ -384,18 +400,55 @@ private:
     const CPlainFormula* KeptQuickRoad(const CellRange& area, size_t index, const CellFormulaRecord& stored,
                                        quint32 page, CTablePage*& data)
     {
-        const bool pageRun =
-            m_Buffer.m_nCalcKind == CCommandBuffer::kCalcTable || m_Buffer.m_nCalcKind == CCommandBuffer::kCalcPage;
-        if (!m_pCompiled || !pageRun || quint32(m_Interpreter.GetCalcPage()) != page || m_Table.GetCurrentPage() != page
-            || m_Interpreter.GetCurrentTable() != &m_Table || !m_Table.IsWritingResults()
-            || m_Table.IsPageCalculated(page) == 0 || m_Table.HasReadOnlyOperations()
-            || m_Table.File().GetPasswordSlot(0).has_value())
+        if (!KeptQuickRoadsRunOn(page))
             return nullptr;
         const CPlainFormula* quick = m_pCompiled->PrepareKeptQuickRoad(index, area, stored);
         if (quick == nullptr || !quick->WritesPlacedArea(m_Table, area))
             return nullptr;
         data = m_Table.CalcPageRecord(page);
         return data != nullptr && StatementFits(area, stored.text) ? quick : nullptr;
+    }
+
+    // Whether formulas with a quick road the formula check kept may run straight on the page data of `page`: the
+    // current page of a report without protection whose results a page or whole-report run writes.
+    bool KeptQuickRoadsRunOn(quint32 page) const
+    {
+        const bool pageRun =
+            m_Buffer.m_nCalcKind == CCommandBuffer::kCalcTable || m_Buffer.m_nCalcKind == CCommandBuffer::kCalcPage;
+        return m_pCompiled && pageRun && quint32(m_Interpreter.GetCalcPage()) == page && m_Table.GetCurrentPage() == page
+               && m_Interpreter.GetCurrentTable() == &m_Table && m_Table.IsWritingResults()
+               && m_Table.IsPageCalculated(page) != 0 && !m_Table.HasReadOnlyOperations()
+               && !m_Table.File().GetPasswordSlot(0).has_value();
+    }
+
+    // The page record formulas of `page` run on straight from the formula set's nodes (KeptQuickRoad's road
+    // without reading each stored formula), or null when they cannot. Found once and kept while only page data
+    // changes: RunPage forgets it whenever anything else had its turn.
+    CTablePage* NodeRoadData(quint32 page)
+    {
+        if (!m_NodeRoad) {
+            m_NodeRoad.emplace();
+            if (KeptQuickRoadsRunOn(page))
+                if (std::optional<CRecalcCompiledFormulas::NodeRoad> nodes = m_pCompiled->OpenNodeRoad()) {
+                    m_NodeRoad->nodes = *nodes;
+                    m_NodeRoad->data = m_Table.CalcPageRecord(page);
+                }
+        }
+        return m_NodeRoad->data;
+    }
+
+    // Reads formula `index` of `area` and runs its statement, as RunFormulaOnPage does when the quick road does not
+    // take it (emptying its area first on `emptyOnPage`). False: it did not run on the page data.
+    bool RunStoredFormula(const CellRange& area, size_t index, quint32 page, std::optional<quint32> emptyOnPage)
+    {
+        m_NodeRoad.reset();
+        CellFormulaRecord record;
+        if (!ReadFormula(area, true, record)) {
+            ClearArea(area, page);
+            return false;
+        }
+        RunFormulaRead(area, index, record, true, emptyOnPage);
+        return false;
     }
 
     // Whether the command buffer takes the statement of the formula `text` of `area`: RunFormula runs no other.
@@ -509,6 +562,13 @@ private:
     std::unique_ptr<CRecalcCompiledFormulas> m_pCompiled;
     std::vector<KnownStatement> m_Statements;
     KnownStatement m_Noted; // the last statement NoteStatement made
+    // The road RunFormulaOnPage takes straight from the formula set's nodes on the page RunPage runs.
+    struct NodeRoadOnPage
+    {
+        CRecalcCompiledFormulas::NodeRoad nodes;
+        CTablePage* data = nullptr; // null: the formulas go the road through their stored formulas
+    };
+    std::optional<NodeRoadOnPage> m_NodeRoad; // none: not found yet
 };
 
 namespace {

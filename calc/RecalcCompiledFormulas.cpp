@@ -10,6 +10,7 @@
 #include "calc/RecycledBlocks.h"
 #include "calc/RunContext.h"
 #include "calc/ServerFunctionHook.h"
+#include "model/CommandBuffer.h"
 #include "model/IShlInterpreter.h"
 #include "model/Table.h"
 #include "model/TablePage.h"
@@ -194,9 +195,8 @@ const CPlainFormula* CRecalcCompiledFormulas::PageDataFormula(size_t index, cons
 bool CRecalcCompiledFormulas::RunOnPageData(size_t index, CTable& table, CTablePage& record)
 {
     bool done = false;
-    auto run = [&] { done = m_Formulas[index].plain->RunOnPageData(table, record, m_Values); };
-    // By reference: a std::function holding the lambda itself would allocate on every formula.
-    if (!m_Context.AllocOrReport(std::ref(run)) || !done)
+    if (!m_Context.AllocOrReport([&] { done = m_Formulas[index].plain->RunOnPageData(table, record, m_Values); })
+        || !done)
         return false;
     if (m_Interpreter.GetInterpreterDocument() != nullptr)
         m_Interpreter.UpdateTableWindow(&table, true);
@@ -241,19 +241,13 @@ CPlainFormula* CRecalcCompiledFormulas::KeepQuickRoad(std::optional<CPlainFormul
     return std::pmr::polymorphic_allocator<CPlainFormula>(&m_QuickRoadMemory).new_object<CPlainFormula>(std::move(*plain));
 }
 
-CRecalcCompiledFormulas::Formula& CRecalcCompiledFormulas::FormulaAt(size_t index)
-{
-    if (index >= m_Formulas.size())
-        m_Formulas.resize(index + 1);
-    return m_Formulas[index];
-}
-
 bool CRecalcCompiledFormulas::CompileQuickly(size_t index, Formula& formula, const QString& statement, CTable& table)
 {
     formula.compiled = false; // another formula at this place: compiled again
     formula.plain = nullptr;
     formula.plainStatement.reset();
     formula.keptText.clear();
+    formula.keptFromNode = false;
     if (!m_bCompileOnce || formula.notPlain == statement)
         return false;
     std::shared_ptr<CPlainStatement> plain = PlainCompilation(index, CLexer::BlankMovingMarks(statement));
@@ -350,6 +344,47 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareKeptQuickRoad(size_t index,
     formula.plainStatement = std::move(kept);
     formula.keptText = text;
     formula.keptArea = area;
+    formula.compiled = true;
+    return formula.plain;
+}
+
+std::optional<CRecalcCompiledFormulas::NodeRoad> CRecalcCompiledFormulas::OpenNodeRoad()
+{
+    CTable* table = m_Interpreter.GetCurrentTable();
+    CCalcAreaList* set = table ? table->FormulaSet() : nullptr;
+    if (set == nullptr || !m_bCompileOnce || !set->IsAsBuilt())
+        return std::nullopt;
+    if (!m_Terms)
+        m_Terms = PlainStatementTerms::Of(*m_pProbe);
+    return NodeRoad{set, table, AskedServers()};
+}
+
+const CPlainFormula* CRecalcCompiledFormulas::PrepareNodeQuickRoad(const NodeRoad& road, size_t index,
+                                                                   const CellRange& area)
+{
+    Formula& formula = FormulaAt(index);
+    if (formula.compiled && formula.plain && formula.keptFromNode && formula.keptArea.SameArea(area))
+        return formula.plain->ReadsOnlyPageData(*road.table) ? formula.plain : nullptr;
+    const std::vector<CCalcGraphNode*>& nodes = road.set->Nodes();
+    if (index >= nodes.size() || !NodeAreaToCellRange(*nodes[index]).SameArea(area))
+        return nullptr;
+    std::shared_ptr<CPlainStatement> kept = road.set->PlainStatementAt(index, *m_Terms);
+    // The kept statement is the check's "let" statement of the stored formula, as long as the one the run makes.
+    if (!kept || kept->Statement().size() >= CCommandBuffer::kCapacity
+        || (road.servers != nullptr && !kept->ReadsAlikeWith(road.servers)))
+        return nullptr;
+    std::optional<CPlainFormula> plain = CPlainFormula::From(kept->Target(), kept->Source(), &m_QuickRoadMemory);
+    if (!plain)
+        return nullptr;
+    plain->PlaceIn(*road.table, quint32(m_Interpreter.GetCalcPage()));
+    if (!plain->ReadsOnlyPageData(*road.table) || !plain->WritesPlacedArea(*road.table, area))
+        return nullptr;
+    if (!formula.IsBlank())
+        formula = Formula();
+    formula.plain = KeepQuickRoad(std::move(plain));
+    formula.plainStatement = std::move(kept);
+    formula.keptArea = area;
+    formula.keptFromNode = true;
     formula.compiled = true;
     return formula.plain;
 }

@@ -22,6 +22,7 @@
 #include <optional>
 #include <vector>
 
+class CCalcAreaList;
 class CRunContext;
 class CTable;
 class CTablePage;
@@ -59,6 +60,22 @@ public:
     // The same for the formula the table stores for `area`, read as `stored`. Its statement is not compared with
     // the kept compilation when the formula set says that one was compiled from this very record.
     const CPlainFormula* PrepareKeptQuickRoad(size_t index, const CellRange& area, const CellFormulaRecord& stored);
+    // What readying formulas straight from the formula set's nodes needs, asked once: the set, which vouches that
+    // each of its nodes is the formula the table stores for the node's area, and the servers the kept
+    // compilations are asked about. Good while nothing but the formulas' page data changes.
+    struct NodeRoad
+    {
+        CCalcAreaList* set = nullptr;
+        CTable* table = nullptr;
+        IServerFunctionHook* servers = nullptr;
+    };
+    // The road for the current table's formula set; none when the set cannot vouch for its nodes.
+    std::optional<NodeRoad> OpenNodeRoad();
+    // Readies formula `index` of `area` as PrepareKeptQuickRoad readies the formula the table stores there, from
+    // the node at its place without reading the stored formula: its quick road when it reads and writes only page
+    // data, writes exactly `area` and its statement fits the command buffer; null otherwise (the formula is then
+    // left to the road through its stored formula, and nothing of it is kept).
+    const CPlainFormula* PrepareNodeQuickRoad(const NodeRoad& road, size_t index, const CellRange& area);
     // Whether the compilation of formula `index` is redone on every page; false before it ran.
     bool IsPageDependent(size_t index) const;
     // Whether formula `index` runs as plain arithmetic on the pages after the first.
@@ -93,6 +110,14 @@ private:
         // For a quick road readied from the kept compilation without the statement: the formula and its area.
         QString keptText;
         CellRange keptArea;
+        bool keptFromNode = false; // readied from the set's node for keptArea, without its text
+
+        // Whether it holds nothing yet, as made.
+        bool IsBlank() const
+        {
+            return !compiled && !pageDependent && statement.isNull() && !assignment && plain == nullptr
+                   && !plainStatement && notPlain.isNull() && keptText.isNull() && keptArea == CellRange() && !keptFromNode;
+        }
     };
 
     // Compiles `statement` with `compiler`; false after the error was shown.
@@ -115,7 +140,12 @@ private:
                                               bool fromStored);
     [[nodiscard]] int Execute(const AssignmentStatement& assignment);
     [[nodiscard]] int ExecuteKept(Formula& formula);
-    Formula& FormulaAt(size_t index);
+    Formula& FormulaAt(size_t index)
+    {
+        if (index >= m_Formulas.size())
+            m_Formulas.resize(index + 1);
+        return m_Formulas[index];
+    }
     // `plain` moved into the memory of the run's quick roads; null for none.
     CPlainFormula* KeepQuickRoad(std::optional<CPlainFormula>&& plain);
 

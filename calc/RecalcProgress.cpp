@@ -14,7 +14,8 @@ constexpr int kDotsFrom = 1000; // formulas (page) or formula-page pairs (table)
 } // namespace
 
 CRecalcProgress::CRecalcProgress(bool wholeTable, int formulas, int pages)
-    : m_bWholeTable(wholeTable), m_nFormulas(std::max(formulas, 1)), m_nPages(std::max(pages, 1))
+    : m_bWholeTable(wholeTable), m_nFormulas(std::max(formulas, 1)), m_nPages(std::max(pages, 1)),
+      m_nTotal(qint64(m_nFormulas) * (m_bWholeTable ? m_nPages : 1)), m_nStepsAPercent(std::max<qint64>(m_nTotal / 100, 1))
 {
 }
 
@@ -36,18 +37,18 @@ bool CRecalcProgress::Step(int page, int index)
         m_nPercent += int(100 / total);
     } else {
         const qint64 position = m_bWholeTable ? qint64(m_nFormulas) * page + index : index;
-        if (position % (total / 100) == 0)
+        if (position % m_nStepsAPercent == 0)
             ++m_nPercent;
     }
     if (!m_bWholeTable && m_nPercent != before)
-        m_strDots.clear();
+        m_nDots = 0;
     const bool changed = ShownPercent() != m_nShown;
     if (changed) {
         m_nShown = ShownPercent();
         ShowStatusText(Text(page));
     }
-    if (m_bWholeTable ? (m_strDots.size() < kHintWidth && total > kDotsFrom) : total > kDotsFrom)
-        m_strDots += u'.';
+    if (m_bWholeTable ? (m_nDots < kHintWidth && total > kDotsFrom) : total > kDotsFrom)
+        ++m_nDots;
     MoveHint();
     return changed;
 }
@@ -74,24 +75,22 @@ qint64 CRecalcProgress::StepsWithoutPercent(int page, int index) const
     const qint64 total = Total();
     if (!m_bWholeTable || total <= 100)
         return 0;
-    const qint64 every = total / 100;
     const qint64 position = qint64(m_nFormulas) * page + index;
-    const qint64 beyond = position % every;
-    return beyond == 0 ? 0 : every - beyond;
+    const qint64 beyond = position % m_nStepsAPercent;
+    return beyond == 0 ? 0 : m_nStepsAPercent - beyond;
 }
 
 void CRecalcProgress::TakeStepsWithoutPercent(qint64 steps)
 {
-    if (Total() > kDotsFrom && m_strDots.size() < kHintWidth)
-        m_strDots.resize(qsizetype(std::min<qint64>(m_strDots.size() + steps, kHintWidth)), u'.');
+    if (Total() > kDotsFrom && m_nDots < kHintWidth)
+        m_nDots = qsizetype(std::min<qint64>(m_nDots + steps, kHintWidth));
     MoveHint(steps);
 }
 
 QString CRecalcProgress::Hint() const
 {
-    const int position = int(std::min<qsizetype>(m_nHintPosition, m_strDots.size()));
-    return m_strDots.left(position) + LoadResString(RecalcText::kStopHint) +
-           m_strDots.right(std::max<qsizetype>(m_strDots.size() - position, 0));
+    const qsizetype position = std::min<qsizetype>(m_nHintPosition, m_nDots);
+    return QString(position, u'.') + LoadResString(RecalcText::kStopHint) + QString(m_nDots - position, u'.');
 }
 
 void CRecalcProgress::MoveHint()

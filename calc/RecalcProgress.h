@@ -30,7 +30,7 @@ private:
     void MoveHint();
     // MoveHint `moves` times.
     void MoveHint(qint64 moves);
-    qint64 Total() const { return qint64(m_nFormulas) * (m_bWholeTable ? m_nPages : 1); }
+    qint64 Total() const { return m_nTotal; }
     // How many steps from formula `index` of `page` on leave the percentage as it is; 0 when that is not
     // known without taking them.
     qint64 StepsWithoutPercent(int page, int index) const;
@@ -40,9 +40,12 @@ private:
     bool m_bWholeTable;
     int m_nFormulas;
     int m_nPages;
+    qint64 m_nTotal;         // the steps of the run
+    qint64 m_nStepsAPercent; // over 100 steps: how many make a percent
     int m_nPercent = 0;
     int m_nShown = -1;
     int m_nHintPosition = 0;
     int m_nHintStep = 1;
-    QString m_strDots;
+    // The dots of the hint, counted: the text is made only when it is shown.
+    qsizetype m_nDots = 0;
 };

@@ -121,15 +121,9 @@ void CRunContext::ShowRunText(const QString& text)
     ShowStatusText(text);
 }
 
-bool CRunContext::AllocOrReport(const std::function<void()>& allocate)
+void CRunContext::ReportNoMemory()
 {
-    try {
-        allocate();
-        return true;
-    } catch (const std::bad_alloc&) {
-        ShowRunErrorById(kNoMemoryText);
-        return false;
-    }
+    ShowRunErrorById(kNoMemoryText);
 }
 
 // ---- variables ----

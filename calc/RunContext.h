@@ -18,6 +18,8 @@
 
 #include <functional>
 #include <memory>
+#include <new>
+#include <utility>
 
 class CTable;
 class IShlInterpreter;
@@ -52,8 +54,21 @@ public:
     void SetCurrentFormula(const QString& statement) override { m_errors.SetFormula(statement); }
     CRunErrors& Errors() { return m_errors; }
     const CRunErrors& Errors() const { return m_errors; }
-    // Runs `allocate`; false after showing the memory message when it ran out of memory.
-    bool AllocOrReport(const std::function<void()>& allocate);
+    // Runs `allocate`; false after showing the memory message when it ran out of memory. A template, so that a
+    // guard around each formula of a page run costs no call of its own.
+    template <typename Allocate>
+    bool AllocOrReport(Allocate&& allocate)
+    {
+        try {
+            std::forward<Allocate>(allocate)();
+            return true;
+        } catch (const std::bad_alloc&) {
+            ReportNoMemory();
+            return false;
+        }
+    }
+    // Shows the memory message, as AllocOrReport does when it ran out of memory.
+    void ReportNoMemory();
 
     // --- variables (the state is in Variables())
     // The value slot of a variable (without regard to case); none when it does not exist.

@@ -70,7 +70,8 @@ TableServices CGlobalServices::ProgramTableServices()
     TableServices services;
     services.fileService = &m_fileService;
     services.fileSettings = [this] { return GetTableFileSettings(); };
-    services.roundToDecimals = [](double value, int decimals) {
+    // A plain function (the +), which a page run calls without the std::function around it.
+    services.roundToDecimals = +[](double value, int decimals) {
         RoundToDecimals(value, decimals);
         return value;
     };

@@ -28,6 +28,10 @@ TableServices& ServicesStore()
     return services;
 }
 
+// The rounding of the services in force, made when they are set: telling a plain function from any other
+// service costs more than the rounding itself.
+CTable::Rounding g_CalcRounding;
+
 const CReportFileService& FileService()
 {
     static const CReportFileService fallback;
@@ -59,6 +63,7 @@ double UnsetNumber()
 void CTable::SetServices(TableServices services)
 {
     ServicesStore() = std::move(services);
+    g_CalcRounding = Rounding(ServicesStore().roundToDecimals);
 }
 
 const TableServices& CTable::Services()
@@ -655,18 +660,14 @@ std::optional<double> CTable::NumberInSlot(const CTablePage& record, const Numbe
     return NumberInSlot(record, slot, CalcRounding());
 }
 
-const CTable::Rounding* CTable::CalcRounding()
+CTable::Rounding::Rounding(const Service& service)
+    : m_Rule(service.target<Rule>() ? *service.target<Rule>() : nullptr), m_pService(service ? &service : nullptr)
 {
-    return Services().roundToDecimals ? &Services().roundToDecimals : nullptr;
 }
 
-std::optional<double> CTable::NumberInSlot(const CTablePage& record, const NumberSlot& slot, const Rounding* rounding)
+CTable::Rounding CTable::CalcRounding()
 {
-    // As GetCellValue reads a numeric cell: unset, not finite or too large is empty.
-    double stored = 0.0;
-    if (!record.FixedNumberAt(slot.offset, stored) || !std::isfinite(stored) || stored > kLargestValue)
-        return std::nullopt;
-    return rounding ? (*rounding)(stored, slot.decimals) : stored;
+    return g_CalcRounding;
 }
 
 double CTable::StoredCalcNumber(double value)

@@ -22,6 +22,7 @@
 #include <QString>
 
 #include <array>
+#include <cmath>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -209,11 +210,36 @@ public:
     CTablePage* CalcPageRecord(quint32 page);
     // ReadNumberSlot on a record CalcPageRecord gave.
     std::optional<double> NumberInSlot(const CTablePage& record, const NumberSlot& slot) const;
-    // The rounding NumberInSlot applies (the table services'), looked up once for many reads; null for none.
-    using Rounding = std::function<double(double value, int decimals)>;
-    static const Rounding* CalcRounding();
+    // The rounding NumberInSlot applies (the table services'), looked up once for many reads. A service that
+    // holds a plain function (the program's own) is called straight, without its std::function; none rounds
+    // nothing.
+    class Rounding
+    {
+    public:
+        using Service = std::function<double(double value, int decimals)>;
+        using Rule = double (*)(double value, int decimals);
+
+        Rounding() = default;
+        explicit Rounding(const Service& service);
+        double operator()(double value, int decimals) const
+        {
+            return m_Rule ? m_Rule(value, decimals) : m_pService ? (*m_pService)(value, decimals) : value;
+        }
+
+    private:
+        Rule m_Rule = nullptr;
+        const Service* m_pService = nullptr;
+    };
+    static Rounding CalcRounding();
     // NumberInSlot with the rounding looked up before.
-    static std::optional<double> NumberInSlot(const CTablePage& record, const NumberSlot& slot, const Rounding* rounding);
+    static std::optional<double> NumberInSlot(const CTablePage& record, const NumberSlot& slot, const Rounding& rounding)
+    {
+        // As GetCellValue reads a numeric cell: unset, not finite or too large is empty.
+        double stored = 0.0;
+        if (!record.FixedNumberAt(slot.offset, stored) || !std::isfinite(stored) || stored > kLargestValue)
+            return std::nullopt;
+        return rounding(stored, slot.decimals);
+    }
     // Makes `record`, a record of one of the table's pages that was read while another page was current
     // and changed in memory since, the current page, as SetCurrentPage would make that page current after
     // the changes: the current page is written first. Refused (1) in format state and for a record of

@@ -669,26 +669,6 @@ bool CTablePage::PlaceMappedCell(int row, int col, CellPlace& place) const
     return true;
 }
 
-bool CTablePage::FixedNumberAt(qint64 offset, double& number) const
-{
-    if (offset < 0 || offset + kNumberSize > m_PageData.size())
-        return false;
-    const char* bytes = m_PageData.constData() + offset;
-    if (AllUnset(bytes, kNumberSize))
-        return false;
-    number = LittleEndian::Get<double>(bytes, 0);
-    return true;
-}
-
-bool CTablePage::SetFixedNumberAt(qint64 offset, double number)
-{
-    if (offset < 0 || offset + kNumberSize > m_PageData.size())
-        return false;
-    LittleEndian::Put<double>(m_PageData.data() + offset, 0, number);
-    m_bChanged = true;
-    return true;
-}
-
 bool CTablePage::LocateCell(int row, int col, bool& inVarPart, qint64& offset) const
 {
     CellPlace place;

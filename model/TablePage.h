@@ -11,6 +11,7 @@
 // and 1-based; variable lines are numbered from 1.
 #include "model/CellRange.h"
 #include "model/CellValue.h"
+#include "model/LittleEndian.h"
 #include "model/ReportFileLayout.h"
 
 #include <QByteArray>
@@ -74,11 +75,32 @@ public:
     // PlaceCell for a cell whose stored coordinates `place` already holds, as the table file maps `row` and `col`.
     [[nodiscard]] bool PlaceMappedCell(int row, int col, CellPlace& place) const;
     // The stored number at `offset` of the fixed page data; false when it lies outside the data or was
-    // never written.
-    [[nodiscard]] bool FixedNumberAt(qint64 offset, double& number) const;
+    // never written. In the header, as a page run reads every operand through it.
+    [[nodiscard]] bool FixedNumberAt(qint64 offset, double& number) const
+    {
+        if (!HoldsFixedNumberAt(offset))
+            return false;
+        const char* bytes = m_PageData.constData() + offset;
+        if (LittleEndian::Get<quint64>(bytes, 0) == kUnsetNumberBits)
+            return false;
+        number = LittleEndian::Get<double>(bytes, 0);
+        return true;
+    }
     // Writes `number` at `offset` of the fixed page data, as SetCellValue writes a numeric cell, and marks
     // the page; false (nothing written) outside the data.
-    [[nodiscard]] bool SetFixedNumberAt(qint64 offset, double number);
+    [[nodiscard]] bool SetFixedNumberAt(qint64 offset, double number)
+    {
+        if (!HoldsFixedNumberAt(offset))
+            return false;
+        LittleEndian::Put<double>(m_PageData.data() + offset, 0, number);
+        m_bChanged = true;
+        return true;
+    }
+    // Whether the fixed page data hold a number at `offset`, so that the two calls above read or write it.
+    bool HoldsFixedNumberAt(qint64 offset) const
+    {
+        return offset >= 0 && offset + ReportLayout::PageSlot::kNumericValueSize <= m_PageData.size();
+    }
     bool IsCellPresent(int row, int col) const;
     [[nodiscard]] bool NormalizeRange(CellRange& range) const;
     // Offset of the cell's bytes in the variable part (inVarPart) or in the page data;
@@ -121,6 +143,8 @@ public:
     const QByteArray& VarPart() const { return m_VarPart; }
 
 private:
+    // A number's eight bytes as never written: each the unset byte.
+    static constexpr quint64 kUnsetNumberBits = 0x0101010101010101ull * quint8(ReportLayout::PageSlot::kUnsetByte);
     static constexpr int kLongTextUnits = ReportLayout::PageExRecord::kLongTextSize / 2; // 100
     static constexpr int kDateUnits = ReportLayout::PageExRecord::kDateSize / 2;         // 10
 

@@ -390,6 +390,65 @@ TEST_F(RecalcCompiledTest, TheSetVouchesForItsCompilationsOnlyWhileNothingChange
     EXPECT_NE(source.Version(), before); // NOLINT(bugprone-use-after-move): what a moved-from map says
 }
 
+// Readied straight from the formula set's nodes, without the stored formula, a formula gets the quick road that
+// readying it from its stored formula gives the page run (kept, writing exactly its area), and none once the set
+// no longer vouches for its nodes.
+TEST_F(RecalcCompiledTest, TheNodeRoadReadiesWhatTheStoredFormulaReadies)
+{
+    const std::vector<std::pair<CellRange, QString>> edgeFormulas = {
+        {At(1, 3), QStringLiteral("a1/a2")},
+        {At(2, 3), QStringLiteral("a3+1")},
+        {At(7, 3), QStringLiteral("a5:a9")},
+        {Area(1, 4, 5, 4), QStringLiteral("a6:a10*2")},
+        {Area(1, 5, 2, 6), QStringLiteral("a13*3")},
+        {At(3, 5), QStringLiteral("round(a13/3, 2)")},
+        {At(4, 5), QStringLiteral("?a4+b20")},
+        {At(5, 5), QStringLiteral("ptotal(a1:a4)")},
+    };
+    CTable* reports[] = {&GeneratedReport(QStringLiteral("nodes.rep")),
+                         &EdgeReport(QStringLiteral("nodes-edge.rep"), edgeFormulas)};
+    for (CTable* table : reports) {
+        ASSERT_EQ(CFormulaCheck::Check(*table, 1), 0);
+        CCalcAreaList* set = table->FormulaSet();
+        const std::vector<CellRange> areas = *set->GetAllAreas();
+        m_interpreter->SetCurrentTable(table);
+        m_interpreter->SetCalcPage(1);
+        CRecalcCompiledFormulas fromStored(*m_interpreter, *m_context, true);
+        CRecalcCompiledFormulas fromNodes(*m_interpreter, *m_context, true);
+        EXPECT_FALSE(fromNodes.OpenNodeRoad()) << "a set not noted as built from the table's formulas";
+        set->NoteBuiltFrom(std::as_const(*table).File().Formulas().Version());
+        const std::optional<CRecalcCompiledFormulas::NodeRoad> road = fromNodes.OpenNodeRoad();
+        ASSERT_TRUE(road);
+        int quickRoads = 0;
+        for (size_t i = 0; i < areas.size(); ++i) {
+            CellFormulaRecord record;
+            ASSERT_EQ(table->GetCellFormula(areas[i].first.row, areas[i].first.col, record), 1);
+            const std::string what = record.text.toStdString();
+            const CPlainFormula* kept = fromStored.PrepareKeptQuickRoad(i, areas[i], record);
+            const bool keptRuns = kept != nullptr && kept->WritesPlacedArea(*table, areas[i]);
+            const CellRange elsewhere = At(areas[i].last.row + 1, areas[i].first.col);
+            EXPECT_EQ(fromNodes.PrepareNodeQuickRoad(*road, i, elsewhere), nullptr) << "another area: " << what;
+            const CPlainFormula* node = fromNodes.PrepareNodeQuickRoad(*road, i, areas[i]);
+            EXPECT_EQ(node != nullptr, keptRuns) << what;
+            EXPECT_EQ(fromNodes.TakesQuickRoad(i), keptRuns) << what;
+            if (node == nullptr)
+                continue;
+            ++quickRoads;
+            EXPECT_TRUE(node->ReadsOnlyPageData(*table)) << what;
+            EXPECT_TRUE(node->WritesPlacedArea(*table, areas[i])) << what;
+            EXPECT_EQ(fromNodes.PrepareNodeQuickRoad(*road, i, areas[i]), node) << "readied once: " << what;
+        }
+        EXPECT_GE(quickRoads, 4);
+        EXPECT_LT(quickRoads, int(areas.size()));
+
+        // A record handed out for change may have been changed: the set vouches for none of its nodes.
+        quint32 firstKey = 0;
+        std::as_const(*table).File().Formulas().ForEach([&](quint32 key, const CellFormulaRecord&) { firstKey = key; });
+        (void)table->File().Formulas().Find(firstKey);
+        EXPECT_FALSE(fromNodes.OpenNodeRoad());
+    }
+}
+
 TEST_F(RecalcCompiledTest, AResultThatCannotBeWrittenToItsPageIsReported)
 {
     auto format = [](CTable& table) {

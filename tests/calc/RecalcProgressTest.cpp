@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -103,4 +104,37 @@ TEST_F(RecalcProgressTest, StepsAtOnceShowWhatEveryStepShows)
         EXPECT_EQ(StepAtOnce(c.formulas, c.pages, c.split), expected)
             << c.formulas << " formulas, " << c.pages << " pages, " << c.split << " at once";
     }
+}
+
+// The hint's dots of a whole-report run: they grow by one a formula up to 50, while the hint walks through them to
+// the end and back, one place a formula. 1001 formulas on one page: a percent every 10 formulas from the ninth.
+TEST_F(RecalcProgressTest, TheHintWalksThroughTheDots)
+{
+    const QString hint = QString::fromUtf8("[按Esc键终止计算]");
+    struct Expected
+    {
+        int index;
+        int dotsBefore;
+        int dotsAfter;
+    };
+    const Expected expected[] = {{0, 0, 0},   {9, 9, 0},   {19, 19, 0},  {49, 49, 0},  {59, 41, 9},
+                                 {69, 31, 19}, {99, 1, 49}, {109, 9, 41}, {149, 49, 1}, {159, 41, 9}};
+    CRecalcProgress progress = CRecalcProgress::ForTable(1001, 1);
+    std::vector<ShownText> shown;
+    for (int index = 0; index < 160; ++index)
+        if (progress.Step(1, index))
+            shown.push_back({1, index, m_pHost->status.last()});
+    ASSERT_EQ(shown.size(), 17u);
+    for (const Expected& one : expected) {
+        const auto text = std::find_if(shown.begin(), shown.end(), [&](const ShownText& s) { return s.index == one.index; });
+        ASSERT_NE(text, shown.end()) << one.index;
+        const qsizetype at = text->text.indexOf(hint);
+        ASSERT_GE(at, 0) << text->text.toStdString();
+        const QString before = text->text.left(at);
+        const QString after = text->text.mid(at + hint.size());
+        EXPECT_EQ(before.size() - QString(before).remove(u'.').size(), one.dotsBefore) << text->text.toStdString();
+        EXPECT_TRUE(before.endsWith(QString(one.dotsBefore, u'.'))) << text->text.toStdString();
+        EXPECT_EQ(after, QString(one.dotsAfter, u'.')) << text->text.toStdString();
+    }
+    EXPECT_EQ(shown[1].text.section(u'成', 1).section(u'%', 0, 0), QStringLiteral("1"));
 }

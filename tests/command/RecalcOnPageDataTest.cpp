@@ -4,6 +4,7 @@
 #include "tests/command/ProgramRoadFixture.h"
 
 #include "calc/AccountSetLogin.h"
+#include "calc/FormulaCheck.h"
 #include "calc/Recalc.h"
 #include "model/CommandBuffer.h"
 #include "model/GlobalServices.h"
@@ -11,6 +12,7 @@
 #include "tests/model/OpenedTable.h"
 
 #include <filesystem>
+#include <functional>
 #include <vector>
 
 namespace {
@@ -372,6 +374,64 @@ TEST_F(RecalcOnPageDataTest, APageRecalculationGivesWhatTheStatementsGive)
             EXPECT_TRUE(expected.commandText.startsWith(QStringLiteral("let "))) << what;
             EXPECT_EQ(expected.result, reportCase.escapeAtPoll != 0 ? 1 : 0) << what;
         }
+}
+
+// A page recalculated again after a stored formula changed under the formula set the first recalculation built:
+// the set no longer vouches for its nodes, and every formula runs as the table now stores it, as the statements
+// run it.
+TEST_F(RecalcOnPageDataTest, AFormulaChangedUnderTheSetRunsAsItIsStored)
+{
+    // D8 = D1*0.5 becomes D1*0.25, or a function of D1.
+    auto textInPlace = [](const QString& text) {
+        return [text](CTable& table) {
+            CTableFile& file = table.File();
+            int row = 0, col = 0;
+            ASSERT_TRUE(file.MapToStoredCell(8, 4, row, col));
+            CellFormulaRecord* record = file.Formulas().Find(std::as_const(file).Cell(row, col).Id());
+            ASSERT_NE(record, nullptr);
+            record->text = text;
+        };
+    };
+    const struct
+    {
+        const char* name;
+        std::function<void(CTable&)> change;
+        double expectedD8; // of D1 = A1 * B1 + A1 on page 1, A1 = 4 and B1 = 1
+    } changes[] = {
+        {"the record's text changed in place", textInPlace(QStringLiteral("D1*0.25")), 8 * 0.25},
+        {"the record changed in place to a function", textInPlace(QStringLiteral("abs(D1-100)")), 100 - 8},
+        {"the formula stored again",
+         [](CTable& table) {
+             QString text = QStringLiteral("D1*0.25");
+             EXPECT_EQ(CFormulaCheck::CompileAndStore(table, Area(QStringLiteral("D8")), text),
+                       FormulaStoreOutcome::Stored);
+         },
+         8 * 0.25},
+    };
+    const ReportCase plain{"", {}, false, 0, true};
+    const Road roads[] = {{"statements", false, 1}, {"compiled once", true, 1}};
+    for (const auto& change : changes) {
+        std::vector<Outcome> outcomes;
+        for (const Road& road : roads) {
+            CRecalculation::SetCompileOnce(road.compileOnce);
+            const QString path = WriteCaseReport(QStringLiteral("changed-%1.rep").arg(&road - roads), plain);
+            const std::unique_ptr<CTable> table = OpenedTable(path);
+            ASSERT_EQ(table->SetCurrentPage(1), 0);
+            EXPECT_EQ(RecalculatePage(*table, 1), 0) << change.name;
+            ASSERT_NE(table->FormulaSet(), nullptr);
+            change.change(*table);
+            m_pHost->m_statusTexts.clear();
+            m_pHost->m_messages.clear();
+            Outcome outcome;
+            outcome.result = RecalculatePage(*table, 1);
+            outcome.commandText = GlobalServices().GetCommandBuffer()->CommandText();
+            ReadOutcome(*table, outcome);
+            outcomes.push_back(outcome);
+        }
+        ExpectSame(outcomes[0], outcomes[1], change.name);
+        EXPECT_EQ(outcomes[1].result, 0) << change.name;
+        EXPECT_EQ(Number(outcomes[1], 1, 8, 4), change.expectedD8) << change.name;
+    }
 }
 
 namespace {
