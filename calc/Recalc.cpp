@@ -210,7 +210,7 @@ public:
         for (size_t i = 0; i < areas.size(); ++i) {
             const bool shown = progress.Step(int(page), int(i));
             if (shown)
-                m_NodeRoad.reset(); // the status bar and the keyboard had their turn
+                m_NodeRoad.reset(); // the status bar had its turn
             if (clearAreas) {
                 unnoted = RunFormulaOnPage(areas[i], i, page) ? std::optional<size_t>(i) : std::nullopt;
             } else {
@@ -222,6 +222,8 @@ public:
                     NoteStatement(areas[*unnoted], *unnoted);
                 return false;
             }
+            if (shown)
+                m_NodeRoad.reset(); // and the keyboard, and perhaps the user
         }
         if (unnoted)
             NoteStatement(areas[*unnoted], *unnoted);
