@@ -199,7 +199,8 @@ bool BeginsWithTargetWords(QStringView statement, const PlainTarget& target, Pla
            statement.size() >= words.sourceStart && statement.first(words.sourceStart) == words.Prefix();
 }
 
-// One pass over a statement, or over its source, that the pre-scan found to hold only plain characters. The
+// One pass over a statement, or over its source. A character off the plain road is a token of its own that
+// no rule takes (the statement is scanned for them first where servers are asked about its words). The
 // expression is read without recursion: each parenthesis opens a level that holds what waits for the operands to
 // come (the pending sum and term operators, the signs and the chain of powers), and the items come out in the
 // order the grammar's descent (sum, term, signed factor, power, operand) gives them.
@@ -350,8 +351,9 @@ private:
 
     void Next()
     {
+        // A blank is any control character but the line end, which ends the token reading (Kind::Other).
         qsizetype position = m_nPosition;
-        while (position < m_nLength && m_pText[position] < 0x21)
+        while (position < m_nLength && m_pText[position] < 0x21 && m_pText[position] != u'\n')
             ++position;
         m_Token.start = position;
         if (position >= m_nLength) {
@@ -800,7 +802,9 @@ std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const CellRange& a
     Q_ASSERT(terms.caption.isEmpty() && terms.lowerCaption.isEmpty());
     PlainTargetWords words;
     if (!terms.keywordWordsOutsideAscii || !terms.caption.isEmpty() || !terms.lowerCaption.isEmpty() ||
-        !HoldsOnlyPlainCharacters(source) || !WriteTargetWords(area, words))
+        !WriteTargetWords(area, words))
         return nullptr;
+    // With no servers to ask the source is not scanned first: reading it meets any character off the plain road
+    // as a token of its own, which refuses the statement all the same.
     return ParseSource(source, words, arena);
 }
