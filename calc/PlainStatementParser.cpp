@@ -379,24 +379,29 @@ private:
     qsizetype ReadName(qsizetype start)
     {
         constexpr qsizetype kMostRowDigits = 9;
+        const char16_t* const text = m_pText;
+        const qsizetype length = m_nLength;
         qsizetype position = start;
-        while (IsAsciiLetter(At(position)))
+        while (position < length && IsAsciiLetter(text[position]))
             ++position;
         const qsizetype letters = position - start;
+        const qsizetype mostDigitsEnd = std::min(length, position + kMostRowDigits);
         qint32 number = 0;
-        while (position - start - letters < kMostRowDigits && IsAsciiDigit(At(position))) {
-            number = number * 10 + (m_pText[position] - u'0');
+        while (position < mostDigitsEnd && IsAsciiDigit(text[position])) {
+            number = number * 10 + (text[position] - u'0');
             ++position;
         }
-        m_Token.namesCell = letters >= 1 && letters <= 2 && position - start > letters;
-        while (IsAsciiLetterOrDigit(At(position))) {
-            m_Token.namesCell = false;
+        bool namesCell = letters <= 2 && position - start > letters;
+        while (position < length && IsAsciiLetterOrDigit(text[position])) {
+            namesCell = false;
             ++position;
         }
-        if (m_Token.namesCell) {
-            m_Token.column = Lower(m_pText[start]) - u'a';
+        m_Token.namesCell = namesCell;
+        if (namesCell) {
+            qint32 column = Lower(text[start]) - u'a';
             if (letters == 2)
-                m_Token.column = (m_Token.column + 1) * 26 + (Lower(m_pText[start + 1]) - u'a');
+                column = (column + 1) * 26 + (Lower(text[start + 1]) - u'a');
+            m_Token.column = column;
             m_Token.rowNumber = number;
         }
         return position;
