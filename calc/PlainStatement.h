@@ -125,7 +125,7 @@ public:
 
 private:
     struct Layout;
-    CPlainStatement() = default;
+    explicit CPlainStatement(QString statement) : m_Statement(std::move(statement)) {}
     static CPlainStatement* MakeAt(void* block, const Layout& layout, QStringView prefix, QStringView source,
                                    const Parts& parts);
 
