@@ -144,7 +144,13 @@ qsizetype WriteCellWord(char16_t* out, const CellCorner& corner, qsizetype& lett
     static_assert(CAreaParser::kMaxRow < 10000);
     if (!ReadsAsCell(corner))
         return 0;
-    letters = WriteColumnLetters(out, corner.col);
+    // The column's letters as WriteColumnLetters writes them.
+    constexpr int kLetters = 26;
+    const int column0 = corner.col - 1;
+    letters = 0;
+    if (column0 >= kLetters)
+        out[letters++] = char16_t(u'A' + column0 / kLetters - 1);
+    out[letters++] = char16_t(u'A' + column0 % kLetters);
     const int row = corner.row;
     char16_t* digit = out + letters;
     if (row >= 1000)
