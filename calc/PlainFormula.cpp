@@ -267,6 +267,11 @@ bool CPlainFormula::AllPlaced(const Operand& operand) const
 
 bool CPlainFormula::PlaceCells(CTable& table, CTable::CellPlacement& placement, const Operand& operand)
 {
+    if (operand.single) {
+        Slot& slot = m_Slots[operand.firstSlot];
+        slot = table.PlaceNumberCell(operand.firstRow, operand.firstColumn, placement);
+        return slot.placed;
+    }
     const int width = operand.Width();
     const int rows = operand.Rows();
     Slot* slot = m_Slots.data() + operand.firstSlot;
