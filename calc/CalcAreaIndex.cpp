@@ -25,14 +25,13 @@ qint64 CCalcAreaIndex::BucketCount(const CalcRect& rect)
     return rows * cols;
 }
 
-void CCalcAreaIndex::Insert(int id, const CalcRect& rect)
+void CCalcAreaIndex::GrowSeen(int id)
 {
-    if (size_t(id) >= m_seen.size())
-        m_seen.resize(std::max(size_t(id) + 1, 2 * m_seen.size()), 0);
-    if (rect.IsOneCell()) {
-        InsertCell(id, rect);
-        return;
-    }
+    m_seen.resize(std::max(size_t(id) + 1, 2 * m_seen.size()), 0);
+}
+
+void CCalcAreaIndex::InsertArea(int id, const CalcRect& rect)
+{
     if (BucketCount(rect) > kMaxBuckets) {
         m_large.push_back({id, rect});
         return;
@@ -42,17 +41,14 @@ void CCalcAreaIndex::Insert(int id, const CalcRect& rect)
     });
 }
 
-void CCalcAreaIndex::InsertCell(int id, const CalcRect& cell)
+CCalcAreaIndex::Bucket& CCalcAreaIndex::NewBucket(quint64 key)
 {
-    Bucket& bucket = m_buckets.try_emplace(BucketKey(cell.firstRow >> kRowShift, cell.firstCol >> kColShift))
-                         .first->second;
-    int& slot = bucket.cells[CellSlot(cell.firstRow, cell.firstCol)];
-    if (slot != kNoId) {
-        bucket.moreCells.push_back({id, cell});
-        return;
-    }
-    slot = id;
-    ++bucket.filledCells;
+    return m_buckets.try_emplace(key).first->second;
+}
+
+void CCalcAreaIndex::AddToMoreCells(Bucket& bucket, int id, const CalcRect& cell)
+{
+    bucket.moreCells.push_back({id, cell});
 }
 
 void CCalcAreaIndex::Remove(int id, const CalcRect& rect)
@@ -100,21 +96,8 @@ void CCalcAreaIndex::RemoveCell(int id, const CalcRect& cell)
         m_buckets.erase(found);
 }
 
-quint32 CCalcAreaIndex::NextStamp()
+void CCalcAreaIndex::RestartStamps()
 {
-    if (++m_stamp == 0) {
-        // After four billion queries the stamps start again from a clean slate.
-        std::fill(m_seen.begin(), m_seen.end(), 0);
-        m_stamp = 1;
-    }
-    return m_stamp;
-}
-
-bool CCalcAreaIndex::SeenInThisQuery(int id, quint32 stamp)
-{
-    quint32& seen = m_seen[size_t(id)];
-    if (seen == stamp)
-        return true;
-    seen = stamp;
-    return false;
+    std::fill(m_seen.begin(), m_seen.end(), 0);
+    m_stamp = 1;
 }

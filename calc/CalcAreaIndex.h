@@ -39,7 +39,21 @@ public:
     {
     }
 
-    void Insert(int id, const CalcRect& rect);
+    void Insert(int id, const CalcRect& rect)
+    {
+        if (size_t(id) >= m_seen.size())
+            GrowSeen(id);
+        if (rect.IsOneCell())
+            InsertCell(id, rect);
+        else
+            InsertArea(id, rect);
+    }
+    // Room for the ids below `count`, so that inserting them grows nothing of the index's own.
+    void ReserveIds(size_t count)
+    {
+        if (count > m_seen.size())
+            m_seen.resize(count, 0);
+    }
     // Takes out one entry of `id` with this rectangle (as inserted).
     void Remove(int id, const CalcRect& rect);
 
@@ -47,6 +61,18 @@ public:
     template <class Visit>
     void ForEachOverlapping(const CalcRect& rect, Visit&& visit)
     {
+        if (rect.IsOneCell() && m_large.empty()) {
+            // The common query, a formula's cell or the one cell it reads: its one bucket and slot. A bucket that
+            // lists nothing but its cells' slots holds at most one id for the cell, which needs no stamp.
+            const Bucket* bucket = BucketOfCell(rect.firstRow, rect.firstCol);
+            if (bucket == nullptr)
+                return;
+            if (bucket->areas.empty() && bucket->moreCells.empty()) {
+                if (const int id = bucket->cells[CellSlot(rect.firstRow, rect.firstCol)]; id != kNoId)
+                    visit(id);
+                return;
+            }
+        }
         const quint32 stamp = NextStamp();
         auto offerId = [&](int id) {
             if (!SeenInThisQuery(id, stamp))
@@ -141,10 +167,41 @@ private:
         auto found = m_buckets.find(BucketKey(row >> kRowShift, col >> kColShift));
         return found == m_buckets.end() ? nullptr : &found->second;
     }
-    void InsertCell(int id, const CalcRect& cell);
+    void GrowSeen(int id);
+    void InsertCell(int id, const CalcRect& cell)
+    {
+        const quint64 key = BucketKey(cell.firstRow >> kRowShift, cell.firstCol >> kColShift);
+        auto found = m_buckets.find(key);
+        Bucket& bucket = found != m_buckets.end() ? found->second : NewBucket(key);
+        int& slot = bucket.cells[CellSlot(cell.firstRow, cell.firstCol)];
+        if (slot != kNoId) {
+            AddToMoreCells(bucket, id, cell);
+            return;
+        }
+        slot = id;
+        ++bucket.filledCells;
+    }
+    // The rare turns of filing a cell, apart so that the common one stays short.
+    Bucket& NewBucket(quint64 key);
+    static void AddToMoreCells(Bucket& bucket, int id, const CalcRect& cell);
+    void InsertArea(int id, const CalcRect& rect);
     void RemoveCell(int id, const CalcRect& cell);
-    quint32 NextStamp();
-    [[nodiscard]] bool SeenInThisQuery(int id, quint32 stamp);
+    quint32 NextStamp()
+    {
+        if (++m_stamp == 0)
+            RestartStamps();
+        return m_stamp;
+    }
+    // After four billion queries the stamps start again from a clean slate.
+    void RestartStamps();
+    [[nodiscard]] bool SeenInThisQuery(int id, quint32 stamp)
+    {
+        quint32& seen = m_seen[size_t(id)];
+        if (seen == stamp)
+            return true;
+        seen = stamp;
+        return false;
+    }
 
     std::pmr::unordered_map<quint64, Bucket> m_buckets;
     std::pmr::vector<Entry> m_large;

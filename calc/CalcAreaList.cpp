@@ -87,33 +87,23 @@ CCalcAreaList::~CCalcAreaList()
         m_Memory.deallocate(block.rooms, block.count * sizeof(CCalcGraphNode), alignof(CCalcGraphNode));
 }
 
-bool CCalcAreaList::Shape::ReadsItself() const
-{
-    return std::any_of(readRects.begin(), readRects.end(), [this](const CalcRect& read) { return read.Overlaps(rect); });
-}
-
-CCalcAreaList::Shape CCalcAreaList::ShapeOf(const FormulaReferenceList& formula) const
-{
-    auto resolve = [this](const AreaDescriptor& area) {
-        std::optional<CalcRect> rect = FixedCellsRect(area);
-        return rect ? rect : ResolveForOverlap(area, m_Extent);
-    };
-    Shape shape;
-    shape.rect = resolve(formula.target).value_or(CalcRect{});
-    for (const AreaDescriptor& reference : formula.references)
-        if (std::optional<CalcRect> rect = resolve(reference))
-            shape.readRects.push_back(*rect);
-    return shape;
-}
-
 CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, const Shape& shape)
 {
     CCalcGraphNode* node = new (NodeRoom()) CCalcGraphNode(this);
     node->rect = shape.rect;
-    node->readRects.append(shape.readRects.constData(), shape.readRects.size());
+    node->readRects.append(shape.readRects.data(), qsizetype(shape.readRects.size()));
     if (formula.plain)
         node->plainSlot = m_PlainStatements.Keep(formula.plain, formula.plainTerms);
     return node;
+}
+
+void CCalcAreaList::Reserve(size_t count)
+{
+    m_nodes.reserve(m_nodes.size() + count);
+    m_byId.reserve(m_byId.size() + count);
+    m_areaIndex.ReserveIds(m_byId.capacity());
+    m_referenceIndex.ReserveIds(m_byId.capacity());
+    m_PlainStatements.Reserve(count);
 }
 
 void CCalcAreaList::DestroyNode(CCalcGraphNode* node)
@@ -128,7 +118,7 @@ void CCalcAreaList::DeleteNode(CCalcGraphNode* node)
     m_freeNodeRoom.push_back(node);
 }
 
-void* CCalcAreaList::NodeRoom()
+void* CCalcAreaList::FreedOrNewNodeRoom()
 {
     if (!m_freeNodeRoom.empty()) {
         void* room = m_freeNodeRoom.back();
@@ -146,13 +136,8 @@ void* CCalcAreaList::NodeRoom()
     return block.rooms + (block.count - m_nodesLeftInBlock--);
 }
 
-void CCalcAreaList::FindNodesReadBy(std::span<const CalcRect> readRects)
+void CCalcAreaList::FindNodesReadByEach(std::span<const CalcRect> readRects)
 {
-    m_readNodes.clear();
-    if (readRects.size() == 1) {
-        m_areaIndex.ForEachOverlapping(readRects.front(), [&](int id) { m_readNodes.push_back(m_byId[size_t(id)]); });
-        return;
-    }
     // A node found through several references is listed once: the walk's stamp marks what was found.
     const quint32 stamp = NewMarkStamp();
     for (const CalcRect& read : readRects)
@@ -163,12 +148,6 @@ void CCalcAreaList::FindNodesReadBy(std::span<const CalcRect> readRects)
                 m_readNodes.push_back(reached);
             }
         });
-}
-
-void CCalcAreaList::FindNodesReading(const CalcRect& rect)
-{
-    m_readingNodes.clear();
-    m_referenceIndex.ForEachOverlapping(rect, [&](int id) { m_readingNodes.push_back(m_byId[size_t(id)]); });
 }
 
 std::vector<CCalcGraphNode*> CCalcAreaList::NodesReading(const CalcRect& rect)
@@ -212,12 +191,8 @@ std::vector<CCalcGraphNode*> CCalcAreaList::MarkDownstream(const std::vector<CCa
     return marked;
 }
 
-bool CCalcAreaList::ClosesCycle(const Shape& shape)
+bool CCalcAreaList::ReadNodeDependsOnReadingNode()
 {
-    if (shape.ReadsItself())
-        return true;
-    if (m_readNodes.empty() || m_readingNodes.empty())
-        return false;
     // The new node would sit between what it reads and what reads it: a cycle exactly when
     // something it reads already depends on something that reads it.
     MarkDownstream(m_readingNodes);
@@ -227,10 +202,10 @@ bool CCalcAreaList::ClosesCycle(const Shape& shape)
 
 int CCalcAreaList::CanAddArea(const FormulaReferenceList& formula)
 {
-    const Shape shape = ShapeOf(formula);
-    FindNodesReadBy(shape.readRects);
-    FindNodesReading(shape.rect);
-    return ClosesCycle(shape) ? 0 : 1;
+    ShapeInto(formula, m_shape);
+    FindNodesReadBy(m_shape.readRects);
+    FindNodesReading(m_shape.rect);
+    return ClosesCycle(m_shape) ? 0 : 1;
 }
 
 void CCalcAreaList::LinkNode(CCalcGraphNode* node)
@@ -256,12 +231,12 @@ void CCalcAreaList::LinkNode(CCalcGraphNode* node)
 bool CCalcAreaList::AddArea(const FormulaReferenceList& formula)
 {
     m_Built.reset();
-    const Shape shape = ShapeOf(formula);
-    FindNodesReadBy(shape.readRects);
-    FindNodesReading(shape.rect);
-    if (ClosesCycle(shape))
+    ShapeInto(formula, m_shape);
+    FindNodesReadBy(m_shape.readRects);
+    FindNodesReading(m_shape.rect);
+    if (ClosesCycle(m_shape))
         return false;
-    CCalcGraphNode* added = MakeNode(formula, shape);
+    CCalcGraphNode* added = MakeNode(formula, m_shape);
     LinkNode(added);
     // Nothing reads a node added after its readers' formulas: only its own level is new.
     if (m_readingNodes.empty())
@@ -407,6 +382,13 @@ std::shared_ptr<CPlainStatement> CCalcAreaList::PlainStatementAt(size_t position
     if (m_bNeedsSort || position >= m_nodes.size())
         return nullptr;
     return m_PlainStatements.At(m_nodes[position]->plainSlot, terms);
+}
+
+std::shared_ptr<CPlainStatement> CCalcAreaList::PlainStatementAt(size_t position) const
+{
+    if (m_bNeedsSort || position >= m_nodes.size())
+        return nullptr;
+    return m_PlainStatements.At(m_nodes[position]->plainSlot);
 }
 
 CCalcAreaList::BuiltFrom CCalcAreaList::TableNow(quint64 formulasVersion) const

@@ -95,6 +95,9 @@ public:
     // The first node in list order whose area overlaps `range`; none when there is none.
     CCalcGraphNode* FindOverlappingNode(const CellRange& range);
 
+    // Room for `count` more formulas, so that adding them moves none of the set's lists.
+    void Reserve(size_t count);
+
     void SortIfNeeded();
     int Count() const { return int(m_nodes.size()); }
     const std::vector<CCalcGraphNode*>& Nodes() const { return m_nodes; }
@@ -115,6 +118,9 @@ public:
                                                       const PlainStatementTerms& terms) const;
     // The same whatever its statement, which the caller compares.
     std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position, const PlainStatementTerms& terms) const;
+    // The same read under PlainTerms(), for a caller that compared those with its own once.
+    std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position) const;
+    const PlainStatementTerms& PlainTerms() const { return m_PlainStatements.Terms(); }
 
     // Notes that the set was built from the table's formulas just now, as the formula map of version
     // `formulasVersion` holds them under the variable area as the table has it now. Any change of the set
@@ -132,24 +138,71 @@ private:
     struct Shape
     {
         CalcRect rect;
-        QVarLengthArray<CalcRect, 4> readRects;
-        bool ReadsItself() const;
+        std::vector<CalcRect> readRects;
+        bool ReadsItself() const
+        {
+            for (const CalcRect& read : readRects)
+                if (read.Overlaps(rect))
+                    return true;
+            return false;
+        }
     };
-    Shape ShapeOf(const FormulaReferenceList& formula) const;
+    // The formula's rectangles into `shape`, whose lists keep their room from one formula to the next.
+    // The steps of adding a node that every formula takes are written here, so that they are compiled into it.
+    void ShapeInto(const FormulaReferenceList& formula, Shape& shape) const
+    {
+        shape.rect = RectOf(formula.target).value_or(CalcRect{});
+        shape.readRects.clear();
+        for (const AreaDescriptor& reference : formula.references)
+            if (const std::optional<CalcRect> rect = RectOf(reference))
+                shape.readRects.push_back(*rect);
+    }
+    std::optional<CalcRect> RectOf(const AreaDescriptor& area) const
+    {
+        const std::optional<CalcRect> rect = FixedCellsRect(area);
+        return rect ? rect : ResolveForOverlap(area, m_Extent);
+    }
     CCalcGraphNode* MakeNode(const FormulaReferenceList& formula, const Shape& shape);
     // Ends the node's life; DeleteNode also keeps its room for the next node.
     void DestroyNode(CCalcGraphNode* node);
     void DeleteNode(CCalcGraphNode* node);
     // Room for one node: one given back by a removed node, else the next of a block of nodes taken from the set's
     // memory at once (the pool's search for a block of a node's size cost more than the rest of making it).
-    void* NodeRoom();
+    void* NodeRoom()
+    {
+        if (!m_freeNodeRoom.empty() || m_nodesLeftInBlock == 0)
+            return FreedOrNewNodeRoom();
+        const NodeBlock& block = m_nodeBlocks.back();
+        return block.rooms + (block.count - m_nodesLeftInBlock--);
+    }
+    void* FreedOrNewNodeRoom();
     // The nodes a formula of `readRects` reads and the nodes that read `rect`, from the indexes, into
     // m_readNodes and m_readingNodes.
-    void FindNodesReadBy(std::span<const CalcRect> readRects);
-    void FindNodesReading(const CalcRect& rect);
+    void FindNodesReadBy(std::span<const CalcRect> readRects)
+    {
+        m_readNodes.clear();
+        if (readRects.size() != 1) {
+            FindNodesReadByEach(readRects);
+            return;
+        }
+        m_areaIndex.ForEachOverlapping(readRects.front(), [this](int id) { m_readNodes.push_back(m_byId[size_t(id)]); });
+    }
+    void FindNodesReadByEach(std::span<const CalcRect> readRects);
+    void FindNodesReading(const CalcRect& rect)
+    {
+        m_readingNodes.clear();
+        m_referenceIndex.ForEachOverlapping(rect, [this](int id) { m_readingNodes.push_back(m_byId[size_t(id)]); });
+    }
     std::vector<CCalcGraphNode*> NodesReading(const CalcRect& rect);
     // Whether a formula of `shape` between m_readNodes and m_readingNodes closes a cycle.
-    [[nodiscard]] bool ClosesCycle(const Shape& shape);
+    [[nodiscard]] bool ClosesCycle(const Shape& shape)
+    {
+        if (shape.ReadsItself())
+            return true;
+        return !m_readNodes.empty() && !m_readingNodes.empty() && ReadNodeDependsOnReadingNode();
+    }
+    // Whether a node of m_readNodes already depends on one of m_readingNodes.
+    [[nodiscard]] bool ReadNodeDependsOnReadingNode();
     void LinkNode(CCalcGraphNode* node);
     void UnlinkNode(CCalcGraphNode* node);
     // Marks `starts` and everything downstream of them with a new stamp; returns the marked nodes.
@@ -187,6 +240,7 @@ private:
     // Scratch of AddArea and CanAddArea, kept to spare their allocations.
     std::vector<CCalcGraphNode*> m_readNodes;
     std::vector<CCalcGraphNode*> m_readingNodes;
+    Shape m_shape;
     CPlainStatementCache m_PlainStatements;
     // What NoteBuiltFrom saw: the formula map's version and the variable area's kind, start and capacity.
     struct BuiltFrom

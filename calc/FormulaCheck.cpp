@@ -10,6 +10,7 @@
 #include "model/GlobalServices.h"
 #include "model/IRunContext.h"
 #include "model/ReadOnlyOperations.h"
+#include "model/StoredCellMap.h"
 #include "model/Table.h"
 #include "model/TableStatus.h"
 
@@ -35,6 +36,7 @@ struct StoredFormula
     int row;
     int col;
     CellRange stored; // the record's area in stored cells
+    quint32 key;      // the record's key in the formula map
     CellFormulaRecord record;
 };
 
@@ -44,9 +46,31 @@ struct FormulaPlace
     int row;
     int col;
     CellRange stored;
+    quint32 key;
     const CellFormulaRecord* record;
     bool operator<(const FormulaPlace& other) const { return row != other.row ? row < other.row : col < other.col; }
 };
+
+// Whether the cell is one HasStoredFormula accepts and names the record of `key` (a record of the map) as its own.
+bool CellNamesRecord(const CTableFile& file, int row, int col, quint32 key)
+{
+    const CellRecord& cell = file.Cell(row, col);
+    return key != 0 && cell.Id() == key && cell.Get(ReportLayout::CellFields::kFormulaMark) != 0 &&
+           cell.Type() != ReportLayout::CellFields::kTypeTableStyle;
+}
+
+// The range in stored cells as CTableFile::MapToStoredRange gives it, the mapping read from the header once for
+// all the formulas of a pass.
+bool MapToStoredRange(const CStoredCellMap& map, const CellRange& range, CellRange& stored)
+{
+    int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
+    if (!map.Map(range.first.row, range.first.col, firstRow, firstCol) ||
+        !map.Map(range.last.row, range.last.col, lastRow, lastCol))
+        return false;
+    stored.first = {range.first.flags, qint16(std::min(firstRow, lastRow)), qint16(std::min(firstCol, lastCol))};
+    stored.last = {range.last.flags, qint16(std::max(firstRow, lastRow)), qint16(std::max(firstCol, lastCol))};
+    return true;
+}
 
 // Sorts `places` by row and column: counted into their rows in one pass (the map hands them out in no
 // order, and a comparison sort of many formulas costs more than the check of each), then each row by column.
@@ -80,16 +104,19 @@ std::pmr::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file
 {
     std::pmr::vector<FormulaPlace> places(scratch);
     places.reserve(size_t(file.GetFormulaCount()));
-    file.Formulas().ForEach([&](quint32, const CellFormulaRecord& record) {
+    const CStoredCellMap map(file);
+    file.Formulas().ForEach([&](quint32 key, const CellFormulaRecord& record) {
         CellRange stored;
-        if (file.MapToStoredRange(record.area, stored) && file.HasStoredFormula(stored.first.row, stored.first.col))
-            places.push_back({stored.first.row, stored.first.col, stored, &record});
+        if (MapToStoredRange(map, record.area, stored) &&
+            (CellNamesRecord(file, stored.first.row, stored.first.col, key) ||
+             file.HasStoredFormula(stored.first.row, stored.first.col)))
+            places.push_back({stored.first.row, stored.first.col, stored, key, &record});
     });
     SortByCell(places);
     std::pmr::vector<StoredFormula> formulas(scratch);
     formulas.reserve(places.size());
     for (const FormulaPlace& place : places)
-        formulas.push_back({place.row, place.col, place.stored, *place.record});
+        formulas.push_back({place.row, place.col, place.stored, place.key, *place.record});
     return formulas;
 }
 
@@ -131,6 +158,12 @@ std::pmr::vector<bool> OverlapsAnEarlierFormula(const std::pmr::vector<StoredFor
     return overlaps;
 }
 
+bool& PassTrustsItsRecords()
+{
+    static bool on = true;
+    return on;
+}
+
 void ShowCheckText(int id, const QStringList& values = {})
 {
     ShowStatusText(RecalcText::Format(id, values));
@@ -149,6 +182,11 @@ bool SkipErrorFormulas()
 }
 
 CFormulaCheck::CFormulaCheck(CTable& table) : m_Table(table), m_Environment(&table), m_Compiler(m_Environment) {}
+
+void CFormulaCheck::SetPassTrustsItsRecords(bool on)
+{
+    PassTrustsItsRecords() = on;
+}
 
 bool CFormulaCheck::OnlyBeforeCalc()
 {
@@ -171,11 +209,21 @@ std::optional<FormulaReferenceList> CFormulaCheck::Compile(const CellRange& area
 {
     // The table's statements run with the moving-reference marks ("?A5") blanked, as the
     // interpreter runs every statement that does not come from the command window.
-    const QString source = CLexer::BlankMovingMarks(text);
-    WriteLetStatement(m_Statement, m_Table, area, source);
+    const bool marked = CLexer::MayHoldMovingMarks(text);
+    const QString blanked = marked ? CLexer::BlankMovingMarks(text) : QString();
+    const QString& source = marked ? blanked : text;
     CCalcAreaList* set = m_Table.FormulaSet();
-    std::optional<FormulaReferenceList> formula = m_Compiler.CompilePlain(
-        area, m_Statement, set ? &set->PlainStatements().Arena() : nullptr, m_Statement.size() - source.size());
+    CPlainStatementArena* arena = set ? &set->PlainStatements().Arena() : nullptr;
+    // The statement ("let", the area's cells, "=", the source) is written only when the quick way refuses it or
+    // reads it whole. Every road returns `formula`, made in the caller's place.
+    const bool fromSource = LetStatementNamesCells(m_Table, area) && m_Compiler.CompilesPlainFromSource(area);
+    std::optional<FormulaReferenceList> formula =
+        fromSource ? m_Compiler.CompilePlainSource(area, source, arena) : std::nullopt;
+    if (formula)
+        return formula;
+    WriteLetStatement(m_Statement, m_Table, area, source);
+    if (!fromSource)
+        formula = m_Compiler.CompilePlain(area, m_Statement, arena, m_Statement.size() - source.size());
     if (formula)
         return formula;
     // Only the full compiler reads the statement from its environment; the text is copied for it.
@@ -211,6 +259,13 @@ void CFormulaCheck::RemoveOverlappedFormulas(const CellRange& stored)
             if (CCalcAreaList* set = m_Table.FormulaSet())
                 set->RemoveArea(record.area);
         }
+}
+
+bool CFormulaCheck::PassRecordStoredInPlace(const PassFormula& pass) const
+{
+    const CTableFile& file = std::as_const(m_Table).File();
+    return m_nPassRecordsVersion && *m_nPassRecordsVersion == file.Formulas().Version() &&
+           CellNamesRecord(file, pass.stored.first.row, pass.stored.first.col, pass.key);
 }
 
 CellFormulaRecord* CFormulaCheck::RecordStoredAt(const CellRange& stored, const CellRange& area, const QString& text)
@@ -250,8 +305,11 @@ FormulaStoreOutcome CFormulaCheck::CompileAndStoreFormula(const CellRange& area,
     else if (!m_Table.File().MapToStoredRange(area, stored))
         return FormulaStoreOutcome::OutsideTable;
     // The formula already stored for exactly this area (the check pass stores every formula
-    // again) keeps its place; the set only loses the node it had.
-    if (CellFormulaRecord* record = RecordStoredAt(stored, area, text)) {
+    // again) keeps its place; the set only loses the node it had. The pass knows its formula's record while the
+    // formula map holds what the pass read: then the record is the one at the cell, of this very area and text.
+    const bool passRecordInPlace = pass && PassRecordStoredInPlace(*pass);
+    CellFormulaRecord* record = passRecordInPlace ? nullptr : RecordStoredAt(stored, area, text);
+    if (passRecordInPlace || record != nullptr) {
         if (set != nullptr) {
             // The pass's own set holds only the formulas visited before this one: when none of them overlaps it,
             // there is no node to take out.
@@ -260,7 +318,13 @@ FormulaStoreOutcome CFormulaCheck::CompileAndStoreFormula(const CellRange& area,
             if (!set->AddArea(*formula)) // refused: it would close a circular reference
                 return FormulaStoreOutcome::NotCompiled;
         }
-        record->flags = 1;
+        if (passRecordInPlace && pass->flags != 1) {
+            // The one change of the map this pass knows: what it read stays true of every other record.
+            m_Table.File().Formulas().Find(pass->key)->flags = 1;
+            m_nPassRecordsVersion = std::as_const(m_Table).File().Formulas().Version();
+        } else if (record != nullptr) {
+            record->flags = 1;
+        }
         m_Table.File().MarkHeader();
         return FormulaStoreOutcome::Stored;
     }
@@ -281,8 +345,10 @@ qint16 CFormulaCheck::CheckFormulas(int goOnAfterErrors)
     auto* set = new CCalcAreaList(&m_Table);
     m_Table.SetFormulaSet(CTable::FormulaSetPtr(set, &CCalcAreaList::Delete));
     const CCalcAreaList* outerPassSet = std::exchange(m_pPassSet, set);
+    const std::optional<quint64> outerPassVersion = std::exchange(m_nPassRecordsVersion, std::nullopt);
     const qint16 result = CheckFormulasInto(goOnAfterErrors, set->Extent());
     m_pPassSet = outerPassSet;
+    m_nPassRecordsVersion = outerPassVersion; // holds for the outer pass only while this one changed no record
     return result;
 }
 
@@ -294,6 +360,10 @@ qint16 CFormulaCheck::CheckFormulasInto(int goOnAfterErrors, const CalcTableExte
     // The pass's lists (a few megabytes for a table of many formulas) in blocks kept for the next pass.
     std::pmr::monotonic_buffer_resource scratch(&CRecycledBlocks::Shared());
     const std::pmr::vector<StoredFormula> formulas = StoredFormulasInCellOrder(m_Table.File(), &scratch);
+    if (PassTrustsItsRecords())
+        m_nPassRecordsVersion = std::as_const(m_Table).File().Formulas().Version();
+    if (CCalcAreaList* set = m_Table.FormulaSet())
+        set->Reserve(formulas.size());
     const std::pmr::vector<bool> overlapsAnEarlier = OverlapsAnEarlierFormula(formulas, extent);
     int shownPercent = -1;
     for (size_t i = 0; i < formulas.size(); ++i) {
@@ -314,8 +384,8 @@ qint16 CFormulaCheck::CheckFormulasInto(int goOnAfterErrors, const CalcTableExte
             return 1;
         }
         // Only a formula that does not compile is marked in error; one the pass cannot place stays as it is.
-        if (CompileAndStoreFormula(formula.record.area, formula.record.text,
-                                   PassFormula{formula.stored, overlapsAnEarlier[i]}) != FormulaStoreOutcome::NotCompiled)
+        const PassFormula pass{formula.stored, overlapsAnEarlier[i], formula.key, formula.record.flags};
+        if (CompileAndStoreFormula(formula.record.area, formula.record.text, pass) != FormulaStoreOutcome::NotCompiled)
             continue;
         if (m_Table.File().HasStoredFormula(formula.row, formula.col) && context->GetLastErrorCode() != kEscapeCode)
             m_Table.File().SetFormulaFlag(formula.row, formula.col, 0);

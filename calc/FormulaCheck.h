@@ -26,6 +26,10 @@ public:
     // and `goOnAfterErrors` is 0.
     qint16 CheckFormulas(int goOnAfterErrors);
 
+    // The check pass stores each formula from the record it read while the formula map is unchanged (on), or looks
+    // the record up at its cell again for every formula (off, kept for comparison). On at start.
+    static void SetPassTrustsItsRecords(bool on);
+
     // The same on a table of their own, as the table's seam calls them.
     [[nodiscard]] static FormulaStoreOutcome CompileAndStore(CTable& table, const CellRange& area,
                                                              const QString& text);
@@ -46,7 +50,12 @@ private:
     {
         CellRange stored;
         bool overlapsAnEarlier = true;
+        quint32 key = 0;  // its record's key in the formula map
+        qint32 flags = 0; // the record's flags as the pass read them
     };
+    // Whether the record the pass read for `pass` is still the one stored at its first cell, unchanged: the
+    // formula map holds what the pass read and the cell names that record.
+    [[nodiscard]] bool PassRecordStoredInPlace(const PassFormula& pass) const;
     // The same as CompileAndStoreFormula, for the formula the check pass visits.
     FormulaStoreOutcome CompileAndStoreFormula(const CellRange& area, const QString& text,
                                                const std::optional<PassFormula>& pass);
@@ -59,6 +68,9 @@ private:
     [[nodiscard]] bool OnlyBeforeCalc();
     std::optional<bool> m_bOnlyBeforeCalc;
     const CCalcAreaList* m_pPassSet = nullptr; // the set the check pass builds, while it runs
+    // The version of the formula map as the pass read its records, or as the pass itself changed one of them
+    // since; none outside a pass.
+    std::optional<quint64> m_nPassRecordsVersion;
 };
 
 // The profile options of calculation, read afresh at every use.

@@ -1,34 +1,57 @@
 #include "calc/PlainStatementCache.h"
 
+bool CPlainStatementCache::IsOfArena(const std::shared_ptr<CPlainStatement>& statement) const
+{
+    // The arena hands out its statements sharing its own ownership.
+    return m_pArena && !statement.owner_before(m_pArena) && !m_pArena.owner_before(statement);
+}
+
+std::shared_ptr<CPlainStatement> CPlainStatementCache::Shared(const Slot& slot) const
+{
+    if (slot.statement == nullptr)
+        return nullptr;
+    if (slot.other >= 0)
+        return m_Others[size_t(slot.other)];
+    return std::shared_ptr<CPlainStatement>(m_pArena, slot.statement);
+}
+
 std::shared_ptr<CPlainStatement> CPlainStatementCache::Find(const QString& statement, const PlainStatementTerms& terms)
 {
-    if (!(terms == m_Terms))
+    if (!SameTerms(terms))
         return nullptr;
     if (!m_bIndexed)
         IndexTexts();
     const auto found = m_SlotOfText.constFind(statement);
-    return found == m_SlotOfText.cend() ? nullptr : m_Slots[size_t(*found)];
+    return found == m_SlotOfText.cend() ? nullptr : Shared(m_Slots[size_t(*found)]);
 }
 
 std::shared_ptr<CPlainStatement> CPlainStatementCache::At(int slot, const QString& statement,
                                                           const PlainStatementTerms& terms) const
 {
-    std::shared_ptr<CPlainStatement> kept = At(slot, terms);
-    return kept && kept->Statement() == statement ? kept : nullptr;
+    if (slot < 0 || size_t(slot) >= m_Slots.size() || !SameTerms(terms))
+        return nullptr;
+    const Slot& kept = m_Slots[size_t(slot)];
+    return kept.statement != nullptr && kept.statement->Statement() == statement ? Shared(kept) : nullptr;
 }
 
 std::shared_ptr<CPlainStatement> CPlainStatementCache::At(int slot, const PlainStatementTerms& terms) const
 {
-    if (slot < 0 || size_t(slot) >= m_Slots.size() || !(terms == m_Terms))
+    if (slot < 0 || size_t(slot) >= m_Slots.size() || !SameTerms(terms))
         return nullptr;
-    return m_Slots[size_t(slot)];
+    return Shared(m_Slots[size_t(slot)]);
 }
 
-int CPlainStatementCache::Keep(std::shared_ptr<CPlainStatement> statement, const PlainStatementTerms& terms)
+std::shared_ptr<CPlainStatement> CPlainStatementCache::At(int slot) const
 {
-    if (!(terms == m_Terms)) {
-        for (std::shared_ptr<CPlainStatement>& kept : m_Slots)
-            kept.reset();
+    return slot < 0 || size_t(slot) >= m_Slots.size() ? nullptr : Shared(m_Slots[size_t(slot)]);
+}
+
+int CPlainStatementCache::Keep(const std::shared_ptr<CPlainStatement>& statement, const PlainStatementTerms& terms)
+{
+    if (!SameTerms(terms)) {
+        for (Slot& kept : m_Slots)
+            kept = Slot{};
+        m_Others.clear();
         m_nCount = 0;
         m_SlotOfText.clear();
         m_Terms = terms;
@@ -40,22 +63,29 @@ int CPlainStatementCache::Keep(std::shared_ptr<CPlainStatement> statement, const
             Release(*earlier);
         m_SlotOfText.insert(statement->Statement(), slot);
     }
-    m_Slots.push_back(std::move(statement));
+    Slot kept{statement.get()};
+    if (!IsOfArena(statement)) {
+        kept.other = int(m_Others.size());
+        m_Others.push_back(statement);
+    }
+    m_Slots.push_back(kept);
     ++m_nCount;
     return slot;
 }
 
 void CPlainStatementCache::Release(int slot)
 {
-    if (slot < 0 || size_t(slot) >= m_Slots.size() || !m_Slots[size_t(slot)])
+    if (slot < 0 || size_t(slot) >= m_Slots.size() || m_Slots[size_t(slot)].statement == nullptr)
         return;
-    std::shared_ptr<CPlainStatement>& kept = m_Slots[size_t(slot)];
+    Slot& kept = m_Slots[size_t(slot)];
     if (m_bIndexed) {
-        const auto indexed = m_SlotOfText.constFind(kept->Statement());
+        const auto indexed = m_SlotOfText.constFind(kept.statement->Statement());
         if (indexed != m_SlotOfText.cend() && *indexed == slot)
             m_SlotOfText.erase(indexed);
     }
-    kept.reset();
+    if (kept.other >= 0)
+        m_Others[size_t(kept.other)].reset();
+    kept = Slot{};
     --m_nCount;
 }
 
@@ -64,7 +94,7 @@ void CPlainStatementCache::IndexTexts()
     m_SlotOfText.clear();
     m_SlotOfText.reserve(m_nCount);
     for (size_t slot = 0; slot < m_Slots.size(); ++slot)
-        if (m_Slots[slot])
-            m_SlotOfText.insert(m_Slots[slot]->Statement(), int(slot));
+        if (m_Slots[slot].statement != nullptr)
+            m_SlotOfText.insert(m_Slots[slot].statement->Statement(), int(slot));
     m_bIndexed = true;
 }

@@ -27,11 +27,15 @@ public:
     std::shared_ptr<CPlainStatement> At(int slot, const QString& statement, const PlainStatementTerms& terms) const;
     // The compilation in `slot`, whatever its statement, when it was read under `terms`; null otherwise.
     std::shared_ptr<CPlainStatement> At(int slot, const PlainStatementTerms& terms) const;
+    // The compilation in `slot`, read under Terms(), for a caller that compared those itself; null when none is kept.
+    std::shared_ptr<CPlainStatement> At(int slot) const;
 
     // Keeps `statement` in a new slot, which it returns.
-    int Keep(std::shared_ptr<CPlainStatement> statement, const PlainStatementTerms& terms);
+    int Keep(const std::shared_ptr<CPlainStatement>& statement, const PlainStatementTerms& terms);
     // Lets go of the statement in `slot` (kNoSlot: none).
     void Release(int slot);
+    // Room for `count` more statements, so that keeping them does not move the slots.
+    void Reserve(size_t count) { m_Slots.reserve(m_Slots.size() + count); }
 
     // Where the statements compiled for the set are made.
     CPlainStatementArena& Arena()
@@ -45,12 +49,31 @@ public:
     const PlainStatementTerms& Terms() const { return m_Terms; }
 
 private:
+    // A statement made in the set's arena is kept by its address, the arena holding it; any other by a shared
+    // pointer of its own in m_Others.
+    struct Slot
+    {
+        CPlainStatement* statement = nullptr; // none once let go
+        int other = -1;                       // its place in m_Others; -1 for a statement of the arena
+    };
     void IndexTexts();
+    bool IsOfArena(const std::shared_ptr<CPlainStatement>& statement) const;
+    std::shared_ptr<CPlainStatement> Shared(const Slot& slot) const;
+    bool SameTerms(const PlainStatementTerms& terms) const
+    {
+        // The terms of a pass are copies of one value: texts that share their data are equal without comparing them.
+        auto sameText = [](const QString& a, const QString& b) {
+            return (a.constData() == b.constData() && a.size() == b.size()) || a == b;
+        };
+        return terms.keywordWordsOutsideAscii == m_Terms.keywordWordsOutsideAscii &&
+               sameText(terms.caption, m_Terms.caption) && sameText(terms.lowerCaption, m_Terms.lowerCaption);
+    }
 
     PlainStatementTerms m_Terms;
     std::shared_ptr<CPlainStatementArena> m_pArena;
     // Slots are never given out twice, so a slot a node still holds after its statement was let go is empty.
-    std::vector<std::shared_ptr<CPlainStatement>> m_Slots;
+    std::vector<Slot> m_Slots;
+    std::vector<std::shared_ptr<CPlainStatement>> m_Others;
     qsizetype m_nCount = 0;
     bool m_bIndexed = false;
     QHash<QString, int> m_SlotOfText; // once indexed: the slot of each text kept

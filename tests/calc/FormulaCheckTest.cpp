@@ -2,6 +2,8 @@
 
 #include "calc/CalcAreaList.h"
 #include "calc/FormulaCheck.h"
+#include "calc/Lexer.h"
+#include "calc/PlainStatementCache.h"
 #include "calc/RecalcStatement.h"
 #include "model/ReadOnlyOperations.h"
 
@@ -165,6 +167,67 @@ TEST_F(FormulaCheckTest, CheckPassKeepsTheLastOfOverlappingFormulas)
     }
 }
 
+// The pass stores a formula from the record it read while the formula map holds what it read, and looks the record
+// up at its cell otherwise; both give the same set, records and texts, also where a formula's store changes the map
+// under the pass (overlapping records, a failing formula, a cell that names another record) and on a variable area.
+TEST_F(FormulaCheckTest, CheckPassFromTheRecordsItReadAgreesWithLookingThemUp)
+{
+    struct Record
+    {
+        CellRange area;
+        const char* text;
+        qint32 flags = 1;
+    };
+    const struct
+    {
+        const char* name;
+        std::vector<Record> records;
+        int calculateErrorFormula = 1;
+        int varRows = 0; // the first row of a variable row area of three records; 0 none
+    } cases[] = {
+        {"a chain and a grid", {{At(1, 1), "5"}, {At(1, 2), "a1+1"}, {At(2, 1), "a1*2"}, {At(2, 2), "a2+b1"}}},
+        {"overlapping records", {{Area(1, 1, 2, 2), "1"}, {At(2, 2), "2"}, {At(3, 1), "b2"}, {Area(3, 1, 4, 3), "4"}}},
+        {"a cell naming another record", {{At(1, 1), "1"}, {At(1, 1), "2"}, {At(2, 1), "a1"}}},
+        {"failing formulas passed over", {{At(1, 1), "a1+1"}, {At(2, 1), "3", 0}, {At(3, 1), "a2*"}, {At(4, 1), "a3"}}},
+        {"failing formulas compiled again",
+         {{At(1, 1), "3", 0}, {At(2, 1), "a1+1", 0}, {At(3, 1), "a2*"}, {At(4, 1), "a4+1", 0}, {At(5, 1), "a2", 0}},
+         0},
+        {"a variable area", {{At(2, 1), "1"}, {At(3, 2), "a2"}, {At(4, 2), "b3"}, {At(8, 1), "b4"}}, 1, 3},
+    };
+    auto stored = [](CTable& table) {
+        QStringList records;
+        for (int row = 1; row <= 10; ++row)
+            for (int col = 1; col <= 5; ++col) {
+                CellFormulaRecord record;
+                if (table.File().HasCellFormula(row, col) && table.File().GetCellFormula(row, col, record))
+                    records << QStringLiteral("%1,%2 %3 %4").arg(row).arg(col).arg(record.text).arg(record.flags);
+            }
+        return records;
+    };
+    for (const auto& one : cases) {
+        SCOPED_TRACE(one.name);
+        SetOption("Individualing", "Calculate Error Formula", one.calculateErrorFormula);
+        QStringList seen[2];
+        for (const bool trusted : {true, false}) {
+            CFormulaCheck::SetPassTrustsItsRecords(trusted);
+            auto table = NewFormat(10, 5);
+            if (one.varRows != 0)
+                table->File().SetVarArea(ReportLayout::VarArea::kRows, one.varRows, 3);
+            for (const Record& record : one.records) {
+                CellRange storedRange;
+                ASSERT_TRUE(table->File().MapToStoredRange(record.area, storedRange));
+                table->File().AddCellFormula(storedRange, record.area, QLatin1String(record.text), record.flags);
+            }
+            table->DropFormulaSet();
+            ui->statusTexts.clear();
+            seen[trusted] << QString::number(CFormulaCheck::Check(*table, 1)) << SetNames(*table) << stored(*table)
+                          << ui->statusTexts;
+        }
+        CFormulaCheck::SetPassTrustsItsRecords(true);
+        EXPECT_EQ(seen[true], seen[false]);
+    }
+}
+
 TEST_F(FormulaCheckTest, CheckPassStopsAtTheFirstFailureWhenAsked)
 {
     auto table = NewFormat(10, 5);
@@ -233,6 +296,39 @@ TEST_F(FormulaCheckTest, LetStatementsOfAreas)
     EXPECT_EQ(LetStatementText(*table, At(15, 2), QStringLiteral("a1")), QStringLiteral("let B15=a1"));
     EXPECT_EQ(LetStatementText(*table, Area(12, 2, 20, 4), QStringLiteral("1")), QStringLiteral("let B12:D20=1"));
     EXPECT_EQ(LetStatementText(*table, At(3, 28), QStringLiteral("1")), QStringLiteral("let AB3=1"));
+}
+
+// The check reads a formula whose statement names its area by cells from the area and the text; what it keeps
+// is the statement as written, and a row of the variable area ("let v_B=") is read from the written statement.
+TEST_F(FormulaCheckTest, TheCheckKeepsEachPlainFormulaUnderItsWrittenStatement)
+{
+    auto table = NewFormat(30, 30);
+    table->File().SetVarArea(ReportLayout::VarArea::kRows, 12, 3);
+    const struct
+    {
+        CellRange area;
+        const char* text;
+        bool namesCells;
+        bool plain;
+    } cases[] = {
+        {At(12, 2), "a1+1", false, false},  {At(14, 3), "a1", false, false},     {At(15, 2), "a1*2", true, true},
+        {Area(16, 2, 20, 4), "a2:c6+1", true, true}, {At(3, 28), "a1+b1", true, true}, {At(2, 1), "a1?+c1", true, true},
+        {At(4, 1), "?a1 + 2", true, true},  {At(5, 1), "total(a1:a3)", true, false}, {At(6, 1), "\"t\"", true, false},
+    };
+    for (const auto& one : cases) {
+        EXPECT_EQ(LetStatementNamesCells(*table, one.area), one.namesCells) << one.text;
+        EXPECT_EQ(LetStatementNamesCells(*table, one.area),
+                  !LetStatementText(*table, one.area, QLatin1String(one.text)).startsWith(u"let v_"))
+            << one.text;
+        ASSERT_EQ(table->SetAreaFormula(one.area, QLatin1String(one.text)), TableStatus::kOk) << one.text;
+    }
+    ASSERT_EQ(CFormulaCheck::Check(*table, 1), 0);
+    CPlainStatementCache& kept = table->FormulaSet()->PlainStatements();
+    for (const auto& one : cases) {
+        const QString statement =
+            LetStatementText(*table, one.area, CLexer::BlankMovingMarks(QLatin1String(one.text)));
+        EXPECT_EQ(kept.Find(statement, kept.Terms()) != nullptr, one.plain) << statement.toStdString();
+    }
 }
 
 TEST_F(FormulaCheckTest, LetStatementsWrittenIntoAKeptString)

@@ -26,38 +26,52 @@ std::shared_ptr<CPlainStatement> Parsed(const QString& statement)
     return plain;
 }
 
+// Statements made in the cache's own arena (kept by their address) and made on their own (kept by a pointer of
+// their own) are found alike.
 TEST(PlainStatementCacheTest, AStatementIsFoundInItsSlotOnlyWithItsTextAndTerms)
 {
-    CPlainStatementCache cache;
-    const PlainStatementTerms terms = AsciiFreeTerms();
-    const std::shared_ptr<CPlainStatement> b1 = Parsed(u"let B1=A1+1"_qs);
-    const std::shared_ptr<CPlainStatement> c1 = Parsed(u"let C1=B1+1"_qs);
-    const int b1Slot = cache.Keep(b1, terms);
-    const int c1Slot = cache.Keep(c1, terms);
-    ASSERT_NE(b1Slot, c1Slot);
+    for (const bool inArena : {false, true}) {
+        SCOPED_TRACE(inArena ? "made in the cache's arena" : "made on its own");
+        CPlainStatementCache cache;
+        const PlainStatementTerms terms = AsciiFreeTerms();
+        auto parsed = [&](const QString& statement) {
+            return inArena ? CPlainStatementParser::Parse(statement, terms, nullptr, &cache.Arena())
+                           : Parsed(statement);
+        };
+        const std::shared_ptr<CPlainStatement> b1 = parsed(u"let B1=A1+1"_qs);
+        const std::shared_ptr<CPlainStatement> c1 = parsed(u"let C1=B1+1"_qs);
+        const int b1Slot = cache.Keep(b1, terms);
+        const int c1Slot = cache.Keep(c1, terms);
+        ASSERT_NE(b1Slot, c1Slot);
 
-    struct Case
-    {
-        int slot;
-        QString statement;
-        PlainStatementTerms terms;
-        std::shared_ptr<CPlainStatement> found;
-    };
-    const Case cases[] = {
-        {b1Slot, u"let B1=A1+1"_qs, terms, b1},
-        {c1Slot, u"let C1=B1+1"_qs, terms, c1},
-        {b1Slot, u"let C1=B1+1"_qs, terms, nullptr},           // another formula's slot
-        {b1Slot, u"let B1=A1+2"_qs, terms, nullptr},           // the formula changed since
-        {b1Slot, u"let B1=A1+1"_qs, AsciiFreeTerms(u"X"_qs), nullptr}, // read under other terms
-        {CPlainStatementCache::kNoSlot, u"let B1=A1+1"_qs, terms, nullptr},
-        {c1Slot + 1, u"let B1=A1+1"_qs, terms, nullptr},
-    };
-    for (const Case& one : cases)
-        EXPECT_EQ(cache.At(one.slot, one.statement, one.terms), one.found)
-            << one.slot << " " << one.statement.toStdString();
-    EXPECT_EQ(cache.Find(u"let C1=B1+1"_qs, terms), c1);
-    EXPECT_EQ(cache.Find(u"let D1=C1+1"_qs, terms), nullptr);
-    EXPECT_EQ(cache.Count(), 2);
+        struct Case
+        {
+            int slot;
+            QString statement;
+            PlainStatementTerms terms;
+            std::shared_ptr<CPlainStatement> found;
+        };
+        const Case cases[] = {
+            {b1Slot, u"let B1=A1+1"_qs, terms, b1},
+            {c1Slot, u"let C1=B1+1"_qs, terms, c1},
+            {b1Slot, u"let C1=B1+1"_qs, terms, nullptr},           // another formula's slot
+            {b1Slot, u"let B1=A1+2"_qs, terms, nullptr},           // the formula changed since
+            {b1Slot, u"let B1=A1+1"_qs, AsciiFreeTerms(u"X"_qs), nullptr}, // read under other terms
+            {CPlainStatementCache::kNoSlot, u"let B1=A1+1"_qs, terms, nullptr},
+            {c1Slot + 1, u"let B1=A1+1"_qs, terms, nullptr},
+        };
+        for (const Case& one : cases)
+            EXPECT_EQ(cache.At(one.slot, one.statement, one.terms), one.found)
+                << one.slot << " " << one.statement.toStdString();
+        EXPECT_EQ(cache.Find(u"let C1=B1+1"_qs, terms), c1);
+        EXPECT_EQ(cache.Find(u"let D1=C1+1"_qs, terms), nullptr);
+        EXPECT_EQ(cache.Count(), 2);
+        // Terms equal to the kept ones but held in texts of their own.
+        PlainStatementTerms copied = AsciiFreeTerms(u"X"_qs);
+        copied.caption.clear();
+        copied.lowerCaption = QString::fromUtf16(u"");
+        EXPECT_EQ(cache.At(c1Slot, copied), c1);
+    }
 }
 
 TEST(PlainStatementCacheTest, ALetGoSlotStaysEmptyAndOtherTermsLetGoOfEverything)
