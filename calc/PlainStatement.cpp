@@ -91,30 +91,6 @@ CPlainStatement* CPlainStatement::MakeAt(void* block, const Layout& layout, QStr
                                          const Parts& parts)
 {
     char* bytes = static_cast<char*>(block);
-    auto* statement = ::new (block) CPlainStatement();
-    const auto copied = [bytes](size_t offset, const auto& list) {
-        using Entry = std::remove_cvref_t<decltype(*list.data())>;
-        // The entries are trivially copyable: copied as bytes, which is what makes them there.
-        auto* place = reinterpret_cast<Entry*>(bytes + offset);
-        if (list.size() > 0)
-            std::memcpy(static_cast<void*>(place), list.data(), sizeof(Entry) * size_t(list.size()));
-        return std::span<Entry>(place, size_t(list.size()));
-    };
-    auto* areas = reinterpret_cast<AreaDescriptor*>(bytes + layout.areas);
-    for (const CellArea& read : parts.areas) {
-        auto* area = ::new (areas++) AreaDescriptor();
-        area->flags = read.flags;
-        area->firstRow = read.firstRow;
-        area->firstColumn = read.firstColumn;
-        area->lastRow = read.lastRow;
-        area->lastColumn = read.lastColumn;
-    }
-    statement->m_Areas = std::span<AreaDescriptor>(areas - parts.areas.size(), size_t(parts.areas.size()));
-    statement->m_TargetItems = copied(layout.targetItems, parts.targetItems);
-    statement->m_SourceItems = copied(layout.sourceItems, parts.sourceItems);
-    statement->m_Phrases = copied(layout.phrases, parts.phrases);
-    statement->m_nTargetKind = parts.targetKind;
-    statement->m_nSourceKind = parts.sourceKind;
     auto* characters = reinterpret_cast<QChar*>(bytes + layout.text);
     const auto write = [](QChar* out, QStringView text) {
         if (!text.isEmpty())
@@ -123,7 +99,28 @@ CPlainStatement* CPlainStatement::MakeAt(void* block, const Layout& layout, QStr
     write(characters, prefix);
     write(characters + prefix.size(), source);
     // The text reads the block's copy, which lives as long as the statement.
-    statement->m_Statement = QString::fromRawData(characters, prefix.size() + source.size());
+    auto* statement =
+        ::new (block) CPlainStatement(QString::fromRawData(characters, prefix.size() + source.size()));
+    const auto copied = [bytes](size_t offset, const auto& list) {
+        using Entry = std::remove_cvref_t<decltype(*list.data())>;
+        // The entries are trivially copyable: copied as bytes, which is what makes them there.
+        auto* place = reinterpret_cast<Entry*>(bytes + offset);
+        if (list.size() == 1)
+            ::new (place) Entry(*list.data());
+        else if (list.size() > 1)
+            std::memcpy(static_cast<void*>(place), list.data(), sizeof(Entry) * size_t(list.size()));
+        return std::span<Entry>(place, size_t(list.size()));
+    };
+    auto* areas = reinterpret_cast<AreaDescriptor*>(bytes + layout.areas);
+    for (const CellArea& read : parts.areas)
+        ::new (areas++)
+            AreaDescriptor{read.flags, QString(), 0, read.firstRow, read.firstColumn, read.lastRow, read.lastColumn};
+    statement->m_Areas = std::span<AreaDescriptor>(areas - parts.areas.size(), size_t(parts.areas.size()));
+    statement->m_TargetItems = copied(layout.targetItems, parts.targetItems);
+    statement->m_SourceItems = copied(layout.sourceItems, parts.sourceItems);
+    statement->m_Phrases = copied(layout.phrases, parts.phrases);
+    statement->m_nTargetKind = parts.targetKind;
+    statement->m_nSourceKind = parts.sourceKind;
     const auto pointAtAreas = [statement](std::span<CodeItem> items) {
         for (CodeItem& item : items)
             if (item.kind == CodeKind::Reference)

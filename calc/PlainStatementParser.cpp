@@ -144,7 +144,13 @@ qsizetype WriteCellWord(char16_t* out, const CellCorner& corner, qsizetype& lett
     static_assert(CAreaParser::kMaxRow < 10000);
     if (!ReadsAsCell(corner))
         return 0;
-    letters = WriteColumnLetters(out, corner.col);
+    // The column's letters as WriteColumnLetters writes them.
+    constexpr int kLetters = 26;
+    const int column0 = corner.col - 1;
+    letters = 0;
+    if (column0 >= kLetters)
+        out[letters++] = char16_t(u'A' + column0 / kLetters - 1);
+    out[letters++] = char16_t(u'A' + column0 % kLetters);
     const int row = corner.row;
     char16_t* digit = out + letters;
     if (row >= 1000)
@@ -157,49 +163,50 @@ qsizetype WriteCellWord(char16_t* out, const CellCorner& corner, qsizetype& lett
     return digit - out;
 }
 
-// The target's words for `area` ("let ", its cells as the parser reads them and "="); none when the parser
-// would not read its cells as cells.
-std::optional<PlainTargetWords> TargetWordsOf(const CellRange& area)
+// Writes the target's words for `area` ("let ", its cells as the parser reads them and "=") into `words`; false
+// when the parser would not read its cells as cells.
+bool WriteTargetWords(const CellRange& area, PlainTargetWords& words)
 {
-    PlainTargetWords words;
     char16_t* const prefix = words.prefix;
-    std::copy_n(u"let ", kLetSize + 1, prefix);
+    prefix[0] = u'l';
+    prefix[1] = u'e';
+    prefix[2] = u't';
+    prefix[3] = u' ';
     qsizetype size = kLetSize + 1;
     words.firstWordSize = WriteCellWord(prefix + size, area.first, words.firstLetters);
     if (words.firstWordSize == 0)
-        return std::nullopt;
+        return false;
     size += words.firstWordSize;
     words.area.firstColumn = area.first.col - 1;
     words.area.firstRow = area.first.row - 1;
     if (IsSingleCell(area)) {
-        words.area.flags |= AreaDescriptor::kSingleValue;
+        words.area.flags = AreaDescriptor::kSingleValue | AreaDescriptor::kNoPage;
     } else {
         prefix[size++] = u':';
         qsizetype lastLetters = 0;
         const qsizetype lastWord = WriteCellWord(prefix + size, area.last, lastLetters);
         if (lastWord == 0)
-            return std::nullopt;
+            return false;
         size += lastWord;
         words.area.lastColumn = area.last.col - 1;
         words.area.lastRow = area.last.row - 1;
+        words.area.flags = AreaDescriptor::kNoPage;
     }
-    words.area.flags |= AreaDescriptor::kNoPage;
     prefix[size++] = u'=';
     words.sourceStart = size;
-    return words;
+    return true;
 }
 
-// The target's words when `statement` begins with "let ", the cells of `target` and "=" right before its source.
-std::optional<PlainTargetWords> TargetWordsOf(QStringView statement, const PlainTarget& target)
+// Whether `statement` begins with "let ", the cells of `target` and "=" right before its source; the target's
+// words in `words`.
+bool BeginsWithTargetWords(QStringView statement, const PlainTarget& target, PlainTargetWords& words)
 {
-    std::optional<PlainTargetWords> words = TargetWordsOf(target.area);
-    if (!words || target.sourceStart != words->sourceStart || statement.size() < words->sourceStart ||
-        statement.first(words->sourceStart) != words->Prefix())
-        return std::nullopt;
-    return words;
+    return WriteTargetWords(target.area, words) && target.sourceStart == words.sourceStart &&
+           statement.size() >= words.sourceStart && statement.first(words.sourceStart) == words.Prefix();
 }
 
-// One pass over a statement, or over its source, that the pre-scan found to hold only plain characters. The
+// One pass over a statement, or over its source. A character off the plain road is a token of its own that
+// no rule takes (the statement is scanned for them first where servers are asked about its words). The
 // expression is read without recursion: each parenthesis opens a level that holds what waits for the operands to
 // come (the pending sum and term operators, the signs and the chain of powers), and the items come out in the
 // order the grammar's descent (sum, term, signed factor, power, operand) gives them.
@@ -313,6 +320,10 @@ private:
         qsizetype start = 0;
         qsizetype end = 0;
         double number = 0.0;
+        // A name of one or two letters and one to nine digits: the cell's column and row number as written.
+        bool namesCell = false;
+        qint32 column = 0;
+        qint32 rowNumber = 0;
     };
 
     static constexpr int kNoOperator = -1;
@@ -346,8 +357,9 @@ private:
 
     void Next()
     {
+        // A blank is any control character but the line end, which ends the token reading (Kind::Other).
         qsizetype position = m_nPosition;
-        while (position < m_nLength && m_pText[position] < 0x21)
+        while (position < m_nLength && m_pText[position] < 0x21 && m_pText[position] != u'\n')
             ++position;
         m_Token.start = position;
         if (position >= m_nLength) {
@@ -360,8 +372,7 @@ private:
         m_Token.kind = kind;
         ++position;
         if (kind == Kind::Name) {
-            while (IsAsciiLetterOrDigit(At(position)))
-                ++position;
+            position = ReadName(position - 1);
         } else if (kind == Kind::Number) {
             position = ReadNumber(position - 1);
         } else if (kind == Kind::Slash && At(position) == u'/') {
@@ -370,13 +381,55 @@ private:
         m_Token.end = m_nPosition = position;
     }
 
+    // A word of letters and digits from `start`, and the cell it names when it is one; where the word ends.
+    qsizetype ReadName(qsizetype start)
+    {
+        constexpr qsizetype kMostRowDigits = 9;
+        const char16_t* const text = m_pText;
+        const qsizetype length = m_nLength;
+        qsizetype position = start;
+        while (position < length && IsAsciiLetter(text[position]))
+            ++position;
+        const qsizetype letters = position - start;
+        const qsizetype mostDigitsEnd = std::min(length, position + kMostRowDigits);
+        qint32 number = 0;
+        while (position < mostDigitsEnd && IsAsciiDigit(text[position])) {
+            number = number * 10 + (text[position] - u'0');
+            ++position;
+        }
+        bool namesCell = letters <= 2 && position - start > letters;
+        while (position < length && IsAsciiLetterOrDigit(text[position])) {
+            namesCell = false;
+            ++position;
+        }
+        m_Token.namesCell = namesCell;
+        if (namesCell) {
+            qint32 column = Lower(text[start]) - u'a';
+            if (letters == 2)
+                column = (column + 1) * 26 + (Lower(text[start + 1]) - u'a');
+            m_Token.column = column;
+            m_Token.rowNumber = number;
+        }
+        return position;
+    }
+
     // As the lexer reads a number from `start`; an exponent is left to it. Where the number ends.
     qsizetype ReadNumber(qsizetype start)
     {
+        constexpr qsizetype kMostExactDigits = 9;
         qsizetype position = start;
         bool isReal = false;
-        while (IsAsciiDigit(At(position)))
+        quint32 value = 0;
+        while (IsAsciiDigit(At(position))) {
+            value = value * 10 + quint32(m_pText[position] - u'0');
             ++position;
+        }
+        // A whole number of up to nine digits is its digits' value; longer ones take the lexer's rule.
+        if (position - start <= kMostExactDigits && At(position) != u'.' && At(position) != u'e' &&
+            At(position) != u'E') {
+            m_Token.number = double(value);
+            return position;
+        }
         if (At(position) == u'.') {
             isReal = true;
             ++position;
@@ -433,27 +486,10 @@ private:
     // The column and 0-based row of the current word, a cell of one or two column letters and a row number.
     void ReadCell(qint32& column, qint32& row) const
     {
-        // The word's characters lie inside the statement: read without the bounds test of At.
-        const char16_t* const word = m_pText + m_Token.start;
-        const qsizetype length = m_Token.end - m_Token.start;
-        qsizetype letters = 0;
-        while (letters < length && IsAsciiLetter(word[letters]))
-            ++letters;
-        const qsizetype digits = length - letters;
-        if (letters < 1 || letters > 2 || digits < 1 || digits > 9)
+        if (!m_Token.namesCell || m_Token.rowNumber < 1 || m_Token.rowNumber > CAreaParser::kMaxRow)
             throw NotPlain();
-        column = Lower(word[0]) - u'a';
-        if (letters == 2)
-            column = (column + 1) * 26 + (Lower(word[1]) - u'a');
-        qint32 number = 0;
-        for (qsizetype position = letters; position < length; ++position) {
-            if (!IsAsciiDigit(word[position]))
-                throw NotPlain();
-            number = number * 10 + (word[position] - u'0');
-        }
-        if (number < 1 || number > CAreaParser::kMaxRow)
-            throw NotPlain();
-        row = number - 1;
+        column = m_Token.column;
+        row = m_Token.rowNumber - 1;
     }
 
     // A cell or a cell area at the current word, emitted into `items`; the token after it is read.
@@ -753,14 +789,14 @@ std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const QString& sta
                                                               IServerFunctionHook* servers,
                                                               CPlainStatementArena* arena)
 {
-    const std::optional<PlainTargetWords> words = TargetWordsOf(statement, target);
-    if (!words)
+    PlainTargetWords words;
+    if (!BeginsWithTargetWords(statement, target, words))
         return Parse(statement, terms, servers, arena);
     // The target's words are plain characters: only the source is scanned.
     if (!terms.keywordWordsOutsideAscii || MayHoldCaption(statement, terms) ||
-        !HoldsOnlyPlainCharacters(QStringView(statement).sliced(words->sourceStart)))
+        !HoldsOnlyPlainCharacters(QStringView(statement).sliced(words.sourceStart)))
         return nullptr;
-    return ParsePlain(statement, &*words, servers, arena);
+    return ParsePlain(statement, &words, servers, arena);
 }
 
 bool CPlainStatementParser::ReadsFromAreaAndSource(const CellRange& area, const PlainStatementTerms& terms,
@@ -774,10 +810,12 @@ std::shared_ptr<CPlainStatement> CPlainStatementParser::Parse(const CellRange& a
                                                               const PlainStatementTerms& terms,
                                                               CPlainStatementArena* arena)
 {
-    const std::optional<PlainTargetWords> words = TargetWordsOf(area);
-    Q_ASSERT(words && terms.caption.isEmpty() && terms.lowerCaption.isEmpty());
-    if (!words || !terms.keywordWordsOutsideAscii || !terms.caption.isEmpty() || !terms.lowerCaption.isEmpty() ||
-        !HoldsOnlyPlainCharacters(source))
+    Q_ASSERT(terms.caption.isEmpty() && terms.lowerCaption.isEmpty());
+    PlainTargetWords words;
+    if (!terms.keywordWordsOutsideAscii || !terms.caption.isEmpty() || !terms.lowerCaption.isEmpty() ||
+        !WriteTargetWords(area, words))
         return nullptr;
-    return ParseSource(source, *words, arena);
+    // With no servers to ask the source is not scanned first: reading it meets any character off the plain road
+    // as a token of its own, which refuses the statement all the same.
+    return ParseSource(source, words, arena);
 }

@@ -40,9 +40,10 @@ bool IsSingleCell(const CellRange& area)
 // A single cell on a row of the variable area is named by its column alone ("v_B").
 bool NamedAsRowOfVarArea(const CTableFile& file, const CellRange& area)
 {
+    if (!IsSingleCell(area) || file.GetVarAreaKind() != ReportLayout::VarArea::kRows)
+        return false;
     const int start = file.GetVarAreaStart();
-    return IsSingleCell(area) && file.GetVarAreaKind() == ReportLayout::VarArea::kRows && area.first.row >= start &&
-           area.first.row < start + file.GetVarAreaCapacity();
+    return area.first.row >= start && area.first.row < start + file.GetVarAreaCapacity();
 }
 
 // Writes "let ", the area and "=" at `out`; the number of characters written.
