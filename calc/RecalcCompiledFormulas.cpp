@@ -409,7 +409,8 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareNodeQuickRoad(const NodeRoa
     const std::vector<CCalcGraphNode*>& nodes = road.set->Nodes();
     if (index >= nodes.size() || !NodeHasArea(*nodes[index], area))
         return nullptr;
-    std::shared_ptr<CPlainStatement> kept = road.set->PlainStatementAt(index);
+    // Used only here, while nothing changes the set.
+    CPlainStatement* kept = road.set->PlainStatementHeldAt(index);
     // The kept statement is the check's "let" statement of the stored formula, as long as the one the run makes.
     if (!kept || kept->Statement().size() >= CCommandBuffer::kCapacity
         || (road.servers != nullptr && !kept->ReadsAlikeWith(road.servers)))
