@@ -238,8 +238,14 @@ int CRecalcCompiledFormulas::ExecuteKept(Formula& formula)
 template <typename Make>
 CPlainFormula* CRecalcCompiledFormulas::MakeQuickRoad(Make&& make)
 {
-    if (m_pSpareRoom == nullptr)
-        m_pSpareRoom = std::pmr::polymorphic_allocator<QuickRoadRoom>(&m_QuickRoadMemory).allocate(1);
+    if (m_pSpareRoom == nullptr) {
+        if (m_nRoomsLeft == 0) {
+            m_pNextRoom = std::pmr::polymorphic_allocator<QuickRoadRoom>(&m_QuickRoadMemory).allocate(kRoomsABlock);
+            m_nRoomsLeft = kRoomsABlock;
+        }
+        m_pSpareRoom = m_pNextRoom++;
+        --m_nRoomsLeft;
+    }
     // The answer is made in the room itself. The road's lists lie in the same memory, which goes with the run as a
     // whole: a road kept is never destroyed one by one.
     QuickRoadRoom* room = new (m_pSpareRoom) QuickRoadRoom(make());
