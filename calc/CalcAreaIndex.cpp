@@ -67,7 +67,7 @@ void CCalcAreaIndex::Remove(int id, const CalcRect& rect)
             return;
         EraseOne(found->second.areas, id, rect);
         if (found->second.IsEmpty())
-            m_buckets.erase(found);
+            EraseBucket(found);
     });
 }
 
@@ -93,7 +93,13 @@ void CCalcAreaIndex::RemoveCell(int id, const CalcRect& cell)
         EraseOne(bucket.moreCells, id, cell);
     }
     if (bucket.IsEmpty())
-        m_buckets.erase(found);
+        EraseBucket(found);
+}
+
+void CCalcAreaIndex::EraseBucket(std::pmr::unordered_map<quint64, Bucket>::iterator bucket)
+{
+    m_pLastBucket = nullptr;
+    m_buckets.erase(bucket);
 }
 
 void CCalcAreaIndex::RestartStamps()

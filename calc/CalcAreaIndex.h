@@ -38,6 +38,8 @@ public:
         : m_buckets(memory), m_large(memory), m_seen(memory)
     {
     }
+    CCalcAreaIndex(const CCalcAreaIndex&) = delete;
+    CCalcAreaIndex& operator=(const CCalcAreaIndex&) = delete;
 
     void Insert(int id, const CalcRect& rect)
     {
@@ -162,17 +164,25 @@ private:
             for (int col = rect.firstCol >> kColShift; col <= rect.lastCol >> kColShift; ++col)
                 each(BucketKey(row, col), row, col);
     }
-    const Bucket* BucketOfCell(int row, int col) const
+    // The bucket of `key`, none when there is none. The last bucket found is kept: a formula's cells and the
+    // next formula's lie in the same bucket mostly.
+    Bucket* FindBucket(quint64 key)
     {
-        auto found = m_buckets.find(BucketKey(row >> kRowShift, col >> kColShift));
-        return found == m_buckets.end() ? nullptr : &found->second;
+        if (m_pLastBucket != nullptr && m_nLastKey == key)
+            return m_pLastBucket;
+        auto found = m_buckets.find(key);
+        if (found == m_buckets.end())
+            return nullptr;
+        m_nLastKey = key;
+        return m_pLastBucket = &found->second;
     }
+    const Bucket* BucketOfCell(int row, int col) { return FindBucket(BucketKey(row >> kRowShift, col >> kColShift)); }
     void GrowSeen(int id);
     void InsertCell(int id, const CalcRect& cell)
     {
         const quint64 key = BucketKey(cell.firstRow >> kRowShift, cell.firstCol >> kColShift);
-        auto found = m_buckets.find(key);
-        Bucket& bucket = found != m_buckets.end() ? found->second : NewBucket(key);
+        Bucket* found = FindBucket(key);
+        Bucket& bucket = found != nullptr ? *found : NewBucket(key);
         int& slot = bucket.cells[CellSlot(cell.firstRow, cell.firstCol)];
         if (slot != kNoId) {
             AddToMoreCells(bucket, id, cell);
@@ -186,6 +196,7 @@ private:
     static void AddToMoreCells(Bucket& bucket, int id, const CalcRect& cell);
     void InsertArea(int id, const CalcRect& rect);
     void RemoveCell(int id, const CalcRect& cell);
+    void EraseBucket(std::pmr::unordered_map<quint64, Bucket>::iterator bucket);
     quint32 NextStamp()
     {
         if (++m_stamp == 0)
@@ -204,6 +215,8 @@ private:
     }
 
     std::pmr::unordered_map<quint64, Bucket> m_buckets;
+    quint64 m_nLastKey = 0;
+    Bucket* m_pLastBucket = nullptr; // kept by FindBucket; none once a bucket was taken out
     std::pmr::vector<Entry> m_large;
     std::pmr::vector<quint32> m_seen; // by id: the stamp of the last query that visited it
     quint32 m_stamp = 0;

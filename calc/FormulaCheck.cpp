@@ -64,9 +64,14 @@ bool CellNamesRecord(const CTableFile& file, int row, int col, quint32 key)
 bool MapToStoredRange(const CStoredCellMap& map, const CellRange& range, CellRange& stored)
 {
     int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
-    if (!map.Map(range.first.row, range.first.col, firstRow, firstCol) ||
-        !map.Map(range.last.row, range.last.col, lastRow, lastCol))
+    if (!map.Map(range.first.row, range.first.col, firstRow, firstCol))
         return false;
+    if (range.last.row == range.first.row && range.last.col == range.first.col) {
+        lastRow = firstRow;
+        lastCol = firstCol;
+    } else if (!map.Map(range.last.row, range.last.col, lastRow, lastCol)) {
+        return false;
+    }
     stored.first = {range.first.flags, qint16(std::min(firstRow, lastRow)), qint16(std::min(firstCol, lastCol))};
     stored.last = {range.last.flags, qint16(std::max(firstRow, lastRow)), qint16(std::max(firstCol, lastCol))};
     return true;
@@ -98,13 +103,53 @@ void SortByCell(std::pmr::vector<FormulaPlace>& places)
     places.swap(byRow);
 }
 
+// The formulas found by walking the stored cells row by row: at each cell that names a record as its own and is that
+// record's first stored cell. None when a record is not found so (one outside the table, one whose first cell names
+// another record): when all are, no two share a first cell, and the sort by first cell gives the same formulas in
+// the same order.
+std::optional<std::pmr::vector<StoredFormula>> StoredFormulasByWalk(const CTableFile& file, const CStoredCellMap& map,
+                                                                    std::pmr::memory_resource* scratch)
+{
+    std::pmr::vector<StoredFormula> formulas(scratch);
+    formulas.reserve(size_t(file.GetFormulaCount()));
+    const CKeyedRecordMap<CellFormulaRecord>& records = file.Formulas();
+    for (int row = 1; row <= file.GetRowCount(); ++row)
+        for (int col = 1; col <= file.GetColumnCount(); ++col) {
+            const CellRecord& cell = file.Cell(row, col);
+            if (cell.Get(ReportLayout::CellFields::kFormulaMark) == 0 || cell.Id() == 0 ||
+                cell.Type() == ReportLayout::CellFields::kTypeTableStyle)
+                continue;
+            const CellFormulaRecord* record = records.Find(cell.Id());
+            CellRange stored;
+            if (record != nullptr && MapToStoredRange(map, record->area, stored) && stored.first.row == row &&
+                stored.first.col == col)
+                formulas.push_back({row, col, stored, cell.Id(), *record});
+        }
+    if (qsizetype(formulas.size()) != records.Size())
+        return std::nullopt;
+    return formulas;
+}
+
+// Whether walking the stored cells costs little beside the formulas they hold.
+bool WalkingTheCellsPays(const CTableFile& file)
+{
+    constexpr qint64 kCellsAnyWay = 4096;
+    constexpr qint64 kCellsAFormula = 16;
+    return qint64(file.GetRowCount()) * file.GetColumnCount() <=
+           kCellsAnyWay + kCellsAFormula * qint64(file.GetFormulaCount());
+}
+
 // The formulas by their first stored cell, row by row, in `scratch`. The records stay where they were read; only
 // their places are sorted.
-std::pmr::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file, std::pmr::memory_resource* scratch)
+std::pmr::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file, std::pmr::memory_resource* scratch,
+                                                          bool walkWhenItPays)
 {
+    const CStoredCellMap map(file);
+    if (walkWhenItPays && WalkingTheCellsPays(file))
+        if (std::optional<std::pmr::vector<StoredFormula>> walked = StoredFormulasByWalk(file, map, scratch))
+            return std::move(*walked);
     std::pmr::vector<FormulaPlace> places(scratch);
     places.reserve(size_t(file.GetFormulaCount()));
-    const CStoredCellMap map(file);
     file.Formulas().ForEach([&](quint32 key, const CellFormulaRecord& record) {
         CellRange stored;
         if (MapToStoredRange(map, record.area, stored) &&
@@ -158,7 +203,7 @@ std::pmr::vector<bool> OverlapsAnEarlierFormula(const std::pmr::vector<StoredFor
     return overlaps;
 }
 
-bool& PassTrustsItsRecords()
+bool& PassReadsRecordsOnce()
 {
     static bool on = true;
     return on;
@@ -183,9 +228,9 @@ bool SkipErrorFormulas()
 
 CFormulaCheck::CFormulaCheck(CTable& table) : m_Table(table), m_Environment(&table), m_Compiler(m_Environment) {}
 
-void CFormulaCheck::SetPassTrustsItsRecords(bool on)
+void CFormulaCheck::SetPassReadsRecordsOnce(bool on)
 {
-    PassTrustsItsRecords() = on;
+    PassReadsRecordsOnce() = on;
 }
 
 bool CFormulaCheck::OnlyBeforeCalc()
@@ -349,8 +394,9 @@ qint16 CFormulaCheck::CheckFormulasInto(int goOnAfterErrors, const CalcTableExte
     IRunContext* context = GlobalServices().GetRunContext();
     // The pass's lists (a few megabytes for a table of many formulas) in blocks kept for the next pass.
     std::pmr::monotonic_buffer_resource scratch(&CRecycledBlocks::Shared());
-    const std::pmr::vector<StoredFormula> formulas = StoredFormulasInCellOrder(m_Table.File(), &scratch);
-    if (PassTrustsItsRecords())
+    const std::pmr::vector<StoredFormula> formulas =
+        StoredFormulasInCellOrder(m_Table.File(), &scratch, PassReadsRecordsOnce());
+    if (PassReadsRecordsOnce())
         m_nPassRecordsVersion = std::as_const(m_Table).File().Formulas().Version();
     if (CCalcAreaList* set = m_Table.FormulaSet())
         set->Reserve(formulas.size());

@@ -26,9 +26,11 @@ public:
     // and `goOnAfterErrors` is 0.
     qint16 CheckFormulas(int goOnAfterErrors);
 
-    // The check pass stores each formula from the record it read while the formula map is unchanged (on), or looks
-    // the record up at its cell again for every formula (off, kept for comparison). On at start.
-    static void SetPassTrustsItsRecords(bool on);
+    // The check pass reads each stored formula's record once (on): it finds the records by walking the stored cells
+    // when every record lies at its first cell and the cells are not many more than the formulas, and it stores
+    // each formula from the record it read while the formula map is unchanged. Off, kept for comparison, it sorts
+    // the records by their first cell and looks each one up at its cell again when it stores it. On at start.
+    static void SetPassReadsRecordsOnce(bool on);
 
     // The same on a table of their own, as the table's seam calls them.
     [[nodiscard]] static FormulaStoreOutcome CompileAndStore(CTable& table, const CellRange& area,
