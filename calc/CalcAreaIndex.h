@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <memory_resource>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -35,7 +36,7 @@ class CCalcAreaIndex
 public:
     // The buckets and their entries live in `memory`.
     explicit CCalcAreaIndex(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
-        : m_buckets(memory), m_large(memory), m_seen(memory)
+        : m_buckets(memory), m_large(memory), m_seen(memory), m_found(memory)
     {
     }
     CCalcAreaIndex(const CCalcAreaIndex&) = delete;
@@ -75,55 +76,15 @@ public:
                 return;
             }
         }
-        const quint32 stamp = NextStamp();
-        auto offerId = [&](int id) {
-            if (!SeenInThisQuery(id, stamp))
-                visit(id);
-        };
-        auto offer = [&](const Entry& entry) {
-            if (entry.rect.Overlaps(rect))
-                offerId(entry.id);
-        };
-        for (const Entry& entry : m_large)
-            offer(entry);
-        auto offerListed = [&](const Bucket& bucket) {
-            for (const Entry& entry : bucket.areas)
-                offer(entry);
-            for (const Entry& entry : bucket.moreCells)
-                offer(entry);
-        };
-        auto offerBucket = [&](const Bucket& bucket, int bucketRow, int bucketCol) {
-            offerListed(bucket);
-            if (bucket.filledCells == 0)
-                return;
-            // The cells of the bucket the query covers.
-            const int firstRow = std::max(rect.firstRow, bucketRow << kRowShift);
-            const int lastRow = std::min(rect.lastRow, (bucketRow << kRowShift) + kBucketRows - 1);
-            const int firstCol = std::max(rect.firstCol, bucketCol << kColShift);
-            const int lastCol = std::min(rect.lastCol, (bucketCol << kColShift) + kBucketCols - 1);
-            for (int row = firstRow; row <= lastRow; ++row)
-                for (int col = firstCol; col <= lastCol; ++col)
-                    if (const int id = bucket.cells[CellSlot(row, col)]; id != kNoId)
-                        offerId(id);
-        };
-        if (rect.IsOneCell()) {
-            // The common query, a formula's cell or the one cell it reads: its one bucket and slot.
-            const Bucket* bucket = BucketOfCell(rect.firstRow, rect.firstCol);
-            if (bucket == nullptr)
-                return;
-            offerListed(*bucket);
-            if (const int id = bucket->cells[CellSlot(rect.firstRow, rect.firstCol)]; id != kNoId)
-                offerId(id);
-            return;
-        }
-        ForEachBucket(rect, [&](quint64 key, int bucketRow, int bucketCol) {
-            auto found = m_buckets.find(key);
-            if (found != m_buckets.end())
-                offerBucket(found->second, bucketRow, bucketCol);
-        });
+        for (const int id : OverlappingIds(rect))
+            visit(id);
     }
 
 private:
+    // The ids ForEachOverlapping visits for a query that the common one does not answer, in the same order: the
+    // entries listed are compared and what was visited is marked. Valid until the next query.
+    std::span<const int> OverlappingIds(const CalcRect& rect);
+
     struct Entry
     {
         int id;
@@ -220,4 +181,5 @@ private:
     std::pmr::vector<Entry> m_large;
     std::pmr::vector<quint32> m_seen; // by id: the stamp of the last query that visited it
     quint32 m_stamp = 0;
+    std::pmr::vector<int> m_found; // what the last query that compared entries found
 };

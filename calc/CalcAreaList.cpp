@@ -118,6 +118,14 @@ void CCalcAreaList::DeleteNode(CCalcGraphNode* node)
     m_freeNodeRoom.push_back(node);
 }
 
+bool CCalcAreaList::ResolvedInto(const AreaDescriptor& area, CalcRect& rect) const
+{
+    const std::optional<CalcRect> resolved = ResolveForOverlap(area, m_Extent);
+    if (resolved)
+        rect = *resolved;
+    return resolved.has_value();
+}
+
 void* CCalcAreaList::FreedOrNewNodeRoom()
 {
     if (!m_freeNodeRoom.empty()) {

@@ -167,16 +167,18 @@ std::pmr::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file
 
 // For each formula, whether its area overlaps the area of a formula before it, from a map of the table's cells.
 // All are taken to overlap when an area lies outside the table or the areas together cover very many cells.
-std::pmr::vector<bool> OverlapsAnEarlierFormula(const std::pmr::vector<StoredFormula>& formulas,
-                                                const CalcTableExtent& extent)
+std::pmr::vector<quint8> OverlapsAnEarlierFormula(const std::pmr::vector<StoredFormula>& formulas,
+                                                  const CalcTableExtent& extent)
 {
-    std::pmr::vector<bool> overlaps(formulas.size(), true, formulas.get_allocator());
+    // Bytes, not bits: reading and setting a bit of a vector<bool> cost more than the rest of the test of a cell.
+    const std::pmr::vector<quint8> allOverlap(formulas.size(), 1, formulas.get_allocator());
     const qint64 rows = qint64(extent.lastRow) + 1;
     const qint64 cols = qint64(extent.lastColumn) + 1;
     constexpr qint64 kMostCells = qint64(1) << 26;
     if (rows <= 0 || cols <= 0 || rows * cols > kMostCells)
-        return overlaps;
-    std::pmr::vector<bool> covered(size_t(rows * cols), false, formulas.get_allocator());
+        return allOverlap;
+    std::pmr::vector<quint8> overlaps(formulas.size(), 0, formulas.get_allocator());
+    std::pmr::vector<quint8> covered(size_t(rows * cols), 0, formulas.get_allocator());
     qint64 marked = 0;
     for (size_t i = 0; i < formulas.size(); ++i) {
         const CellRange& area = formulas[i].record.area;
@@ -185,19 +187,18 @@ std::pmr::vector<bool> OverlapsAnEarlierFormula(const std::pmr::vector<StoredFor
         const int firstCol = std::min(area.first.col, area.last.col) - 1;
         const int lastCol = std::max(area.first.col, area.last.col) - 1;
         if (firstRow < 0 || firstCol < 0 || lastRow >= rows || lastCol >= cols)
-            return std::pmr::vector<bool>(formulas.size(), true, formulas.get_allocator());
+            return allOverlap;
         marked += qint64(lastRow - firstRow + 1) * (lastCol - firstCol + 1);
         if (marked > 4 * kMostCells)
-            return std::pmr::vector<bool>(formulas.size(), true, formulas.get_allocator());
-        bool overlapping = false;
-        for (int row = firstRow; row <= lastRow; ++row)
+            return allOverlap;
+        quint8 overlapping = 0;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            quint8* line = covered.data() + qint64(row) * cols;
             for (int col = firstCol; col <= lastCol; ++col) {
-                const size_t cell = size_t(qint64(row) * cols + col);
-                if (covered[cell])
-                    overlapping = true;
-                else
-                    covered[cell] = true;
+                overlapping |= line[col];
+                line[col] = 1;
             }
+        }
         overlaps[i] = overlapping;
     }
     return overlaps;
@@ -400,7 +401,7 @@ qint16 CFormulaCheck::CheckFormulasInto(int goOnAfterErrors, const CalcTableExte
         m_nPassRecordsVersion = std::as_const(m_Table).File().Formulas().Version();
     if (CCalcAreaList* set = m_Table.FormulaSet())
         set->Reserve(formulas.size());
-    const std::pmr::vector<bool> overlapsAnEarlier = OverlapsAnEarlierFormula(formulas, extent);
+    const std::pmr::vector<quint8> overlapsAnEarlier = OverlapsAnEarlierFormula(formulas, extent);
     int shownPercent = -1;
     for (size_t i = 0; i < formulas.size(); ++i) {
         const int percent = std::min<int>(99, int(i * 100 / formulas.size()));
@@ -420,7 +421,7 @@ qint16 CFormulaCheck::CheckFormulasInto(int goOnAfterErrors, const CalcTableExte
             return 1;
         }
         // Only a formula that does not compile is marked in error; one the pass cannot place stays as it is.
-        const PassFormula pass{formula.stored, overlapsAnEarlier[i], formula.key, formula.record.flags};
+        const PassFormula pass{formula.stored, overlapsAnEarlier[i] != 0, formula.key, formula.record.flags};
         if (CompileAndStoreFormula(formula.record.area, formula.record.text, pass) != FormulaStoreOutcome::NotCompiled)
             continue;
         if (m_Table.File().HasStoredFormula(formula.row, formula.col) && context->GetLastErrorCode() != kEscapeCode)
