@@ -51,11 +51,13 @@ public:
         else
             InsertArea(id, rect);
     }
-    // Room for the ids below `count`, so that inserting them grows nothing of the index's own.
+    // Room for the ids below `count`, so that inserting them grows nothing of the index's own; the buckets are
+    // made room for as if every id filed one cell.
     void ReserveIds(size_t count)
     {
         if (count > m_seen.size())
             m_seen.resize(count, 0);
+        m_buckets.reserve(count / (kBucketRows * kBucketCols) + 1);
     }
     // Takes out one entry of `id` with this rectangle (as inserted).
     void Remove(int id, const CalcRect& rect);

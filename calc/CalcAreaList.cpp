@@ -87,16 +87,6 @@ CCalcAreaList::~CCalcAreaList()
         m_Memory.deallocate(block.rooms, block.count * sizeof(CCalcGraphNode), alignof(CCalcGraphNode));
 }
 
-CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, const Shape& shape)
-{
-    CCalcGraphNode* node = new (NodeRoom()) CCalcGraphNode(this);
-    node->rect = shape.rect;
-    node->readRects.append(shape.readRects.data(), qsizetype(shape.readRects.size()));
-    if (formula.plain)
-        node->plainSlot = m_PlainStatements.Keep(formula.plain, formula.plainTerms);
-    return node;
-}
-
 void CCalcAreaList::Reserve(size_t count)
 {
     m_nodes.reserve(m_nodes.size() + count);

@@ -163,7 +163,15 @@ private:
         return FixedCellsRectInto(area, rect) || ResolvedInto(area, rect);
     }
     bool ResolvedInto(const AreaDescriptor& area, CalcRect& rect) const;
-    CCalcGraphNode* MakeNode(const FormulaReferenceList& formula, const Shape& shape);
+    CCalcGraphNode* MakeNode(const FormulaReferenceList& formula, const Shape& shape)
+    {
+        CCalcGraphNode* node = new (NodeRoom()) CCalcGraphNode(this);
+        node->rect = shape.rect;
+        node->readRects.append(shape.readRects.data(), qsizetype(shape.readRects.size()));
+        if (formula.plain)
+            node->plainSlot = m_PlainStatements.Keep(formula.plain, formula.plainTerms);
+        return node;
+    }
     // Ends the node's life; DeleteNode also keeps its room for the next node.
     void DestroyNode(CCalcGraphNode* node);
     void DeleteNode(CCalcGraphNode* node);

@@ -52,7 +52,7 @@ struct FormulaPlace
 };
 
 // Whether the cell is one HasStoredFormula accepts and names the record of `key` (a record of the map) as its own.
-bool CellNamesRecord(const CTableFile& file, int row, int col, quint32 key)
+inline bool CellNamesRecord(const CTableFile& file, int row, int col, quint32 key)
 {
     const CellRecord& cell = file.Cell(row, col);
     return key != 0 && cell.Id() == key && cell.Get(ReportLayout::CellFields::kFormulaMark) != 0 &&
@@ -113,8 +113,10 @@ std::optional<std::pmr::vector<StoredFormula>> StoredFormulasByWalk(const CTable
     std::pmr::vector<StoredFormula> formulas(scratch);
     formulas.reserve(size_t(file.GetFormulaCount()));
     const CKeyedRecordMap<CellFormulaRecord>& records = file.Formulas();
-    for (int row = 1; row <= file.GetRowCount(); ++row)
-        for (int col = 1; col <= file.GetColumnCount(); ++col) {
+    const int rows = file.GetRowCount();
+    const int cols = file.GetColumnCount();
+    for (int row = 1; row <= rows; ++row)
+        for (int col = 1; col <= cols; ++col) {
             const CellRecord& cell = file.Cell(row, col);
             if (cell.Get(ReportLayout::CellFields::kFormulaMark) == 0 || cell.Id() == 0 ||
                 cell.Type() == ReportLayout::CellFields::kTypeTableStyle)
@@ -232,13 +234,6 @@ CFormulaCheck::CFormulaCheck(CTable& table) : m_Table(table), m_Environment(&tab
 void CFormulaCheck::SetPassReadsRecordsOnce(bool on)
 {
     PassReadsRecordsOnce() = on;
-}
-
-bool CFormulaCheck::OnlyBeforeCalc()
-{
-    if (!m_bOnlyBeforeCalc)
-        m_bOnlyBeforeCalc = OnlyCheckBeforeCalculate();
-    return *m_bOnlyBeforeCalc;
 }
 
 FormulaStoreOutcome CFormulaCheck::CompileAndStore(CTable& table, const CellRange& area, const QString& text)

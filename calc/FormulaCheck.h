@@ -14,6 +14,11 @@ class CCalcAreaList;
 class CTable;
 struct CellFormulaRecord;
 
+// The profile options of calculation, read afresh at every use.
+[[nodiscard]] bool OnlyCheckBeforeCalculate();
+// "Calculate Error Formula" is 1: formulas that failed an earlier check are passed over.
+[[nodiscard]] bool SkipErrorFormulas();
+
 class CFormulaCheck
 {
 public:
@@ -67,15 +72,15 @@ private:
     CCalcAreaCompiler m_Compiler;
     QString m_Statement; // the statement of the formula being compiled, its memory used again
     // The profile's option, read once for all the formulas this check stores.
-    [[nodiscard]] bool OnlyBeforeCalc();
+    [[nodiscard]] bool OnlyBeforeCalc()
+    {
+        if (!m_bOnlyBeforeCalc)
+            m_bOnlyBeforeCalc = OnlyCheckBeforeCalculate();
+        return *m_bOnlyBeforeCalc;
+    }
     std::optional<bool> m_bOnlyBeforeCalc;
     const CCalcAreaList* m_pPassSet = nullptr; // the set the check pass builds, while it runs
     // The version of the formula map as the pass read its records, or as the pass itself changed one of them
     // since; none outside a pass.
     std::optional<quint64> m_nPassRecordsVersion;
 };
-
-// The profile options of calculation, read afresh at every use.
-[[nodiscard]] bool OnlyCheckBeforeCalculate();
-// "Calculate Error Formula" is 1: formulas that failed an earlier check are passed over.
-[[nodiscard]] bool SkipErrorFormulas();
