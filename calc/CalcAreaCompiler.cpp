@@ -45,18 +45,46 @@ std::optional<FormulaReferenceList> CCalcAreaCompiler::CompilePlain(const CellRa
                                                                     qsizetype sourceStart)
 {
     m_nLastError = 0;
-    ICompileEnvironment& environment = m_Compiler.Environment();
-    if (!m_Terms)
-        m_Terms = PlainStatementTerms::Of(environment);
+    IServerFunctionHook* servers = m_Compiler.Environment().ServerFunctions();
     std::shared_ptr<CPlainStatement> plain =
-        sourceStart < 0 ? CPlainStatementParser::Parse(statement, *m_Terms, environment.ServerFunctions(), arena)
-                        : CPlainStatementParser::Parse(statement, PlainTarget{area, sourceStart}, *m_Terms,
-                                                       environment.ServerFunctions(), arena);
-    if (!plain)
-        return std::nullopt;
-    const std::span<const AreaDescriptor> read = plain->SourceAreas();
-    return FormulaReferenceList{AreaFromCellRange(area), FormulaReferences(read.begin(), read.end()), std::move(plain),
-                                *m_Terms};
+        sourceStart < 0 ? CPlainStatementParser::Parse(statement, Terms(), servers, arena)
+                        : CPlainStatementParser::Parse(statement, PlainTarget{area, sourceStart}, Terms(), servers, arena);
+    return ReferencesOf(area, std::move(plain));
+}
+
+const PlainStatementTerms& CCalcAreaCompiler::Terms()
+{
+    if (!m_Terms)
+        m_Terms = PlainStatementTerms::Of(m_Compiler.Environment());
+    return *m_Terms;
+}
+
+bool CCalcAreaCompiler::CompilesPlainFromSource(const CellRange& area)
+{
+    return CPlainStatementParser::ReadsFromAreaAndSource(area, Terms(), m_Compiler.Environment().ServerFunctions());
+}
+
+std::optional<FormulaReferenceList> CCalcAreaCompiler::CompilePlainSource(const CellRange& area, const QString& source,
+                                                                          CPlainStatementArena* arena)
+{
+    m_nLastError = 0;
+    return ReferencesOf(area, CPlainStatementParser::Parse(area, source, Terms(), arena));
+}
+
+std::optional<FormulaReferenceList> CCalcAreaCompiler::ReferencesOf(const CellRange& area,
+                                                                    std::shared_ptr<CPlainStatement> plain)
+{
+    // Made once, in the place the caller returns: the only object returned.
+    std::optional<FormulaReferenceList> formula;
+    if (plain) {
+        FormulaReferenceList& made = formula.emplace();
+        made.target = AreaFromCellRange(area);
+        const std::span<const AreaDescriptor> read = plain->SourceAreas();
+        made.references.append(read.data(), qsizetype(read.size()));
+        made.plain = std::move(plain);
+        made.plainTerms = *m_Terms;
+    }
+    return formula;
 }
 
 std::optional<FormulaReferenceList> CCalcAreaCompiler::CompileFull(const CellRange& area, const QString& statement)

@@ -72,10 +72,18 @@ public:
     // its source on.
     std::optional<FormulaReferenceList> CompilePlain(const CellRange& area, const QString& statement,
                                                      CPlainStatementArena* arena, qsizetype sourceStart = -1);
+    // Whether CompilePlainSource reads the statements of `area`.
+    bool CompilesPlainFromSource(const CellRange& area);
+    // The quick way for the statement "let ", the cells of `area`, "=" and `source`, which is not written.
+    std::optional<FormulaReferenceList> CompilePlainSource(const CellRange& area, const QString& source,
+                                                           CPlainStatementArena* arena);
     std::optional<FormulaReferenceList> CompileFull(const CellRange& area, const QString& statement);
     int LastErrorCode() const { return m_nLastError; }
 
 private:
+    const PlainStatementTerms& Terms();
+    std::optional<FormulaReferenceList> ReferencesOf(const CellRange& area, std::shared_ptr<CPlainStatement> plain);
+
     CCmdCompiler m_Compiler;
     int m_nLastError = 0;
     std::optional<PlainStatementTerms> m_Terms; // read from the environment on the first statement

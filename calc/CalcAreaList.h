@@ -118,6 +118,9 @@ public:
                                                       const PlainStatementTerms& terms) const;
     // The same whatever its statement, which the caller compares.
     std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position, const PlainStatementTerms& terms) const;
+    // The same read under PlainTerms(), for a caller that compared those with its own once.
+    std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position) const;
+    const PlainStatementTerms& PlainTerms() const { return m_PlainStatements.Terms(); }
 
     // Notes that the set was built from the table's formulas just now, as the formula map of version
     // `formulasVersion` holds them under the variable area as the table has it now. Any change of the set

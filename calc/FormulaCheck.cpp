@@ -250,11 +250,21 @@ std::optional<FormulaReferenceList> CFormulaCheck::Compile(const CellRange& area
 {
     // The table's statements run with the moving-reference marks ("?A5") blanked, as the
     // interpreter runs every statement that does not come from the command window.
-    const QString source = CLexer::BlankMovingMarks(text);
-    WriteLetStatement(m_Statement, m_Table, area, source);
+    const bool marked = CLexer::MayHoldMovingMarks(text);
+    const QString blanked = marked ? CLexer::BlankMovingMarks(text) : QString();
+    const QString& source = marked ? blanked : text;
     CCalcAreaList* set = m_Table.FormulaSet();
-    std::optional<FormulaReferenceList> formula = m_Compiler.CompilePlain(
-        area, m_Statement, set ? &set->PlainStatements().Arena() : nullptr, m_Statement.size() - source.size());
+    CPlainStatementArena* arena = set ? &set->PlainStatements().Arena() : nullptr;
+    // The statement ("let", the area's cells, "=", the source) is written only when the quick way refuses it or
+    // reads it whole. Every road returns `formula`, made in the caller's place.
+    const bool fromSource = LetStatementNamesCells(m_Table, area) && m_Compiler.CompilesPlainFromSource(area);
+    std::optional<FormulaReferenceList> formula =
+        fromSource ? m_Compiler.CompilePlainSource(area, source, arena) : std::nullopt;
+    if (formula)
+        return formula;
+    WriteLetStatement(m_Statement, m_Table, area, source);
+    if (!fromSource)
+        formula = m_Compiler.CompilePlain(area, m_Statement, arena, m_Statement.size() - source.size());
     if (formula)
         return formula;
     // Only the full compiler reads the statement from its environment; the text is copied for it.

@@ -39,6 +39,14 @@ public:
     // `text` with the moving-reference marks ("?A5") blanked: every "?" outside a text literal, quoted as the
     // lexer reads quotes; a "?" inside quotes ("a?b") stays.
     static QString BlankMovingMarks(const QString& text);
+    // Whether BlankMovingMarks could change `text`: it holds a "?".
+    static bool MayHoldMovingMarks(QStringView text)
+    {
+        for (const QChar c : text)
+            if (c == u'?')
+                return true;
+        return false;
+    }
 
     CLexer(const CKeywordTables& tables, ICompileEnvironment& environment);
 

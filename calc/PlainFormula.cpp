@@ -14,6 +14,9 @@
 #include <bit>
 #include <cmath>
 #include <cstdlib>
+#include <memory>
+#include <type_traits>
+#include <utility>
 
 namespace {
 
@@ -81,34 +84,116 @@ std::optional<CPlainFormula> CPlainFormula::From(const AssignmentStatement& stat
     return From(entry.target, entry.source, memory);
 }
 
+CPlainFormula::CPlainFormula(Room, std::pmr::memory_resource* memory, size_t steps, size_t operands, size_t slots)
+    : m_pMemory(memory)
+{
+    static_assert(sizeof(Step) % alignof(Operand) == 0 && sizeof(Operand) % alignof(Slot) == 0);
+    m_nBlockBytes = steps * sizeof(Step) + operands * sizeof(Operand) + slots * sizeof(Slot);
+    if (m_nBlockBytes == 0)
+        return;
+    m_pBlock = m_pMemory->allocate(m_nBlockBytes, kBlockAlignment);
+    auto* step = static_cast<Step*>(m_pBlock);
+    auto* operand = reinterpret_cast<Operand*>(step + steps);
+    auto* slot = reinterpret_cast<Slot*>(operand + operands);
+    std::uninitialized_value_construct_n(step, steps);
+    std::uninitialized_value_construct_n(operand, operands);
+    m_Steps = {step, steps};
+    m_Operands = {operand, operands};
+    m_SlotRoom = {slot, slots}; // made when the cells are placed
+}
+
+CPlainFormula::CPlainFormula(CPlainFormula&& other) noexcept
+    : m_pMemory(other.m_pMemory),
+      m_pBlock(std::exchange(other.m_pBlock, nullptr)),
+      m_nBlockBytes(std::exchange(other.m_nBlockBytes, 0)),
+      m_SlotRoom(std::exchange(other.m_SlotRoom, {})),
+      m_pSlotBlock(std::exchange(other.m_pSlotBlock, nullptr)),
+      m_nSlotBlockBytes(std::exchange(other.m_nSlotBlockBytes, 0)),
+      m_Steps(std::exchange(other.m_Steps, {})),
+      m_Operands(std::exchange(other.m_Operands, {})),
+      m_Target(other.m_Target),
+      m_Slots(std::exchange(other.m_Slots, {})),
+      m_bSingleTarget(other.m_bSingleTarget),
+      m_bElementwise(other.m_bElementwise),
+      m_bTotalsPlaced(other.m_bTotalsPlaced),
+      m_bReadsOnlyPageData(other.m_bReadsOnlyPageData),
+      m_bWritesOneUnreadCell(other.m_bWritesOneUnreadCell),
+      m_pPlacedFor(other.m_pPlacedFor)
+{
+}
+
+CPlainFormula::~CPlainFormula()
+{
+    // Steps, operands and slots are trivially destructible: the blocks go back as they are.
+    static_assert(std::is_trivially_destructible_v<Step> && std::is_trivially_destructible_v<Operand>
+                  && std::is_trivially_destructible_v<Slot>);
+    if (m_pSlotBlock != nullptr)
+        m_pMemory->deallocate(m_pSlotBlock, m_nSlotBlockBytes, kBlockAlignment);
+    if (m_pBlock != nullptr)
+        m_pMemory->deallocate(m_pBlock, m_nBlockBytes, kBlockAlignment);
+}
+
+std::span<CPlainFormula::Slot> CPlainFormula::SlotRoom(size_t count)
+{
+    Slot* room = m_SlotRoom.data();
+    if (count > m_SlotRoom.size()) {
+        if (count * sizeof(Slot) > m_nSlotBlockBytes) {
+            if (m_pSlotBlock != nullptr)
+                m_pMemory->deallocate(m_pSlotBlock, m_nSlotBlockBytes, kBlockAlignment);
+            m_pSlotBlock = nullptr;
+            m_nSlotBlockBytes = 0;
+            m_pSlotBlock = m_pMemory->allocate(count * sizeof(Slot), kBlockAlignment); // may throw: nothing held then
+            m_nSlotBlockBytes = count * sizeof(Slot);
+        }
+        room = static_cast<Slot*>(m_pSlotBlock);
+    }
+    std::uninitialized_value_construct_n(room, count);
+    return {room, count};
+}
+
 std::optional<CPlainFormula> CPlainFormula::From(const CompiledExpr& target, const CompiledExpr& source,
                                                  std::pmr::memory_resource* memory)
 {
+    // Made in place and returned as made: a formula is moved only into where it is kept.
+    std::optional<CPlainFormula> made;
     if (target.count != 1 || !IsPlainReference(target.items[0]) || source.IsEmpty())
-        return std::nullopt;
+        return made;
 
-    CPlainFormula formula(memory);
     const AreaDescriptor& targetArea = *target.items[0].payload.area;
-    formula.m_bSingleTarget = target.resultKind == CompiledExpr::kPlainValues || targetArea.IsSingleValue();
-    formula.m_Target = {targetArea.firstRow, targetArea.firstColumn, targetArea.lastRow, targetArea.lastColumn,
-                        formula.m_bSingleTarget, false};
+    const bool singleTarget = target.resultKind == CompiledExpr::kPlainValues || targetArea.IsSingleValue();
+    const Operand written{targetArea.firstRow, targetArea.firstColumn, targetArea.lastRow, targetArea.lastColumn,
+                          singleTarget, false};
     const std::span<CodeItem> items = source.Items();
-    formula.m_Steps.reserve(items.size());
-    formula.m_Operands.reserve(size_t(std::count_if(items.begin(), items.end(), [](const CodeItem& item) {
+    // One block for the steps, the operands and the slots, when each operand is one cell: one of a step each.
+    const size_t operands = size_t(std::count_if(items.begin(), items.end(), [](const CodeItem& item) {
         return item.kind == CodeKind::Reference || item.kind == CodeKind::FunctionCall;
-    })));
+    }));
+    const size_t targetCells = singleTarget ? 1
+                                            : size_t(std::abs(written.lastRow - written.firstRow) + 1)
+                                                  * size_t(std::abs(written.lastColumn - written.firstColumn) + 1);
+    CPlainFormula& formula = made.emplace(Room{}, memory, items.size(), operands, operands + targetCells);
+    formula.m_bSingleTarget = singleTarget;
+    formula.m_Target = written;
+    size_t steps = 0;
+    size_t operandsMade = 0;
     int depth = 0;
     int deepest = 0;
     for (const CodeItem& item : items)
-        if (!formula.AddSourceItem(item, depth, deepest))
-            return std::nullopt;
-    if (depth != 1 || deepest > CEvaluator::kStackSize)
-        return std::nullopt;
+        if (!formula.AddSourceItem(item, depth, deepest, steps, operandsMade)) {
+            made.reset();
+            return made;
+        }
+    if (depth != 1 || deepest > CEvaluator::kStackSize) {
+        made.reset();
+        return made;
+    }
+    formula.m_Steps = formula.m_Steps.first(steps);
+    formula.m_Operands = formula.m_Operands.first(operandsMade);
     formula.m_bElementwise = formula.HasAreaOperands();
-    return formula;
+    return made;
 }
 
-bool CPlainFormula::AddSourceItem(const CodeItem& item, int& depth, int& deepest)
+bool CPlainFormula::AddSourceItem(const CodeItem& item, int& depth, int& deepest, size_t& steps, size_t& operands)
 {
     Step step;
     int pops = 0;
@@ -119,9 +204,9 @@ bool CPlainFormula::AddSourceItem(const CodeItem& item, int& depth, int& deepest
             return false;
         const AreaDescriptor& area = *item.payload.area;
         step.op = Op::Operand;
-        step.operand = int(m_Operands.size());
-        m_Operands.push_back({area.firstRow, area.firstColumn, area.lastRow, area.lastColumn, area.IsSingleValue(),
-                              false});
+        step.operand = int(operands);
+        m_Operands[operands++] = {area.firstRow,    area.firstColumn,      area.lastRow,
+                                  area.lastColumn, area.IsSingleValue(), false};
         break;
     }
     case CodeKind::FunctionCall: {
@@ -129,8 +214,8 @@ bool CPlainFormula::AddSourceItem(const CodeItem& item, int& depth, int& deepest
             return false;
         const AreaDescriptor& area = static_cast<const PageAggregateArgs*>(item.payload.call.arguments)->area;
         step.op = Op::PageTotal;
-        step.operand = int(m_Operands.size());
-        m_Operands.push_back({area.firstRow, area.firstColumn, area.lastRow, area.lastColumn, false, true});
+        step.operand = int(operands);
+        m_Operands[operands++] = {area.firstRow, area.firstColumn, area.lastRow, area.lastColumn, false, true};
         break;
     }
     case CodeKind::Operator:
@@ -154,7 +239,7 @@ bool CPlainFormula::AddSourceItem(const CodeItem& item, int& depth, int& deepest
         return false;
     depth += 1 - pops;
     deepest = std::max(deepest, depth);
-    m_Steps.push_back(step);
+    m_Steps[steps++] = step;
     return true;
 }
 
@@ -180,13 +265,23 @@ bool CPlainFormula::AllPlaced(const Operand& operand) const
            && std::all_of(slots.begin(), slots.end(), [](const Slot& slot) { return slot.placed; });
 }
 
-void CPlainFormula::PlaceCells(CTable& table, CTable::CellPlacement& placement, const Operand& operand)
+bool CPlainFormula::PlaceCells(CTable& table, CTable::CellPlacement& placement, const Operand& operand)
 {
+    if (operand.single) {
+        Slot& slot = m_Slots[operand.firstSlot];
+        slot = table.PlaceNumberCell(operand.firstRow, operand.firstColumn, placement);
+        return slot.placed;
+    }
     const int width = operand.Width();
-    for (int row = 0; row < operand.Rows(); ++row)
-        for (int column = 0; column < width; ++column)
-            m_Slots[operand.firstSlot + size_t(row) * size_t(width) + size_t(column)] =
-                table.PlaceNumberCell(operand.firstRow + row, operand.firstColumn + column, placement);
+    const int rows = operand.Rows();
+    Slot* slot = m_Slots.data() + operand.firstSlot;
+    bool placed = true;
+    for (int row = 0; row < rows; ++row)
+        for (int column = 0; column < width; ++column, ++slot) {
+            *slot = table.PlaceNumberCell(operand.firstRow + row, operand.firstColumn + column, placement);
+            placed = placed && slot->placed;
+        }
+    return placed;
 }
 
 int CPlainFormula::TargetFirstRow() const
@@ -222,13 +317,15 @@ void CPlainFormula::PlaceIn(CTable& table, quint32 page)
         slots += operand.SlotCount();
     }
     m_Target.firstSlot = slots;
-    m_Slots.assign(slots + m_Target.SlotCount(), Slot());
+    m_Slots = SlotRoom(slots + m_Target.SlotCount());
     CTable::CellPlacement placement(table, page);
-    for (const Operand& operand : m_Operands)
-        PlaceCells(table, placement, operand);
-    PlaceCells(table, placement, m_Target);
-    for (Operand& operand : m_Operands)
-        operand.placedCell = operand.single && m_Slots[operand.firstSlot];
+    bool operandsPlaced = true;
+    for (Operand& operand : m_Operands) {
+        const bool placed = PlaceCells(table, placement, operand);
+        operand.placedCell = operand.single && placed;
+        operandsPlaced = operandsPlaced && placed;
+    }
+    const bool targetPlaced = PlaceCells(table, placement, m_Target);
     // A page total adds up every cell of its area, once per combined cell: read straight from the page
     // data only when each of its cells was placed and none is combined.
     m_bTotalsPlaced = true;
@@ -244,9 +341,7 @@ void CPlainFormula::PlaceIn(CTable& table, quint32 page)
             }
         m_bTotalsPlaced = m_bTotalsPlaced && readable;
     }
-    m_bReadsOnlyPageData = m_bTotalsPlaced && AllPlaced(m_Target)
-                           && std::all_of(m_Operands.begin(), m_Operands.end(),
-                                          [this](const Operand& operand) { return AllPlaced(operand); });
+    m_bReadsOnlyPageData = m_bTotalsPlaced && targetPlaced && operandsPlaced;
     m_bWritesOneUnreadCell = m_bReadsOnlyPageData && m_Target.SlotCount() == 1 && !ReadsTargetCell();
     m_pPlacedFor = &table;
 }
@@ -413,11 +508,12 @@ bool CPlainFormula::RunIntoUnreadCell(const PageReader& reader, CTablePage& reco
 
 bool CPlainFormula::ReadsTargetCell() const
 {
-    const std::span<const Slot> target = SlotsOf(m_Target);
-    const std::span<const Slot> operands(m_Slots.data(), m_Target.firstSlot);
-    return std::any_of(operands.begin(), operands.end(), [&](const Slot& read) {
-        return std::any_of(target.begin(), target.end(), [&](const Slot& written) { return read.offset == written.offset; });
-    });
+    // The operands' slots lie before the target's.
+    for (size_t written = m_Target.firstSlot; written < m_Slots.size(); ++written)
+        for (size_t read = 0; read < m_Target.firstSlot; ++read)
+            if (m_Slots[read].offset == m_Slots[written].offset)
+                return true;
+    return false;
 }
 
 bool CPlainFormula::Run(IShlInterpreter& interpreter, std::vector<double>& values)

@@ -7,6 +7,7 @@
 #include "model/Table.h"
 
 #include <algorithm>
+#include <cstddef>
 
 #include <memory_resource>
 #include <optional>
@@ -29,6 +30,20 @@ public:
     // The same for the one assignment `target` = `source` without conditions or relations.
     static std::optional<CPlainFormula> From(const CompiledExpr& target, const CompiledExpr& source,
                                              std::pmr::memory_resource* memory = std::pmr::get_default_resource());
+
+    // What only the formula itself can make: its room, made in place by From.
+    class Room
+    {
+        friend class CPlainFormula;
+        Room() = default;
+    };
+    // Its lists in one block of `memory`: room for `steps` steps, `operands` operands and `slots` slots.
+    CPlainFormula(Room, std::pmr::memory_resource* memory, size_t steps, size_t operands, size_t slots);
+    CPlainFormula(CPlainFormula&& other) noexcept;
+    CPlainFormula& operator=(CPlainFormula&&) = delete;
+    CPlainFormula(const CPlainFormula&) = delete;
+    CPlainFormula& operator=(const CPlainFormula&) = delete;
+    ~CPlainFormula();
 
     // Runs the formula on the interpreter's calculation page: true when its values are stored, false when
     // the assignment has to run it (nothing was written then). `values` is working space.
@@ -57,7 +72,6 @@ public:
     bool EmptyTarget(CTablePage& record) const;
 
 private:
-    explicit CPlainFormula(std::pmr::memory_resource* memory) : m_Steps(memory), m_Operands(memory), m_Slots(memory) {}
 
     enum class Op : quint8
     {
@@ -127,7 +141,8 @@ private:
     static bool IsPlainArea(const AreaDescriptor& area);
     static bool IsPlainReference(const CodeItem& item);
     static bool IsPlainPageTotal(const CodeItem& item);
-    [[nodiscard]] bool AddSourceItem(const CodeItem& item, int& depth, int& deepest);
+    // Writes the step of `item` after the `steps` written, its operand after the `operands` made.
+    [[nodiscard]] bool AddSourceItem(const CodeItem& item, int& depth, int& deepest, size_t& steps, size_t& operands);
     // Value of element `n` of the source: false when the assignment must compute it.
     bool Evaluate(const PageReader& reader, int n, double& result) const;
     bool ReadOperand(const PageReader& reader, const Operand& operand, int n, double& value) const;
@@ -142,7 +157,8 @@ private:
     bool RunIntoUnreadCell(const PageReader& reader, CTablePage& record, std::optional<bool> zeroResultsShown) const;
     // The number written for a result `value`, as the table stores it.
     static double StoredNumber(double value, std::optional<bool> zeroResultsShown);
-    void PlaceCells(CTable& table, CTable::CellPlacement& placement, const Operand& operand);
+    // Places the cells of `operand` in its slots: true when every one was placed.
+    bool PlaceCells(CTable& table, CTable::CellPlacement& placement, const Operand& operand);
     bool AllPlaced(const Operand& operand) const;
     std::span<const Slot> SlotsOf(const Operand& operand) const;
     // The target's first cell and its size, as the values are stored: row by row from its top left cell.
@@ -151,13 +167,23 @@ private:
     int TargetRows() const;
     int TargetColumns() const;
 
-    std::pmr::vector<Step> m_Steps;
-    std::pmr::vector<Operand> m_Operands;
+    // Room for slots, in the block or a block of their own: the slots of `count` cells, not placed.
+    std::span<Slot> SlotRoom(size_t count);
+    static constexpr size_t kBlockAlignment = alignof(std::max_align_t);
+
+    std::pmr::memory_resource* m_pMemory = nullptr;
+    void* m_pBlock = nullptr; // the steps, the operands and the room for slots
+    size_t m_nBlockBytes = 0;
+    std::span<Slot> m_SlotRoom;
+    void* m_pSlotBlock = nullptr; // slots that did not fit the room
+    size_t m_nSlotBlockBytes = 0;
+    std::span<Step> m_Steps;
+    std::span<Operand> m_Operands;
     Operand m_Target; // its cells row by row from its top left one, as the values are stored
     // Where each cell of the operands and then of the target lies in the page data; none for a cell read the
     // table's way. Placed on the first page the formula runs on: the format does not change while a
     // recalculation runs.
-    std::pmr::vector<Slot> m_Slots;
+    std::span<Slot> m_Slots;
     bool m_bSingleTarget = true;
     bool m_bElementwise = false;             // an area operand gives each element of an area target its own value
     bool m_bTotalsPlaced = false;            // every page total's cells were placed, none combined

@@ -3,6 +3,7 @@
 #include "calc/ServerFunctionHook.h"
 
 #include <algorithm>
+#include <cstring>
 #include <new>
 #include <type_traits>
 
@@ -29,7 +30,7 @@ struct CPlainStatement::Layout
     size_t text = 0;
     size_t size = 0;
 
-    static Layout Of(const QString& text, Parts& parts)
+    static Layout Of(qsizetype textSize, const Parts& parts)
     {
         Layout layout;
         layout.targetItems = RoundUp(sizeof(CPlainStatement), alignof(CodeItem));
@@ -39,7 +40,7 @@ struct CPlainStatement::Layout
         layout.areas = RoundUp(layout.phrases + sizeof(OfferedPhrase) * size_t(parts.phrases.size()),
                                alignof(AreaDescriptor));
         layout.text = RoundUp(layout.areas + sizeof(AreaDescriptor) * size_t(parts.areas.size()), alignof(QChar));
-        layout.size = layout.text + sizeof(QChar) * size_t(text.size());
+        layout.size = layout.text + sizeof(QChar) * size_t(textSize);
         return layout;
     }
     static constexpr size_t kAlignment =
@@ -48,14 +49,12 @@ struct CPlainStatement::Layout
 
 void CPlainStatement::Parts::Clear()
 {
-    // Erasing keeps each list where it is, without the general resize of clear().
-    const auto empty = [](auto& list) { list.erase(list.begin(), list.end()); };
-    empty(areas);
-    empty(targetItems);
-    empty(sourceItems);
+    areas.Clear();
+    targetItems.Clear();
+    sourceItems.Clear();
     targetKind = 0;
     sourceKind = 0;
-    empty(phrases);
+    phrases.Clear();
 }
 
 CPlainStatement::~CPlainStatement()
@@ -63,44 +62,65 @@ CPlainStatement::~CPlainStatement()
     std::destroy(m_Areas.begin(), m_Areas.end());
 }
 
-CPlainStatement* CPlainStatement::MakeIn(std::pmr::memory_resource& memory, const QString& text, Parts& parts)
+CPlainStatement* CPlainStatement::MakeIn(std::pmr::memory_resource& memory, const QString& text, const Parts& parts)
 {
-    const Layout layout = Layout::Of(text, parts);
-    return MakeAt(memory.allocate(layout.size, Layout::kAlignment), layout, text, parts);
+    return MakeIn(memory, text, QStringView(), parts);
 }
 
-std::shared_ptr<CPlainStatement> CPlainStatement::MakeShared(const QString& text, Parts& parts)
+CPlainStatement* CPlainStatement::MakeIn(std::pmr::memory_resource& memory, QStringView prefix, QStringView source,
+                                         const Parts& parts)
 {
-    const Layout layout = Layout::Of(text, parts);
+    const Layout layout = Layout::Of(prefix.size() + source.size(), parts);
+    return MakeAt(memory.allocate(layout.size, Layout::kAlignment), layout, prefix, source, parts);
+}
+
+std::shared_ptr<CPlainStatement> CPlainStatement::MakeShared(QStringView prefix, QStringView source,
+                                                             const Parts& parts)
+{
+    const Layout layout = Layout::Of(prefix.size() + source.size(), parts);
     void* block = ::operator new(layout.size, std::align_val_t(Layout::kAlignment));
-    return std::shared_ptr<CPlainStatement>(MakeAt(block, layout, text, parts), [](CPlainStatement* statement) {
-        std::destroy_at(statement);
-        ::operator delete(static_cast<void*>(statement), std::align_val_t(Layout::kAlignment));
-    });
+    return std::shared_ptr<CPlainStatement>(MakeAt(block, layout, prefix, source, parts),
+                                            [](CPlainStatement* statement) {
+                                                std::destroy_at(statement);
+                                                ::operator delete(static_cast<void*>(statement),
+                                                                  std::align_val_t(Layout::kAlignment));
+                                            });
 }
 
-CPlainStatement* CPlainStatement::MakeAt(void* block, const Layout& layout, const QString& text, Parts& parts)
+CPlainStatement* CPlainStatement::MakeAt(void* block, const Layout& layout, QStringView prefix, QStringView source,
+                                         const Parts& parts)
 {
     char* bytes = static_cast<char*>(block);
-    auto* statement = ::new (block) CPlainStatement();
-    const auto copied = [&](size_t offset, const auto& list) {
-        using Element = std::remove_cvref_t<decltype(*list.data())>;
-        auto* place = reinterpret_cast<Element*>(bytes + offset);
-        std::uninitialized_copy(list.begin(), list.end(), place);
-        return std::span<Element>(place, size_t(list.size()));
+    auto* characters = reinterpret_cast<QChar*>(bytes + layout.text);
+    const auto write = [](QChar* out, QStringView text) {
+        if (!text.isEmpty())
+            std::memcpy(static_cast<void*>(out), text.data(), sizeof(QChar) * size_t(text.size()));
+    };
+    write(characters, prefix);
+    write(characters + prefix.size(), source);
+    // The text reads the block's copy, which lives as long as the statement.
+    auto* statement =
+        ::new (block) CPlainStatement(QString::fromRawData(characters, prefix.size() + source.size()));
+    const auto copied = [bytes](size_t offset, const auto& list) {
+        using Entry = std::remove_cvref_t<decltype(*list.data())>;
+        // The entries are trivially copyable: copied as bytes, which is what makes them there.
+        auto* place = reinterpret_cast<Entry*>(bytes + offset);
+        if (list.size() == 1)
+            ::new (place) Entry(*list.data());
+        else if (list.size() > 1)
+            std::memcpy(static_cast<void*>(place), list.data(), sizeof(Entry) * size_t(list.size()));
+        return std::span<Entry>(place, size_t(list.size()));
     };
     auto* areas = reinterpret_cast<AreaDescriptor*>(bytes + layout.areas);
-    std::uninitialized_move(parts.areas.begin(), parts.areas.end(), areas);
-    statement->m_Areas = std::span<AreaDescriptor>(areas, size_t(parts.areas.size()));
+    for (const CellArea& read : parts.areas)
+        ::new (areas++)
+            AreaDescriptor{read.flags, QString(), 0, read.firstRow, read.firstColumn, read.lastRow, read.lastColumn};
+    statement->m_Areas = std::span<AreaDescriptor>(areas - parts.areas.size(), size_t(parts.areas.size()));
     statement->m_TargetItems = copied(layout.targetItems, parts.targetItems);
     statement->m_SourceItems = copied(layout.sourceItems, parts.sourceItems);
     statement->m_Phrases = copied(layout.phrases, parts.phrases);
     statement->m_nTargetKind = parts.targetKind;
     statement->m_nSourceKind = parts.sourceKind;
-    auto* characters = reinterpret_cast<QChar*>(bytes + layout.text);
-    std::copy(text.cbegin(), text.cend(), characters);
-    // The text reads the block's copy, which lives as long as the statement.
-    statement->m_Statement = QString::fromRawData(characters, text.size());
     const auto pointAtAreas = [statement](std::span<CodeItem> items) {
         for (CodeItem& item : items)
             if (item.kind == CodeKind::Reference)

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QVarLengthArray>
 
+#include <new>
+#include <type_traits>
+
 #include <memory>
 #include <memory_resource>
 #include <span>
@@ -28,28 +31,76 @@ public:
         qsizetype phraseEnd = 0;
     };
 
-    // What the parser reads for a statement, held in place up to the sizes of the common formula
-    // ("let C5=B5+A5*2"). Reference items carry the index of their descriptor in `areas`
-    // (payload.elementCount); in the statement made of them, they point at it. The target's descriptor is the
-    // first.
+    // A list held in place up to `kCapacity` entries whose room is never constructed entry by entry, so that
+    // the parser's lists cost nothing to make or to empty.
+    template <class Entry, int kCapacity>
+    class FixedList
+    {
+        static_assert(std::is_trivially_copyable_v<Entry> && std::is_trivially_destructible_v<Entry>);
+
+    public:
+        FixedList() {}
+        FixedList(const FixedList&) = delete;
+        FixedList& operator=(const FixedList&) = delete;
+
+        // False when the list is full.
+        bool Add(const Entry& entry)
+        {
+            if (m_nSize == kCapacity)
+                return false;
+            ::new (&m_Entries[m_nSize++]) Entry(entry);
+            return true;
+        }
+        void Clear() { m_nSize = 0; }
+        qsizetype size() const { return m_nSize; }
+        const Entry* data() const { return m_Entries; }
+        const Entry* begin() const { return m_Entries; }
+        const Entry* end() const { return m_Entries + m_nSize; }
+
+    private:
+        union {
+            Entry m_Entries[kCapacity];
+        };
+        qsizetype m_nSize = 0;
+    };
+
+    // A reference as the parser reads it: a cell or a cell area of the current page of this report.
+    struct CellArea
+    {
+        qint32 firstRow = 0;
+        qint32 firstColumn = 0;
+        qint32 lastRow = AreaDescriptor::kLast;
+        qint32 lastColumn = AreaDescriptor::kLast;
+        quint8 flags = 0;
+    };
+
+    // What the parser reads for a statement, in lists as long as the compiler's limits allow (an item more than
+    // the limit is refused; a word is offered and its area read before its item). Reference items carry the
+    // index of their area in `areas` (payload.elementCount); in the statement made of them, they point at its
+    // descriptor. The target's area is the first.
     struct Parts
     {
-        QVarLengthArray<AreaDescriptor, 3> areas;
-        QVarLengthArray<CodeItem, 1> targetItems;
-        QVarLengthArray<CodeItem, 6> sourceItems;
+        static constexpr int kMostAreas = CompiledExpr::kMaxItems + 2;
+        FixedList<CellArea, kMostAreas> areas;
+        FixedList<CodeItem, 1> targetItems;
+        FixedList<CodeItem, CompiledExpr::kMaxItems> sourceItems;
         quint8 targetKind = 0;
         quint8 sourceKind = 0;
-        QVarLengthArray<OfferedPhrase, 4> phrases;
+        FixedList<OfferedPhrase, kMostAreas + 1> phrases;
 
         void Clear();
     };
 
     // The statement of `text` and `parts`, made in one block of `memory` that holds the statement, its lists at
-    // their exact sizes and its text; the areas are moved out of `parts`. The block is given back only with the
+    // their exact sizes and its text. The block is given back only with the
     // memory (an arena's).
-    static CPlainStatement* MakeIn(std::pmr::memory_resource& memory, const QString& text, Parts& parts);
-    // The same in a block of its own on the heap, freed with the last pointer.
-    static std::shared_ptr<CPlainStatement> MakeShared(const QString& text, Parts& parts);
+    static CPlainStatement* MakeIn(std::pmr::memory_resource& memory, const QString& text, const Parts& parts);
+    // The same for the text `prefix` followed by `source`, written only in the block.
+    static CPlainStatement* MakeIn(std::pmr::memory_resource& memory, QStringView prefix, QStringView source,
+                                   const Parts& parts);
+    // The same for the text `prefix` followed by `source` in a block of its own on the heap, freed with the last
+    // pointer.
+    static std::shared_ptr<CPlainStatement> MakeShared(QStringView prefix, QStringView source, const Parts& parts);
 
     CPlainStatement(const CPlainStatement&) = delete;
     CPlainStatement& operator=(const CPlainStatement&) = delete;
@@ -74,8 +125,9 @@ public:
 
 private:
     struct Layout;
-    CPlainStatement() = default;
-    static CPlainStatement* MakeAt(void* block, const Layout& layout, const QString& text, Parts& parts);
+    explicit CPlainStatement(QString statement) : m_Statement(std::move(statement)) {}
+    static CPlainStatement* MakeAt(void* block, const Layout& layout, QStringView prefix, QStringView source,
+                                   const Parts& parts);
 
     static CompiledExpr Expression(std::span<CodeItem> items, quint8 kind)
     {

@@ -35,12 +35,21 @@ public:
     // The statement of `text` whose parts were read into NextParts(), made in the arena at its exact size.
     std::shared_ptr<CPlainStatement> MakeNext(const QString& text)
     {
-        CPlainStatement* statement = CPlainStatement::MakeIn(m_Memory, text, m_Reading);
+        return Keep(CPlainStatement::MakeIn(m_Memory, text, m_Reading));
+    }
+    // The same for the text `prefix` followed by `source`.
+    std::shared_ptr<CPlainStatement> MakeNext(QStringView prefix, QStringView source)
+    {
+        return Keep(CPlainStatement::MakeIn(m_Memory, prefix, source, m_Reading));
+    }
+
+private:
+    std::shared_ptr<CPlainStatement> Keep(CPlainStatement* statement)
+    {
         m_Made.push_back(statement);
         return std::shared_ptr<CPlainStatement>(shared_from_this(), statement);
     }
 
-private:
     static constexpr size_t kFirstBlock = 64 * 1024;
     // Its blocks are kept for the next set's arena when it goes.
     CPlainStatementArena() : m_Memory(kFirstBlock, &CRecycledBlocks::Shared()) {}

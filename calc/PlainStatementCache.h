@@ -27,6 +27,8 @@ public:
     std::shared_ptr<CPlainStatement> At(int slot, const QString& statement, const PlainStatementTerms& terms) const;
     // The compilation in `slot`, whatever its statement, when it was read under `terms`; null otherwise.
     std::shared_ptr<CPlainStatement> At(int slot, const PlainStatementTerms& terms) const;
+    // The compilation in `slot`, read under Terms(), for a caller that compared those itself; null when none is kept.
+    std::shared_ptr<CPlainStatement> At(int slot) const;
 
     // Keeps `statement` in a new slot, which it returns.
     int Keep(const std::shared_ptr<CPlainStatement>& statement, const PlainStatementTerms& terms)

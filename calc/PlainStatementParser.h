@@ -49,4 +49,15 @@ public:
     static std::shared_ptr<CPlainStatement> Parse(const QString& statement, const PlainTarget& target,
                                                   const PlainStatementTerms& terms, IServerFunctionHook* servers,
                                                   CPlainStatementArena* arena = nullptr);
+    // Whether Parse(area, source, ...) reads the statements of `area` under `terms` with `servers`: the parser
+    // reads the area's corners as cells, and there are no servers to ask about the words of the whole statement
+    // nor a caption to look for in it.
+    static bool ReadsFromAreaAndSource(const CellRange& area, const PlainStatementTerms& terms,
+                                       IServerFunctionHook* servers);
+    // For such an area: the answer Parse gives for the statement "let ", the cells of `area` (one or two capital
+    // column letters and the row), "=" and `source`, with the target handed; the statement is written only into
+    // the kept statement's block.
+    static std::shared_ptr<CPlainStatement> Parse(const CellRange& area, const QString& source,
+                                                  const PlainStatementTerms& terms,
+                                                  CPlainStatementArena* arena = nullptr);
 };

@@ -146,6 +146,10 @@ public:
     // After a statement of a page or whole-table run: true when the user stops the calculation.
     bool UserStops(bool pollKeyboard)
     {
+        return (pollKeyboard || m_Context.GetLastErrorCode() == kEscapeCode) && UserStopsNow(pollKeyboard);
+    }
+    bool UserStopsNow(bool pollKeyboard)
+    {
         if (m_Context.GetLastErrorCode() == kEscapeCode) {
             m_Context.SetLastErrorCode(0);
             return true;
@@ -206,7 +210,7 @@ public:
         for (size_t i = 0; i < areas.size(); ++i) {
             const bool shown = progress.Step(int(page), int(i));
             if (shown)
-                m_NodeRoad.reset(); // the status bar and the keyboard had their turn
+                m_NodeRoad.reset(); // the status bar had its turn
             if (clearAreas) {
                 unnoted = RunFormulaOnPage(areas[i], i, page) ? std::optional<size_t>(i) : std::nullopt;
             } else {
@@ -218,6 +222,8 @@ public:
                     NoteStatement(areas[*unnoted], *unnoted);
                 return false;
             }
+            if (shown)
+                m_NodeRoad.reset(); // and the keyboard, and perhaps the user
         }
         if (unnoted)
             NoteStatement(areas[*unnoted], *unnoted);
@@ -370,7 +376,7 @@ private:
                     return RunStoredFormula(area, index, page, page);
                 if (!m_pCompiled->RunOnPageData(index, m_Table, *data))
                     return RunStoredFormula(area, index, page, std::nullopt); // its area is empty already
-                if (m_Interpreter.GetInterpreterDocument() != nullptr)
+                if (m_NodeRoad->windowShown)
                     m_NodeRoad.reset(); // the report's window was shown the values
                 return true;
             }
@@ -432,6 +438,7 @@ private:
                 if (std::optional<CRecalcCompiledFormulas::NodeRoad> nodes = m_pCompiled->OpenNodeRoad()) {
                     m_NodeRoad->nodes = *nodes;
                     m_NodeRoad->data = m_Table.CalcPageRecord(page);
+                    m_NodeRoad->windowShown = m_Interpreter.GetInterpreterDocument() != nullptr;
                 }
         }
         return m_NodeRoad->data;
@@ -567,6 +574,7 @@ private:
     {
         CRecalcCompiledFormulas::NodeRoad nodes;
         CTablePage* data = nullptr; // null: the formulas go the road through their stored formulas
+        bool windowShown = false;   // a document's window shows the report, updated after each formula
     };
     std::optional<NodeRoadOnPage> m_NodeRoad; // none: not found yet
 };

@@ -287,6 +287,14 @@ bool IsKeptStatementOf(const CPlainStatement& kept, const CTable& table, const C
     return IsLetStatementOf(kept.Statement(), table, area, marked ? QStringView(blanked) : QStringView(text));
 }
 
+// Whether `node` is of exactly `area`: NodeAreaToCellRange(node).SameArea(area), compared in place.
+bool NodeHasArea(const CCalcGraphNode& node, const CellRange& area)
+{
+    const CalcRect& rect = node.rect;
+    return qint16(rect.firstRow + 1) == area.first.row && qint16(rect.firstCol + 1) == area.first.col
+           && qint16(rect.lastRow + 1) == area.last.row && qint16(rect.lastCol + 1) == area.last.col;
+}
+
 } // namespace
 
 std::shared_ptr<CPlainStatement> CRecalcCompiledFormulas::KeptCompilation(size_t index, const CellRange& area,
@@ -356,6 +364,9 @@ std::optional<CRecalcCompiledFormulas::NodeRoad> CRecalcCompiledFormulas::OpenNo
         return std::nullopt;
     if (!m_Terms)
         m_Terms = PlainStatementTerms::Of(*m_pProbe);
+    // The set's compilations serve only a run that reads statements under the terms they were read under.
+    if (!(set->PlainTerms() == *m_Terms))
+        return std::nullopt;
     return NodeRoad{set, table, AskedServers()};
 }
 
@@ -366,9 +377,9 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareNodeQuickRoad(const NodeRoa
     if (formula.compiled && formula.plain && formula.keptFromNode && formula.keptArea.SameArea(area))
         return formula.plain->ReadsOnlyPageData(*road.table) ? formula.plain : nullptr;
     const std::vector<CCalcGraphNode*>& nodes = road.set->Nodes();
-    if (index >= nodes.size() || !NodeAreaToCellRange(*nodes[index]).SameArea(area))
+    if (index >= nodes.size() || !NodeHasArea(*nodes[index], area))
         return nullptr;
-    std::shared_ptr<CPlainStatement> kept = road.set->PlainStatementAt(index, *m_Terms);
+    std::shared_ptr<CPlainStatement> kept = road.set->PlainStatementAt(index);
     // The kept statement is the check's "let" statement of the stored formula, as long as the one the run makes.
     if (!kept || kept->Statement().size() >= CCommandBuffer::kCapacity
         || (road.servers != nullptr && !kept->ReadsAlikeWith(road.servers)))

@@ -107,7 +107,8 @@ private:
         CPlainFormula* plain = nullptr;
         std::shared_ptr<CPlainStatement> plainStatement; // holds the code of a statement compiled the quick way
         QString notPlain; // the last statement found not to be plain, so that it is not read twice
-        // For a quick road readied from the kept compilation without the statement: the formula and its area.
+        // For a quick road readied from the kept compilation without the statement: the formula and its area (which
+        // means nothing without one of the two).
         QString keptText;
         CellRange keptArea;
         bool keptFromNode = false; // readied from the set's node for keptArea, without its text
@@ -116,7 +117,7 @@ private:
         bool IsBlank() const
         {
             return !compiled && !pageDependent && statement.isNull() && !assignment && plain == nullptr
-                   && !plainStatement && notPlain.isNull() && keptText.isNull() && keptArea == CellRange() && !keptFromNode;
+                   && !plainStatement && notPlain.isNull() && keptText.isNull() && !keptFromNode;
         }
     };
 

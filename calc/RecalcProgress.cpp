@@ -8,7 +8,6 @@
 
 namespace {
 
-constexpr int kHintWidth = 50;
 constexpr int kDotsFrom = 1000; // formulas (page) or formula-page pairs (table) before the dots move
 
 } // namespace
@@ -91,15 +90,6 @@ QString CRecalcProgress::Hint() const
 {
     const qsizetype position = std::min<qsizetype>(m_nHintPosition, m_nDots);
     return QString(position, u'.') + LoadResString(RecalcText::kStopHint) + QString(m_nDots - position, u'.');
-}
-
-void CRecalcProgress::MoveHint()
-{
-    if (m_nHintPosition <= 0)
-        m_nHintStep = 1;
-    else if (m_nHintPosition >= kHintWidth)
-        m_nHintStep = -1;
-    m_nHintPosition += m_nHintStep;
 }
 
 void CRecalcProgress::MoveHint(qint64 moves)

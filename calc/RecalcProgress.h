@@ -25,9 +25,18 @@ public:
     QString Text(int page) const;
 
 private:
+    static constexpr int kHintWidth = 50; // the places the hint walks through
+
     CRecalcProgress(bool wholeTable, int formulas, int pages);
     QString Hint() const;
-    void MoveHint();
+    void MoveHint()
+    {
+        if (m_nHintPosition <= 0)
+            m_nHintStep = 1;
+        else if (m_nHintPosition >= kHintWidth)
+            m_nHintStep = -1;
+        m_nHintPosition += m_nHintStep;
+    }
     // MoveHint `moves` times.
     void MoveHint(qint64 moves);
     qint64 Total() const { return m_nTotal; }

@@ -32,15 +32,26 @@ constexpr std::u16string_view kLet = u"let ";
 // "let ", the area and "=": at most 4 + 2 + 11 + 1 + 2 + 11 + 1 characters.
 constexpr int kMostPrefix = 40;
 
+bool IsSingleCell(const CellRange& area)
+{
+    return area.first.row == area.last.row && area.first.col == area.last.col;
+}
+
+// A single cell on a row of the variable area is named by its column alone ("v_B").
+bool NamedAsRowOfVarArea(const CTableFile& file, const CellRange& area)
+{
+    if (!IsSingleCell(area) || file.GetVarAreaKind() != ReportLayout::VarArea::kRows)
+        return false;
+    const int start = file.GetVarAreaStart();
+    return area.first.row >= start && area.first.row < start + file.GetVarAreaCapacity();
+}
+
 // Writes "let ", the area and "=" at `out`; the number of characters written.
 int WritePrefix(char16_t* out, const CTableFile& file, const CellRange& area)
 {
     int count = int(std::copy(kLet.begin(), kLet.end(), out) - out);
-    const bool single = area.first.row == area.last.row && area.first.col == area.last.col;
-    const int start = file.GetVarAreaStart();
-    const bool onRowArea = file.GetVarAreaKind() == ReportLayout::VarArea::kRows && area.first.row >= start &&
-                           area.first.row < start + file.GetVarAreaCapacity();
-    if (single && onRowArea) {
+    const bool single = IsSingleCell(area);
+    if (NamedAsRowOfVarArea(file, area)) {
         out[count++] = u'v';
         out[count++] = u'_';
         count += WriteColumnLetters(out + count, area.first.col);
@@ -58,6 +69,11 @@ int WritePrefix(char16_t* out, const CTableFile& file, const CellRange& area)
 }
 
 } // namespace
+
+bool LetStatementNamesCells(const CTable& table, const CellRange& area)
+{
+    return !NamedAsRowOfVarArea(table.File(), area);
+}
 
 QString LetStatementText(const CTable& table, const CellRange& area, const QString& text)
 {

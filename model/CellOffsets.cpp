@@ -45,7 +45,7 @@ void CCellOffsets::SumColumn(int col) const
     }
 }
 
-qint32 CCellOffsets::LeftOf(int row, int col) const
+qint32 CCellOffsets::SummedLeftOf(int row, int col) const
 {
     EnsureShaped();
     if (!Holds(row, col))

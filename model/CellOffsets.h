@@ -27,8 +27,15 @@ public:
 
     CCellOffsets(ExtentOf extentOf, CellSize sizeOf);
 
-    // The bytes of the cells left of (row, col) in its row; 0 for a cell outside the format.
-    qint32 LeftOf(int row, int col) const;
+    // The bytes of the cells left of (row, col) in its row; 0 for a cell outside the format. A row summed
+    // already is read without a call.
+    qint32 LeftOf(int row, int col) const
+    {
+        if (m_bShaped.load(std::memory_order_acquire) && Holds(row, col)
+            && m_RowSummed[size_t(row)].load(std::memory_order_acquire))
+            return m_Left[Index(row, col)];
+        return SummedLeftOf(row, col);
+    }
     // The bytes of the cells above (row, col) in its column; 0 for a cell outside the format.
     qint32 AboveOf(int row, int col) const;
 
@@ -41,6 +48,7 @@ private:
     size_t Index(int row, int col) const { return size_t(row) * size_t(m_nColumns + 1) + size_t(col); }
     bool Holds(int row, int col) const { return row >= 1 && row <= m_nRows && col >= 1 && col <= m_nColumns; }
     void EnsureShaped() const;
+    qint32 SummedLeftOf(int row, int col) const;
     void SumRow(int row) const;
     void SumColumn(int col) const;
     // Sums the row or column `line` unless it is already summed.

@@ -604,13 +604,13 @@ CTable::CellPlacement::CellPlacement(CTable& table, quint32 page) : m_Table(tabl
 {
 }
 
-const CTablePage* CTable::CellPlacement::Record()
+const CTablePage* CTable::CellPlacement::ReadRecord()
 {
-    if (!m_bRecordRead) {
-        int status = TableStatus::kOk;
-        m_pRecord = m_Table.PageRecord(m_Page, status);
-        m_bRecordRead = true;
-    }
+    int status = TableStatus::kOk;
+    m_pRecord = m_Table.PageRecord(m_Page, status);
+    if (m_pRecord)
+        m_Lines = m_pRecord->VarLines();
+    m_bRecordRead = true;
     return m_pRecord;
 }
 
@@ -631,7 +631,7 @@ std::optional<CTable::NumberSlot> CTable::PlaceNumberCell(int row0, int col0, Ce
     CTablePage::CellPlace place;
     place.storedRow = storedRow;
     place.storedCol = storedCol;
-    if (!record || !record->PlaceMappedCell(row, col, place) || place.inVarPart)
+    if (!record || !record->PlaceMappedCell(row, col, place, placement.m_Lines) || place.inVarPart)
         return std::nullopt;
     NumberSlot slot;
     slot.offset = place.offset;

@@ -189,12 +189,14 @@ public:
 
     private:
         friend class CTable;
-        const CTablePage* Record();
+        const CTablePage* Record() { return m_bRecordRead ? m_pRecord : ReadRecord(); }
+        const CTablePage* ReadRecord();
 
         CTable& m_Table;
         quint32 m_Page = 0;
         CStoredCellMap m_Map;
         const CTablePage* m_pRecord = nullptr;
+        CTablePage::VarAreaLines m_Lines; // the record's, read with it
         bool m_bRecordRead = false;
     };
     // PlaceNumberCell with the look-ups of `placement`.

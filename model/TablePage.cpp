@@ -639,15 +639,32 @@ bool CTablePage::PlaceCell(int row, int col, CellPlace& place) const
     return m_pTableFile->MapToStoredCell(row, col, place.storedRow, place.storedCol) && PlaceMappedCell(row, col, place);
 }
 
+CTablePage::VarAreaLines CTablePage::VarLines() const
+{
+    VarAreaLines lines;
+    lines.kind = m_pTableFile->GetVarAreaKind();
+    if (lines.kind == Layout::VarArea::kNone)
+        return lines;
+    lines.start = m_pTableFile->GetVarAreaStart();
+    lines.capacity = m_pTableFile->GetVarAreaCapacity();
+    lines.used = GetUsedVarAreaLines();
+    return lines;
+}
+
 bool CTablePage::PlaceMappedCell(int row, int col, CellPlace& place) const
 {
-    const int kind = m_pTableFile->GetVarAreaKind();
-    const int start = m_pTableFile->GetVarAreaStart();
-    const int used = kind == Layout::VarArea::kNone ? 0 : GetUsedVarAreaLines();
+    return PlaceMappedCell(row, col, place, VarLines());
+}
+
+bool CTablePage::PlaceMappedCell(int row, int col, CellPlace& place, const VarAreaLines& lines) const
+{
+    const int kind = lines.kind;
+    const int start = lines.start;
+    const int used = lines.used;
     if (kind != Layout::VarArea::kNone) {
         // A line of the variable area beyond the page's used lines is not present.
         const int line = kind == Layout::VarArea::kRows ? row : col;
-        if (line >= start && line < start + m_pTableFile->GetVarAreaCapacity() && line >= start + used)
+        if (line >= start && line < start + lines.capacity && line >= start + used)
             return false;
     }
     if (kind == Layout::VarArea::kColumns && col >= start && col < start + used)

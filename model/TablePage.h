@@ -74,6 +74,17 @@ public:
     [[nodiscard]] bool PlaceCell(int row, int col, CellPlace& place) const;
     // PlaceCell for a cell whose stored coordinates `place` already holds, as the table file maps `row` and `col`.
     [[nodiscard]] bool PlaceMappedCell(int row, int col, CellPlace& place) const;
+    // The variable area of the format and the lines this page uses of it: what placing a cell asks.
+    struct VarAreaLines
+    {
+        int kind = ReportLayout::VarArea::kNone;
+        int start = 0;
+        int capacity = 0;
+        int used = 0;
+    };
+    VarAreaLines VarLines() const;
+    // PlaceMappedCell with the lines read before, for placing many cells of one page.
+    [[nodiscard]] bool PlaceMappedCell(int row, int col, CellPlace& place, const VarAreaLines& lines) const;
     // The stored number at `offset` of the fixed page data; false when it lies outside the data or was
     // never written. In the header, as a page run reads every operand through it.
     [[nodiscard]] bool FixedNumberAt(qint64 offset, double& number) const

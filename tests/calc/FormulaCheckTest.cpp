@@ -2,6 +2,8 @@
 
 #include "calc/CalcAreaList.h"
 #include "calc/FormulaCheck.h"
+#include "calc/Lexer.h"
+#include "calc/PlainStatementCache.h"
 #include "calc/RecalcStatement.h"
 #include "model/ReadOnlyOperations.h"
 
@@ -299,6 +301,39 @@ TEST_F(FormulaCheckTest, LetStatementsOfAreas)
     EXPECT_EQ(LetStatementText(*table, At(15, 2), QStringLiteral("a1")), QStringLiteral("let B15=a1"));
     EXPECT_EQ(LetStatementText(*table, Area(12, 2, 20, 4), QStringLiteral("1")), QStringLiteral("let B12:D20=1"));
     EXPECT_EQ(LetStatementText(*table, At(3, 28), QStringLiteral("1")), QStringLiteral("let AB3=1"));
+}
+
+// The check reads a formula whose statement names its area by cells from the area and the text; what it keeps
+// is the statement as written, and a row of the variable area ("let v_B=") is read from the written statement.
+TEST_F(FormulaCheckTest, TheCheckKeepsEachPlainFormulaUnderItsWrittenStatement)
+{
+    auto table = NewFormat(30, 30);
+    table->File().SetVarArea(ReportLayout::VarArea::kRows, 12, 3);
+    const struct
+    {
+        CellRange area;
+        const char* text;
+        bool namesCells;
+        bool plain;
+    } cases[] = {
+        {At(12, 2), "a1+1", false, false},  {At(14, 3), "a1", false, false},     {At(15, 2), "a1*2", true, true},
+        {Area(16, 2, 20, 4), "a2:c6+1", true, true}, {At(3, 28), "a1+b1", true, true}, {At(2, 1), "a1?+c1", true, true},
+        {At(4, 1), "?a1 + 2", true, true},  {At(5, 1), "total(a1:a3)", true, false}, {At(6, 1), "\"t\"", true, false},
+    };
+    for (const auto& one : cases) {
+        EXPECT_EQ(LetStatementNamesCells(*table, one.area), one.namesCells) << one.text;
+        EXPECT_EQ(LetStatementNamesCells(*table, one.area),
+                  !LetStatementText(*table, one.area, QLatin1String(one.text)).startsWith(u"let v_"))
+            << one.text;
+        ASSERT_EQ(table->SetAreaFormula(one.area, QLatin1String(one.text)), TableStatus::kOk) << one.text;
+    }
+    ASSERT_EQ(CFormulaCheck::Check(*table, 1), 0);
+    CPlainStatementCache& kept = table->FormulaSet()->PlainStatements();
+    for (const auto& one : cases) {
+        const QString statement =
+            LetStatementText(*table, one.area, CLexer::BlankMovingMarks(QLatin1String(one.text)));
+        EXPECT_EQ(kept.Find(statement, kept.Terms()) != nullptr, one.plain) << statement.toStdString();
+    }
 }
 
 TEST_F(FormulaCheckTest, LetStatementsWrittenIntoAKeptString)

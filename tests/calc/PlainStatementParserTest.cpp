@@ -380,6 +380,138 @@ TEST(PlainStatementParserTest, AHandedTargetReadsAsTheWholeStatement)
     EXPECT_GT(taken, 40);
 }
 
+// Powers, signs and parentheses one inside the other, up to the compiler's nesting limit and beyond it: the
+// parser takes what the compiler takes and gives its items.
+TEST(PlainStatementParserTest, NestedPowersAndParenthesesCompileAlike)
+{
+    CompilerFixture fixture;
+    const auto chain = [](int carets) {
+        QString text = u"2"_qs;
+        for (int i = 0; i < carets; ++i)
+            text += u"^1"_qs;
+        return text;
+    };
+    const auto parenthesesOfPowers = [](int depth) {
+        QString text;
+        for (int i = 0; i < depth; ++i)
+            text += u"2^("_qs;
+        return text + u'1' + QString(depth, u')');
+    };
+    const QString sources[] = {
+        chain(62), chain(63), chain(64), chain(65),
+        parenthesesOfPowers(31), parenthesesOfPowers(32), parenthesesOfPowers(33),
+        u"(("_qs + chain(61) + u"))"_qs, u"(("_qs + chain(62) + u"))"_qs, u"(("_qs + chain(63) + u"))"_qs,
+        u"-A1^2^3*-B1/+-C1^D1-E1"_qs, u"(A1:B2)^2"_qs, u"2^3^A1:B2"_qs, u"2^A1:B2^3"_qs, u"A1:B2^3^4"_qs,
+        u"-(A1:B2)*C1"_qs, u"(A1+(B1*(C1-(D1/(E1^(F1))))))"_qs, u"((A1)^(B1))^((C1))"_qs, u"1-2-3*4/5/6+7"_qs,
+        u"A1*(B1+C1)*D1"_qs, u"2^(1+A1:B2)"_qs, u"(1"_qs + QString(63, u'+') + u"2)"_qs,
+    };
+    for (const QString& source : sources) {
+        const QString statement = u"let A1="_qs + source;
+        const bool compilerTakes = FullCompile(fixture, statement).has_value();
+        ExpectSameAsCompiler(fixture, statement, compilerTakes);
+        if (!compilerTakes) {
+            EXPECT_FALSE(PlainCompile(fixture.environment, statement).has_value()) << statement.toStdString();
+        }
+    }
+}
+
+// The words offered to the servers when the parser refuses a statement part way: those before the place it
+// refuses at, in the order of the statement; an area as exponent is refused only when its power chain ends.
+TEST(PlainStatementParserTest, AStatementRefusedPartWayOffersTheWordsBefore)
+{
+    struct Case
+    {
+        QString statement;
+        QStringList asked;
+    };
+    const Case cases[] = {
+        {u"let A1=B1+1e5+D1"_qs, {u"let A"_qs, u"a1"_qs, u"b1"_qs}},
+        {u"let A1=B1^E1:E2^D1+F1"_qs, {u"let A"_qs, u"a1"_qs, u"b1"_qs, u"e1"_qs, u"d1"_qs}},
+        {u"let A1=B1^-D1"_qs, {u"let A"_qs, u"a1"_qs, u"b1"_qs}},
+        {u"let A1=(B1+D1"_qs, {u"let A"_qs, u"a1"_qs, u"b1"_qs, u"d1"_qs}},
+        {u"let A1=B1 // D1"_qs, {u"let A"_qs, u"a1"_qs, u"b1 "_qs}},
+        {u"let A1=B1+ABC1+D1"_qs, {u"let A"_qs, u"a1"_qs, u"b1"_qs, u"abc1"_qs}},
+        {u"let A1=B1+D1 E1"_qs, {u"let A"_qs, u"a1"_qs, u"b1"_qs, u"d1 E"_qs}},
+        {u"let A1=B1+C1*D1"_qs, {u"let A"_qs, u"a1"_qs, u"b1"_qs, u"c1"_qs}},
+    };
+    CompilerFixture fixture;
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.statement.toStdString());
+        const HandedReading reading = ReadPlain(fixture.environment, test.statement, nullptr);
+        EXPECT_FALSE(reading.taken);
+        EXPECT_EQ(reading.asked, test.asked);
+    }
+}
+
+// A statement read from its area and its source, never written, reads as the statement written whole with the
+// target handed: the same parts, phrases and text; the areas whose cells the parser does not read, a caption to
+// look for and servers to ask leave the statement to be written.
+TEST(PlainStatementParserTest, AStatementReadFromItsAreaAndSourceReadsAsWritten)
+{
+    struct Case
+    {
+        CellRange area;
+        QString prefix; // what the check writes before the source
+    };
+    const Case cases[] = {
+        {Area(1, 1, 1, 1), u"let A1="_qs},         {Area(2, 3, 5, 4), u"let C2:D5="_qs},
+        {Area(9999, 28, 9999, 28), u"let AB9999="_qs}, {Area(7, 256, 7, 256), u"let IV7="_qs},
+        {Area(3, 26, 3, 27), u"let Z3:AA3="_qs},   {Area(10, 2, 100, 2), u"let B10:B100="_qs},
+        {Area(5, 3, 1, 1), u"let C5:A1="_qs},      {Area(1000, 52, 1001, 53), u"let AZ1000:BA1001="_qs},
+    };
+    const QString sources[] = {
+        u"B1+1"_qs, u"b1 + D1:E2"_qs, u"(C3-2)*B2^2"_qs, u"-A1/ 4.5"_qs, u"A1:B2"_qs, u"sum(A1)"_qs,
+        u"B1 // note"_qs, u""_qs, u"B1+1\nlet A2=1"_qs, u"2^A1:B2"_qs, u"年+1"_qs,
+    };
+    CompilerFixture fixture;
+    const PlainStatementTerms terms = PlainStatementTerms::Of(fixture.environment);
+    int taken = 0;
+    for (const Case& test : cases) {
+        ASSERT_TRUE(CPlainStatementParser::ReadsFromAreaAndSource(test.area, terms, nullptr));
+        for (const QString& source : sources) {
+            const QString statement = test.prefix + source;
+            SCOPED_TRACE(statement.toStdString());
+            const std::shared_ptr<CPlainStatementArena> arena = CPlainStatementArena::Make();
+            const std::shared_ptr<CPlainStatement> written = CPlainStatementParser::Parse(
+                statement, PlainTarget{test.area, test.prefix.size()}, terms, nullptr, arena.get());
+            const std::shared_ptr<CPlainStatement> inArena =
+                CPlainStatementParser::Parse(test.area, source, terms, arena.get());
+            const std::shared_ptr<CPlainStatement> onItsOwn = CPlainStatementParser::Parse(test.area, source, terms);
+            ASSERT_EQ(bool(inArena), bool(written));
+            ASSERT_EQ(bool(onItsOwn), bool(written));
+            if (!written)
+                continue;
+            ++taken;
+            for (const std::shared_ptr<CPlainStatement>& read : {inArena, onItsOwn}) {
+                EXPECT_EQ(read->Statement(), statement);
+                const Compiled compiled = Describe(*read);
+                const Compiled expected = Describe(*written);
+                EXPECT_EQ(compiled.target, expected.target);
+                EXPECT_EQ(compiled.source, expected.source);
+                EXPECT_EQ(compiled.reads, expected.reads);
+                ASSERT_EQ(read->OfferedPhrases().size(), written->OfferedPhrases().size());
+                for (size_t i = 0; i < read->OfferedPhrases().size(); ++i) {
+                    EXPECT_EQ(read->OfferedPhrases()[i].start, written->OfferedPhrases()[i].start);
+                    EXPECT_EQ(read->OfferedPhrases()[i].wordEnd, written->OfferedPhrases()[i].wordEnd);
+                    EXPECT_EQ(read->OfferedPhrases()[i].phraseEnd, written->OfferedPhrases()[i].phraseEnd);
+                }
+            }
+        }
+    }
+    EXPECT_GT(taken, 30);
+
+    // Cells the parser does not read as cells, a caption, servers: the statement is to be written and read whole.
+    for (const CellRange& area : {Area(0, 1, 0, 1), Area(10000, 1, 10000, 1), Area(1, 257, 1, 257), Area(1, 0, 1, 0),
+                                  Area(1, 1, 10000, 1), Area(1, 1, 2, 300)})
+        EXPECT_FALSE(CPlainStatementParser::ReadsFromAreaAndSource(area, terms, nullptr));
+    CompilerFixture caption;
+    caption.environment.table = CurrentTableFacts{u"=B"_qs, 1, 1};
+    EXPECT_FALSE(
+        CPlainStatementParser::ReadsFromAreaAndSource(Area(1, 1, 1, 1), PlainStatementTerms::Of(caption.environment), nullptr));
+    OneServerFunction servers(u"c1"_qs);
+    EXPECT_FALSE(CPlainStatementParser::ReadsFromAreaAndSource(Area(1, 1, 1, 1), terms, &servers));
+}
+
 // The formulas the calculation tests store, as the recalculation states them.
 TEST(PlainStatementParserTest, TheFixturesFormulasCompileAlike)
 {

@@ -441,6 +441,13 @@ TEST_F(RecalcCompiledTest, TheNodeRoadReadiesWhatTheStoredFormulaReadies)
         EXPECT_GE(quickRoads, 4);
         EXPECT_LT(quickRoads, int(areas.size()));
 
+        // A run that reads its statements under other terms (another custom caption) takes none of the compilations.
+        m_interpreter->m_strCustomKeywordName = QStringLiteral("Q1");
+        CRecalcCompiledFormulas otherTerms(*m_interpreter, *m_context, true);
+        EXPECT_FALSE(otherTerms.OpenNodeRoad());
+        m_interpreter->m_strCustomKeywordName.clear();
+        EXPECT_TRUE(CRecalcCompiledFormulas(*m_interpreter, *m_context, true).OpenNodeRoad());
+
         // A record handed out for change may have been changed: the set vouches for none of its nodes.
         quint32 firstKey = 0;
         std::as_const(*table).File().Formulas().ForEach([&](quint32 key, const CellFormulaRecord&) { firstKey = key; });

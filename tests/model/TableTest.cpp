@@ -19,6 +19,7 @@
 #include <csignal>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include <sys/resource.h>
@@ -733,22 +734,40 @@ TEST_F(TableTest, CellsPlacedTogetherLieWhereEachPlacedAloneLies)
         table->File().SetDecimals(2, 1, 3);
         table->File().RecomputeLayout();
         ASSERT_EQ(table->SetCurrentPage(2), TableStatus::kOk);
-        CTable::CellPlacement placement(*table, 2);
-        const int rows = table->File().GetRowCount() + c.capacity + 1;
-        const int columns = table->File().GetColumnCount() + c.capacity + 1;
-        int placed = 0;
-        for (int row0 = -1; row0 < rows; ++row0)
-            for (int col0 = -1; col0 < columns; ++col0)
+        // The page's used lines of the variable area, fewest and most.
+        for (const int used : {1, std::max(c.capacity, 1)})
+        {
+            CTablePage* record = table->CalcPageRecord(2);
+            ASSERT_NE(record, nullptr);
+            if (c.varAreaKind != ReportLayout::VarArea::kNone)
             {
-                const auto alone = table->PlaceNumberCell(row0, col0, 2);
-                const auto together = table->PlaceNumberCell(row0, col0, placement);
-                ASSERT_EQ(alone.has_value(), together.has_value()) << c.name << ' ' << row0 << ' ' << col0;
-                if (!alone)
-                    continue;
-                ++placed;
-                EXPECT_EQ(alone->offset, together->offset) << c.name << ' ' << row0 << ' ' << col0;
-                EXPECT_EQ(alone->decimals, together->decimals) << c.name << ' ' << row0 << ' ' << col0;
+                ASSERT_TRUE(record->SetUsedVarAreaLines(used));
             }
-        EXPECT_GT(placed, 0) << c.name;
+            CTable::CellPlacement placement(*table, 2);
+            const int rows = table->File().GetRowCount() + c.capacity + 1;
+            const int columns = table->File().GetColumnCount() + c.capacity + 1;
+            int placed = 0;
+            for (int row0 = -1; row0 < rows; ++row0)
+                for (int col0 = -1; col0 < columns; ++col0)
+                {
+                    const std::string where = std::string(c.name) + ' ' + std::to_string(used) + ' '
+                                              + std::to_string(row0) + ' ' + std::to_string(col0);
+                    const auto alone = table->PlaceNumberCell(row0, col0, 2);
+                    const auto together = table->PlaceNumberCell(row0, col0, placement);
+                    ASSERT_EQ(alone.has_value(), together.has_value()) << where;
+                    if (!alone)
+                        continue;
+                    ++placed;
+                    EXPECT_EQ(alone->offset, together->offset) << where;
+                    EXPECT_EQ(alone->decimals, together->decimals) << where;
+                    // Where the page record itself finds the cell, reading its variable area for the cell.
+                    bool inVarPart = true;
+                    qint64 offset = -1;
+                    EXPECT_TRUE(record->LocateCell(row0 + 1, col0 + 1, inVarPart, offset)) << where;
+                    EXPECT_FALSE(inVarPart) << where;
+                    EXPECT_EQ(offset, together->offset) << where;
+                }
+            EXPECT_GT(placed, 0) << c.name;
+        }
     }
 }
