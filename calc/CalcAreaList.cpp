@@ -63,13 +63,6 @@ int CCalcGraphNode::IsReadBy(const CCalcGraphNode& other) const
                : 0;
 }
 
-void CCalcGraphNode::UpdateLevel()
-{
-    int highest = -1;
-    for (const CCalcGraphNode* predecessor : predecessors)
-        highest = std::max(highest, predecessor->level);
-    level = highest + 1;
-}
 
 // ---- CCalcAreaList
 

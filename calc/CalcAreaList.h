@@ -15,6 +15,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -52,7 +53,13 @@ public:
     // 1 when a reference of `other` overlaps this node's area.
     int IsReadBy(const CCalcGraphNode& other) const;
     // Level 0 without predecessors, else 1 + the highest predecessor level.
-    void UpdateLevel();
+    void UpdateLevel()
+    {
+        int highest = -1;
+        for (const CCalcGraphNode* predecessor : predecessors)
+            highest = std::max(highest, predecessor->level);
+        level = highest + 1;
+    }
 
     Nodes predecessors;  // nodes whose area this formula reads
     Nodes successors;    // nodes whose formula reads this area
