@@ -87,16 +87,6 @@ CCalcAreaList::~CCalcAreaList()
         m_Memory.deallocate(block.rooms, block.count * sizeof(CCalcGraphNode), alignof(CCalcGraphNode));
 }
 
-CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, const Shape& shape)
-{
-    CCalcGraphNode* node = new (NodeRoom()) CCalcGraphNode(this);
-    node->rect = shape.rect;
-    node->readRects.append(shape.readRects.data(), qsizetype(shape.readRects.size()));
-    if (formula.plain)
-        node->plainSlot = m_PlainStatements.Keep(formula.plain, formula.plainTerms);
-    return node;
-}
-
 void CCalcAreaList::Reserve(size_t count)
 {
     m_nodes.reserve(m_nodes.size() + count);
@@ -116,6 +106,14 @@ void CCalcAreaList::DeleteNode(CCalcGraphNode* node)
 {
     DestroyNode(node);
     m_freeNodeRoom.push_back(node);
+}
+
+bool CCalcAreaList::ResolvedInto(const AreaDescriptor& area, CalcRect& rect) const
+{
+    const std::optional<CalcRect> resolved = ResolveForOverlap(area, m_Extent);
+    if (resolved)
+        rect = *resolved;
+    return resolved.has_value();
 }
 
 void* CCalcAreaList::FreedOrNewNodeRoom()

@@ -151,18 +151,30 @@ private:
     // The steps of adding a node that every formula takes are written here, so that they are compiled into it.
     void ShapeInto(const FormulaReferenceList& formula, Shape& shape) const
     {
-        shape.rect = RectOf(formula.target).value_or(CalcRect{});
+        if (!RectInto(formula.target, shape.rect))
+            shape.rect = CalcRect{};
         shape.readRects.clear();
-        for (const AreaDescriptor& reference : formula.references)
-            if (const std::optional<CalcRect> rect = RectOf(reference))
-                shape.readRects.push_back(*rect);
+        for (const AreaDescriptor& reference : formula.references) {
+            CalcRect rect;
+            if (RectInto(reference, rect))
+                shape.readRects.push_back(rect);
+        }
     }
-    std::optional<CalcRect> RectOf(const AreaDescriptor& area) const
+    // The rectangle the area covers into `rect`; false for one that meets no formula's area.
+    bool RectInto(const AreaDescriptor& area, CalcRect& rect) const
     {
-        const std::optional<CalcRect> rect = FixedCellsRect(area);
-        return rect ? rect : ResolveForOverlap(area, m_Extent);
+        return FixedCellsRectInto(area, rect) || ResolvedInto(area, rect);
     }
-    CCalcGraphNode* MakeNode(const FormulaReferenceList& formula, const Shape& shape);
+    bool ResolvedInto(const AreaDescriptor& area, CalcRect& rect) const;
+    CCalcGraphNode* MakeNode(const FormulaReferenceList& formula, const Shape& shape)
+    {
+        CCalcGraphNode* node = new (NodeRoom()) CCalcGraphNode(this);
+        node->rect = shape.rect;
+        node->readRects.append(shape.readRects.data(), qsizetype(shape.readRects.size()));
+        if (formula.plain)
+            node->plainSlot = m_PlainStatements.Keep(formula.plain, formula.plainTerms);
+        return node;
+    }
     // Ends the node's life; DeleteNode also keeps its room for the next node.
     void DestroyNode(CCalcGraphNode* node);
     void DeleteNode(CCalcGraphNode* node);

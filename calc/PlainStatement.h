@@ -10,12 +10,11 @@
 #include <QString>
 #include <QVarLengthArray>
 
-#include <new>
-#include <type_traits>
-
 #include <memory>
 #include <memory_resource>
+#include <new>
 #include <span>
+#include <type_traits>
 
 class IServerFunctionHook;
 
@@ -92,8 +91,7 @@ public:
     };
 
     // The statement of `text` and `parts`, made in one block of `memory` that holds the statement, its lists at
-    // their exact sizes and its text. The block is given back only with the
-    // memory (an arena's).
+    // their exact sizes and its text. The block is given back only with the memory (an arena's).
     static CPlainStatement* MakeIn(std::pmr::memory_resource& memory, const QString& text, const Parts& parts);
     // The same for the text `prefix` followed by `source`, written only in the block.
     static CPlainStatement* MakeIn(std::pmr::memory_resource& memory, QStringView prefix, QStringView source,

@@ -372,10 +372,8 @@ private:
     {
         if (CTablePage* data = NodeRoadData(page)) {
             if (const CPlainFormula* quick = m_pCompiled->PrepareNodeQuickRoad(m_NodeRoad->nodes, index, area)) {
-                if (!quick->EmptyTarget(*data))
-                    return RunStoredFormula(area, index, page, page);
                 if (!m_pCompiled->RunOnPageData(index, m_Table, *data))
-                    return RunStoredFormula(area, index, page, std::nullopt); // its area is empty already
+                    return RunStoredFormula(area, index, page, AreaLeftToEmpty(*quick, *data, page));
                 if (m_NodeRoad->windowShown)
                     m_NodeRoad.reset(); // the report's window was shown the values
                 return true;
@@ -390,14 +388,24 @@ private:
         }
         CTablePage* data = nullptr;
         const CPlainFormula* quick = KeptQuickRoad(area, index, record, page, data);
-        if (quick == nullptr || !quick->EmptyTarget(*data)) {
+        if (quick == nullptr) {
             RunFormulaRead(area, index, record, true, page);
             return false;
         }
         if (m_pCompiled->RunOnPageData(index, m_Table, *data))
             return true;
-        RunFormulaRead(area, index, record, true, std::nullopt); // its area is empty already
+        RunFormulaRead(area, index, record, true, AreaLeftToEmpty(*quick, *data, page));
         return false;
+    }
+
+    // After the quick road `quick` handed its formula on: the page whose area the statement's road still has to
+    // empty, none when the target is empty already. The quick road empties its target itself (the area is not
+    // emptied before it runs) and leaves it empty whenever the record holds it; emptying it again changes nothing
+    // then, and fails, at the same cell, only where the quick road's emptying failed too, so that the area ends as
+    // when the target was emptied before the formula ran.
+    static std::optional<quint32> AreaLeftToEmpty(const CPlainFormula& quick, CTablePage& data, quint32 page)
+    {
+        return quick.EmptyTarget(data) ? std::nullopt : std::optional<quint32>(page);
     }
 
     // The quick road of formula `index`, the formula `stored` read for `area`, when it runs straight on the page

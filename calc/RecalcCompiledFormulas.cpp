@@ -87,7 +87,8 @@ CRecalcCompiledFormulas::CRecalcCompiledFormulas(IShlInterpreter& interpreter, C
       m_pProbe(std::make_unique<CPageDependenceProbe>(context)), m_KeptCompiler(*m_pProbe),
       m_PageCompiler(*m_pProbe), m_Binding(interpreter, context), m_Evaluator(m_Binding),
       m_Conditions(m_Binding, m_Evaluator), m_Assignment(m_Binding, m_Evaluator, m_Conditions),
-      m_QuickRoadMemory(&CRecycledBlocks::Shared()), m_Formulas(&CRecycledBlocks::Shared())
+      m_QuickRoadMemory(&CRecycledBlocks::Shared()), m_Formulas(&CRecycledBlocks::Shared()),
+      m_StatementParts(&CRecycledBlocks::Shared())
 {
 }
 
@@ -223,43 +224,68 @@ int CRecalcCompiledFormulas::ExecuteKept(Formula& formula)
         if (done)
             return 0;
     }
-    if (!formula.assignment) {
-        formula.assignment = std::make_unique<AssignmentStatement>();
-        if (formula.plainStatement) {
-            CPlainStatement& plain = *formula.plainStatement;
-            formula.assignment->assignments.push_back({plain.Target(), plain.Source(), {}});
+    StatementPart& part = PartOf(formula);
+    if (!part.assignment) {
+        part.assignment = std::make_unique<AssignmentStatement>();
+        if (part.plainStatement) {
+            CPlainStatement& plain = *part.plainStatement;
+            part.assignment->assignments.push_back({plain.Target(), plain.Source(), {}});
         }
     }
-    return Execute(*formula.assignment);
+    return Execute(*part.assignment);
 }
 
-CPlainFormula* CRecalcCompiledFormulas::KeepQuickRoad(std::optional<CPlainFormula>&& plain)
+template <typename Make>
+CPlainFormula* CRecalcCompiledFormulas::MakeQuickRoad(Make&& make)
 {
-    if (!plain)
-        return nullptr;
-    // Its lists lie in the same memory, which goes with the run as a whole: it is never destroyed one by one.
-    return std::pmr::polymorphic_allocator<CPlainFormula>(&m_QuickRoadMemory).new_object<CPlainFormula>(std::move(*plain));
+    if (m_pSpareRoom == nullptr)
+        m_pSpareRoom = std::pmr::polymorphic_allocator<QuickRoadRoom>(&m_QuickRoadMemory).allocate(1);
+    // The answer is made in the room itself. The road's lists lie in the same memory, which goes with the run as a
+    // whole: a road kept is never destroyed one by one.
+    QuickRoadRoom* room = new (m_pSpareRoom) QuickRoadRoom(make());
+    if (!room->has_value()) {
+        room->~QuickRoadRoom();
+        return nullptr; // the room serves the next road
+    }
+    m_pSpareRoom = nullptr;
+    m_pLastRoom = room;
+    return &**room;
+}
+
+void CRecalcCompiledFormulas::DropQuickRoad(CPlainFormula* road)
+{
+    if (road == nullptr || m_pLastRoom == nullptr || road != &**m_pLastRoom)
+        return;
+    m_pLastRoom->~QuickRoadRoom();
+    m_pSpareRoom = m_pLastRoom;
+    m_pLastRoom = nullptr;
 }
 
 bool CRecalcCompiledFormulas::CompileQuickly(size_t index, Formula& formula, const QString& statement, CTable& table)
 {
     formula.compiled = false; // another formula at this place: compiled again
     formula.plain = nullptr;
-    formula.plainStatement.reset();
-    formula.keptText.clear();
     formula.keptFromNode = false;
-    if (!m_bCompileOnce || formula.notPlain == statement)
-        return false;
-    std::shared_ptr<CPlainStatement> plain = PlainCompilation(index, CLexer::BlankMovingMarks(statement));
-    if (!plain) {
-        formula.notPlain = statement;
+    if (formula.part >= 0) {
+        StatementPart& part = m_StatementParts[size_t(formula.part)];
+        part.plainStatement.reset();
+        part.keptText.clear();
+        if (!m_bCompileOnce || part.notPlain == statement)
+            return false;
+    } else if (!m_bCompileOnce) {
         return false;
     }
-    formula.statement = statement;
+    std::shared_ptr<CPlainStatement> plain = PlainCompilation(index, CLexer::BlankMovingMarks(statement));
+    StatementPart& part = PartOf(formula);
+    if (!plain) {
+        part.notPlain = statement;
+        return false;
+    }
+    part.statement = statement;
     formula.pageDependent = false;
-    formula.assignment.reset();
-    formula.plain = KeepQuickRoad(CPlainFormula::From(plain->Target(), plain->Source(), &m_QuickRoadMemory));
-    formula.plainStatement = std::move(plain);
+    part.assignment.reset();
+    formula.plain = MakeQuickRoad([&] { return CPlainFormula::From(plain->Target(), plain->Source(), &m_QuickRoadMemory); });
+    part.plainStatement = std::move(plain);
     if (formula.plain)
         formula.plain->PlaceIn(table, quint32(m_Interpreter.GetCalcPage()));
     formula.compiled = true;
@@ -272,7 +298,7 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareQuickRoad(size_t index, con
     if (table == nullptr)
         return nullptr;
     Formula& formula = FormulaAt(index);
-    if (!(formula.compiled && formula.statement == statement) && !CompileQuickly(index, formula, statement, *table))
+    if (!(formula.compiled && StatementOf(formula) == statement) && !CompileQuickly(index, formula, statement, *table))
         return nullptr;
     return formula.plain;
 }
@@ -334,23 +360,27 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareKeptQuickRoad(size_t index,
     if (table == nullptr || !m_bCompileOnce)
         return nullptr;
     Formula& formula = FormulaAt(index);
-    if (formula.compiled && formula.plain && !formula.keptText.isNull() && formula.keptText == text
-        && formula.keptArea.SameArea(area))
+    if (formula.compiled && formula.plain && formula.part >= 0 && !m_StatementParts[size_t(formula.part)].keptText.isNull()
+        && m_StatementParts[size_t(formula.part)].keptText == text && formula.keptArea.SameArea(area))
         return formula.plain->ReadsOnlyPageData(*table) ? formula.plain : nullptr;
     std::shared_ptr<CPlainStatement> kept = KeptCompilation(index, area, text, fromStored, *table);
     if (!kept)
         return nullptr;
-    std::optional<CPlainFormula> plain = CPlainFormula::From(kept->Target(), kept->Source(), &m_QuickRoadMemory);
-    if (!plain)
+    CPlainFormula* plain =
+        MakeQuickRoad([&] { return CPlainFormula::From(kept->Target(), kept->Source(), &m_QuickRoadMemory); });
+    if (plain == nullptr)
         return nullptr;
     plain->PlaceIn(*table, quint32(m_Interpreter.GetCalcPage()));
-    if (!plain->ReadsOnlyPageData(*table))
+    if (!plain->ReadsOnlyPageData(*table)) {
+        DropQuickRoad(plain);
         return nullptr; // its statement's way compiles it
+    }
     // Compiled as CompileQuickly compiles it; Run, which is given the statement, compiles it again by that.
-    formula = Formula();
-    formula.plain = KeepQuickRoad(std::move(plain));
-    formula.plainStatement = std::move(kept);
-    formula.keptText = text;
+    Reset(formula);
+    formula.plain = plain;
+    StatementPart& part = PartOf(formula);
+    part.plainStatement = std::move(kept);
+    part.keptText = text;
     formula.keptArea = area;
     formula.compiled = true;
     return formula.plain;
@@ -384,16 +414,19 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareNodeQuickRoad(const NodeRoa
     if (!kept || kept->Statement().size() >= CCommandBuffer::kCapacity
         || (road.servers != nullptr && !kept->ReadsAlikeWith(road.servers)))
         return nullptr;
-    std::optional<CPlainFormula> plain = CPlainFormula::From(kept->Target(), kept->Source(), &m_QuickRoadMemory);
-    if (!plain)
+    CPlainFormula* plain =
+        MakeQuickRoad([&] { return CPlainFormula::From(kept->Target(), kept->Source(), &m_QuickRoadMemory); });
+    if (plain == nullptr)
         return nullptr;
     plain->PlaceIn(*road.table, quint32(m_Interpreter.GetCalcPage()));
-    if (!plain->ReadsOnlyPageData(*road.table) || !plain->WritesPlacedArea(*road.table, area))
+    if (!plain->ReadsOnlyPageData(*road.table) || !plain->WritesPlacedArea(*road.table, area)) {
+        DropQuickRoad(plain);
         return nullptr;
-    if (!formula.IsBlank())
-        formula = Formula();
-    formula.plain = KeepQuickRoad(std::move(plain));
-    formula.plainStatement = std::move(kept);
+    }
+    // The road holds its own steps and cells: the kept compilation is not needed again. Run, which is given the
+    // statement, compiles the formula again by that.
+    Reset(formula);
+    formula.plain = plain;
     formula.keptArea = area;
     formula.keptFromNode = true;
     formula.compiled = true;
@@ -409,7 +442,7 @@ int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
         table->IsPageCalculated(quint32(m_Interpreter.GetCalcPage())) == 0)
         return 1;
     Formula& formula = FormulaAt(index);
-    if (formula.compiled && formula.statement == statement)
+    if (formula.compiled && StatementOf(formula) == statement)
         return ExecuteKept(formula);
     // A plain statement is compiled once for the whole run, the formula check's compilation when it kept one.
     if (CompileQuickly(index, formula, statement, *table))
@@ -417,17 +450,18 @@ int CRecalcCompiledFormulas::Run(size_t index, const QString& statement)
 
     // The first page compiles into the compiler kept for the run; a page-dependent formula is compiled
     // afresh on every page into the one freed after each statement.
-    const bool firstTime = formula.statement.isEmpty() || formula.statement != statement;
+    const bool firstTime = StatementOf(formula).isEmpty() || StatementOf(formula) != statement;
     CCmdCompiler& compiler = m_bCompileOnce && firstTime ? m_KeptCompiler : m_PageCompiler;
     m_pProbe->Start();
     AssignmentStatement fresh;
     const bool compiled = Compile(compiler, statement, fresh);
-    formula.statement = statement;
+    PartOf(formula).statement = statement;
     formula.pageDependent = m_pProbe->PageDependent();
     const int result = compiled ? Execute(fresh) : -1;
     if (compiled && &compiler == &m_KeptCompiler && !formula.pageDependent) {
-        formula.assignment = std::make_unique<AssignmentStatement>(std::move(fresh));
-        formula.plain = KeepQuickRoad(CPlainFormula::From(*formula.assignment, &m_QuickRoadMemory));
+        StatementPart& part = PartOf(formula);
+        part.assignment = std::make_unique<AssignmentStatement>(std::move(fresh));
+        formula.plain = MakeQuickRoad([&] { return CPlainFormula::From(*part.assignment, &m_QuickRoadMemory); });
         if (formula.plain)
             formula.plain->PlaceIn(*table, quint32(m_Interpreter.GetCalcPage()));
         formula.compiled = true;

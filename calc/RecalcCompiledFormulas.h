@@ -20,6 +20,7 @@
 #include <memory>
 #include <memory_resource>
 #include <optional>
+#include <type_traits>
 #include <vector>
 
 class CCalcAreaList;
@@ -94,32 +95,60 @@ public:
     [[nodiscard]] bool RunOnPageData(size_t index, CTable& table, CTablePage& record);
 
 private:
-    struct Formula
+    // What a formula run through its statement holds: apart from the formula, so that the formulas readied from the
+    // set's nodes, most of a large run, hold nothing that has to be made or destroyed one by one.
+    struct StatementPart
     {
-        bool compiled = false;
-        bool pageDependent = false;
         QString statement;
         // The compiled assignment; for a statement compiled the quick way made when the quick road first hands
         // the formula to the assignment. Held apart, as most formulas of a large run never need it.
         std::unique_ptr<AssignmentStatement> assignment;
+        std::shared_ptr<CPlainStatement> plainStatement; // holds the code of a statement compiled the quick way
+        QString notPlain; // the last statement found not to be plain, so that it is not read twice
+        // For a quick road readied from the kept compilation with the stored formula: the formula (its area is the
+        // formula's keptArea).
+        QString keptText;
+    };
+
+    struct Formula
+    {
+        bool compiled = false;
+        bool pageDependent = false;
+        bool keptFromNode = false; // readied from the set's node for keptArea, without its text
         // Its quick road, when it is plain arithmetic over cells: in the run's memory for quick roads, so that a
         // formula of a large run takes little room of its own.
         CPlainFormula* plain = nullptr;
-        std::shared_ptr<CPlainStatement> plainStatement; // holds the code of a statement compiled the quick way
-        QString notPlain; // the last statement found not to be plain, so that it is not read twice
-        // For a quick road readied from the kept compilation without the statement: the formula and its area (which
-        // means nothing without one of the two).
-        QString keptText;
+        // The area of a quick road readied from the kept compilation (which means nothing without its part's
+        // keptText or keptFromNode).
         CellRange keptArea;
-        bool keptFromNode = false; // readied from the set's node for keptArea, without its text
-
-        // Whether it holds nothing yet, as made.
-        bool IsBlank() const
-        {
-            return !compiled && !pageDependent && statement.isNull() && !assignment && plain == nullptr
-                   && !plainStatement && notPlain.isNull() && keptText.isNull() && !keptFromNode;
-        }
+        int part = -1; // its StatementPart in m_StatementParts; none yet
     };
+    static_assert(std::is_trivially_destructible_v<Formula>);
+
+    // The statement part of `formula`, made when it has none.
+    StatementPart& PartOf(Formula& formula)
+    {
+        if (formula.part < 0) {
+            formula.part = int(m_StatementParts.size());
+            m_StatementParts.emplace_back();
+        }
+        return m_StatementParts[size_t(formula.part)];
+    }
+    // Its statement; null when it has none.
+    const QString& StatementOf(const Formula& formula) const
+    {
+        static const QString none;
+        return formula.part < 0 ? none : m_StatementParts[size_t(formula.part)].statement;
+    }
+    // `formula` holding nothing, as made, its statement part kept for it.
+    void Reset(Formula& formula)
+    {
+        const int part = formula.part;
+        formula = Formula();
+        formula.part = part;
+        if (part >= 0)
+            m_StatementParts[size_t(part)] = StatementPart();
+    }
 
     // Compiles `statement` with `compiler`; false after the error was shown.
     bool Compile(CCmdCompiler& compiler, const QString& statement, AssignmentStatement& assignment);
@@ -147,8 +176,12 @@ private:
             m_Formulas.resize(index + 1);
         return m_Formulas[index];
     }
-    // `plain` moved into the memory of the run's quick roads; null for none.
-    CPlainFormula* KeepQuickRoad(std::optional<CPlainFormula>&& plain);
+    // The quick road `make` answers (CPlainFormula::From) made straight in the memory of the run's quick roads, not
+    // moved there; null for none. Until the next one is made, DropQuickRoad gives its room back.
+    template <typename Make>
+    CPlainFormula* MakeQuickRoad(Make&& make);
+    // Gives back the room of `road`, the last road MakeQuickRoad made, which is not kept.
+    void DropQuickRoad(CPlainFormula* road);
 
     IShlInterpreter& m_Interpreter;
     CRunContext& m_Context;
@@ -164,6 +197,11 @@ private:
     // blocks from those the process keeps for the next run, so that a run of many formulas faults no fresh pages in.
     std::pmr::monotonic_buffer_resource m_QuickRoadMemory;
     std::pmr::vector<Formula> m_Formulas;
+    std::pmr::vector<StatementPart> m_StatementParts;
+    // The room of a quick road made in place: the one to be used next (null: none yet), and the last one used.
+    using QuickRoadRoom = std::optional<CPlainFormula>;
+    QuickRoadRoom* m_pSpareRoom = nullptr;
+    QuickRoadRoom* m_pLastRoom = nullptr;
     std::optional<PlainStatementTerms> m_Terms; // read from the run context on the first compilation
     std::vector<double> m_Values; // the values of the formula running on the page data
 };

@@ -155,6 +155,7 @@ TEST(PlainStatementParserTest, PlainStatementsGiveTheCompilersItems)
         u"let A1=B1:C2"_qs,
         u"let A1=B1 : C2+1"_qs,
         u"LET A1=b1"_qs,
+        u"let A1=B000000012+999999999*1000000000"_qs, // nine digits of a row and of a number, ten of a number
     };
     for (const QString& statement : statements)
         ExpectSameAsCompiler(fixture, statement, true);
@@ -180,6 +181,7 @@ TEST(PlainStatementParserTest, AnythingElseIsLeftToTheCompiler)
         u"let A1=ABC1"_qs,           // three column letters
         u"let A1=B0"_qs,             // row 0
         u"let A1=B10000"_qs,         // beyond the last row
+        u"let A1=B0000000012"_qs,    // ten digits of a row
         u"let A1=B"_qs,              // a column
         u"let A1=B:C"_qs,            // columns
         u"let A1=#2"_qs,             // a row

@@ -271,6 +271,10 @@ TEST_F(RecalcOnPageDataTest, EveryCellAndTextAsTheStatementsGiveThem)
           {QStringLiteral("E3"), QStringLiteral("ptotal(F1:F2)")}},
          false, 0, true},
         {"results of no type", {{QStringLiteral("D2"), QStringLiteral("A1/A2")}}, false, 0, false},
+        // Areas whose second cell fails: the quick road empties the whole target before it hands the formula on.
+        {"failing area formulas",
+         {{QStringLiteral("F11:F12"), QStringLiteral("A11:A12/B11:B12")}, {QStringLiteral("F9:F10"), QStringLiteral("(A8-A7:A8-0.5)^0.5")}},
+         false, 0, true},
         {"a text in a total", {}, true, 0, true},
         {"a formula reads another page", {{QStringLiteral("D9"), QStringLiteral("A1@1+D8")}}, false, 0, true},
         {"stopped inside a page computed on a thread", {}, false, 50, true},
@@ -344,6 +348,10 @@ TEST_F(RecalcOnPageDataTest, APageRecalculationGivesWhatTheStatementsGive)
           {QStringLiteral("E3"), QStringLiteral("ptotal(F1:F2)")}},
          false, 0, true},
         {"results of no type", {{QStringLiteral("D2"), QStringLiteral("A1/A2")}}, false, 0, false},
+        // Areas whose second cell fails: the quick road empties the whole target before it hands the formula on.
+        {"failing area formulas",
+         {{QStringLiteral("F11:F12"), QStringLiteral("A11:A12/B11:B12")}, {QStringLiteral("F9:F10"), QStringLiteral("(A8-A7:A8-0.5)^0.5")}},
+         false, 0, true},
         {"a text in a total", {}, true, 0, true},
         {"a formula reads another page", {{QStringLiteral("D9"), QStringLiteral("A1@1+D8")}}, false, 0, true},
         {"a function among the formulas", {{QStringLiteral("D9"), QStringLiteral("abs(D8-100)")}}, false, 0, true},
