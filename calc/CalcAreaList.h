@@ -204,13 +204,15 @@ private:
             FindNodesReadByEach(readRects);
             return;
         }
-        m_areaIndex.ForEachOverlapping(readRects.front(), [this](int id) { m_readNodes.push_back(m_byId[size_t(id)]); });
+        for (const int id : m_areaIndex.Overlapping(readRects.front()))
+            m_readNodes.push_back(m_byId[size_t(id)]);
     }
     void FindNodesReadByEach(std::span<const CalcRect> readRects);
     void FindNodesReading(const CalcRect& rect)
     {
         m_readingNodes.clear();
-        m_referenceIndex.ForEachOverlapping(rect, [this](int id) { m_readingNodes.push_back(m_byId[size_t(id)]); });
+        for (const int id : m_referenceIndex.Overlapping(rect))
+            m_readingNodes.push_back(m_byId[size_t(id)]);
     }
     std::vector<CCalcGraphNode*> NodesReading(const CalcRect& rect);
     // Whether a formula of `shape` between m_readNodes and m_readingNodes closes a cycle.
