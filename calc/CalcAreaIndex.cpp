@@ -67,7 +67,7 @@ void CCalcAreaIndex::Remove(int id, const CalcRect& rect)
             return;
         EraseOne(found->second.areas, id, rect);
         if (found->second.IsEmpty())
-            m_buckets.erase(found);
+            EraseBucket(found);
     });
 }
 
@@ -93,7 +93,64 @@ void CCalcAreaIndex::RemoveCell(int id, const CalcRect& cell)
         EraseOne(bucket.moreCells, id, cell);
     }
     if (bucket.IsEmpty())
-        m_buckets.erase(found);
+        EraseBucket(found);
+}
+
+void CCalcAreaIndex::EraseBucket(std::pmr::unordered_map<quint64, Bucket>::iterator bucket)
+{
+    m_pLastBucket = nullptr;
+    m_buckets.erase(bucket);
+}
+
+std::span<const int> CCalcAreaIndex::OverlappingIds(const CalcRect& rect)
+{
+    m_found.clear();
+    const quint32 stamp = NextStamp();
+    auto offerId = [&](int id) {
+        if (!SeenInThisQuery(id, stamp))
+            m_found.push_back(id);
+    };
+    auto offer = [&](const Entry& entry) {
+        if (entry.rect.Overlaps(rect))
+            offerId(entry.id);
+    };
+    for (const Entry& entry : m_large)
+        offer(entry);
+    auto offerListed = [&](const Bucket& bucket) {
+        for (const Entry& entry : bucket.areas)
+            offer(entry);
+        for (const Entry& entry : bucket.moreCells)
+            offer(entry);
+    };
+    auto offerBucket = [&](const Bucket& bucket, int bucketRow, int bucketCol) {
+        offerListed(bucket);
+        if (bucket.filledCells == 0)
+            return;
+        // The cells of the bucket the query covers.
+        const int firstRow = std::max(rect.firstRow, bucketRow << kRowShift);
+        const int lastRow = std::min(rect.lastRow, (bucketRow << kRowShift) + kBucketRows - 1);
+        const int firstCol = std::max(rect.firstCol, bucketCol << kColShift);
+        const int lastCol = std::min(rect.lastCol, (bucketCol << kColShift) + kBucketCols - 1);
+        for (int row = firstRow; row <= lastRow; ++row)
+            for (int col = firstCol; col <= lastCol; ++col)
+                if (const int id = bucket.cells[CellSlot(row, col)]; id != kNoId)
+                    offerId(id);
+    };
+    if (rect.IsOneCell()) {
+        // A formula's cell or the one cell it reads, in a bucket that lists areas too: its one bucket and slot.
+        if (const Bucket* bucket = BucketOfCell(rect.firstRow, rect.firstCol)) {
+            offerListed(*bucket);
+            if (const int id = bucket->cells[CellSlot(rect.firstRow, rect.firstCol)]; id != kNoId)
+                offerId(id);
+        }
+        return m_found;
+    }
+    ForEachBucket(rect, [&](quint64 key, int bucketRow, int bucketCol) {
+        auto found = m_buckets.find(key);
+        if (found != m_buckets.end())
+            offerBucket(found->second, bucketRow, bucketCol);
+    });
+    return m_found;
 }
 
 void CCalcAreaIndex::RestartStamps()

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <array>
 #include <memory_resource>
+#include <span>
 #include <unordered_map>
 #include <vector>
 
@@ -35,9 +36,11 @@ class CCalcAreaIndex
 public:
     // The buckets and their entries live in `memory`.
     explicit CCalcAreaIndex(std::pmr::memory_resource* memory = std::pmr::get_default_resource())
-        : m_buckets(memory), m_large(memory), m_seen(memory)
+        : m_buckets(memory), m_large(memory), m_seen(memory), m_found(memory)
     {
     }
+    CCalcAreaIndex(const CCalcAreaIndex&) = delete;
+    CCalcAreaIndex& operator=(const CCalcAreaIndex&) = delete;
 
     void Insert(int id, const CalcRect& rect)
     {
@@ -48,80 +51,47 @@ public:
         else
             InsertArea(id, rect);
     }
-    // Room for the ids below `count`, so that inserting them grows nothing of the index's own.
+    // Room for the ids below `count`, so that inserting them grows nothing of the index's own; the buckets are
+    // made room for as if every id filed one cell.
     void ReserveIds(size_t count)
     {
         if (count > m_seen.size())
             m_seen.resize(count, 0);
+        m_buckets.reserve(count / (kBucketRows * kBucketCols) + 1);
     }
     // Takes out one entry of `id` with this rectangle (as inserted).
     void Remove(int id, const CalcRect& rect);
 
-    // Calls `visit(id)` once for every id that has a rectangle overlapping `rect`.
-    template <class Visit>
-    void ForEachOverlapping(const CalcRect& rect, Visit&& visit)
+    // Every id that has a rectangle overlapping `rect`, once each, the same ids in the same order whatever road
+    // the query takes. Valid until the next query or change of the index.
+    std::span<const int> Overlapping(const CalcRect& rect)
     {
         if (rect.IsOneCell() && m_large.empty()) {
             // The common query, a formula's cell or the one cell it reads: its one bucket and slot. A bucket that
             // lists nothing but its cells' slots holds at most one id for the cell, which needs no stamp.
             const Bucket* bucket = BucketOfCell(rect.firstRow, rect.firstCol);
             if (bucket == nullptr)
-                return;
+                return {};
             if (bucket->areas.empty() && bucket->moreCells.empty()) {
-                if (const int id = bucket->cells[CellSlot(rect.firstRow, rect.firstCol)]; id != kNoId)
-                    visit(id);
-                return;
+                const int& id = bucket->cells[CellSlot(rect.firstRow, rect.firstCol)];
+                return id != kNoId ? std::span<const int>(&id, 1) : std::span<const int>();
             }
         }
-        const quint32 stamp = NextStamp();
-        auto offerId = [&](int id) {
-            if (!SeenInThisQuery(id, stamp))
-                visit(id);
-        };
-        auto offer = [&](const Entry& entry) {
-            if (entry.rect.Overlaps(rect))
-                offerId(entry.id);
-        };
-        for (const Entry& entry : m_large)
-            offer(entry);
-        auto offerListed = [&](const Bucket& bucket) {
-            for (const Entry& entry : bucket.areas)
-                offer(entry);
-            for (const Entry& entry : bucket.moreCells)
-                offer(entry);
-        };
-        auto offerBucket = [&](const Bucket& bucket, int bucketRow, int bucketCol) {
-            offerListed(bucket);
-            if (bucket.filledCells == 0)
-                return;
-            // The cells of the bucket the query covers.
-            const int firstRow = std::max(rect.firstRow, bucketRow << kRowShift);
-            const int lastRow = std::min(rect.lastRow, (bucketRow << kRowShift) + kBucketRows - 1);
-            const int firstCol = std::max(rect.firstCol, bucketCol << kColShift);
-            const int lastCol = std::min(rect.lastCol, (bucketCol << kColShift) + kBucketCols - 1);
-            for (int row = firstRow; row <= lastRow; ++row)
-                for (int col = firstCol; col <= lastCol; ++col)
-                    if (const int id = bucket.cells[CellSlot(row, col)]; id != kNoId)
-                        offerId(id);
-        };
-        if (rect.IsOneCell()) {
-            // The common query, a formula's cell or the one cell it reads: its one bucket and slot.
-            const Bucket* bucket = BucketOfCell(rect.firstRow, rect.firstCol);
-            if (bucket == nullptr)
-                return;
-            offerListed(*bucket);
-            if (const int id = bucket->cells[CellSlot(rect.firstRow, rect.firstCol)]; id != kNoId)
-                offerId(id);
-            return;
-        }
-        ForEachBucket(rect, [&](quint64 key, int bucketRow, int bucketCol) {
-            auto found = m_buckets.find(key);
-            if (found != m_buckets.end())
-                offerBucket(found->second, bucketRow, bucketCol);
-        });
+        return OverlappingIds(rect);
+    }
+    // Calls `visit(id)` once for every id that has a rectangle overlapping `rect`.
+    template <class Visit>
+    void ForEachOverlapping(const CalcRect& rect, Visit&& visit)
+    {
+        for (const int id : Overlapping(rect))
+            visit(id);
     }
 
 private:
+    // The ids Overlapping gives for a query that the common one does not answer: the entries listed are compared
+    // and what was visited is marked.
+    std::span<const int> OverlappingIds(const CalcRect& rect);
+
     struct Entry
     {
         int id;
@@ -162,17 +132,25 @@ private:
             for (int col = rect.firstCol >> kColShift; col <= rect.lastCol >> kColShift; ++col)
                 each(BucketKey(row, col), row, col);
     }
-    const Bucket* BucketOfCell(int row, int col) const
+    // The bucket of `key`, none when there is none. The last bucket found is kept: a formula's cells and the
+    // next formula's lie in the same bucket mostly.
+    Bucket* FindBucket(quint64 key)
     {
-        auto found = m_buckets.find(BucketKey(row >> kRowShift, col >> kColShift));
-        return found == m_buckets.end() ? nullptr : &found->second;
+        if (m_pLastBucket != nullptr && m_nLastKey == key)
+            return m_pLastBucket;
+        auto found = m_buckets.find(key);
+        if (found == m_buckets.end())
+            return nullptr;
+        m_nLastKey = key;
+        return m_pLastBucket = &found->second;
     }
+    const Bucket* BucketOfCell(int row, int col) { return FindBucket(BucketKey(row >> kRowShift, col >> kColShift)); }
     void GrowSeen(int id);
     void InsertCell(int id, const CalcRect& cell)
     {
         const quint64 key = BucketKey(cell.firstRow >> kRowShift, cell.firstCol >> kColShift);
-        auto found = m_buckets.find(key);
-        Bucket& bucket = found != m_buckets.end() ? found->second : NewBucket(key);
+        Bucket* found = FindBucket(key);
+        Bucket& bucket = found != nullptr ? *found : NewBucket(key);
         int& slot = bucket.cells[CellSlot(cell.firstRow, cell.firstCol)];
         if (slot != kNoId) {
             AddToMoreCells(bucket, id, cell);
@@ -186,6 +164,7 @@ private:
     static void AddToMoreCells(Bucket& bucket, int id, const CalcRect& cell);
     void InsertArea(int id, const CalcRect& rect);
     void RemoveCell(int id, const CalcRect& cell);
+    void EraseBucket(std::pmr::unordered_map<quint64, Bucket>::iterator bucket);
     quint32 NextStamp()
     {
         if (++m_stamp == 0)
@@ -204,7 +183,10 @@ private:
     }
 
     std::pmr::unordered_map<quint64, Bucket> m_buckets;
+    quint64 m_nLastKey = 0;
+    Bucket* m_pLastBucket = nullptr; // kept by FindBucket; none once a bucket was taken out
     std::pmr::vector<Entry> m_large;
     std::pmr::vector<quint32> m_seen; // by id: the stamp of the last query that visited it
     quint32 m_stamp = 0;
+    std::pmr::vector<int> m_found; // what the last query that compared entries found
 };

@@ -73,13 +73,6 @@ int CCalcGraphNode::IsReadBy(const CCalcGraphNode& other) const
                : 0;
 }
 
-void CCalcGraphNode::UpdateLevel()
-{
-    int highest = -1;
-    for (const CCalcGraphNode* predecessor : predecessors)
-        highest = std::max(highest, predecessor->level);
-    level = highest + 1;
-}
 
 // ---- CCalcAreaList
 
@@ -95,16 +88,6 @@ CCalcAreaList::~CCalcAreaList()
         DestroyNode(node);
     for (const NodeBlock& block : m_nodeBlocks)
         m_Memory.deallocate(block.rooms, block.count * sizeof(CCalcGraphNode), alignof(CCalcGraphNode));
-}
-
-CCalcGraphNode* CCalcAreaList::MakeNode(const FormulaReferenceList& formula, const Shape& shape)
-{
-    CCalcGraphNode* node = new (NodeRoom()) CCalcGraphNode(this);
-    node->rect = shape.rect;
-    node->readRects.append(shape.readRects.data(), qsizetype(shape.readRects.size()));
-    if (formula.plain)
-        node->plainSlot = m_PlainStatements.Keep(formula.plain, formula.plainTerms);
-    return node;
 }
 
 void CCalcAreaList::Reserve(size_t count)
@@ -126,6 +109,14 @@ void CCalcAreaList::DeleteNode(CCalcGraphNode* node)
 {
     DestroyNode(node);
     m_freeNodeRoom.push_back(node);
+}
+
+bool CCalcAreaList::ResolvedInto(const AreaDescriptor& area, CalcRect& rect) const
+{
+    const std::optional<CalcRect> resolved = ResolveForOverlap(area, m_Extent);
+    if (resolved)
+        rect = *resolved;
+    return resolved.has_value();
 }
 
 void* CCalcAreaList::FreedOrNewNodeRoom()

@@ -15,6 +15,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -52,7 +53,13 @@ public:
     // 1 when a reference of `other` overlaps this node's area.
     int IsReadBy(const CCalcGraphNode& other) const;
     // Level 0 without predecessors, else 1 + the highest predecessor level.
-    void UpdateLevel();
+    void UpdateLevel()
+    {
+        int highest = -1;
+        for (const CCalcGraphNode* predecessor : predecessors)
+            highest = std::max(highest, predecessor->level);
+        level = highest + 1;
+    }
 
     Nodes predecessors;  // nodes whose area this formula reads
     Nodes successors;    // nodes whose formula reads this area
@@ -157,18 +164,30 @@ private:
     // The steps of adding a node that every formula takes are written here, so that they are compiled into it.
     void ShapeInto(const FormulaReferenceList& formula, Shape& shape) const
     {
-        shape.rect = RectOf(formula.target).value_or(CalcRect{});
+        if (!RectInto(formula.target, shape.rect))
+            shape.rect = CalcRect{};
         shape.readRects.clear();
-        for (const AreaDescriptor& reference : formula.references)
-            if (const std::optional<CalcRect> rect = RectOf(reference))
-                shape.readRects.push_back(*rect);
+        for (const AreaDescriptor& reference : formula.references) {
+            CalcRect rect;
+            if (RectInto(reference, rect))
+                shape.readRects.push_back(rect);
+        }
     }
-    std::optional<CalcRect> RectOf(const AreaDescriptor& area) const
+    // The rectangle the area covers into `rect`; false for one that meets no formula's area.
+    bool RectInto(const AreaDescriptor& area, CalcRect& rect) const
     {
-        const std::optional<CalcRect> rect = FixedCellsRect(area);
-        return rect ? rect : ResolveForOverlap(area, m_Extent);
+        return FixedCellsRectInto(area, rect) || ResolvedInto(area, rect);
     }
-    CCalcGraphNode* MakeNode(const FormulaReferenceList& formula, const Shape& shape);
+    bool ResolvedInto(const AreaDescriptor& area, CalcRect& rect) const;
+    CCalcGraphNode* MakeNode(const FormulaReferenceList& formula, const Shape& shape)
+    {
+        CCalcGraphNode* node = new (NodeRoom()) CCalcGraphNode(this);
+        node->rect = shape.rect;
+        node->readRects.append(shape.readRects.data(), qsizetype(shape.readRects.size()));
+        if (formula.plain)
+            node->plainSlot = m_PlainStatements.Keep(formula.plain, formula.plainTerms);
+        return node;
+    }
     // Ends the node's life; DeleteNode also keeps its room for the next node.
     void DestroyNode(CCalcGraphNode* node);
     void DeleteNode(CCalcGraphNode* node);
@@ -191,13 +210,15 @@ private:
             FindNodesReadByEach(readRects);
             return;
         }
-        m_areaIndex.ForEachOverlapping(readRects.front(), [this](int id) { m_readNodes.push_back(m_byId[size_t(id)]); });
+        for (const int id : m_areaIndex.Overlapping(readRects.front()))
+            m_readNodes.push_back(m_byId[size_t(id)]);
     }
     void FindNodesReadByEach(std::span<const CalcRect> readRects);
     void FindNodesReading(const CalcRect& rect)
     {
         m_readingNodes.clear();
-        m_referenceIndex.ForEachOverlapping(rect, [this](int id) { m_readingNodes.push_back(m_byId[size_t(id)]); });
+        for (const int id : m_referenceIndex.Overlapping(rect))
+            m_readingNodes.push_back(m_byId[size_t(id)]);
     }
     std::vector<CCalcGraphNode*> NodesReading(const CalcRect& rect);
     // Whether a formula of `shape` between m_readNodes and m_readingNodes closes a cycle.

@@ -30,15 +30,26 @@ std::optional<CalcRect> ResolveForOverlap(const AreaDescriptor& area, const Calc
 
 // The rectangle of a reference on this page written with cells of fixed rows and columns only, the reference
 // of nearly every formula, without a call (ResolveForOverlap gives the same); none for any other reference.
-inline std::optional<CalcRect> FixedCellsRect(const AreaDescriptor& area)
+// The same into `rect`, false for any other reference (`rect` is then as it was).
+inline bool FixedCellsRectInto(const AreaDescriptor& area, CalcRect& rect)
 {
     if ((area.flags & ~AreaDescriptor::kSingleValue) != AreaDescriptor::kNoPage || area.firstRow < 0 ||
         area.firstColumn < 0)
-        return std::nullopt;
-    if (area.IsSingleValue())
-        return CalcRect{area.firstRow, area.firstColumn, area.firstRow, area.firstColumn};
+        return false;
+    if (area.IsSingleValue()) {
+        rect = CalcRect{area.firstRow, area.firstColumn, area.firstRow, area.firstColumn};
+        return true;
+    }
     if (area.lastRow < 0 || area.lastColumn < 0)
-        return std::nullopt;
-    return CalcRect{qMin(area.firstRow, area.lastRow), qMin(area.firstColumn, area.lastColumn),
+        return false;
+    rect = CalcRect{qMin(area.firstRow, area.lastRow), qMin(area.firstColumn, area.lastColumn),
                     qMax(area.firstRow, area.lastRow), qMax(area.firstColumn, area.lastColumn)};
+    return true;
+}
+inline std::optional<CalcRect> FixedCellsRect(const AreaDescriptor& area)
+{
+    CalcRect rect;
+    if (!FixedCellsRectInto(area, rect))
+        return std::nullopt;
+    return rect;
 }

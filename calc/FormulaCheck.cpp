@@ -52,7 +52,7 @@ struct FormulaPlace
 };
 
 // Whether the cell is one HasStoredFormula accepts and names the record of `key` (a record of the map) as its own.
-bool CellNamesRecord(const CTableFile& file, int row, int col, quint32 key)
+inline bool CellNamesRecord(const CTableFile& file, int row, int col, quint32 key)
 {
     const CellRecord& cell = file.Cell(row, col);
     return key != 0 && cell.Id() == key && cell.Get(ReportLayout::CellFields::kFormulaMark) != 0 &&
@@ -64,9 +64,14 @@ bool CellNamesRecord(const CTableFile& file, int row, int col, quint32 key)
 bool MapToStoredRange(const CStoredCellMap& map, const CellRange& range, CellRange& stored)
 {
     int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
-    if (!map.Map(range.first.row, range.first.col, firstRow, firstCol) ||
-        !map.Map(range.last.row, range.last.col, lastRow, lastCol))
+    if (!map.Map(range.first.row, range.first.col, firstRow, firstCol))
         return false;
+    if (range.last.row == range.first.row && range.last.col == range.first.col) {
+        lastRow = firstRow;
+        lastCol = firstCol;
+    } else if (!map.Map(range.last.row, range.last.col, lastRow, lastCol)) {
+        return false;
+    }
     stored.first = {range.first.flags, qint16(std::min(firstRow, lastRow)), qint16(std::min(firstCol, lastCol))};
     stored.last = {range.last.flags, qint16(std::max(firstRow, lastRow)), qint16(std::max(firstCol, lastCol))};
     return true;
@@ -98,13 +103,55 @@ void SortByCell(std::pmr::vector<FormulaPlace>& places)
     places.swap(byRow);
 }
 
+// The formulas found by walking the stored cells row by row: at each cell that names a record as its own and is that
+// record's first stored cell. None when a record is not found so (one outside the table, one whose first cell names
+// another record): when all are, no two share a first cell, and the sort by first cell gives the same formulas in
+// the same order.
+std::optional<std::pmr::vector<StoredFormula>> StoredFormulasByWalk(const CTableFile& file, const CStoredCellMap& map,
+                                                                    std::pmr::memory_resource* scratch)
+{
+    std::pmr::vector<StoredFormula> formulas(scratch);
+    formulas.reserve(size_t(file.GetFormulaCount()));
+    const CKeyedRecordMap<CellFormulaRecord>& records = file.Formulas();
+    const int rows = file.GetRowCount();
+    const int cols = file.GetColumnCount();
+    for (int row = 1; row <= rows; ++row)
+        for (int col = 1; col <= cols; ++col) {
+            const CellRecord& cell = file.Cell(row, col);
+            if (cell.Get(ReportLayout::CellFields::kFormulaMark) == 0 || cell.Id() == 0 ||
+                cell.Type() == ReportLayout::CellFields::kTypeTableStyle)
+                continue;
+            const CellFormulaRecord* record = records.Find(cell.Id());
+            CellRange stored;
+            if (record != nullptr && MapToStoredRange(map, record->area, stored) && stored.first.row == row &&
+                stored.first.col == col)
+                formulas.push_back({row, col, stored, cell.Id(), *record});
+        }
+    if (qsizetype(formulas.size()) != records.Size())
+        return std::nullopt;
+    return formulas;
+}
+
+// Whether walking the stored cells costs little beside the formulas they hold.
+bool WalkingTheCellsPays(const CTableFile& file)
+{
+    constexpr qint64 kCellsAnyWay = 4096;
+    constexpr qint64 kCellsAFormula = 16;
+    return qint64(file.GetRowCount()) * file.GetColumnCount() <=
+           kCellsAnyWay + kCellsAFormula * qint64(file.GetFormulaCount());
+}
+
 // The formulas by their first stored cell, row by row, in `scratch`. The records stay where they were read; only
 // their places are sorted.
-std::pmr::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file, std::pmr::memory_resource* scratch)
+std::pmr::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file, std::pmr::memory_resource* scratch,
+                                                          bool walkWhenItPays)
 {
+    const CStoredCellMap map(file);
+    if (walkWhenItPays && WalkingTheCellsPays(file))
+        if (std::optional<std::pmr::vector<StoredFormula>> walked = StoredFormulasByWalk(file, map, scratch))
+            return std::move(*walked);
     std::pmr::vector<FormulaPlace> places(scratch);
     places.reserve(size_t(file.GetFormulaCount()));
-    const CStoredCellMap map(file);
     file.Formulas().ForEach([&](quint32 key, const CellFormulaRecord& record) {
         CellRange stored;
         if (MapToStoredRange(map, record.area, stored) &&
@@ -122,16 +169,18 @@ std::pmr::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file
 
 // For each formula, whether its area overlaps the area of a formula before it, from a map of the table's cells.
 // All are taken to overlap when an area lies outside the table or the areas together cover very many cells.
-std::pmr::vector<bool> OverlapsAnEarlierFormula(const std::pmr::vector<StoredFormula>& formulas,
-                                                const CalcTableExtent& extent)
+std::pmr::vector<quint8> OverlapsAnEarlierFormula(const std::pmr::vector<StoredFormula>& formulas,
+                                                  const CalcTableExtent& extent)
 {
-    std::pmr::vector<bool> overlaps(formulas.size(), true, formulas.get_allocator());
+    // Bytes, not bits: reading and setting a bit of a vector<bool> cost more than the rest of the test of a cell.
+    const std::pmr::vector<quint8> allOverlap(formulas.size(), 1, formulas.get_allocator());
     const qint64 rows = qint64(extent.lastRow) + 1;
     const qint64 cols = qint64(extent.lastColumn) + 1;
     constexpr qint64 kMostCells = qint64(1) << 26;
     if (rows <= 0 || cols <= 0 || rows * cols > kMostCells)
-        return overlaps;
-    std::pmr::vector<bool> covered(size_t(rows * cols), false, formulas.get_allocator());
+        return allOverlap;
+    std::pmr::vector<quint8> overlaps(formulas.size(), 0, formulas.get_allocator());
+    std::pmr::vector<quint8> covered(size_t(rows * cols), 0, formulas.get_allocator());
     qint64 marked = 0;
     for (size_t i = 0; i < formulas.size(); ++i) {
         const CellRange& area = formulas[i].record.area;
@@ -140,25 +189,30 @@ std::pmr::vector<bool> OverlapsAnEarlierFormula(const std::pmr::vector<StoredFor
         const int firstCol = std::min(area.first.col, area.last.col) - 1;
         const int lastCol = std::max(area.first.col, area.last.col) - 1;
         if (firstRow < 0 || firstCol < 0 || lastRow >= rows || lastCol >= cols)
-            return std::pmr::vector<bool>(formulas.size(), true, formulas.get_allocator());
+            return allOverlap;
         marked += qint64(lastRow - firstRow + 1) * (lastCol - firstCol + 1);
         if (marked > 4 * kMostCells)
-            return std::pmr::vector<bool>(formulas.size(), true, formulas.get_allocator());
-        bool overlapping = false;
-        for (int row = firstRow; row <= lastRow; ++row)
+            return allOverlap;
+        if (firstRow == lastRow && firstCol == lastCol) {
+            quint8& cell = covered[size_t(qint64(firstRow) * cols + firstCol)];
+            overlaps[i] = cell;
+            cell = 1;
+            continue;
+        }
+        quint8 overlapping = 0;
+        for (int row = firstRow; row <= lastRow; ++row) {
+            quint8* line = covered.data() + qint64(row) * cols;
             for (int col = firstCol; col <= lastCol; ++col) {
-                const size_t cell = size_t(qint64(row) * cols + col);
-                if (covered[cell])
-                    overlapping = true;
-                else
-                    covered[cell] = true;
+                overlapping |= line[col];
+                line[col] = 1;
             }
+        }
         overlaps[i] = overlapping;
     }
     return overlaps;
 }
 
-bool& PassTrustsItsRecords()
+bool& PassReadsRecordsOnce()
 {
     static bool on = true;
     return on;
@@ -183,16 +237,9 @@ bool SkipErrorFormulas()
 
 CFormulaCheck::CFormulaCheck(CTable& table) : m_Table(table), m_Environment(&table), m_Compiler(m_Environment) {}
 
-void CFormulaCheck::SetPassTrustsItsRecords(bool on)
+void CFormulaCheck::SetPassReadsRecordsOnce(bool on)
 {
-    PassTrustsItsRecords() = on;
-}
-
-bool CFormulaCheck::OnlyBeforeCalc()
-{
-    if (!m_bOnlyBeforeCalc)
-        m_bOnlyBeforeCalc = OnlyCheckBeforeCalculate();
-    return *m_bOnlyBeforeCalc;
+    PassReadsRecordsOnce() = on;
 }
 
 FormulaStoreOutcome CFormulaCheck::CompileAndStore(CTable& table, const CellRange& area, const QString& text)
@@ -359,12 +406,13 @@ qint16 CFormulaCheck::CheckFormulasInto(int goOnAfterErrors, const CalcTableExte
     IRunContext* context = GlobalServices().GetRunContext();
     // The pass's lists (a few megabytes for a table of many formulas) in blocks kept for the next pass.
     std::pmr::monotonic_buffer_resource scratch(&CRecycledBlocks::Shared());
-    const std::pmr::vector<StoredFormula> formulas = StoredFormulasInCellOrder(m_Table.File(), &scratch);
-    if (PassTrustsItsRecords())
+    const std::pmr::vector<StoredFormula> formulas =
+        StoredFormulasInCellOrder(m_Table.File(), &scratch, PassReadsRecordsOnce());
+    if (PassReadsRecordsOnce())
         m_nPassRecordsVersion = std::as_const(m_Table).File().Formulas().Version();
     if (CCalcAreaList* set = m_Table.FormulaSet())
         set->Reserve(formulas.size());
-    const std::pmr::vector<bool> overlapsAnEarlier = OverlapsAnEarlierFormula(formulas, extent);
+    const std::pmr::vector<quint8> overlapsAnEarlier = OverlapsAnEarlierFormula(formulas, extent);
     int shownPercent = -1;
     for (size_t i = 0; i < formulas.size(); ++i) {
         const int percent = std::min<int>(99, int(i * 100 / formulas.size()));
@@ -384,7 +432,7 @@ qint16 CFormulaCheck::CheckFormulasInto(int goOnAfterErrors, const CalcTableExte
             return 1;
         }
         // Only a formula that does not compile is marked in error; one the pass cannot place stays as it is.
-        const PassFormula pass{formula.stored, overlapsAnEarlier[i], formula.key, formula.record.flags};
+        const PassFormula pass{formula.stored, overlapsAnEarlier[i] != 0, formula.key, formula.record.flags};
         if (CompileAndStoreFormula(formula.record.area, formula.record.text, pass) != FormulaStoreOutcome::NotCompiled)
             continue;
         if (m_Table.File().HasStoredFormula(formula.row, formula.col) && context->GetLastErrorCode() != kEscapeCode)

@@ -14,6 +14,11 @@ class CCalcAreaList;
 class CTable;
 struct CellFormulaRecord;
 
+// The profile options of calculation, read afresh at every use.
+[[nodiscard]] bool OnlyCheckBeforeCalculate();
+// "Calculate Error Formula" is 1: formulas that failed an earlier check are passed over.
+[[nodiscard]] bool SkipErrorFormulas();
+
 class CFormulaCheck
 {
 public:
@@ -26,9 +31,11 @@ public:
     // and `goOnAfterErrors` is 0.
     qint16 CheckFormulas(int goOnAfterErrors);
 
-    // The check pass stores each formula from the record it read while the formula map is unchanged (on), or looks
-    // the record up at its cell again for every formula (off, kept for comparison). On at start.
-    static void SetPassTrustsItsRecords(bool on);
+    // The check pass reads each stored formula's record once (on): it finds the records by walking the stored cells
+    // when every record lies at its first cell and the cells are not many more than the formulas, and it stores
+    // each formula from the record it read while the formula map is unchanged. Off, kept for comparison, it sorts
+    // the records by their first cell and looks each one up at its cell again when it stores it. On at start.
+    static void SetPassReadsRecordsOnce(bool on);
 
     // The same on a table of their own, as the table's seam calls them.
     [[nodiscard]] static FormulaStoreOutcome CompileAndStore(CTable& table, const CellRange& area,
@@ -65,15 +72,15 @@ private:
     CCalcAreaCompiler m_Compiler;
     QString m_Statement; // the statement of the formula being compiled, its memory used again
     // The profile's option, read once for all the formulas this check stores.
-    [[nodiscard]] bool OnlyBeforeCalc();
+    [[nodiscard]] bool OnlyBeforeCalc()
+    {
+        if (!m_bOnlyBeforeCalc)
+            m_bOnlyBeforeCalc = OnlyCheckBeforeCalculate();
+        return *m_bOnlyBeforeCalc;
+    }
     std::optional<bool> m_bOnlyBeforeCalc;
     const CCalcAreaList* m_pPassSet = nullptr; // the set the check pass builds, while it runs
     // The version of the formula map as the pass read its records, or as the pass itself changed one of them
     // since; none outside a pass.
     std::optional<quint64> m_nPassRecordsVersion;
 };
-
-// The profile options of calculation, read afresh at every use.
-[[nodiscard]] bool OnlyCheckBeforeCalculate();
-// "Calculate Error Formula" is 1: formulas that failed an earlier check are passed over.
-[[nodiscard]] bool SkipErrorFormulas();

@@ -1,11 +1,5 @@
 #include "calc/PlainStatementCache.h"
 
-bool CPlainStatementCache::IsOfArena(const std::shared_ptr<CPlainStatement>& statement) const
-{
-    // The arena hands out its statements sharing its own ownership.
-    return m_pArena && !statement.owner_before(m_pArena) && !m_pArena.owner_before(statement);
-}
-
 std::shared_ptr<CPlainStatement> CPlainStatementCache::Shared(const Slot& slot) const
 {
     if (slot.statement == nullptr)
@@ -46,7 +40,8 @@ std::shared_ptr<CPlainStatement> CPlainStatementCache::At(int slot) const
     return slot < 0 || size_t(slot) >= m_Slots.size() ? nullptr : Shared(m_Slots[size_t(slot)]);
 }
 
-int CPlainStatementCache::Keep(const std::shared_ptr<CPlainStatement>& statement, const PlainStatementTerms& terms)
+int CPlainStatementCache::KeepWhatever(const std::shared_ptr<CPlainStatement>& statement,
+                                       const PlainStatementTerms& terms)
 {
     if (!SameTerms(terms)) {
         for (Slot& kept : m_Slots)

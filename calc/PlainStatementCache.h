@@ -36,7 +36,15 @@ public:
     }
 
     // Keeps `statement` in a new slot, which it returns.
-    int Keep(const std::shared_ptr<CPlainStatement>& statement, const PlainStatementTerms& terms);
+    int Keep(const std::shared_ptr<CPlainStatement>& statement, const PlainStatementTerms& terms)
+    {
+        // The common turn, a statement of the arena read under the same terms while no text is indexed.
+        if (m_bIndexed || !SameTerms(terms) || !IsOfArena(statement))
+            return KeepWhatever(statement, terms);
+        m_Slots.push_back(Slot{statement.get()});
+        ++m_nCount;
+        return int(m_Slots.size()) - 1;
+    }
     // Lets go of the statement in `slot` (kNoSlot: none).
     void Release(int slot);
     // Room for `count` more statements, so that keeping them does not move the slots.
@@ -62,7 +70,12 @@ private:
         int other = -1;                       // its place in m_Others; -1 for a statement of the arena
     };
     void IndexTexts();
-    bool IsOfArena(const std::shared_ptr<CPlainStatement>& statement) const;
+    int KeepWhatever(const std::shared_ptr<CPlainStatement>& statement, const PlainStatementTerms& terms);
+    bool IsOfArena(const std::shared_ptr<CPlainStatement>& statement) const
+    {
+        // The arena hands out its statements sharing its own ownership.
+        return m_pArena && !statement.owner_before(m_pArena) && !m_pArena.owner_before(statement);
+    }
     std::shared_ptr<CPlainStatement> Shared(const Slot& slot) const;
     bool SameTerms(const PlainStatementTerms& terms) const
     {

@@ -12,6 +12,8 @@ namespace {
 
 const int kMaxDecimals = 7;
 const double kRepresentationSlack = 1e-9;
+// Below this a double's whole part fits a 64-bit integer exactly.
+constexpr double kWholeBelow = 0x1p52;
 // 10 to the powers 0 .. kMaxDecimals + 2, exact as std::pow gives them: rounding every stored result
 // must not call pow.
 constexpr std::array<double, kMaxDecimals + 3> kPowersOfTen = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
@@ -62,6 +64,12 @@ bool IsSign(const QString& text, qsizetype at)
 
 void RoundToDecimals(double& value, int decimals)
 {
+    // A whole number keeps its value at any count of decimals (and -0 becomes 0), as the steps below give it: a
+    // page run reads many whole numbers, and those steps cost more than the rest of reading a cell.
+    if (std::fabs(value) < kWholeBelow && double(qint64(value)) == value) {
+        value += 0.0;
+        return;
+    }
     const int places = std::min<int>(static_cast<quint16>(decimals), kMaxDecimals);
     const double scale = kPowersOfTen[size_t(places)];
     const double wideScale = kPowersOfTen[size_t(places) + 2];

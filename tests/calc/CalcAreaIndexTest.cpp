@@ -125,4 +125,35 @@ TEST(CalcAreaIndexTest, OneCellFiledTwiceAndBySeveralIdsIsTakenOutOneEntryAtATim
     EXPECT_EQ(Found(index, {0, 0, 99, 99}), std::vector<int>{});
 }
 
+TEST(CalcAreaIndexTest, ABucketTakenOutIsNotFoundAgainThroughTheLastBucketLookedUp)
+{
+    // The cells of a formula and its neighbour, at the corners of a bucket and across its edges; each is filed,
+    // found, taken out (its bucket with it) and filed again, with queries and filings of the other cells between.
+    const CalcRect cells[] = {{0, 0, 0, 0}, {0, 3, 0, 3}, {0, 4, 0, 4}, {7, 3, 7, 3}, {8, 3, 8, 3}, {15, 7, 15, 7}};
+    std::pmr::unsynchronized_pool_resource memory;
+    CCalcAreaIndex index(&memory);
+    int id = 0;
+    for (const CalcRect& cell : cells) {
+        SCOPED_TRACE(testing::Message() << cell.firstRow << "," << cell.firstCol);
+        const int filed = id++;
+        index.Insert(filed, cell);
+        EXPECT_EQ(Found(index, cell), std::vector<int>{filed});
+        index.Remove(filed, cell);
+        EXPECT_EQ(Found(index, cell), std::vector<int>{});
+        const int other = id++;
+        index.Insert(other, {cell.firstRow + 1, cell.firstCol + 1, cell.firstRow + 1, cell.firstCol + 1});
+        EXPECT_EQ(Found(index, cell), std::vector<int>{});
+        index.Insert(filed, cell);
+        EXPECT_EQ(Found(index, cell), std::vector<int>{filed});
+        // An area filed over the cell's bucket makes the query compare the entries listed there.
+        const int area = id++;
+        index.Insert(area, {cell.firstRow, cell.firstCol, cell.firstRow + 1, cell.firstCol + 1});
+        EXPECT_EQ(Found(index, cell), (std::vector<int>{filed, area}));
+        index.Remove(area, {cell.firstRow, cell.firstCol, cell.firstRow + 1, cell.firstCol + 1});
+        index.Remove(filed, cell);
+        index.Remove(other, {cell.firstRow + 1, cell.firstCol + 1, cell.firstRow + 1, cell.firstCol + 1});
+        EXPECT_EQ(Found(index, {0, 0, 99, 99}), std::vector<int>{});
+    }
+}
+
 } // namespace

@@ -130,9 +130,14 @@ TEST_F(FormulaCheckTest, CheckPassVisitsTheFormulasRowByRowWhateverTheOrderTheyW
             ASSERT_EQ(table->StoreAreaFormula(At(row, col), QStringLiteral("1")), FormulaStoreOutcome::Stored);
         }
     }
-    table->DropFormulaSet();
-    EXPECT_EQ(CFormulaCheck::Check(*table, 1), 0);
-    EXPECT_EQ(SetNames(*table), inCellOrder);
+    // Found by walking the cells, and by sorting the records as the formula map hands them out.
+    for (const bool readOnce : {true, false}) {
+        CFormulaCheck::SetPassReadsRecordsOnce(readOnce);
+        table->DropFormulaSet();
+        EXPECT_EQ(CFormulaCheck::Check(*table, 1), 0);
+        EXPECT_EQ(SetNames(*table), inCellOrder) << readOnce;
+    }
+    CFormulaCheck::SetPassReadsRecordsOnce(true);
 }
 
 // Records over overlapping areas, as an old file may hold them: the pass keeps, of formulas that overlap, the one it
@@ -209,7 +214,7 @@ TEST_F(FormulaCheckTest, CheckPassFromTheRecordsItReadAgreesWithLookingThemUp)
         SetOption("Individualing", "Calculate Error Formula", one.calculateErrorFormula);
         QStringList seen[2];
         for (const bool trusted : {true, false}) {
-            CFormulaCheck::SetPassTrustsItsRecords(trusted);
+            CFormulaCheck::SetPassReadsRecordsOnce(trusted);
             auto table = NewFormat(10, 5);
             if (one.varRows != 0)
                 table->File().SetVarArea(ReportLayout::VarArea::kRows, one.varRows, 3);
@@ -223,7 +228,7 @@ TEST_F(FormulaCheckTest, CheckPassFromTheRecordsItReadAgreesWithLookingThemUp)
             seen[trusted] << QString::number(CFormulaCheck::Check(*table, 1)) << SetNames(*table) << stored(*table)
                           << ui->statusTexts;
         }
-        CFormulaCheck::SetPassTrustsItsRecords(true);
+        CFormulaCheck::SetPassReadsRecordsOnce(true);
         EXPECT_EQ(seen[true], seen[false]);
     }
 }

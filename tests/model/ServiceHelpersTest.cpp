@@ -2,6 +2,7 @@
 
 #include <QDir>
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <gtest/gtest.h>
 
@@ -43,6 +44,19 @@ TEST(RoundToDecimals, GivesTheBitsOfTheRoundingByPow)
             double rounded = value;
             RoundToDecimals(rounded, decimals);
             EXPECT_EQ(rounded, byPow(value, decimals)) << value << " at " << decimals;
+        }
+    // Whole numbers, which take a shorter way, bit for bit (the sign of a zero too), up to and past the
+    // largest whole part a 64-bit integer holds exactly, and what is no number.
+    const double wholes[] = {0.0,        -0.0,        1.0,         -1.0,        7.0,         -123456789012.0,
+                             4503599627370495.0,      -4503599627370495.0,      4503599627370496.0,
+                             -4503599627370496.0,     9007199254740993.0,       1e17,
+                             -1e300,     HUGE_VAL,    -HUGE_VAL,   std::nan(""), 2.5,         -0.75};
+    for (int decimals : {-1, 0, 2, 7, 9, 65535})
+        for (double value : wholes) {
+            double rounded = value;
+            RoundToDecimals(rounded, decimals);
+            const double expected = byPow(value, decimals);
+            EXPECT_EQ(std::bit_cast<quint64>(rounded), std::bit_cast<quint64>(expected)) << value << " at " << decimals;
         }
 }
 
