@@ -4,6 +4,12 @@ add_library(zaq_options INTERFACE)
 target_compile_definitions(zaq_options INTERFACE QT_NO_KEYWORDS)
 target_compile_options(zaq_options INTERFACE -Wall -Wextra -Wpedantic -Wno-unused-parameter)
 target_include_directories(zaq_options INTERFACE ${PROJECT_SOURCE_DIR})
+# Qt asks for position-independent code, under which GCC may not inline or call directly a function of the same
+# file that another shared object could replace. Nothing of ours is ever replaced that way (the libraries are
+# static; ZaqAudit exports a C interface of its own), so the calls stay direct.
+if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU")
+  target_compile_options(zaq_options INTERFACE -fno-semantic-interposition)
+endif()
 if(ZAQ_WERROR)
   target_compile_options(zaq_options INTERFACE -Werror)
 endif()
