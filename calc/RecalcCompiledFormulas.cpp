@@ -432,11 +432,9 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareNodeQuickRoad(const NodeRoa
     }
     // The road holds its own steps and cells: the kept compilation is not needed again. Run, which is given the
     // statement, compiles the formula again by that.
-    Reset(formula);
-    formula.plain = plain;
-    formula.keptArea = area;
-    formula.keptFromNode = true;
-    formula.compiled = true;
+    if (formula.part >= 0)
+        m_StatementParts[size_t(formula.part)] = StatementPart(); // another formula's, at this place before
+    formula = Formula{.compiled = true, .keptFromNode = true, .plain = plain, .keptArea = area, .part = formula.part};
     return formula.plain;
 }
 
