@@ -127,6 +127,12 @@ public:
     std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position, const PlainStatementTerms& terms) const;
     // The same read under PlainTerms(), for a caller that compared those with its own once.
     std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position) const;
+    // The same without a shared pointer, for a caller that uses it only while the set is unchanged.
+    CPlainStatement* PlainStatementHeldAt(size_t position) const
+    {
+        return m_bNeedsSort || position >= m_nodes.size() ? nullptr
+                                                          : m_PlainStatements.StatementAt(m_nodes[position]->plainSlot);
+    }
     const PlainStatementTerms& PlainTerms() const { return m_PlainStatements.Terms(); }
 
     // Notes that the set was built from the table's formulas just now, as the formula map of version
