@@ -62,29 +62,34 @@ public:
     // Takes out one entry of `id` with this rectangle (as inserted).
     void Remove(int id, const CalcRect& rect);
 
-    // Calls `visit(id)` once for every id that has a rectangle overlapping `rect`.
-    template <class Visit>
-    void ForEachOverlapping(const CalcRect& rect, Visit&& visit)
+    // Every id that has a rectangle overlapping `rect`, once each, the same ids in the same order whatever road
+    // the query takes. Valid until the next query or change of the index.
+    std::span<const int> Overlapping(const CalcRect& rect)
     {
         if (rect.IsOneCell() && m_large.empty()) {
             // The common query, a formula's cell or the one cell it reads: its one bucket and slot. A bucket that
             // lists nothing but its cells' slots holds at most one id for the cell, which needs no stamp.
             const Bucket* bucket = BucketOfCell(rect.firstRow, rect.firstCol);
             if (bucket == nullptr)
-                return;
+                return {};
             if (bucket->areas.empty() && bucket->moreCells.empty()) {
-                if (const int id = bucket->cells[CellSlot(rect.firstRow, rect.firstCol)]; id != kNoId)
-                    visit(id);
-                return;
+                const int& id = bucket->cells[CellSlot(rect.firstRow, rect.firstCol)];
+                return id != kNoId ? std::span<const int>(&id, 1) : std::span<const int>();
             }
         }
-        for (const int id : OverlappingIds(rect))
+        return OverlappingIds(rect);
+    }
+    // Calls `visit(id)` once for every id that has a rectangle overlapping `rect`.
+    template <class Visit>
+    void ForEachOverlapping(const CalcRect& rect, Visit&& visit)
+    {
+        for (const int id : Overlapping(rect))
             visit(id);
     }
 
 private:
-    // The ids ForEachOverlapping visits for a query that the common one does not answer, in the same order: the
-    // entries listed are compared and what was visited is marked. Valid until the next query.
+    // The ids Overlapping gives for a query that the common one does not answer: the entries listed are compared
+    // and what was visited is marked.
     std::span<const int> OverlappingIds(const CalcRect& rect);
 
     struct Entry

@@ -40,10 +40,20 @@ AreaDescriptor AreaFromCellRange(const CellRange& range)
     return area;
 }
 
-CellRange NodeAreaToCellRange(const CCalcGraphNode& node)
+namespace {
+
+// NodeAreaToCellRange, for the set's own lists: a function of this file alone is compiled into its callers.
+CellRange AreaOfNode(const CCalcGraphNode& node)
 {
     return {{0, qint16(node.rect.firstRow + 1), qint16(node.rect.firstCol + 1)},
             {0, qint16(node.rect.lastRow + 1), qint16(node.rect.lastCol + 1)}};
+}
+
+} // namespace
+
+CellRange NodeAreaToCellRange(const CCalcGraphNode& node)
+{
+    return AreaOfNode(node);
 }
 
 int AreasOverlap(const AreaDescriptor& reference, const CCalcGraphNode& node)
@@ -63,13 +73,6 @@ int CCalcGraphNode::IsReadBy(const CCalcGraphNode& other) const
                : 0;
 }
 
-void CCalcGraphNode::UpdateLevel()
-{
-    int highest = -1;
-    for (const CCalcGraphNode* predecessor : predecessors)
-        highest = std::max(highest, predecessor->level);
-    level = highest + 1;
-}
 
 // ---- CCalcAreaList
 
@@ -355,7 +358,14 @@ std::vector<CCalcGraphNode*> CCalcAreaList::NodesByPosition(std::vector<CCalcGra
 const std::vector<CellRange>* CCalcAreaList::GetAllAreas()
 {
     SortIfNeeded();
-    return StoreResult(m_nodes);
+    // StoreResult for every node, each area made in place.
+    m_result.clear();
+    if (m_nodes.empty())
+        return nullptr;
+    m_result.reserve(m_nodes.size());
+    for (const CCalcGraphNode* node : m_nodes)
+        m_result.push_back(AreaOfNode(*node));
+    return &m_result;
 }
 
 const std::vector<CellRange>* CCalcAreaList::GetDependentAreas(const CellRange* range)

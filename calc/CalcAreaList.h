@@ -15,6 +15,7 @@
 
 #include <QVarLengthArray>
 
+#include <algorithm>
 #include <memory>
 #include <memory_resource>
 #include <optional>
@@ -52,7 +53,13 @@ public:
     // 1 when a reference of `other` overlaps this node's area.
     int IsReadBy(const CCalcGraphNode& other) const;
     // Level 0 without predecessors, else 1 + the highest predecessor level.
-    void UpdateLevel();
+    void UpdateLevel()
+    {
+        int highest = -1;
+        for (const CCalcGraphNode* predecessor : predecessors)
+            highest = std::max(highest, predecessor->level);
+        level = highest + 1;
+    }
 
     Nodes predecessors;  // nodes whose area this formula reads
     Nodes successors;    // nodes whose formula reads this area
@@ -120,6 +127,12 @@ public:
     std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position, const PlainStatementTerms& terms) const;
     // The same read under PlainTerms(), for a caller that compared those with its own once.
     std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position) const;
+    // The same without a shared pointer, for a caller that uses it only while the set is unchanged.
+    CPlainStatement* PlainStatementHeldAt(size_t position) const
+    {
+        return m_bNeedsSort || position >= m_nodes.size() ? nullptr
+                                                          : m_PlainStatements.StatementAt(m_nodes[position]->plainSlot);
+    }
     const PlainStatementTerms& PlainTerms() const { return m_PlainStatements.Terms(); }
 
     // Notes that the set was built from the table's formulas just now, as the formula map of version
@@ -197,13 +210,15 @@ private:
             FindNodesReadByEach(readRects);
             return;
         }
-        m_areaIndex.ForEachOverlapping(readRects.front(), [this](int id) { m_readNodes.push_back(m_byId[size_t(id)]); });
+        for (const int id : m_areaIndex.Overlapping(readRects.front()))
+            m_readNodes.push_back(m_byId[size_t(id)]);
     }
     void FindNodesReadByEach(std::span<const CalcRect> readRects);
     void FindNodesReading(const CalcRect& rect)
     {
         m_readingNodes.clear();
-        m_referenceIndex.ForEachOverlapping(rect, [this](int id) { m_readingNodes.push_back(m_byId[size_t(id)]); });
+        for (const int id : m_referenceIndex.Overlapping(rect))
+            m_readingNodes.push_back(m_byId[size_t(id)]);
     }
     std::vector<CCalcGraphNode*> NodesReading(const CalcRect& rect);
     // Whether a formula of `shape` between m_readNodes and m_readingNodes closes a cycle.

@@ -193,6 +193,12 @@ std::pmr::vector<quint8> OverlapsAnEarlierFormula(const std::pmr::vector<StoredF
         marked += qint64(lastRow - firstRow + 1) * (lastCol - firstCol + 1);
         if (marked > 4 * kMostCells)
             return allOverlap;
+        if (firstRow == lastRow && firstCol == lastCol) {
+            quint8& cell = covered[size_t(qint64(firstRow) * cols + firstCol)];
+            overlaps[i] = cell;
+            cell = 1;
+            continue;
+        }
         quint8 overlapping = 0;
         for (int row = firstRow; row <= lastRow; ++row) {
             quint8* line = covered.data() + qint64(row) * cols;

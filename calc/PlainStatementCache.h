@@ -29,6 +29,11 @@ public:
     std::shared_ptr<CPlainStatement> At(int slot, const PlainStatementTerms& terms) const;
     // The compilation in `slot`, read under Terms(), for a caller that compared those itself; null when none is kept.
     std::shared_ptr<CPlainStatement> At(int slot) const;
+    // The same without a shared pointer, for a caller that uses it only while the statement is kept.
+    CPlainStatement* StatementAt(int slot) const
+    {
+        return slot < 0 || size_t(slot) >= m_Slots.size() ? nullptr : m_Slots[size_t(slot)].statement;
+    }
 
     // Keeps `statement` in a new slot, which it returns.
     int Keep(const std::shared_ptr<CPlainStatement>& statement, const PlainStatementTerms& terms)

@@ -238,8 +238,14 @@ int CRecalcCompiledFormulas::ExecuteKept(Formula& formula)
 template <typename Make>
 CPlainFormula* CRecalcCompiledFormulas::MakeQuickRoad(Make&& make)
 {
-    if (m_pSpareRoom == nullptr)
-        m_pSpareRoom = std::pmr::polymorphic_allocator<QuickRoadRoom>(&m_QuickRoadMemory).allocate(1);
+    if (m_pSpareRoom == nullptr) {
+        if (m_nRoomsLeft == 0) {
+            m_pNextRoom = std::pmr::polymorphic_allocator<QuickRoadRoom>(&m_QuickRoadMemory).allocate(kRoomsABlock);
+            m_nRoomsLeft = kRoomsABlock;
+        }
+        m_pSpareRoom = m_pNextRoom++;
+        --m_nRoomsLeft;
+    }
     // The answer is made in the room itself. The road's lists lie in the same memory, which goes with the run as a
     // whole: a road kept is never destroyed one by one.
     QuickRoadRoom* room = new (m_pSpareRoom) QuickRoadRoom(make());
@@ -409,7 +415,8 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareNodeQuickRoad(const NodeRoa
     const std::vector<CCalcGraphNode*>& nodes = road.set->Nodes();
     if (index >= nodes.size() || !NodeHasArea(*nodes[index], area))
         return nullptr;
-    std::shared_ptr<CPlainStatement> kept = road.set->PlainStatementAt(index);
+    // Used only here, while nothing changes the set.
+    CPlainStatement* kept = road.set->PlainStatementHeldAt(index);
     // The kept statement is the check's "let" statement of the stored formula, as long as the one the run makes.
     if (!kept || kept->Statement().size() >= CCommandBuffer::kCapacity
         || (road.servers != nullptr && !kept->ReadsAlikeWith(road.servers)))

@@ -198,10 +198,14 @@ private:
     std::pmr::monotonic_buffer_resource m_QuickRoadMemory;
     std::pmr::vector<Formula> m_Formulas;
     std::pmr::vector<StatementPart> m_StatementParts;
-    // The room of a quick road made in place: the one to be used next (null: none yet), and the last one used.
+    // The rooms of the quick roads made in place, taken from the run's memory a block at a time: the room to be
+    // used next (null: none), the last one used, and the rooms of the block not handed out yet.
     using QuickRoadRoom = std::optional<CPlainFormula>;
+    static constexpr size_t kRoomsABlock = 64;
     QuickRoadRoom* m_pSpareRoom = nullptr;
     QuickRoadRoom* m_pLastRoom = nullptr;
+    QuickRoadRoom* m_pNextRoom = nullptr;
+    size_t m_nRoomsLeft = 0;
     std::optional<PlainStatementTerms> m_Terms; // read from the run context on the first compilation
     std::vector<double> m_Values; // the values of the formula running on the page data
 };

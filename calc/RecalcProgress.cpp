@@ -6,12 +6,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr int kDotsFrom = 1000; // formulas (page) or formula-page pairs (table) before the dots move
-
-} // namespace
-
 CRecalcProgress::CRecalcProgress(bool wholeTable, int formulas, int pages)
     : m_bWholeTable(wholeTable), m_nFormulas(std::max(formulas, 1)), m_nPages(std::max(pages, 1)),
       m_nTotal(qint64(m_nFormulas) * (m_bWholeTable ? m_nPages : 1)), m_nStepsAPercent(std::max<qint64>(m_nTotal / 100, 1))
@@ -28,16 +22,14 @@ CRecalcProgress CRecalcProgress::ForTable(int formulas, int pages)
     return CRecalcProgress(true, formulas, pages);
 }
 
-bool CRecalcProgress::Step(int page, int index)
+bool CRecalcProgress::StepChangingPercent(int page, int index)
 {
     const qint64 total = Total();
     const int before = m_nPercent;
     if (total <= 100) {
         m_nPercent += int(100 / total);
-    } else {
-        const qint64 position = m_bWholeTable ? qint64(m_nFormulas) * page + index : index;
-        if (position % m_nStepsAPercent == 0)
-            ++m_nPercent;
+    } else if (StepPosition(page, index) % m_nStepsAPercent == 0) {
+        ++m_nPercent;
     }
     if (!m_bWholeTable && m_nPercent != before)
         m_nDots = 0;
@@ -46,8 +38,7 @@ bool CRecalcProgress::Step(int page, int index)
         m_nShown = ShownPercent();
         ShowStatusText(Text(page));
     }
-    if (m_bWholeTable ? (m_nDots < kHintWidth && total > kDotsFrom) : total > kDotsFrom)
-        ++m_nDots;
+    CountDot();
     MoveHint();
     return changed;
 }
@@ -74,8 +65,7 @@ qint64 CRecalcProgress::StepsWithoutPercent(int page, int index) const
     const qint64 total = Total();
     if (!m_bWholeTable || total <= 100)
         return 0;
-    const qint64 position = qint64(m_nFormulas) * page + index;
-    const qint64 beyond = position % m_nStepsAPercent;
+    const qint64 beyond = StepPosition(page, index) % m_nStepsAPercent;
     return beyond == 0 ? 0 : m_nStepsAPercent - beyond;
 }
 

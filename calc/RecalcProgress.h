@@ -17,7 +17,15 @@ public:
 
     // Before formula `index` (0-based) of page `page` (1-based): advances the counter and the hint.
     // True when the shown percentage changed (the text was then shown).
-    [[nodiscard]] bool Step(int page, int index);
+    [[nodiscard]] bool Step(int page, int index)
+    {
+        // Most steps leave the percentage as it is: only the dots and the hint move.
+        if (m_nTotal <= 100 || m_nShown != ShownPercent() || StepPosition(page, index) % m_nStepsAPercent == 0)
+            return StepChangingPercent(page, index);
+        CountDot();
+        MoveHint();
+        return false;
+    }
     // Step for formulas `from` to `to - 1` of `page`, up to the first whose step shows a text: its index, or
     // `to` when none did. The steps between shown ones change only the hint, and are taken at once.
     [[nodiscard]] int StepToShown(int page, int from, int to);
@@ -26,8 +34,19 @@ public:
 
 private:
     static constexpr int kHintWidth = 50; // the places the hint walks through
+    static constexpr int kDotsFrom = 1000; // formulas (page) or formula-page pairs (table) before the dots move
 
     CRecalcProgress(bool wholeTable, int formulas, int pages);
+    // Step for a step that may change the percentage.
+    bool StepChangingPercent(int page, int index);
+    // Where the step before formula `index` of `page` stands among the steps a percent counts (over 100 steps).
+    qint64 StepPosition(int page, int index) const { return m_bWholeTable ? qint64(m_nFormulas) * page + index : index; }
+    // The dots grow by one at a step, up to the hint's width on a whole table's run.
+    void CountDot()
+    {
+        if (m_bWholeTable ? (m_nDots < kHintWidth && m_nTotal > kDotsFrom) : m_nTotal > kDotsFrom)
+            ++m_nDots;
+    }
     QString Hint() const;
     void MoveHint()
     {

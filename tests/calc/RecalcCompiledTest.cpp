@@ -424,6 +424,7 @@ TEST_F(RecalcCompiledTest, TheNodeRoadReadiesWhatTheStoredFormulaReadies)
             CellFormulaRecord record;
             ASSERT_EQ(table->GetCellFormula(areas[i].first.row, areas[i].first.col, record), 1);
             const std::string what = record.text.toStdString();
+            EXPECT_EQ(set->PlainStatementHeldAt(i), set->PlainStatementAt(i).get()) << what;
             const CPlainFormula* kept = fromStored.PrepareKeptQuickRoad(i, areas[i], record);
             const bool keptRuns = kept != nullptr && kept->WritesPlacedArea(*table, areas[i]);
             const CellRange elsewhere = At(areas[i].last.row + 1, areas[i].first.col);
@@ -440,6 +441,7 @@ TEST_F(RecalcCompiledTest, TheNodeRoadReadiesWhatTheStoredFormulaReadies)
         }
         EXPECT_GE(quickRoads, 4);
         EXPECT_LT(quickRoads, int(areas.size()));
+        EXPECT_EQ(set->PlainStatementHeldAt(areas.size()), nullptr);
 
         // A run that reads its statements under other terms (another custom caption) takes none of the compilations.
         m_interpreter->m_strCustomKeywordName = QStringLiteral("Q1");
