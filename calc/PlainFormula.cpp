@@ -138,6 +138,7 @@ std::span<CPlainFormula::Slot> CPlainFormula::SlotRoom(size_t count)
     Slot* room = m_SlotRoom.data();
     if (count > m_SlotRoom.size()) {
         if (count * sizeof(Slot) > m_nSlotBlockBytes) {
+            m_Slots = {};
             if (m_pSlotBlock != nullptr)
                 m_pMemory->deallocate(m_pSlotBlock, m_nSlotBlockBytes, kBlockAlignment);
             m_pSlotBlock = nullptr;
@@ -164,7 +165,8 @@ std::optional<CPlainFormula> CPlainFormula::From(const CompiledExpr& target, con
     const Operand written{targetArea.firstRow, targetArea.firstColumn, targetArea.lastRow, targetArea.lastColumn,
                           singleTarget, false};
     const std::span<CodeItem> items = source.Items();
-    // One block for the steps, the operands and the slots, when each operand is one cell: one of a step each.
+    // One block for the steps, the operands and a slot for each operand and each target cell: room for every
+    // slot when each operand is one cell.
     const size_t operands = size_t(std::count_if(items.begin(), items.end(), [](const CodeItem& item) {
         return item.kind == CodeKind::Reference || item.kind == CodeKind::FunctionCall;
     }));
@@ -306,6 +308,10 @@ int CPlainFormula::TargetColumns() const
 
 void CPlainFormula::PlaceIn(CTable& table, quint32 page)
 {
+    // Placed for no table until every cell is placed, so that a placing cut short leaves nothing to run on.
+    m_pPlacedFor = nullptr;
+    m_bReadsOnlyPageData = false;
+    m_bWritesOneUnreadCell = false;
     // The target's cells from its top left one, row by row, as the values are stored.
     m_Target.firstRow = TargetFirstRow();
     m_Target.firstColumn = TargetFirstColumn();

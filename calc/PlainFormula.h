@@ -72,7 +72,6 @@ public:
     bool EmptyTarget(CTablePage& record) const;
 
 private:
-
     enum class Op : quint8
     {
         Constant,

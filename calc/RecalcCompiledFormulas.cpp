@@ -403,7 +403,7 @@ std::optional<CRecalcCompiledFormulas::NodeRoad> CRecalcCompiledFormulas::OpenNo
     // The set's compilations serve only a run that reads statements under the terms they were read under.
     if (!(set->PlainTerms() == *m_Terms))
         return std::nullopt;
-    return NodeRoad{set, table, AskedServers()};
+    return NodeRoad{set, table, AskedServers(), quint32(m_Interpreter.GetCalcPage())};
 }
 
 const CPlainFormula* CRecalcCompiledFormulas::PrepareNodeQuickRoad(const NodeRoad& road, size_t index,
@@ -425,18 +425,16 @@ const CPlainFormula* CRecalcCompiledFormulas::PrepareNodeQuickRoad(const NodeRoa
         MakeQuickRoad([&] { return CPlainFormula::From(kept->Target(), kept->Source(), &m_QuickRoadMemory); });
     if (plain == nullptr)
         return nullptr;
-    plain->PlaceIn(*road.table, quint32(m_Interpreter.GetCalcPage()));
+    plain->PlaceIn(*road.table, road.calcPage);
     if (!plain->ReadsOnlyPageData(*road.table) || !plain->WritesPlacedArea(*road.table, area)) {
         DropQuickRoad(plain);
         return nullptr;
     }
     // The road holds its own steps and cells: the kept compilation is not needed again. Run, which is given the
     // statement, compiles the formula again by that.
-    Reset(formula);
-    formula.plain = plain;
-    formula.keptArea = area;
-    formula.keptFromNode = true;
-    formula.compiled = true;
+    if (formula.part >= 0)
+        m_StatementParts[size_t(formula.part)] = StatementPart(); // another formula's, at this place before
+    formula = Formula{.compiled = true, .keptFromNode = true, .plain = plain, .keptArea = area, .part = formula.part};
     return formula.plain;
 }
 

@@ -63,12 +63,14 @@ public:
     const CPlainFormula* PrepareKeptQuickRoad(size_t index, const CellRange& area, const CellFormulaRecord& stored);
     // What readying formulas straight from the formula set's nodes needs, asked once: the set, which vouches that
     // each of its nodes is the formula the table stores for the node's area, and the servers the kept
-    // compilations are asked about. Good while nothing but the formulas' page data changes.
+    // compilations are asked about, and the calculation page the cells are placed for. Good while nothing but the
+    // formulas' page data changes.
     struct NodeRoad
     {
         CCalcAreaList* set = nullptr;
         CTable* table = nullptr;
         IServerFunctionHook* servers = nullptr;
+        quint32 calcPage = 0;
     };
     // The road for the current table's formula set; none when the set cannot vouch for its nodes.
     std::optional<NodeRoad> OpenNodeRoad();

@@ -28,8 +28,13 @@ bool CRecalcProgress::StepChangingPercent(int page, int index)
     const int before = m_nPercent;
     if (total <= 100) {
         m_nPercent += int(100 / total);
-    } else if (StepPosition(page, index) % m_nStepsAPercent == 0) {
-        ++m_nPercent;
+    } else {
+        const qint64 position = StepPosition(page, index);
+        const qint64 beyond = position % m_nStepsAPercent;
+        if (beyond == 0)
+            ++m_nPercent;
+        m_nQuietFrom = position - beyond + 1;
+        m_nQuietTo = position - beyond + m_nStepsAPercent - 1;
     }
     if (!m_bWholeTable && m_nPercent != before)
         m_nDots = 0;

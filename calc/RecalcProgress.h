@@ -20,7 +20,8 @@ public:
     [[nodiscard]] bool Step(int page, int index)
     {
         // Most steps leave the percentage as it is: only the dots and the hint move.
-        if (m_nTotal <= 100 || m_nShown != ShownPercent() || StepPosition(page, index) % m_nStepsAPercent == 0)
+        const qint64 position = StepPosition(page, index);
+        if (position < m_nQuietFrom || position > m_nQuietTo || m_nShown != ShownPercent())
             return StepChangingPercent(page, index);
         CountDot();
         MoveHint();
@@ -76,4 +77,8 @@ private:
     int m_nHintStep = 1;
     // The dots of the hint, counted: the text is made only when it is shown.
     qsizetype m_nDots = 0;
+    // The positions between the last two percents met (over 100 steps): a step there leaves the percentage as it
+    // is. None at first.
+    qint64 m_nQuietFrom = 1;
+    qint64 m_nQuietTo = 0;
 };

@@ -138,3 +138,43 @@ TEST_F(RecalcProgressTest, TheHintWalksThroughTheDots)
     }
     EXPECT_EQ(shown[1].text.section(u'成', 1).section(u'%', 0, 0), QStringLiteral("1"));
 }
+
+// Every step's percentage, and whether it showed a text, as the rule gives them: over 100 steps a percent at every
+// step whose place in the run (the formula's place on its page, for a whole report pages before it counted) is a
+// multiple of the steps a percent counts; else 100 / steps at every step; a text whenever the shown percentage (at
+// most 99) changes. Most steps are taken without a text, among them steps that skip places.
+TEST_F(RecalcProgressTest, EveryStepShowsAsThePercentsFall)
+{
+    struct Case
+    {
+        bool wholeTable;
+        int formulas;
+        int pages;
+        int stride; // the places from one step to the next on a page
+    };
+    const Case cases[] = {
+        {false, 28000, 1, 1}, {false, 9999, 1, 1}, {false, 101, 1, 1}, {false, 100, 1, 1}, {false, 7, 1, 1},
+        {false, 28000, 1, 7}, {false, 1000, 1, 13},
+        {true, 1503, 20, 1}, {true, 11, 12, 1}, {true, 3, 30, 1}, {true, 2, 1000, 1}, {true, 1000, 3, 29},
+    };
+    for (const Case& c : cases) {
+        CRecalcProgress progress =
+            c.wholeTable ? CRecalcProgress::ForTable(c.formulas, c.pages) : CRecalcProgress::ForPage(1, c.formulas);
+        const qint64 total = qint64(c.formulas) * c.pages;
+        const qint64 stepsAPercent = std::max<qint64>(total / 100, 1);
+        int percent = 0;
+        int shownPercent = -1;
+        for (int page = 1; page <= c.pages; ++page)
+            for (int index = 0; index < c.formulas; index += c.stride) {
+                const qint64 place = c.wholeTable ? qint64(c.formulas) * page + index : index;
+                percent += total <= 100 ? int(100 / total) : place % stepsAPercent == 0 ? 1 : 0;
+                const bool shows = std::min(percent, 99) != shownPercent;
+                shownPercent = std::min(percent, 99);
+                const qsizetype textsBefore = m_pHost->status.size();
+                ASSERT_EQ(progress.Step(page, index), shows)
+                    << c.formulas << " formulas, " << c.pages << " pages, page " << page << " formula " << index;
+                ASSERT_EQ(progress.ShownPercent(), shownPercent) << c.formulas << " formulas, formula " << index;
+                ASSERT_EQ(m_pHost->status.size(), textsBefore + (shows ? 1 : 0)) << c.formulas << " formulas";
+            }
+    }
+}
