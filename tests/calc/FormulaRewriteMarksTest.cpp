@@ -7,13 +7,9 @@
 #include "calc/RecalcCompiledFormulas.h"
 #include "calc/RecalcStatement.h"
 #include "tests/model/OpenedTable.h"
+#include "tests/model/CellAreas.h"
 
 namespace {
-
-CellRange At(int row, int col)
-{
-    return {{0, qint16(row), qint16(col)}, {0, qint16(row), qint16(col)}};
-}
 
 TEST_F(EvalBench, MarkedReferencesCalculateOnTheCompiledRoad)
 {

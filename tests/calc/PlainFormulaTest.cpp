@@ -5,6 +5,7 @@
 #include "calc/RecalcStatement.h"
 #include "model/GlobalServices.h"
 #include "model/ServiceHelpers.h"
+#include "tests/model/CellAreas.h"
 
 #include <functional>
 #include <optional>
@@ -15,15 +16,6 @@ namespace {
 constexpr int kRows = 16;
 constexpr int kColumns = 5;
 constexpr double kEarlierResult = 99.0;
-
-CellRange Area(int firstRow, int firstCol, int lastRow, int lastCol)
-{
-    return {{0, qint16(firstRow), qint16(firstCol)}, {0, qint16(lastRow), qint16(lastCol)}};
-}
-CellRange At(int row, int col)
-{
-    return Area(row, col, row, col);
-}
 
 class PlainFormulaTest : public EvalBench
 {

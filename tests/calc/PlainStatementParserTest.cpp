@@ -7,6 +7,7 @@
 #include "calc/PlainStatementArena.h"
 #include "calc/PlainStatementParser.h"
 #include "calc/ServerFunctionHook.h"
+#include "tests/model/CellAreas.h"
 
 #include <gtest/gtest.h>
 
@@ -284,11 +285,6 @@ TEST(PlainStatementParserTest, WordsThatMeanSomethingElseHereAreLeftToTheCompile
     EXPECT_TRUE(plain->ReadsAlikeWith(&servers));
     OneServerFunction namesD1(u"d1"_qs);
     EXPECT_FALSE(plain->ReadsAlikeWith(&namesD1));
-}
-
-CellRange Area(int firstRow, int firstColumn, int lastRow, int lastColumn)
-{
-    return CellRange{{0, qint16(firstRow), qint16(firstColumn)}, {0, qint16(lastRow), qint16(lastColumn)}};
 }
 
 // The parser's answer for `statement` with the servers' questions, read whole or handed `target`.

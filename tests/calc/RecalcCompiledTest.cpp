@@ -9,6 +9,7 @@
 #include "model/ServiceHelpers.h"
 #include "tests/model/ServiceScope.h"
 #include "tests/model/OpenedTable.h"
+#include "tests/model/CellAreas.h"
 
 #include <functional>
 
@@ -17,15 +18,6 @@ namespace {
 constexpr int kRows = 20;
 constexpr int kColumns = 6;
 constexpr quint32 kPages = 3;
-
-CellRange Area(int firstRow, int firstCol, int lastRow, int lastCol)
-{
-    return {{0, qint16(firstRow), qint16(firstCol)}, {0, qint16(lastRow), qint16(lastCol)}};
-}
-CellRange At(int row, int col)
-{
-    return Area(row, col, row, col);
-}
 
 class RecalcCompiledTest : public EvalBench
 {

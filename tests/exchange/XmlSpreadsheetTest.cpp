@@ -8,17 +8,13 @@
 #include "model/ReportFileLayout.h"
 #include "model/TableStatus.h"
 #include "tests/exchange/ExchangeTestSupport.h"
+#include "tests/model/CellAreas.h"
 
 #include <QFile>
 
 namespace {
 
 using namespace AreaProperty;
-
-CellRange At(int row, int col)
-{
-    return {{0, qint16(row), qint16(col)}, {0, qint16(row), qint16(col)}};
-}
 
 const QString kStyles = QStringLiteral(R"(<Styles>
   <Style ss:ID="Default"/>
