@@ -209,6 +209,11 @@ std::unique_ptr<IDataImportService> CGlobalServices::SetImportService(std::uniqu
     return m_pImportService.Replace(std::move(service));
 }
 
+std::unique_ptr<IRunContext> CGlobalServices::SetRunContext(std::unique_ptr<IRunContext> context)
+{
+    return m_pRunContext.Replace(std::move(context));
+}
+
 std::unique_ptr<IDataExchange> CGlobalServices::SetDataExchange(std::unique_ptr<IDataExchange> exchange)
 {
     return m_pDataExchange.Replace(std::move(exchange));

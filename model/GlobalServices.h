@@ -83,6 +83,8 @@ public:
     // The same for the data-import service and the data exchange.
     std::unique_ptr<IDataImportService> SetImportService(std::unique_ptr<IDataImportService> service);
     std::unique_ptr<IDataExchange> SetDataExchange(std::unique_ptr<IDataExchange> exchange);
+    // The same for the run context; none: the next use makes one with the factory installed.
+    std::unique_ptr<IRunContext> SetRunContext(std::unique_ptr<IRunContext> context);
     // Puts `hooks` in place of the recalculation's hooks and hands the old ones back.
     RecalcHooks SetRecalcHooks(RecalcHooks hooks);
 

@@ -28,6 +28,7 @@ protected:
 // the services (this fixture's) is never taken for the program's.
 TEST_F(RunContextTest, TheProgramsRunContextIsTheOneTheServicesHold)
 {
+    m_services.UseNoRunContext(); // an earlier test of this program may have made the services' context
     InstallRunContext();
     CRunContext* program = RunContext();
     ASSERT_NE(program, nullptr);

@@ -58,6 +58,13 @@ public:
             return GlobalServices().SetLoginService(std::move(service));
         });
     }
+    // No run context kept, so that the next use makes one with the factory then installed; the one kept before
+    // comes back at the end.
+    void UseNoRunContext()
+    {
+        auto kept = std::make_shared<std::unique_ptr<IRunContext>>(GlobalServices().SetRunContext(nullptr));
+        AtEnd([kept] { GlobalServices().SetRunContext(std::move(*kept)); });
+    }
     template <class Import>
     Import& UseImportService(std::unique_ptr<Import> import)
     {
