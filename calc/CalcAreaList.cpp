@@ -392,12 +392,6 @@ std::shared_ptr<CPlainStatement> CCalcAreaList::PlainStatementAt(size_t position
     return m_PlainStatements.At(m_nodes[position]->plainSlot, terms);
 }
 
-std::shared_ptr<CPlainStatement> CCalcAreaList::PlainStatementAt(size_t position) const
-{
-    if (m_bNeedsSort || position >= m_nodes.size())
-        return nullptr;
-    return m_PlainStatements.At(m_nodes[position]->plainSlot);
-}
 
 CCalcAreaList::BuiltFrom CCalcAreaList::TableNow(quint64 formulasVersion) const
 {

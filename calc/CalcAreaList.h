@@ -125,8 +125,6 @@ public:
                                                       const PlainStatementTerms& terms) const;
     // The same whatever its statement, which the caller compares.
     std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position, const PlainStatementTerms& terms) const;
-    // The same read under PlainTerms(), for a caller that compared those with its own once.
-    std::shared_ptr<CPlainStatement> PlainStatementAt(size_t position) const;
     // The same without a shared pointer, for a caller that uses it only while the set is unchanged.
     CPlainStatement* PlainStatementHeldAt(size_t position) const
     {

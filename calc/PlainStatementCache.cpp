@@ -35,11 +35,6 @@ std::shared_ptr<CPlainStatement> CPlainStatementCache::At(int slot, const PlainS
     return Shared(m_Slots[size_t(slot)]);
 }
 
-std::shared_ptr<CPlainStatement> CPlainStatementCache::At(int slot) const
-{
-    return slot < 0 || size_t(slot) >= m_Slots.size() ? nullptr : Shared(m_Slots[size_t(slot)]);
-}
-
 int CPlainStatementCache::KeepWhatever(const std::shared_ptr<CPlainStatement>& statement,
                                        const PlainStatementTerms& terms)
 {

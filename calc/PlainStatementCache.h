@@ -27,8 +27,6 @@ public:
     std::shared_ptr<CPlainStatement> At(int slot, const QString& statement, const PlainStatementTerms& terms) const;
     // The compilation in `slot`, whatever its statement, when it was read under `terms`; null otherwise.
     std::shared_ptr<CPlainStatement> At(int slot, const PlainStatementTerms& terms) const;
-    // The compilation in `slot`, read under Terms(), for a caller that compared those itself; null when none is kept.
-    std::shared_ptr<CPlainStatement> At(int slot) const;
     // The same without a shared pointer, for a caller that uses it only while the statement is kept.
     CPlainStatement* StatementAt(int slot) const
     {

@@ -416,7 +416,7 @@ TEST_F(RecalcCompiledTest, TheNodeRoadReadiesWhatTheStoredFormulaReadies)
             CellFormulaRecord record;
             ASSERT_EQ(table->GetCellFormula(areas[i].first.row, areas[i].first.col, record), 1);
             const std::string what = record.text.toStdString();
-            EXPECT_EQ(set->PlainStatementHeldAt(i), set->PlainStatementAt(i).get()) << what;
+            EXPECT_EQ(set->PlainStatementHeldAt(i), set->PlainStatementAt(i, set->PlainTerms()).get()) << what;
             const CPlainFormula* kept = fromStored.PrepareKeptQuickRoad(i, areas[i], record);
             const bool keptRuns = kept != nullptr && kept->WritesPlacedArea(*table, areas[i]);
             const CellRange elsewhere = At(areas[i].last.row + 1, areas[i].first.col);
