@@ -142,6 +142,20 @@ protected:
     }
     CTable& Table() { return *m_tables.back(); }
 
+    // A report of `rows` x `columns` numeric cells in format state, for the caller to store its formulas in.
+    std::unique_ptr<CTable> NumericFormat(const QString& name, int rows, int columns)
+    {
+        auto table = OpenedTable(m_dir.filePath(name));
+        EXPECT_EQ(table->EnterFormatState(), 0);
+        CTableFile& file = table->File();
+        EXPECT_EQ(file.SetRowCount(rows), 0);
+        EXPECT_EQ(file.SetColumnCount(columns), 0);
+        for (int row = 1; row <= rows; ++row)
+            for (int col = 1; col <= columns; ++col)
+                EXPECT_EQ(file.SetCellType(row, col, 1), TableStatus::kOk);
+        return table;
+    }
+
     // 1-based row and column.
     void SetNumber(int row, int column, double value, quint32 page = 1)
     {

@@ -23,14 +23,8 @@ protected:
     // A report of numeric cells on one page: column A holds the inputs, columns C and D earlier results.
     CTable& Report(const QString& name, const std::vector<std::pair<CellRange, QString>>& formulas)
     {
-        auto table = OpenedTable(m_dir.filePath(name));
-        EXPECT_EQ(table->EnterFormatState(), 0);
+        std::unique_ptr<CTable> table = NumericFormat(name, kRows, kColumns);
         CTableFile& file = table->File();
-        EXPECT_EQ(file.SetRowCount(kRows), 0);
-        EXPECT_EQ(file.SetColumnCount(kColumns), 0);
-        for (int row = 1; row <= kRows; ++row)
-            for (int col = 1; col <= kColumns; ++col)
-                EXPECT_EQ(file.SetCellType(row, col, 1), TableStatus::kOk);
         file.SetDecimals(15, 1, 2);
         for (const auto& [area, text] : formulas)
             EXPECT_EQ(table->StoreAreaFormula(area, text), FormulaStoreOutcome::Stored);

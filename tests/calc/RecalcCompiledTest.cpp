@@ -27,14 +27,8 @@ protected:
     CTable& MakeReport(const QString& name, const std::function<void(CTable&)>& format,
                        const std::function<CellValue(int row, quint32 page)>& valueOf)
     {
-        auto table = OpenedTable(m_dir.filePath(name));
-        EXPECT_EQ(table->EnterFormatState(), 0);
+        std::unique_ptr<CTable> table = NumericFormat(name, kRows, kColumns);
         CTableFile& file = table->File();
-        EXPECT_EQ(file.SetRowCount(kRows), 0);
-        EXPECT_EQ(file.SetColumnCount(kColumns), 0);
-        for (int row = 1; row <= kRows; ++row)
-            for (int col = 1; col <= kColumns; ++col)
-                EXPECT_EQ(file.SetCellType(row, col, 1), TableStatus::kOk);
         format(*table);
         EXPECT_EQ(table->LeaveFormatState(0), 0);
         EXPECT_EQ(file.SetPageCount(kPages), 0);
