@@ -59,24 +59,6 @@ inline bool CellNamesRecord(const CTableFile& file, int row, int col, quint32 ke
            cell.Type() != ReportLayout::CellFields::kTypeTableStyle;
 }
 
-// The range in stored cells as CTableFile::MapToStoredRange gives it, the mapping read from the header once for
-// all the formulas of a pass.
-bool MapToStoredRange(const CStoredCellMap& map, const CellRange& range, CellRange& stored)
-{
-    int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
-    if (!map.Map(range.first.row, range.first.col, firstRow, firstCol))
-        return false;
-    if (range.last.row == range.first.row && range.last.col == range.first.col) {
-        lastRow = firstRow;
-        lastCol = firstCol;
-    } else if (!map.Map(range.last.row, range.last.col, lastRow, lastCol)) {
-        return false;
-    }
-    stored.first = {range.first.flags, qint16(std::min(firstRow, lastRow)), qint16(std::min(firstCol, lastCol))};
-    stored.last = {range.last.flags, qint16(std::max(firstRow, lastRow)), qint16(std::max(firstCol, lastCol))};
-    return true;
-}
-
 // Sorts `places` by row and column: counted into their rows in one pass (the map hands them out in no
 // order, and a comparison sort of many formulas costs more than the check of each), then each row by column.
 void SortByCell(std::pmr::vector<FormulaPlace>& places)
@@ -123,7 +105,7 @@ std::optional<std::pmr::vector<StoredFormula>> StoredFormulasByWalk(const CTable
                 continue;
             const CellFormulaRecord* record = records.Find(cell.Id());
             CellRange stored;
-            if (record != nullptr && MapToStoredRange(map, record->area, stored) && stored.first.row == row &&
+            if (record != nullptr && map.MapRange(record->area, stored) && stored.first.row == row &&
                 stored.first.col == col)
                 formulas.push_back({row, col, stored, cell.Id(), *record});
         }
@@ -154,7 +136,7 @@ std::pmr::vector<StoredFormula> StoredFormulasInCellOrder(const CTableFile& file
     places.reserve(size_t(file.GetFormulaCount()));
     file.Formulas().ForEach([&](quint32 key, const CellFormulaRecord& record) {
         CellRange stored;
-        if (MapToStoredRange(map, record.area, stored) &&
+        if (map.MapRange(record.area, stored) &&
             (CellNamesRecord(file, stored.first.row, stored.first.col, key) ||
              file.HasStoredFormula(stored.first.row, stored.first.col)))
             places.push_back({stored.first.row, stored.first.col, stored, key, &record});

@@ -1,4 +1,5 @@
 #pragma once
+#include "model/CellRange.h"
 #include "model/ReportFileLayout.h"
 
 class CTableFile;
@@ -33,6 +34,9 @@ public:
         storedCol = col;
         return true;
     }
+    // The stored range of the displayed `range`, its corners mapped and put in order (a one-cell range mapped
+    // once); false when a corner lies outside the table.
+    [[nodiscard]] bool MapRange(const CellRange& range, CellRange& stored) const;
     // Whether the displayed line of `row` or `col` along the variable direction is one the variable area
     // may hold, so that whether and where it is present depends on the page.
     [[nodiscard]] bool InVarAreaLines(int row, int col) const

@@ -979,14 +979,7 @@ int CTableFile::MapToStoredCell(int row, int col, int& storedRow, int& storedCol
 
 int CTableFile::MapToStoredRange(const CellRange& range, CellRange& stored) const
 {
-    int firstRow = 0, firstCol = 0, lastRow = 0, lastCol = 0;
-    const CStoredCellMap map(*this);
-    if (!map.Map(range.first.row, range.first.col, firstRow, firstCol) ||
-        !map.Map(range.last.row, range.last.col, lastRow, lastCol))
-        return 0;
-    stored.first = {range.first.flags, qint16(std::min(firstRow, lastRow)), qint16(std::min(firstCol, lastCol))};
-    stored.last = {range.last.flags, qint16(std::max(firstRow, lastRow)), qint16(std::max(firstCol, lastCol))};
-    return 1;
+    return CStoredCellMap(*this).MapRange(range, stored) ? 1 : 0;
 }
 
 void CTableFile::MapToDisplayCell(int row, int col, int& displayRow, int& displayCol) const
